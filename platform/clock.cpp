@@ -1,0 +1,30 @@
+#include "platform/clock.h"
+
+#include <time.h>
+
+namespace {
+bool g_manual = false;
+uint32_t g_manualMs = 0;
+
+uint32_t RealMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+  return static_cast<uint32_t>(ms);  // wraps like the system clock it replaces
+}
+}  // namespace
+
+uint32_t Clock_GetMs() { return g_manual ? g_manualMs : RealMs(); }
+
+void Clock_UseManual(uint32_t startMs) {
+  g_manual = true;
+  g_manualMs = startMs;
+}
+
+void Clock_AdvanceMs(uint32_t ms) {
+  if (g_manual) g_manualMs += ms;
+}
+
+void Clock_UseReal() { g_manual = false; }
+
+int Clock_IsManual() { return g_manual ? 1 : 0; }
