@@ -1,0 +1,3 @@
+#include "audio/music.h"
+
+void Audio_ServiceMusic() {}

@@ -1,0 +1,16 @@
+#include "core/game_state.h"
+
+#include <cstdlib>
+
+GameState* g_Game = nullptr;
+
+CAPI_RESULT Game_AllocRecord() {
+  if (g_Game != nullptr) return CAPI_RESULT_OK;
+  g_Game = static_cast<GameState*>(std::calloc(1, sizeof(GameState)));
+  return g_Game != nullptr ? CAPI_RESULT_OK : CAPI_RESULT_GENERAL;
+}
+
+void Game_FreeRecord() {
+  std::free(g_Game);
+  g_Game = nullptr;
+}

@@ -1,0 +1,85 @@
+// The game record: what kind of game is played, where the play-state machine
+// stands, score and count, the runners, both clubs' team records, the
+// options chosen in the front end and the season flags. One zero-filled
+// instance for the whole run, reached through g_Game.
+//
+// The fields are those the league set-up and the statistics need today; the
+// game-core work extends the record in its documented order (the park, the
+// derby contestants and tables stand between the attract words and the
+// season flags).
+#pragma once
+#include <cstdint>
+
+#include "league/team_game.h"
+
+struct GameState {
+  int32_t gameType;  // 0 baseball, 1 home-run derby
+  int32_t replayPlaying;
+  int32_t precomputeAtBats;
+  int32_t frontEndWord;
+  int32_t playState;
+  int32_t specialKind;
+  int32_t prevPlayState;
+  int32_t prevSpecialKind;
+  int32_t nextPlayState;
+  int32_t nextSpecialKind;
+  int32_t stateAfterSynch;
+  int32_t pauseSource;
+  int32_t stateChanged;
+  int32_t specialChanged;
+  int32_t lockstep;
+  int32_t networkGame;
+  int32_t networkMaster;
+  float countdown;
+  int32_t peerMenusDone;
+  int32_t bOffenseMenusDone;
+  int32_t bDefenseMenusDone;
+  int32_t humanSides;
+  int32_t lineupScreenFlag;
+  int32_t screenSide;
+  int32_t screenReason;
+  int32_t battingSide;  // 0 home bats, 1 visitors bat
+  int32_t inning;
+  int32_t outs;
+  int32_t balls;
+  int32_t strikes;
+  int32_t eventWord;
+  int32_t runs[2];
+  int32_t runnersOn;
+  PlayerRecord* runnerOn1;
+  PlayerRecord* runnerOn2;
+  PlayerRecord* runnerOn3;
+  PlayerRecord* respPitcher1;
+  PlayerRecord* respPitcher2;
+  PlayerRecord* respPitcher3;
+  TeamGame teams[2];  // 0 home, 1 visitors
+  TeamGame* battingTeam;
+  TeamGame* fieldingTeam;
+  // The 27 game-option words a season copies, from scheduledInnings on.
+  int32_t scheduledInnings;
+  int32_t optionAfterInnings;  // front-end option, default 255
+  int32_t dhRule;
+  int32_t dhOption;
+  int32_t windOption;
+  int32_t volumeLevels[7];
+  int32_t simulatedGame;
+  int32_t injuriesOn;
+  int32_t menuOption;  // front-end option read by the in-game menus
+  int32_t errorsOn;
+  int32_t gamePace;    // 0 slow, 1 normal, 2 fast
+  int32_t replayMirror;
+  int32_t pitcherWarmUpOn;
+  int32_t onePitchMode;
+  int32_t zoneVariationOn;
+  int32_t attractWords[5];
+  int32_t seasonGame;
+  int32_t playoffGame;
+  int32_t worldSeriesGame;
+  int32_t attractReturnWord;
+};
+
+extern GameState* g_Game;
+
+// Allocates the one zero-filled game record (once); 0, or 7 without memory.
+CAPI_RESULT Game_AllocRecord();
+void Game_FreeRecord();

@@ -1,0 +1,1 @@
+// The record codec and the player tree are filled in by the league work.

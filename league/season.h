@@ -1,0 +1,135 @@
+// One league: options, clubs with their organisations, line-ups and
+// rotations, the 200-day schedule with results, the playoff series, the news
+// and trade lists and the tree of its players; and the season folder on disk
+// ("SeasonFile.vr", "Players.vr", "Stats.vr", the schedule, "Scores.vr",
+// "Playoffs.vr", "Retired.vr", "BoxScores.txt").
+//
+// Loading never damages the season in memory: a folder is read whole into new
+// structures, and only a load that succeeded replaces the old season.
+#pragma once
+#include <cstdint>
+
+#include "core/list.h"
+#include "league/player_tree.h"
+
+enum {
+  SEASON_MAX_TEAMS = 32,
+  SEASON_TEAM_SLOTS = 120,
+  SEASON_DAYS = 200,
+  SEASON_GAMES_PER_DAY = 15,
+  SEASON_SERIES = 7,
+  SEASON_OPTION_WORDS = 43,
+  SEASON_TEAM_BYTES = 1508,
+  SEASON_TRADE_ITEM_BYTES = 64,
+  SEASON_NEWS_ITEM_BYTES = 76,
+  SEASON_RETIRED_RECORD_BYTES = 204,
+  SEASON_SCHEDULE_BYTES = SEASON_DAYS * SEASON_GAMES_PER_DAY * 16,
+};
+
+#define SEASON_VERSION "2.0.17"
+#define SEASON_INCOMPATIBLE_TEXT "This file is incompatible with this version of Varnel Baseball."
+#define SEASON_MESSAGE_CAPTION "Varnel 2000"
+
+// Option words (see the season folder documentation in season.cpp).
+enum {
+  OPT_DH_RULE = 0,          // 0 league 1 only, 1 league 0 only, 2 both, 3 neither
+  OPT_GAMES_PER_SEASON = 1, // 16, 81 or 162
+  OPT_DIFFICULTY = 2,
+  OPT_AGING = 3,
+  OPT_ORGANISATION_MODE = 4,
+  OPT_32_TEAMS = 7,
+  OPT_GAME_OPTIONS = 8,     // 27 words copied into the game record from scheduledInnings on
+  OPT_INTERRUPTIONS = 37,   // six interruption switches
+};
+
+struct SeasonOptions {
+  int32_t words[SEASON_OPTION_WORDS];
+};
+
+struct LineupSlotId {
+  int32_t id;        // -1 empty
+  int32_t position;
+};
+
+struct SeasonTeam {
+  int32_t clubIndex;
+  uint8_t reserved4[32];
+  PlayerRecord* slots[SEASON_TEAM_SLOTS];  // ids in the file, -1 / null empty
+  LineupSlotId lineups[4][9];      // vs left / right without DH, vs left / right with DH
+  LineupSlotId minorLineups[3][9]; // levels 1..3
+  int32_t rotation[5];             // ids, -1 empty, filled from the front
+  int32_t minorRotations[3][5];
+  int32_t rotationIndex;
+  int32_t userFlag;
+  int32_t usesDH;
+  int32_t league;
+  int32_t division;
+  int32_t wins;
+  int32_t losses;
+  int32_t seasonCounter;
+  float carriedRate;
+  int32_t organisationMode;
+  int32_t gmWord1140;
+  float tradeThreshold;
+  int32_t gmWords1148[2];
+  struct { int32_t slot; float need; } needs[36];
+  List* trades;                    // the club's 64-byte trade items, null when none
+  int32_t controlSettings[10];
+  int32_t clubIndex1488;
+  uint8_t reserved1492[16];
+};
+
+struct ScheduleGame {
+  int32_t home;      // -1 empty slot
+  int32_t visitors;
+  int32_t homeRuns;
+  int32_t visitorRuns;  // equal to homeRuns while unplayed
+};
+
+struct PlayoffSeries {
+  int32_t status;  // 2 waiting for teams, 1 in progress, 0 finished
+  int32_t homeAwayPattern;
+  ScheduleGame games[10];
+  int32_t startDay;
+  int32_t feeder[2];  // [HOME], [AWAY]
+  int32_t winnerIdx;  // -1 while open
+};
+
+struct Season {
+  char achVersion[16];
+  SeasonOptions options;
+  SeasonTeam teams[SEASON_MAX_TEAMS];
+  int32_t numTeams;
+  int32_t numLeagues;
+  int32_t numDivisions;
+  char scheduleFile[64];
+  ScheduleGame schedule[SEASON_DAYS][SEASON_GAMES_PER_DAY];
+  int32_t iYear;
+  int32_t curDay;
+  int32_t curGame;
+  int32_t curSeries;
+  int32_t playoffStyle;
+  int32_t numPlayoffSeries;
+  int32_t playerCount;
+  int32_t newSeasonWord;
+  PlayoffSeries series[SEASON_SERIES];
+  PlayerTree players;
+  List* trades;  // 64-byte items
+  List* news;    // 76-byte news items
+};
+
+// The two instances of the run: season mode and the stand-alone playoffs.
+extern Season g_SeasonMode;
+extern Season g_PlayoffSeason;
+
+// 1 when every file of the folder was read (the season then holds it), else 0
+// with the season as it was.
+int Season_LoadSlot(Season* season, const char* folder);
+// out = {players, season file, stats} checksum words: 1, or 0 on failure.
+int Season_LoadChecksums(uint32_t out[3], const char* folder);
+// Builds a new season from a base folder: 1, or 0 on failure.
+int Season_Init(Season* season, const SeasonOptions* options, const char* folder);
+void Season_Free(Season* season);
+void Season_ShuffleSchedule(Season* season);
+// Writes the season into folder in the formats the loader reads: 1, or 0.
+int Season_WriteSlot(const Season* season, const char* folder);
