@@ -133,3 +133,8 @@ void Season_Free(Season* season);
 void Season_ShuffleSchedule(Season* season);
 // Writes the season into folder in the formats the loader reads: 1, or 0.
 int Season_WriteSlot(const Season* season, const char* folder);
+// Writes the season's 200 x 15 schedule as a 48,000-byte schedule file: 1, or 0.
+int Season_WriteSchedule(const Season* season, const char* path);
+// The new-season ageing of the nine hidden adjustment bytes: scaled by 0.7
+// and truncated toward zero once for every year of age from 18 to age - 1.
+void Season_ScaleAdjustments(PlayerRecord* p);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -117,4 +118,28 @@ int Path_SetCurrentDir(const char* path) {
   char resolved[PATH_MAX];
   if (!Path_Resolve(path, resolved, sizeof resolved) || resolved[0] == '\0') return 0;
   return chdir(resolved) == 0 ? 1 : 0;
+}
+
+int Path_MakeDirs(const char* name) {
+  char path[PATH_MAX];
+  if (!Path_Resolve(name, path, sizeof path) || path[0] == '\0') {
+    errno = ENAMETOOLONG;
+    return 0;
+  }
+  size_t n = std::strlen(path);
+  // Each separator ends one folder of the chain; the end of the text the last.
+  for (size_t i = 1; i <= n; i++) {
+    if (path[i] != '/' && path[i] != '\0') continue;
+    char saved = path[i];
+    path[i] = '\0';
+    if (mkdir(path, 0777) != 0 && errno != EEXIST) return 0;
+    path[i] = saved;
+  }
+  struct stat st;
+  if (stat(path, &st) != 0) return 0;
+  if (!S_ISDIR(st.st_mode)) {
+    errno = ENOTDIR;
+    return 0;
+  }
+  return 1;
 }

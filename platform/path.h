@@ -20,6 +20,10 @@ int Path_Resolve(const char* name, char* out, size_t outSize);
 void Path_SetRunDir(const char* dir);
 const char* Path_GetRunDir();
 
+// Makes the folder of the resolved name and every missing folder above it:
+// 1 when it exists as a folder afterwards, else 0 (errno tells why).
+int Path_MakeDirs(const char* name);
+
 // The process's current directory into buffer (size bytes): the length of
 // the path, 0 on failure (buffer then empty).
 int Path_GetCurrentDir(char* buffer, size_t size);

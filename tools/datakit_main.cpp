@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "datakit/rookie_kit.h"
+#include "datakit/roster_kit.h"
+#include "datakit/schedule_kit.h"
 #include "datakit/tune_writer.h"
+#include "platform/path.h"
 
 namespace {
 
@@ -17,32 +21,10 @@ struct DatakitWriter {
 // Every writer of the kit, in the order they run; a new one is one line here.
 const DatakitWriter kWriters[] = {
     {"tune.txt", Datakit_WriteTuning},
+    {"Stats/Rom/Sched16.vr Sched81.vr Sched162.vr", Datakit_WriteSchedules},
+    {"Stats/Rom/Demo Stats/Rom/Default1998", Datakit_WriteRosterSets},
+    {"STATS/Batter Max Ability.csv Pitcher Max Ability.csv Names.txt", Datakit_WriteRookieModels},
 };
-
-// Creates dir and any missing parents: 1, or 0 with errno set.
-int Datakit_MakeDirs(const char* dir) {
-  char path[4096];
-  size_t length = strlen(dir);
-  if (length == 0 || length >= sizeof(path)) {
-    errno = ENAMETOOLONG;
-    return 0;
-  }
-  memcpy(path, dir, length + 1);
-  for (size_t i = 1; i <= length; ++i) {
-    if (path[i] != '/' && path[i] != '\0') continue;
-    char saved = path[i];
-    path[i] = '\0';
-    if (mkdir(path, 0777) != 0 && errno != EEXIST) return 0;
-    path[i] = saved;
-  }
-  struct stat info;
-  if (stat(dir, &info) != 0) return 0;
-  if (!S_ISDIR(info.st_mode)) {
-    errno = ENOTDIR;
-    return 0;
-  }
-  return 1;
-}
 
 }  // namespace
 
@@ -52,7 +34,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const char* outDir = argv[1];
-  if (!Datakit_MakeDirs(outDir)) {
+  if (!Path_MakeDirs(outDir)) {
     fprintf(stderr, "vrnl-datakit: cannot create %s: %s\n", outDir, strerror(errno));
     return 1;
   }

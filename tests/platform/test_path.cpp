@@ -70,3 +70,10 @@ TEST_F(PathTest, CurrentDirectoryFollowsResolvedNames) {
   char tiny[4];
   EXPECT_EQ(Path_GetCurrentDir(tiny, sizeof tiny), 0);
 }
+
+TEST_F(PathTest, MakeDirsFollowsExistingSpellingsAndRefusesFiles) {
+  EXPECT_EQ(Path_MakeDirs("STATS\\Saves\\Save0"), 1);
+  EXPECT_EQ(Resolve("stats/saves/save0"), "Stats/Saves/Save0");
+  EXPECT_EQ(Path_MakeDirs("Stats/Saves/Save0"), 1);  // already there
+  EXPECT_EQ(Path_MakeDirs("Stats/Rom/Demo/Players.vr"), 0);
+}

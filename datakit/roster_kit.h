@@ -1,0 +1,47 @@
+// The data kit's roster sets "Stats/Rom/Demo" (year 1999) and
+// "Stats/Rom/Default1998" (year 1998): whole season folders of the 30
+// invented clubs, each with 25 healthy major leaguers (nine starters, four
+// bench players, five starting pitchers, six relievers and a closer) and
+// fifteen players on each of the three minor levels, their stored line-ups
+// and rotations, the 162-game schedule and last year's statistics lines.
+//
+// Every player is a complete record: both statistical profiles, hand
+// splits, batted-ball tendencies, pitch mix, fielding, body and the values
+// of the general manager. The profiles are drawn around a quality per
+// player and then re-centred per league, so that the plate-appearance
+// weighted rates of the major-league hitters (and the batters-faced
+// weighted rates allowed by the major-league pitchers) are exactly the
+// league rates of the at-bat model. Both sets are fixed by their seeds: the
+// same run writes the same bytes.
+#pragma once
+#include <cstdint>
+
+#include "league/season.h"
+
+enum {
+  ROSTER_KIT_MAJORS = 25,
+  ROSTER_KIT_MINORS_PER_LEVEL = 15,
+  ROSTER_KIT_CLUB_PLAYERS = ROSTER_KIT_MAJORS + 3 * ROSTER_KIT_MINORS_PER_LEVEL,
+};
+
+// The at-bat model's league rates per plate appearance, and its league
+// ground-ball rate.
+extern const double kRosterKitLeagueRates[6];  // walks, strikeouts, hits, doubles, triples, home runs
+extern const double kRosterKitLeagueGroundBall;
+// Share of a batter's plate appearances against left-handed pitchers, by
+// which his two hand splits are weighted.
+extern const double kRosterKitLeftPitcherShare;
+// Share of a pitcher's batters who bat left-handed, by throwing hand
+// ([0] left-handed pitchers, [1] right-handed).
+extern const double kRosterKitLeftBatterShare[2];
+
+// Builds the roster set of iYear `year` from `seed` into a zeroed season
+// (its players go into the season's tree; last year's statistics lines into
+// the statistics store, which should be empty). The game's random streams
+// are left as they were. 1, or 0 when memory runs out or the schedule
+// cannot be made (the season then holds what was built; Season_Free frees it).
+int RosterKit_BuildSeason(Season* season, int year, int32_t seed);
+
+// Writes both roster sets into outDir/"Stats/Rom": 1, or 0 on failure. The
+// statistics store and the player cursor are as they were afterwards.
+int Datakit_WriteRosterSets(const char* outDir);
