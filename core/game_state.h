@@ -1,15 +1,14 @@
 // The game record: what kind of game is played, where the play-state machine
 // stands, score and count, the runners, both clubs' team records, the
-// options chosen in the front end and the season flags. One zero-filled
+// options chosen in the front end, the ballpark copy, the home-run derby
+// contestants and best tables and the season flags. One zero-filled
 // instance for the whole run, reached through g_Game.
-//
-// The fields are those the league set-up and the statistics need today; the
-// game-core work extends the record in its documented order (the park, the
-// derby contestants and tables stand between the attract words and the
-// season flags).
 #pragma once
 #include <cstdint>
 
+#include "core/ballpark.h"
+#include "core/capi.h"
+#include "core/derby.h"
 #include "league/team_game.h"
 
 struct GameState {
@@ -72,6 +71,14 @@ struct GameState {
   int32_t onePitchMode;
   int32_t zoneVariationOn;
   int32_t attractWords[5];
+  StadiumRecord park;   // the park's copy made by Ballpark_Setup
+  float errorFactor;    // multiplies the fielding-error chance
+  int32_t derbyContestantCount;       // 1 to 4, default 4
+  int32_t derbyPitchesPerContestant;  // 1 to 20, default 20
+  DerbyContestant derbyContestants[DERBY_CONTESTANTS];
+  int32_t derbyTopThree[3];           // this derby's longest home runs in feet, longest first
+  DerbyBestEntry derbyLongestTable[DERBY_TABLE_ENTRIES];  // kept across derbies
+  DerbyBestEntry derbyScoreTable[DERBY_TABLE_ENTRIES];
   int32_t seasonGame;
   int32_t playoffGame;
   int32_t worldSeriesGame;

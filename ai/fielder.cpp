@@ -1,0 +1,3 @@
+#include "ai/fielder.h"
+
+void Fielder_ResetForPitch(GameState* game) { (void)game; }

@@ -1,0 +1,42 @@
+#include "ai/runner.h"
+
+#include <cstring>
+
+#include "core/actor.h"
+
+RunnerRecord g_Runners[RUNNER_SLOTS];
+
+PlayerRecord* Runner_GetPlayer(int slot) {
+  if (slot < 0 || slot >= RUNNER_SLOTS) return nullptr;
+  return Actor_GetPlayer(slot + ACTOR_BATTER);
+}
+
+int Runner_IsBatterRunner(int slot) { return slot == RUNNER_BATTER_SLOT; }
+
+void Runner_OnEvent(int event) { (void)event; }
+
+void Runner_PlaceForBatter() {}
+
+void Runner_Update() {}
+
+void Runner_ResetAll() {
+  std::memset(g_Runners, 0, sizeof(g_Runners));
+  for (int slot = 0; slot < RUNNER_SLOTS; ++slot) g_Runners[slot].actor = slot + ACTOR_BATTER;
+}
+
+void Runner_ReturnAll() {}
+
+void Runner_SnapToBases() {}
+
+void Runner_WriteBases() {}
+
+void Runner_SetTask(int slot, int task, int a, float b) {
+  (void)slot;
+  (void)task;
+  (void)a;
+  (void)b;
+}
+
+int Runner_CountLive() { return 0; }
+
+int Runner_AnyUnsettled() { return 0; }

@@ -1,0 +1,27 @@
+// The game's sound effects: samples of the loaded sound tables, started now
+// or after a delay, optionally panned from a point of the field.
+//
+// There is no sound device yet, so every call is inert and the game runs
+// silent. With the device, a delayed start is kept in a list of 10 pending
+// sounds (dropped when the list is full), and nothing plays while sound is
+// off or the table is not loaded.
+#pragma once
+#include "core/mathlib.h"
+
+enum {
+  SOUND_TABLE_GAME = 8,        // game effects: bat, catch, slide, swing...
+  SOUND_TABLE_UMPIRE = 17,
+  SOUND_TABLE_ANNOUNCER = 18,
+  SOUND_FLAG_PAN = 2,          // pan the sample from the world point
+  SOUND_DELAYED_MAX = 10,
+};
+
+// Plays the sample of the table now (delay 0) or after delay seconds; point
+// may be null.
+void Audio_Play(int table, int sample, int flags, const Vec3* point, float delay);
+// Stops the sample and cancels its pending delayed start.
+void Audio_Stop(int table, int sample);
+// Playback volume of a sample: 0 full, negative values quieter.
+void Audio_SetVolume(int table, int sample, int volume);
+// End of every game step: starts the delayed sounds whose time has come.
+void Audio_Update();

@@ -1,0 +1,24 @@
+#include "league/game_stats.h"
+
+void GameStats_BeginPlateAppearance() {}
+
+void GameStats_BeginPitch() {}
+
+void GameStats_EndPlay() {}
+
+void GameStats_EndAtBat() {}
+
+void GameStats_EndGame() {}
+
+void GameStats_RecordWalk() {}
+
+void GameStats_RecordOut(int slot, int kind) {
+  (void)slot;
+  (void)kind;
+}
+
+void GameStats_CreditDoublePlay() {}
+
+void GameStats_CrowdReaction() {}
+
+void GameStats_ResetGameWords() {}
