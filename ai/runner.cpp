@@ -22,6 +22,7 @@ void Runner_Update() {}
 void Runner_ResetAll() {
   std::memset(g_Runners, 0, sizeof(g_Runners));
   for (int slot = 0; slot < RUNNER_SLOTS; ++slot) g_Runners[slot].actor = slot + ACTOR_BATTER;
+  Actor_ClearBaseTouches();
 }
 
 void Runner_ReturnAll() {}
@@ -40,3 +41,13 @@ void Runner_SetTask(int slot, int task, int a, float b) {
 int Runner_CountLive() { return 0; }
 
 int Runner_AnyUnsettled() { return 0; }
+
+void Runner_StartTurn(int, int) {}
+void Runner_StepTurn(int, int) {}
+int Runner_ReachBase(int, int) { return 1; }
+float Runner_NearestOnPath(int, int* other) {
+  if (other != nullptr) *other = -1;
+  return 10000.0f;
+}
+int Runner_CompareLead(int, int, int) { return 0; }
+int Runner_HomeStealCheck(int) { return 0; }

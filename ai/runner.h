@@ -84,3 +84,17 @@ int Runner_CountLive();
 // 1 while a runner still runs, stands far off his base or shares a base.
 // Until built: 0.
 int Runner_AnyUnsettled();
+
+// Calls the locomotion makes while a runner moves. Until the runner AI is
+// built they give the neutral answers: the rounding turn does not move the
+// runner, an arrival at a base keeps him live, no other runner is in the
+// way and no home steal is on.
+void Runner_StartTurn(int quiet, int slot);
+void Runner_StepTurn(int mode, int slot);
+// 1 while the runner stays live after reaching the base.
+int Runner_ReachBase(int actor, int base);
+// Distance along the base path to the nearest other active runner (10000
+// when there is none) and his slot in *other (-1).
+float Runner_NearestOnPath(int slot, int* other);
+int Runner_CompareLead(int a, int b, int base);
+int Runner_HomeStealCheck(int slot);

@@ -5,16 +5,21 @@
 // to a model of the scene and holds where he stands, where he goes and which
 // animation task he performs.
 //
-// Until the animation and locomotion layer is built, the records and their
-// accessors and task orders are kept, Actor_InitFromLineups binds the
-// players, and the task runner, model update and leave-the-field calls do
-// nothing.
+// This module keeps the records and their accessors, binds the players
+// before a game and for each placement, dresses the models (uniform, number,
+// skin and face textures from the art tables the scene loader fills) and, once
+// per game step, commits tasks, applies root motion and pushes the pose to the
+// scene with a level of detail chosen from the camera distance. The task
+// orders and the locomotion are the runner's (core/actor_runner.h, included
+// at the end); the task table and animation time are core/actor_tasks.h's.
 #pragma once
 #include <cstdint>
 
 #include "core/mathlib.h"
+#include "engine/object.h"
 
 struct PlayerRecord;
+struct TeamGame;
 
 enum {
   ACTOR_COUNT = 17,
@@ -22,7 +27,9 @@ enum {
   ACTOR_CATCHER = 1,
   ACTOR_BATTER = 9,
   ACTOR_RUNNER_FIRST = 10,
+  ACTOR_RUNNER_THIRD = 12,
   ACTOR_PLATE_UMPIRE = 13,
+  ACTOR_LAST_UMPIRE = 16,
 };
 
 // Facing kinds used when a move ends.
@@ -40,10 +47,10 @@ struct ActorRecord {
   int32_t complexion;    // 1, 2 or 3
   int32_t modelKind;
   int32_t model;         // engine handle, -1 none
-  int32_t numberTex;
-  int32_t skinApplied;
-  int32_t faceApplied;
-  int32_t extraTexApplied;
+  int32_t numberTex;     // the number texture now on the model
+  int32_t skinApplied;   // skin row (complexion) now on the model; umpires: look
+  int32_t faceApplied;   // face index now on the model
+  int32_t extraTexApplied;  // complexion of the extra skin texture now on it
   int32_t frame;
   int32_t animDone;
   int32_t animReverse;
@@ -61,8 +68,66 @@ struct ActorRecord {
 
 extern ActorRecord g_Actors[ACTOR_COUNT];
 
+// ---------------------------------------------------------------------------
+// Art and options the scene provides.
+
+enum {
+  ACTOR_ART_NUMBER_SLOTS = 50,  // team record 0's 25 roster slots, then team record 1's
+  ACTOR_ART_SKIN_COLUMNS = 15,
+  ACTOR_ART_SKIN_ROWS = 4,      // complexion 0-3
+  ACTOR_ART_SKIN_RUNNER_FROM = 12,  // batters and runners wear column 12 where column 6 was
+  ACTOR_ART_SKIN_RUNNER_TO = 6,
+  ACTOR_ART_SKIN_SKIPPED = 8,   // column 8 is not part of the skin set
+  ACTOR_ART_FACES = 31,         // index 3 x row + complexion
+  ACTOR_ART_EXTRA_SKINS = 4,    // one per complexion
+  ACTOR_ART_UMPIRE_COLUMNS = 10,
+  ACTOR_ART_UMPIRE_LOOKS = 4,
+};
+
+// The texture tables the scene loader fills when it builds the player and
+// umpire models. Texture entries are the engine's texture numbers as
+// OBJ_ReplaceModelTexture takes them.
+struct ActorArtTables {
+  TextureSet* homeUniforms;
+  TextureSet* visitorUniforms;
+  TextureSet* umpireUniforms;
+  int32_t numberTex[ACTOR_ART_NUMBER_SLOTS];
+  int32_t skin[ACTOR_ART_SKIN_COLUMNS][ACTOR_ART_SKIN_ROWS];
+  int32_t face[ACTOR_ART_FACES];
+  int32_t extraSkin[ACTOR_ART_EXTRA_SKINS];
+  int32_t umpire[ACTOR_ART_UMPIRE_COLUMNS][ACTOR_ART_UMPIRE_LOOKS];
+};
+extern ActorArtTables g_ActorArt;
+
+// The graphics options the actor layer reads (words 0, 1 and 4 of the
+// options record; 2 and 3 belong to other parts of the scene).
+struct GfxOptions {
+  int32_t playerQuality;    // 0-2, default 2
+  int32_t namesAndNumbers;  // 0 or 1, default 1
+  int32_t word2;
+  int32_t word3;
+  int32_t umpiresShown;     // 0 or 1, default 1
+};
+extern GfxOptions g_GfxOptions;
+// Back to the defaults (2, 1, 0, 0, 1).
+void GfxOptions_SetDefaults();
+
+// The two slide-dust objects of each of the actors 9-12 (index actor - 9),
+// created by the scene loader (-1 none), and where Actor_PushPose last put
+// them.
+struct ActorSlideDust {
+  EngineHandle object[2];
+  int32_t shown;
+  Vec3 pos;
+  float heading[2];
+};
+extern ActorSlideDust g_ActorDust[4];
+
+// ---------------------------------------------------------------------------
 // Accessors. An actor number outside 0-16 reads as an empty actor (0, null,
-// a zero vector) and is ignored by the setters.
+// a zero vector) and is ignored by the setters; a write through a pointer
+// returned for such a number lands in a scratch record.
+
 int Actor_GetActive(int actor);
 void Actor_SetActive(int actor, int active);
 PlayerRecord* Actor_GetPlayer(int actor);
@@ -72,48 +137,99 @@ Vec3* Actor_GetAnchorPos(int actor);
 void Actor_SetAnchorPos(int actor, const Vec3* pos);
 Vec3* Actor_GetTargetPos(int actor);
 void Actor_SetTargetPos(int actor, const Vec3* pos);
+Vec3* Actor_GetVelocity(int actor);
 float Actor_GetHeading(int actor);
-// Wraps into [0, 360]; exactly 360 stays 360.
+// 360 added while below 0, 360 subtracted while above 360: exactly 360 (and
+// any multiple of it above 0) stays 360. A NaN or infinite heading is ignored.
 void Actor_SetHeading(int actor, float heading);
+int Actor_GetComplexion(int actor);
+void Actor_SetComplexion(int actor, int complexion);
+int Actor_GetAnimDone(int actor);
+void Actor_SetAnimDone(int actor, int done);
+int Actor_GetAnimReverse(int actor);
+void Actor_SetAnimReverse(int actor, int reverse);
+void Actor_SetAnimHold(int actor, int hold);
+// The player's bats byte (0, 1, 2) for actor 9, his throws byte for any other
+// actor; 1 (right) for an actor without a player.
+int Actor_GetHand(int actor);
+int Actor_GetThrowHand(int actor);
+void Actor_SetThrowHand(int actor, int hand);
+int Actor_GetPrevTask(int actor);
+// Set changes the task directly, without a commit.
 int Actor_GetTask(int actor);
 void Actor_SetTask(int actor, int task);
 int Actor_GetNextTask(int actor);
+int Actor_GetFrame(int actor);
+void Actor_SetFrame(int actor, int frame);
+void Actor_ResetPosToAnchor(int actor);  // pos := anchor
+void Actor_SetAnchorToPos(int actor);    // anchor := pos
 
-// Task orders. The next task is committed at the next model update.
-// Queues the task with its parameter (for tasks 128-131 the anchor first
-// moves to the current position).
-void Actor_SetNextTask(int actor, int task, float param);
-// The same, and the task restarts even when it is the current one.
-void Actor_SetNextTaskLocked(int actor, int task, float param);
-// Drops a delayed start.
-void Actor_ClearPendingTask(int actor);
-// Orders a task toward (x, z) with the facing kind on arrival: with a delay
-// above 0 the order waits (0 returned), else it is queued at once (1).
-// Until the locomotion is built, nobody moves and a delayed order waits.
-int Actor_StartTask(int actor, int task, float x, float z, int facing, float delay);
-void Actor_SetFacing(int actor, int facing);
-// The current move ends at this game time.
-void Actor_SetArrivalTime(int actor, float time);
+// ---------------------------------------------------------------------------
+// Binding and appearance.
 
 // Game start: clears all 17 records (complexion 2, hand 1), binds the
 // fielding team's current pitcher to actor 0, the fielders by position code
-// to actors 1-8 and the batting team's current batter to actor 9, with their
-// complexion and hand. Runners and umpires stay empty. Until the task table
-// exists it is not re-read here. gameType is kept for the derby.
+// (actor + 1) to actors 1-8 and the batting team's current batter to actor
+// 9, with their complexion and hand, then re-reads the task table. Runners
+// and umpires stay empty. A position missing from the line-up is traced
+// ("Error - no match for position.\n") and its fielder gets a stand-in: the
+// first roster copy of the fielding team that is on none of the other
+// actors and has not played yet, else the first one on none of them, else
+// the first roster copy; so every fielder has a player. gameType is unused
+// (the game record's gameType decides the derby uniforms).
 void Actor_InitFromLineups(int gameType);
-// Puts an actor on the field at pos with heading and the first task queued.
+// The stand-in player for a fielding position missing from team t's line-up
+// (see Actor_InitFromLineups), or null when t is null or has no roster copy
+// with a player id.
+PlayerRecord* Actor_ChooseStandInFielder(TeamGame* t);
+// Puts an actor on the field at pos (null: keeps the anchor) with heading
+// and the first task queued, binds the player (or none) and dresses the model.
 void Actor_Place(int actor, PlayerRecord* player, const Vec3* pos, float heading, int firstTask);
+// The credits scene's variant, for actors 0 and 2 only (others are ignored):
+// always the home uniforms, the number of the player's slot among the 50 of
+// both team records whatever the number option, skin and face only when the
+// complexion changes, no extra skin texture.
+void Actor_PlaceCreditsPlayer(int actor, PlayerRecord* player, const Vec3* pos, float heading, int task);
+// After the scene built the models: re-derives complexion and hand of every
+// actor from its player, dresses every model and gives it the animation and
+// frame of its current task.
+void Actor_ApplyAllAppearances();
+// Replaces the face texture now on the actor's model (faceApplied) by face
+// index f (0-30) and records it; an index outside the table is ignored.
+void Actor_ReplaceFace(int actor, int faceIndex);
 
-// Per-game reset of the task machine (pending starts, delays, leave times).
-// Does nothing until built.
-void Actor_ResetTaskMachine();
-// Once per game step, after the ball: delayed starts and moves. Does nothing
-// until built.
-void Actor_RunTasks();
-// Once per game step, after the task runner: commits tasks and poses the
-// models. Does nothing until built.
+// Which uniform set an actor's model was last given (for the scene and tests).
+enum ActorUniform { ACTOR_UNIFORM_KEPT = 0, ACTOR_UNIFORM_HOME = 1, ACTOR_UNIFORM_VISITORS = 2, ACTOR_UNIFORM_UMPIRES = 3 };
+int Actor_GetUniform(int actor);
+
+// ---------------------------------------------------------------------------
+// Model update.
+
+// The level of detail for a scaled camera distance d under the player-quality
+// option: 0 when d < 30 and quality 2; else 1 when d < 60 and quality >= 1;
+// else 2 when d < 170; else 3.
+int Actor_DetailForDistance(float d, int quality);
+// Once per game step, after the task runner: visibility, level of detail,
+// task commit, root motion, animation frame and pose of every actor, seen
+// from the camera.
 void Actor_UpdateModels();
-// Walks off the players whose leave time has come. Does nothing until built.
-void Actor_LeaveField();
-// Gives every player on the field a leave time. Does nothing until built.
-void Actor_ScheduleLeaveField();
+// The same seen from a given camera position and horizontal field of view.
+void Actor_UpdateModelsFromView(const Vec3* camera, float fov);
+// The replay's update, after it restored every actor: no commit, no advance,
+// no root motion; distances measured to pos; the catcher and plate umpire
+// are hidden up to and including 8.
+void Actor_UpdateModelsAll();
+void Actor_UpdateModelsAllFromView(const Vec3* camera, float fov);
+// pos := anchor + the model's root offset turned by the heading (task 139
+// also lifts pos.y by the offset's y - 2.719755).
+void Actor_ApplyRootMotion(int actor);
+// Mirroring, position (the anchor), orientation and the slide dust.
+void Actor_PushPose(int actor);
+
+// What the last update did to each actor's model: shown 0/1, the detail
+// level given (-1 none yet) and the mirrored flag.
+int Actor_GetModelShown(int actor);
+int Actor_GetModelDetail(int actor);
+int Actor_GetModelMirrored(int actor);
+
+#include "core/actor_runner.h"

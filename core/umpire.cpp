@@ -19,3 +19,5 @@ int Umpire_GetLook(int umpire) {
 }
 
 Vec3* Umpire_GetPlatePos() { return Actor_GetPos(ACTOR_PLATE_UMPIRE); }
+
+void Umpire_CallSafe(int, int) {}

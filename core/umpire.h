@@ -18,3 +18,7 @@ void Umpire_SetLook(int umpire, int look);
 int Umpire_GetLook(int umpire);
 // The plate umpire's position, where his sounds are played.
 Vec3* Umpire_GetPlatePos();
+
+// The base umpire's safe call on a runner reaching a base. Does nothing until
+// the umpires are built.
+void Umpire_CallSafe(int base, int slot);

@@ -5,7 +5,10 @@
 //
 // Until the scene engine exists the program runs headless: every operation
 // accepts its arguments, changes nothing and answers 0; the queries write
-// their neutral values (frame 0, offset (0, 0, 0)).
+// their neutral values (frame 0, offset (0, 0, 0)). The exceptions are the
+// headless figure models of engine/animation.h (Anim_CreateModel): the
+// model calls below keep their animation, frame and mirroring and answer
+// from them; on any other handle they change nothing as before.
 #pragma once
 #include <cstdint>
 
@@ -40,15 +43,17 @@ int OBJ_ReplaceModelTexture(EngineHandle model, int oldTexture, int newTexture);
 int OBJ_SetModelDetail(EngineHandle model, int level);
 // 1 draws the model mirrored (left and right exchanged), 0 normally.
 int OBJ_SetModelMirrored(EngineHandle model, int mirrored);
-// Puts the animation into the model's slot and stores the root-motion-off flag.
+// Puts the animation (an animation handle, e.g. of g_AnimDB) into the
+// model's slot (0 or 1) and stores the root-motion-off flag.
 int OBJ_SetModelAnim(EngineHandle model, uint32_t animation, int slot, int rootMotionOff);
 // Sets the current animation frame (the key frame numbers of the animation).
 int OBJ_SetModelFrame(EngineHandle model, int32_t frame);
 // The frame number of the last key of the current animation in *outFrame;
-// 0 when there is none (always 0 while headless).
+// 0 when there is none (53 * (key count - 1) otherwise).
 int OBJ_GetModelAnimLength(EngineHandle model, int32_t* outFrame);
 // The animation's root offset at the current frame, in feet, in *out;
-// (0, 0, 0) with root motion off or no animation (always while headless).
+// x = -0.09 * root x (negated again while mirrored), y = 0.09 * root z,
+// z = 0.09 * root y; (0, 0, 0) with root motion off or no animation.
 int OBJ_GetModelAnimPos(EngineHandle model, Vec3* out);
 // The colour of a line drawing, components 0 to 1.
 int OBJ_SetLineColour(EngineHandle line, float red, float green, float blue, float alpha);

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "datakit/anim_kit.h"
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
+#include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
 #include "platform/path.h"
 
@@ -24,6 +26,8 @@ const DatakitWriter kWriters[] = {
     {"Stats/Rom/Sched16.vr Sched81.vr Sched162.vr", Datakit_WriteSchedules},
     {"Stats/Rom/Demo Stats/Rom/Default1998", Datakit_WriteRosterSets},
     {"STATS/Batter Max Ability.csv Pitcher Max Ability.csv Names.txt", Datakit_WriteRookieModels},
+    {"Art/Animations/RawAnimDB.vr and its keyframe files", Datakit_WriteAnimations},
+    {"Art/Animations/ActorTasks.vr", Datakit_WriteActorTasks},
 };
 
 }  // namespace

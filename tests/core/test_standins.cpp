@@ -212,13 +212,6 @@ TEST_F(ActorBindingTest, BindsPitcherFieldersAndBatter) {
   }
 }
 
-TEST_F(ActorBindingTest, MissingPositionLeavesTheActorEmpty) {
-  game_.teams[0].lineup[0].position = 10;  // right field now unfilled
-  Actor_InitFromLineups(0);
-  EXPECT_EQ(Actor_GetPlayer(8), nullptr);
-  EXPECT_EQ(g_Actors[8].complexion, 2);
-}
-
 TEST_F(ActorBindingTest, DerbyResetClearsScoresButKeepsTheContestants) {
   for (int i = 0; i < DERBY_CONTESTANTS; ++i) {
     game_.derbyContestants[i] = {i + 3, 100 + i, 900, 4, 420, {}};

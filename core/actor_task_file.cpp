@@ -1,0 +1,173 @@
+#include "core/actor_task_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/capi.h"
+#include "core/file.h"
+#include "engine/anim_db.h"
+#include "platform/debug.h"
+
+ActorTask g_ActorTasks[ACTOR_TASK_COUNT];
+
+namespace {
+
+const char kSeparators[] = " \t\r\n";
+// Field buffer: a whole line fits, so a field is never cut below the line.
+const int kFieldChars = ACTOR_TASK_LINE_CHARS + 1;
+
+// The next field of *cursor into out (cut to outSize - 1 characters): its
+// full length, 0 when the line holds no more fields.
+size_t ActorTask_NextField(const char** cursor, char* out, size_t outSize) {
+  const char* p = *cursor;
+  p += strspn(p, kSeparators);
+  size_t length = strcspn(p, kSeparators);
+  size_t kept = length < outSize - 1 ? length : outSize - 1;
+  memcpy(out, p, kept);
+  out[kept] = '\0';
+  *cursor = p + length;
+  return length;
+}
+
+// The rate as the run-time's text-to-float conversion reads a leading
+// number; 0 when there is none or it is not a usable rate.
+int ActorTask_ParseRate(const char* text, float* out) {
+  char* end = nullptr;
+  float value = strtof(text, &end);
+  if (end == text || !std::isfinite(value) || std::fabs(value) > ACTOR_TASK_MAX_RATE) return 0;
+  *out = value;
+  return 1;
+}
+
+// A leading integer as the text-to-integer conversion reads it; 0 when none.
+int ActorTask_ParseFlag(const char* text, long* out) {
+  char* end = nullptr;
+  long value = strtol(text, &end, 10);
+  if (end == text) return 0;
+  *out = value;
+  return 1;
+}
+
+// The animation database index of an exact name; 0 when it is not there.
+int32_t ActorTask_FindAnim(const char* name) {
+  int index = AnimDB_Find(name);
+  return index < 0 ? 0 : index;
+}
+
+}  // namespace
+
+void ActorTask_ResetTable() {
+  memset(g_ActorTasks, 0, sizeof(g_ActorTasks));
+  for (int i = 0; i < ACTOR_TASK_COUNT; ++i) g_ActorTasks[i].rate = 1.0f;
+}
+
+int ActorTask_EndModeFromKeyword(const char* word) {
+  if (word == nullptr) return -1;
+  switch (word[0]) {
+    case 'O': case 'o': return END_MODE_DEFAULT;
+    case 'S': case 's': return END_MODE_STOP;
+    case 'C': case 'c': return END_MODE_CYCLE;
+    case 'H': case 'h': return END_MODE_HOLD;
+    case 'P': case 'p':
+      if (word[1] == 'I' || word[1] == 'i') return END_MODE_PINGPONG;
+      if (word[1] == 'R' || word[1] == 'r') return END_MODE_PREVIOUS;
+      return -1;
+    default: return -1;
+  }
+}
+
+int ActorTask_ParseLine(const char* line, ActorTask* record) {
+  if (line == nullptr || record == nullptr) return 0;
+  record->rate = 1.0f;
+  record->anim = 0;
+  record->noRootMotion = 0;
+  const char* cursor = line;
+  char field[kFieldChars];
+  int sound = 1;
+
+  size_t length = ActorTask_NextField(&cursor, field, sizeof(field));
+  if (length == 0) return 1;
+  if (length >= ACTOR_TASK_NAME_CHARS)
+    Debug_Print("Actor task name \"%s\" cut to %d characters\n", field, ACTOR_TASK_NAME_CHARS - 1);
+  snprintf(record->name, sizeof(record->name), "%.*s", ACTOR_TASK_NAME_CHARS - 1, field);
+
+  if (ActorTask_NextField(&cursor, field, sizeof(field)) == 0) return 1;
+  int mode = ActorTask_EndModeFromKeyword(field);
+  if (mode >= 0) record->endMode = mode;
+
+  if (ActorTask_NextField(&cursor, field, sizeof(field)) == 0) return 1;
+  record->anim = ActorTask_FindAnim(field);
+
+  if (ActorTask_NextField(&cursor, field, sizeof(field)) == 0) return 1;
+  if (!ActorTask_ParseRate(field, &record->rate)) {
+    Debug_Print("Actor task %s: bad rate \"%s\", 1.0 used\n", record->name, field);
+    sound = 0;
+  }
+
+  if (ActorTask_NextField(&cursor, field, sizeof(field)) == 0) return sound;
+  long flag = 0;
+  if (!ActorTask_ParseFlag(field, &flag)) {
+    Debug_Print("Actor task %s: bad flag \"%s\", 0 used\n", record->name, field);
+    sound = 0;
+  }
+  record->noRootMotion = flag == 1 ? 1 : 0;
+  return sound;
+}
+
+int ActorTask_ReadText(const char* text, size_t length) {
+  if (text == nullptr) return 0;
+  char line[ACTOR_TASK_LINE_CHARS + 1];
+  int count = 0;
+  int lineNumber = 0;
+  size_t pos = 0;
+  while (pos < length && count < ACTOR_TASK_COUNT) {
+    size_t end = pos;
+    while (end < length && text[end] != '\r' && text[end] != '\n') ++end;
+    size_t lineLength = end - pos;
+    size_t next = end + 1;
+    if (end < length && text[end] == '\r' && end + 1 < length && text[end + 1] == '\n') next = end + 2;
+    ++lineNumber;
+
+    const size_t maxLine = ACTOR_TASK_LINE_CHARS;
+    size_t kept = lineLength < maxLine ? lineLength : maxLine;
+    memcpy(line, text + pos, kept);
+    line[kept] = '\0';
+    pos = next;
+
+    if (lineLength == 0 || line[0] == '#') continue;
+    if (line[0] == '*') break;
+    if (lineLength > maxLine)
+      Debug_Print("Actor task line %d cut to %d characters\n", lineNumber, ACTOR_TASK_LINE_CHARS);
+    if (!ActorTask_ParseLine(line, &g_ActorTasks[count]))
+      Debug_Print("Actor task line %d (task %d) is malformed\n", lineNumber, count);
+    ++count;
+  }
+  return count;
+}
+
+int ActorTask_ReadFile() {
+  FILE* file = nullptr;
+  if (FILE_Open(ACTOR_TASK_FILE, &file) != CAPI_RESULT_OK) {
+    Debug_Print("Actor tasks: cannot open %s\n", ACTOR_TASK_FILE);
+    return -1;
+  }
+  long length = 0;
+  if (FILE_Length(file, &length) != CAPI_RESULT_OK || length < 1) {
+    FILE_Close(file);
+    return -1;
+  }
+  void* block = nullptr;
+  if (Mem_Alloc((size_t)length, &block) != CAPI_RESULT_OK) {
+    FILE_Close(file);
+    return -1;
+  }
+  size_t read = FILE_ReadCount(file, block, (size_t)length);
+  FILE_Close(file);
+  int count = -1;
+  if (read > 0) count = ActorTask_ReadText((const char*)block, read);
+  Mem_Free(block);
+  return count;
+}
+
