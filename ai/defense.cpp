@@ -1,5 +1,9 @@
 #include "ai/defense.h"
 
+#include <cmath>
+
+#include "core/ballpark.h"
+
 int32_t g_DefenseAlignment = DEFENSE_ALIGNMENT_INITIAL;
 
 namespace {
@@ -23,3 +27,15 @@ void Defense_ClearFlag() { s_CatcherStep = 0; }
 void Defense_SetInfieldAlignment() {}
 
 void Defense_SetOutfieldAlignment() {}
+
+void Defense_GetOutfieldReturnSpot(int outfielder, float* x, float* z) {
+  static const float kBearings[3] = {70.0f, 45.0f, 20.0f};
+  if (outfielder < 0 || outfielder > 2) outfielder = 1;
+  float bearing = kBearings[outfielder];
+  float radius = 0.77f * Ballpark_FenceDistance(bearing);
+  float r = bearing * 3.14159265f / 180.0f;
+  if (x != nullptr) *x = radius * std::sin(r);
+  if (z != nullptr) *z = radius * std::cos(r);
+}
+
+int Defense_NearestBase(const struct Vec3*) { return 0; }

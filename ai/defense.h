@@ -38,3 +38,13 @@ void Defense_ClearFlag();
 // built.
 void Defense_SetInfieldAlignment();
 void Defense_SetOutfieldAlignment();
+// The outfield return spot of an outfielder (0 left, 1 centre, 2 right
+// fielder), the spot copied at the last alignment reset; read by the
+// batted-ball targeting. Until the alignment is built: the "Normal" spots,
+// bearings 70, 45 and 20 at 0.77 times the fence distance on the bearing. A
+// bad index answers the centre fielder. Either pointer may be null.
+void Defense_GetOutfieldReturnSpot(int outfielder, float* x, float* z);
+
+// The base (1-4, 4 home plate) nearest the ground point. Until the defence is
+// built: 0.
+int Defense_NearestBase(const struct Vec3* point);

@@ -51,3 +51,13 @@ float Runner_NearestOnPath(int, int* other) {
 }
 int Runner_CompareLead(int, int, int) { return 0; }
 int Runner_HomeStealCheck(int) { return 0; }
+
+void Runner_Out(int slot, int) {
+  if (slot >= 0 && slot < RUNNER_SLOTS) g_Runners[slot].active = 0;
+}
+void Runner_ForceTagUp() {}
+void Runner_ComputeForces() {}
+
+void Runner_InitBatterRunner() {}
+
+void Runner_ClearStealFlags() {}

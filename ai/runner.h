@@ -98,3 +98,16 @@ int Runner_ReachBase(int actor, int base);
 float Runner_NearestOnPath(int slot, int* other);
 int Runner_CompareLead(int a, int b, int base);
 int Runner_HomeStealCheck(int slot);
+
+// Calls of the ball's catch and put-out code. Until the runner AI is built an
+// out only takes the runner off the field (his slot inactive; a bad slot is
+// ignored), and the forces and the tag-up do nothing.
+void Runner_Out(int slot, int kind);
+void Runner_ForceTagUp();
+void Runner_ComputeForces();
+
+// The batter becomes a runner at contact. Until built: nothing.
+void Runner_InitBatterRunner();
+
+// Clears every runner's steal orders at contact. Until built: nothing.
+void Runner_ClearStealFlags();

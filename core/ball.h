@@ -2,9 +2,11 @@
 // every on-field module reads, the phase word with the dead-ball reasons, the
 // per-step update and the per-frame display hand-off.
 //
-// Until the ball flight is built, the ball only keeps its state: Ball_Init
-// puts it in the pitcher's hand, Ball_SetDead makes it dead, and the update
-// and display do nothing.
+// What happens inside each phase lives in the phase modules (ball_pitch,
+// ball_contact, ball_flight, ball_throw, target); this module resets the
+// record, dispatches one step by phase, keeps a held ball with its holder,
+// throws a home-run ball back, applies the infield fly, drifts a fly with
+// the wind and animates the ball's display size.
 #pragma once
 #include <cstdint>
 
@@ -109,17 +111,72 @@ struct BallState {
   float curveRate;
   float curveEndHeading;
   BallBreakPoint breakPoints[2];
+  float avoidTime;        // game time the batter starts avoiding; -1 none
+  Vec3 wallPoint;         // where the ball crossed the wall line; y its height
+  float infieldFlyDelay;  // s after contact until the infield fly test
+  float outfieldFriction;
+  int32_t swingTested;
+  int32_t plateReached;
+  float plateTime;        // game time the pitch reaches the plate
+  int32_t arrivalTested;
+  Vec3 homeRunPoint;      // where a home-run ball left the field
+  int32_t deflected;
+  int32_t sizeLevelShown; // -1 after the reset
+  float releaseClock;     // game time the pitch was released
 };
+
+// Display size levels of the ball (BallState.sizeLevel).
+enum BallSizeLevel {
+  BALL_SIZE_SMALL = 0,   // scale 1.5, shadow 2.5
+  BALL_SIZE_MEDIUM = 1,  // scale 2.0, shadow 3.33
+  BALL_SIZE_LARGE = 2,   // scale 2.75, shadow 4.58
+};
+
+constexpr float BALL_RADIUS_PER_SCALE = 0.121f;  // ft of radius per unit of scale
+constexpr float BALL_SIZE_ANIM_STEP = 0.05f;     // scale change per displayed frame
+constexpr float BALL_INFIELD_FLY_DELAY = 0.8f;   // s after contact
+constexpr float BALL_HIT_BATTER_OFFSET = 2.1f;   // ft off the plate's centre
+constexpr float BALL_THROW_BACK_SPEED = 30.0f;   // ft/s
+constexpr float BALL_THROW_BACK_MIN_HEIGHT = 10.0f;
+
+// The scene's ball-shown flag, read by the ground markers and the replay
+// recorder; written by Ball_Display.
+extern int g_BallShown;
 
 extern BallState g_Ball;
 
-// Game-start reset: every field 0, then held by the pitcher (phase held,
-// holder actor 0). The full version also sets the surfaces and size.
+// Game-start reset: the surfaces of the game record's park, the wind back to
+// its base and varied once, and the ball held by the pitcher at the smallest
+// size. Fields the reset does not name are left as they were.
 void Ball_Init();
-// Once per game step: runs the current phase. Does nothing until built.
+// Once per game step: runs the current phase.
 void Ball_Update();
-// Once per game step after Ball_Update: hands the pose to the 3-D model.
-// Does nothing until built.
+// Once per game step after Ball_Update: the ball-shown flag, the spin of a
+// ball on the ground, then Ball_DrawModel.
 void Ball_Display();
+// Places the ball and shadow models; the size animation steps here. Also
+// called by the replay player for recorded frames.
+void Ball_DrawModel();
+// Jumps to the size level (0-2; others are brought into range) with no
+// animation.
+void Ball_SetSizeLevel(int level);
+// The scene objects of the ball and its shadow (ENGINE_HANDLE_NONE: none).
+void Ball_SetModels(int32_t ball, int32_t shadow);
+// Ball scale and shadow scale of a size level (brought into 0-2).
+float Ball_LevelScale(int level);
+float Ball_LevelShadowScale(int level);
+// 1 while the display size animates toward the wanted level.
+int Ball_SizeAnimating();
+// The heading (degrees) a fan throws a home-run ball back on, for the home
+// run's landing heading and a uniform draw u in [0, 1].
+float Ball_ThrowBackHeading(float landingHeading, float u);
+// The home-run throw-back count-down of one step (every phase but held).
+void Ball_UpdateThrowBack();
+// 1 when the game record's outs and bases allow an infield fly: fewer than
+// two outs with runners on first and second, or the bases loaded.
+int Ball_InfieldFlySituation();
+// Surface tables by surface kind (brought into 0-2).
+float Ball_SurfaceBounce(int kind);
+float Ball_SurfaceFriction(int kind);
 // The ball becomes dead with the reason (BallDeadReason).
 void Ball_SetDead(int reason);

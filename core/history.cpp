@@ -15,3 +15,5 @@ int History_PredictPitch(GameState* game) {
   (void)game;
   return HISTORY_NO_GUESS;
 }
+
+void History_Record(GameState*, int, int) {}

@@ -19,3 +19,7 @@ int History_EjectionDue(GameState* game);
 void History_NoteHitBatter(GameState* game);
 // The predicted pitch type. Until built: HISTORY_NO_GUESS.
 int History_PredictPitch(GameState* game);
+
+// Notes a pitch of the type for the batting side; contact 1 when it was hit.
+// Until built the note is dropped.
+void History_Record(GameState* game, int pitchType, int contact);

@@ -21,3 +21,9 @@ int Umpire_GetLook(int umpire) {
 Vec3* Umpire_GetPlatePos() { return Actor_GetPos(ACTOR_PLATE_UMPIRE); }
 
 void Umpire_CallSafe(int, int) {}
+
+void Umpire_CallBalk() {}
+
+void Umpire_SignalBattedBall() {}
+
+void Umpire_SignalWallBall() {}

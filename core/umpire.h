@@ -22,3 +22,11 @@ Vec3* Umpire_GetPlatePos();
 // The base umpire's safe call on a runner reaching a base. Does nothing until
 // the umpires are built.
 void Umpire_CallSafe(int base, int slot);
+
+// The plate umpire calls a balk. Does nothing until the umpires are built.
+void Umpire_CallBalk();
+
+// The umpires' signs on a batted ball (fair or foul) and on a ball off the
+// wall or landing fair. Do nothing until the umpires are built.
+void Umpire_SignalBattedBall();
+void Umpire_SignalWallBall();

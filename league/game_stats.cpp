@@ -22,3 +22,15 @@ void GameStats_CreditDoublePlay() {}
 void GameStats_CrowdReaction() {}
 
 void GameStats_ResetGameWords() {}
+
+void GameStats_BallInPlayRemark() {}
+
+void GameStats_EndPitch() {}
+
+void GameStats_NoteMisplay(PlayerRecord*) {}
+
+void GameStats_NotePitch() {}
+
+void GameStats_ClearPlayFlags() {}
+
+void GameStats_MarkBatterNoHit() {}

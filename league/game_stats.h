@@ -24,3 +24,18 @@ void GameStats_RecordOut(int slot, int kind);
 void GameStats_CreditDoublePlay();
 // The crowd's reaction to a strike or foul.
 void GameStats_CrowdReaction();
+
+// Calls of the ball's flight and catch code. Do nothing until built.
+void GameStats_BallInPlayRemark();
+void GameStats_EndPitch();
+// The fielder's misplay (fielding error).
+void GameStats_NoteMisplay(struct PlayerRecord* player);
+
+// The pitch was put in play (counted at contact). Until built: nothing.
+void GameStats_NotePitch();
+
+// Clears the per-play statistic flags at contact. Until built: nothing.
+void GameStats_ClearPlayFlags();
+
+// The batter gets no hit from this ball (a foul). Until built: nothing.
+void GameStats_MarkBatterNoHit();

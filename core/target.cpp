@@ -1,0 +1,618 @@
+#include "core/target.h"
+
+#include <cmath>
+
+#include "ai/defense.h"
+#include "ai/fielder.h"
+#include "audio/sound.h"
+#include "core/ball.h"
+#include "core/ballpark.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/tuning.h"
+#include "platform/debug.h"
+
+LaunchSummary g_Launch = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kGravity = 32.2f;
+constexpr float kSmallestTime = 0.1f;  // stands in for a time of 0 or less
+
+struct Spot {
+  float x, z;
+};
+
+// The infield spots the targeting aims between (fixed, not the alignment).
+constexpr Spot kFirstBase = {8.0f, 95.0f};
+constexpr Spot kSecondBase = {70.0f, 110.0f};
+constexpr Spot kThirdBase = {95.0f, 15.0f};
+constexpr Spot kShortstop = {110.0f, 70.0f};
+constexpr Spot kPitcher = {42.78f, 42.78f};
+constexpr Spot kCatcher = {0.0f, 0.0f};
+
+enum { OF_LEFT = 0, OF_CENTRE = 1, OF_RIGHT = 2 };
+
+float U() { return static_cast<float>(Random_Uniform(RANDOM_GAME)); }
+
+float SinD(float deg) { return static_cast<float>(std::sin(deg * kPi / 180.0)); }
+float CosD(float deg) { return static_cast<float>(std::cos(deg * kPi / 180.0)); }
+
+float HeadingOf(float x, float z) {
+  return static_cast<float>(std::atan2(static_cast<double>(x), static_cast<double>(z)) * 180.0 / kPi);
+}
+float HeadingOf(Spot s) { return HeadingOf(s.x, s.z); }
+float Length(Spot s) { return std::hypot(s.x, s.z); }
+float Distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The point at distance r from the spot along the heading b.
+Spot Offset(Spot s, float r, float b) { return {s.x + r * SinD(b), s.z + r * CosD(b)}; }
+Spot GroundPoint(float d, float heading) { return {d * SinD(heading), d * CosD(heading)}; }
+
+float ClampF(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// The fielding side's tuning record (0 home, 1 visitors).
+const TuningRecord& FieldingTuning() {
+  int side = (g_Game != nullptr && g_Game->battingSide == 0) ? 1 : 0;
+  return g_Tuning[side];
+}
+float FielderSpeed() {
+  const TuningRecord& t = FieldingTuning();
+  return (t.computerSlowestFielderSpeed + t.computerFastestFielderSpeed) * 0.5f;
+}
+float CatchRadius() { return FieldingTuning().catchRadius; }
+
+const PlayerRecord* CurrentBatter() {
+  if (g_Game == nullptr) return nullptr;
+  const TeamGame* t = g_Game->battingTeam;
+  if (t == nullptr || t->battingSlot < 0 || t->battingSlot >= 9) return nullptr;
+  return t->lineup[t->battingSlot].player;
+}
+
+Spot Outfielder(int which) {
+  Spot s = {0.0f, 0.0f};
+  Defense_GetOutfieldReturnSpot(which, &s.x, &s.z);
+  return s;
+}
+
+// A point the ball can land on: inside the walls and fair.
+int OnField(Spot p) {
+  return Ballpark_WallIntersect(p.x, 0.0f, p.z) != 0 && p.x >= 0.0f && p.z >= 0.0f;
+}
+
+// The spray spread: the heading wobbles around a by up to 10 degrees, less
+// near the lines so that a planned fair ball stays fair.
+float SpraySpread(float a) {
+  float s;
+  if (a < 0.0f || a > 225.0f) {
+    a = 0.0f;
+    s = 0.0f;
+  } else if (a > 90.0f) {
+    a = 90.0f;
+    s = 0.0f;
+  } else if (a <= 10.0f) {
+    s = a;
+  } else if (a >= 80.0f) {
+    s = 90.0f - a;
+  } else {
+    s = 10.0f;
+  }
+  return a + (2.0f * U() - 1.0f) * s;
+}
+
+void Launch(Spot p, float height, float time) {
+  Target_SolveLaunch(p.x, height, p.z, time, &g_Ball.velocity);
+}
+
+// The ground launch of the hits through the infield: first touch at 10-80
+// ft, at a speed that reaches depth D in about t0.
+void GroundThroughGap(float a, float D, float t0) {
+  float q = D / t0 * (1.0f + 0.15f * U());
+  float L = 10.0f + 70.0f * U();
+  Target_SolveLaunch(L * SinD(a), 0.0f, L * CosD(a), L / q, &g_Ball.velocity);
+}
+
+float SaneHeading(float a) { return std::isfinite(a) ? a : 45.0f; }
+
+}  // namespace
+
+float Target_FoulReflect(float a) {
+  if (a >= 0.0f && a <= 10.0f) return a + 350.0f;
+  if (a >= 80.0f && a <= 90.0f) return a + 10.0f;
+  if (a > 10.0f && a < 80.0f) return a + 180.0f;
+  return a;
+}
+
+float Target_LongestFly() {
+  float p = 0.08f;
+  const PlayerRecord* b = CurrentBatter();
+  if (b != nullptr) {
+    p = b->slgVsHand[0] + b->slgVsHand[1] - b->batVsHand[0] - b->batVsHand[1];
+    if (!std::isfinite(p)) p = 0.08f;
+  }
+  p = ClampF(p, 0.08f, 0.36f);
+  return 400.0f + (p - 0.08f) / 0.28f * 140.0f;
+}
+
+void Target_SolveLaunch(float x, float height, float z, float time, Vec3* out) {
+  if (!(time > 0.0f)) time = kSmallestTime;  // also not a number
+  Vec3 v;
+  float y0 = g_Ball.position.y;
+  v.x = x / time;
+  v.z = z / time;
+  v.y = 16.1f * time + (height - y0) / time;
+  if (out != nullptr) *out = v;
+
+  float radicand = 64.4f * y0 + v.y * v.y;
+  float t = (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + v.y) / kGravity;
+  g_Launch.heading = HeadingOf(v.x, v.z);
+  g_Launch.speed = std::hypot(v.x, v.z);
+  g_Launch.hangTime = t;
+  g_Launch.landingX = t * v.x + t * g_Park.driftX;
+  g_Launch.landingZ = t * v.z + t * g_Park.driftZ;
+}
+
+void Target_LaunchBySpeed(float speed, float heading, float elevation, Vec3* out) {
+  Vec3 v;
+  float h = speed * CosD(elevation);
+  v.y = speed * SinD(elevation);
+  v.x = h * SinD(heading);
+  v.z = h * CosD(heading);
+  if (out != nullptr) *out = v;
+
+  float y0 = g_Ball.position.y;
+  float radicand = 64.4f * y0 + v.y * v.y;
+  float t = (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + v.y) / kGravity;
+  float driftTime = 2.0f * v.y / kGravity;
+  g_Launch.heading = HeadingOf(v.x, v.z);
+  g_Launch.speed = std::hypot(v.x, v.z);
+  g_Launch.hangTime = t;
+  g_Launch.landingX = g_Ball.position.x + t * v.x + g_Park.driftX * driftTime;
+  g_Launch.landingZ = g_Ball.position.z + t * v.z + g_Park.driftZ * driftTime;
+}
+
+void Target_GetLaunch(float* hangTime, float* landingX, float* landingZ) {
+  if (hangTime != nullptr) *hangTime = g_Launch.hangTime;
+  if (landingX != nullptr) *landingX = g_Launch.landingX;
+  if (landingZ != nullptr) *landingZ = g_Launch.landingZ;
+}
+
+int Target_IsInfieldFly() {
+  int play = Fielder_GetPlayResult();
+  if (play != TARGET_RESULT_FLY_OUT && play != TARGET_RESULT_POP_OUT) return 0;
+  if (!(g_Launch.hangTime > 2.5f)) return 0;
+  float x = g_Launch.landingX;
+  float z = g_Launch.landingZ;
+  return x >= 0.0f && x < 110.0f && z >= 0.0f && z < 110.0f ? 1 : 0;
+}
+
+int Target_BatSoundSample(float speed) {
+  if (speed < 50.0f) return 0;
+  if (speed < 70.0f) return 2;
+  if (speed < 85.0f) return 3;
+  if (speed < 100.0f) return 4;
+  if (speed < 115.0f) return 5;
+  if (speed < 130.0f) return 6;
+  return 7;  // also a speed that is not a number
+}
+
+void Target_FlyOut(float a) {
+  a = SaneHeading(a);
+  float T = 2.5f + 4.0f * U();
+  a = SpraySpread(a);
+
+  Spot F;
+  if (U() < 0.05f) {
+    F = kCatcher;
+  } else if (U() < 0.15f) {
+    if (a > 75.0f) F = kThirdBase;
+    else if (a < 10.0f) F = kFirstBase;
+    else if (a > 45.0f) F = kShortstop;
+    else F = kSecondBase;
+  } else {
+    if (a > 68.0f) F = Outfielder(OF_LEFT);
+    else if (a < 22.0f) F = Outfielder(OF_RIGHT);
+    else F = Outfielder(OF_CENTRE);
+  }
+
+  float R = FielderSpeed() * (T - 0.6f) * 0.75f + CatchRadius();
+  float hF = HeadingOf(F);
+  float lengthF = Length(F);
+  float M = Target_LongestFly();
+
+  float h = a;
+  for (int round = 0; round < 10; ++round) {
+    float d = lengthF - R + 2.0f * U() * (R - 15.0f);
+    Spot P = GroundPoint(d, h);
+    if (OnField(P) && Distance(P, F) <= R && d <= M) {
+      Launch(P, 0.0f, T);
+      return;
+    }
+    h += (hF - a) * 0.1f;
+  }
+  Debug_Print("\nERROR: Target_FlyOut unable to find good angle\n");
+  Launch(F, 0.0f, T);
+}
+
+void Target_GroundOut(float a) {
+  a = SaneHeading(a);
+  float u0 = U();
+  float R = (u0 + 0.4f) * FielderSpeed() + CatchRadius();
+
+  Spot F;
+  if (a < 0.0f || a > 225.0f) {
+    F = kFirstBase;
+    a = 0.0f;
+  } else if (a > 90.0f) {
+    F = kThirdBase;
+    a = 90.0f;
+  } else if (a > 40.0f && a < 50.0f && U() < 0.3f) {
+    F = kPitcher;
+  } else if (a > 75.0f) {
+    F = kThirdBase;
+  } else if (a >= 45.0f) {
+    F = kShortstop;
+  } else if (a >= 10.0f) {
+    F = kSecondBase;
+  } else {
+    F = kFirstBase;
+  }
+
+  float hF = HeadingOf(F);
+  float lengthF = Length(F);
+  float M = Target_LongestFly();
+
+  float h = a;
+  float tried = a;
+  int found = 0;
+  for (int round = 0; round < 10 && !found; ++round) {
+    float d = lengthF - R + 2.0f * U() * R;
+    Spot P = GroundPoint(d, h);
+    tried = h;
+    if (OnField(P) && Distance(P, F) <= R && d <= M) {
+      found = 1;
+    } else {
+      h += (hF - a) * 0.1f;
+    }
+  }
+  if (!found) Debug_Print("\nERROR: Target_GroundOut unable to find good angle\n");
+
+  // The ball reaches the fielder's depth in one to two seconds.
+  float L = 5.0f + 35.0f * U();
+  float q = lengthF / (u0 + 1.0f);
+  if (!(q > 0.0f)) q = 1.0f;  // a fielder standing at the plate
+  Target_SolveLaunch(L * SinD(tried), 0.0f, L * CosD(tried), L / q, &g_Ball.velocity);
+}
+
+void Target_HomeRun(float a) {
+  a = SaneHeading(a);
+  float T = 3.0f + 3.0f * U();
+  float h = SpraySpread(a);
+  float M = Target_LongestFly();
+
+  float heading = h;
+  int found = 0;
+  for (int i = 0; i < 10 && !found; ++i) {
+    heading = a >= 45.0f ? Math_MinF(h + 3.0f * i, 90.0f) : Math_MaxF(h - 3.0f * i, 0.0f);
+    if (Ballpark_FenceDistance(heading) < M) found = 1;
+  }
+  if (!found) {
+    Launch(GroundPoint(M + 20.0f * (U() - 0.5f), heading), 0.0f, T);
+    return;
+  }
+
+  Vec3 fence = {0.0f, 0.0f, 0.0f};
+  Ballpark_FencePoint(heading, &fence);
+  float wall = fence.y;
+  float E = 30.0f;
+  const PlayerRecord* b = CurrentBatter();
+  if (b != nullptr) E = b->battingProfile[5] * b->battingProfile[1] / 300.0f + 30.0f;
+  float H = wall + 1.0f < E ? wall + U() * (E - wall - 1.0f) : wall + 10.0f * U();
+  Launch({fence.x, fence.z}, H, T);
+}
+
+void TARGET_POPOUT(float a) {
+  a = SaneHeading(a);
+  float T = 3.0f + 3.0f * U();
+  a = std::fmod(a + 140.0f * U() - 70.0f, 360.0f);
+  if (a < 0.0f) a += 360.0f;
+  a = Target_FoulReflect(a);
+  float s;
+  if (a <= 100.0f) s = a - 90.0f;
+  else if (a < 350.0f) s = 10.0f;
+  else s = 360.0f - a;
+  float h = a + (2.0f * U() - 1.0f) * s;
+  float d = U() * Ballpark_FenceDistance(h);
+  float M = Target_LongestFly();
+  if (d > M) d = M - 10.0f * U();
+  Launch(GroundPoint(d, h), 0.0f, T);
+}
+
+void TARGET_FOULFLY(float a) {
+  a = SaneHeading(a);
+  float T = 2.5f + 3.0f * U();
+  if (a < 0.0f) a += 360.0f;
+  float h = Target_FoulReflect(a) + 10.0f * U() - 5.0f;
+  float M = Target_LongestFly();
+  for (int i = 0; i < 10; ++i) {
+    float hi = h >= 225.0f ? h - 3.0f * i : h + 3.0f * i;
+    float d = Ballpark_FenceDistance(hi) + 80.0f * U() + 1.0f;
+    if (d < M) {
+      Launch(GroundPoint(d, hi), 0.0f, T);
+      return;
+    }
+  }
+  Launch(GroundPoint(M - 30.0f * U(), h), 0.0f, T);
+}
+
+void TARGET_SINGLEGROUND(float a) {
+  a = SaneHeading(a);
+  float t0 = 1.0f + 0.3f * U();
+  float v = FielderSpeed();
+  float c = CatchRadius();
+
+  int gap;
+  if (a < HeadingOf(kFirstBase)) gap = 0;
+  else if (a < HeadingOf(kSecondBase)) gap = 1;
+  else if (a < HeadingOf(kShortstop)) gap = 2;
+  else if (a < HeadingOf(kThirdBase)) gap = 3;
+  else gap = 4;
+
+  if (gap == 0 || gap == 4) t0 *= 0.9f;  // down the lines the ball must be quicker
+  float R = 2.0f * c + (t0 - 0.6f) * v;
+
+  float lower = 0.0f, upper = 0.0f, D = 1.0f;
+  switch (gap) {
+    case 0: {
+      Spot rf = Outfielder(OF_RIGHT);
+      D = Length(kFirstBase);
+      float R1 = v * (Length(rf) * t0 / D - 0.6f) + c;
+      lower = Math_MaxF(HeadingOf(Offset(rf, R1, 270.0f)), 0.0f);
+      upper = Math_MinF(HeadingOf(Offset(kFirstBase, R, 270.0f)), 90.0f);
+      break;
+    }
+    case 1:
+      lower = HeadingOf(Offset(kFirstBase, R, 90.0f));
+      upper = HeadingOf(Offset(kSecondBase, R, 315.0f));
+      D = Length(kSecondBase);
+      break;
+    case 2:
+      lower = HeadingOf(Offset(kSecondBase, R, 135.0f));
+      upper = HeadingOf(Offset(kShortstop, R, 315.0f));
+      D = Length(kShortstop);
+      break;
+    case 3:
+      lower = HeadingOf(Offset(kShortstop, R, 135.0f));
+      upper = HeadingOf(Offset(kThirdBase, R, 0.0f));
+      D = Length(kThirdBase);
+      break;
+    default: {
+      Spot lf = Outfielder(OF_LEFT);
+      D = Length(kThirdBase);
+      float R1 = v * (Length(lf) * t0 / D - 0.6f) + c;
+      lower = Math_MaxF(HeadingOf(Offset(lf, R1, 180.0f)), 0.0f);
+      upper = Math_MinF(HeadingOf(kThirdBase.x + R * CosD(180.0f), kThirdBase.z + R * SinD(180.0f)),
+                        90.0f);
+      break;
+    }
+  }
+
+  if (!(upper > lower)) {
+    Debug_Print("\nTARGET_SINGLEGROUND(): UNABLE TO GET THROUGH ANGLE %.0f\n", a);
+    TARGET_SINGLEAIR(a);
+    return;
+  }
+  GroundThroughGap(ClampF(a, lower, upper), D, t0);
+}
+
+void TARGET_DOUBLEGROUND(float a) {
+  a = SaneHeading(a);
+  float t0 = 0.6f + 0.4f * U();
+  float v = FielderSpeed();
+  float c = CatchRadius();
+  float R = (t0 - 0.6f) * v + c + 8.0f;
+
+  float lower, upper, D;
+  if (a >= 45.0f) {  // down the left-field line
+    Spot lf = Outfielder(OF_LEFT);
+    D = Length(kThirdBase);
+    float R1 = v * (Length(lf) * t0 / D - 0.6f) + c;
+    lower = Math_MaxF(HeadingOf(Offset(kThirdBase, R, 180.0f)), HeadingOf(Offset(lf, R1, 180.0f)));
+    upper = 90.0f;
+  } else {  // down the right-field line
+    Spot rf = Outfielder(OF_RIGHT);
+    D = Length(kFirstBase);
+    float R1 = v * (Length(rf) * t0 / D - 0.6f) + c;
+    upper = Math_MinF(HeadingOf(Offset(kFirstBase, R, 270.0f)),
+                      HeadingOf(rf.x + R1 * CosD(270.0f), rf.z + R1 * SinD(270.0f)));
+    lower = 0.0f;
+  }
+
+  if (!(upper > lower)) {
+    Debug_Print("\nTARGET_DOUBLEGROUND(): UNABLE TO GET THROUGH ANGLE %.0f\n", a);
+    TARGET_DOUBLEAIR(a);
+    return;
+  }
+  GroundThroughGap(ClampF(a, lower, upper), D, t0);
+}
+
+void TARGET_SINGLEAIR(float a) {
+  a = SaneHeading(a);
+  Spot of, in1, in2;
+  float b1, b2, lower, upper;
+  if (a < 30.0f || a > 225.0f) {
+    if (a < 0.0f || a > 225.0f) a = 0.0f;
+    of = Outfielder(OF_RIGHT);
+    in1 = kSecondBase;
+    in2 = kFirstBase;
+    b1 = 135.0f;
+    b2 = 270.0f;
+    lower = 0.0f;
+    upper = 30.0f;
+  } else if (a <= 60.0f) {
+    of = Outfielder(OF_CENTRE);
+    in1 = kSecondBase;
+    in2 = kShortstop;
+    b1 = 135.0f;
+    b2 = 315.0f;
+    lower = 30.0f;
+    upper = 60.0f;
+  } else {
+    if (a > 90.0f) a = 90.0f;
+    of = Outfielder(OF_LEFT);
+    in1 = kThirdBase;
+    in2 = kShortstop;
+    b1 = 180.0f;
+    b2 = 315.0f;
+    lower = 60.0f;
+    upper = 90.0f;
+  }
+
+  float T = 1.7f + 0.9f * U();
+  float v = FielderSpeed();
+  float clear = (T - 0.6f) * v + CatchRadius() + 8.0f;
+  float lengthOF = Length(of);
+  for (int round = 0; round < 10; ++round) {
+    float d = 130.0f + (lengthOF - 130.0f) * U();
+    float r = (lengthOF * T / d - 0.6f) * v;
+    lower = Math_MaxF(lower, HeadingOf(Offset(of, r, b2)) + 1.0f);
+    upper = Math_MinF(upper, HeadingOf(Offset(of, r, b1)) - 1.0f);
+    a = Math_MinF(Math_MaxF(a, lower), upper);
+    Spot P = GroundPoint(d, a);
+    if (OnField(P) && Distance(P, of) > clear && Distance(P, in1) > clear && Distance(P, in2) > clear) {
+      Launch(P, 0.0f, T);
+      return;
+    }
+  }
+  Debug_Print("ERROR: Unable to find landing point on angle %.0f in SingleAir\n", a);
+  Launch(GroundPoint(180.0f, (lower + upper) * 0.5f), 0.0f, T);
+}
+
+void TARGET_DOUBLEAIR(float a) {
+  a = SaneHeading(a);
+  float u = U();
+  float t = u + 2.5f;
+  float R = (u + 2.5f - 0.6f) * FielderSpeed() + CatchRadius() + 8.0f;
+  Spot lf = Outfielder(OF_LEFT);
+  Spot cf = Outfielder(OF_CENTRE);
+  Spot rf = Outfielder(OF_RIGHT);
+
+  float lower, upper, D;
+  if (a > HeadingOf(lf)) {
+    lower = Math_MinF(HeadingOf(Offset(lf, R, 180.0f)) + 1.0f, 90.0f);
+    upper = 90.0f;
+    D = Length(lf);
+  } else if (a > HeadingOf(cf)) {
+    lower = HeadingOf(Offset(cf, R, 135.0f)) + 1.0f;
+    upper = HeadingOf(Offset(lf, R, 315.0f)) - 1.0f;
+    D = Length(cf);
+  } else if (a > HeadingOf(rf)) {
+    lower = HeadingOf(Offset(rf, R, 135.0f)) + 1.0f;
+    upper = HeadingOf(Offset(cf, R, 315.0f)) - 1.0f;
+    D = Length(cf);
+  } else {
+    lower = 0.0f;
+    upper = Math_MaxF(HeadingOf(Offset(rf, R, 270.0f)) - 1.0f, 0.0f);
+    D = Length(rf);
+  }
+
+  if (!(upper > lower) || !(D > 0.0f)) {
+    Debug_Print("\nTARGET_DOUBLEAIR(): UNABLE TO GET THROUGH ANGLE %.0f\n", a);
+    TARGET_OFFWALL(a);
+    return;
+  }
+  a = ClampF(a, lower, upper);
+  float d = D - 75.0f * U();
+  float T = t * d / D;
+  float M = Target_LongestFly();
+  if (d > M) {
+    float d2 = M - 30.0f * U();
+    T = T * d / d2;
+    d = d2;
+  }
+  Launch(GroundPoint(d, a), 0.0f, T);
+}
+
+void TARGET_OFFWALL(float a) {
+  a = SaneHeading(a);
+  float T = 2.5f + 2.5f * U();
+  float h = SpraySpread(a);
+  float M = Target_LongestFly();
+  if (Ballpark_FenceDistance(h) <= M) {
+    Vec3 fence = {0.0f, 0.0f, 0.0f};
+    Ballpark_FencePoint(h, &fence);
+    float wall = fence.y;
+    // The ball strikes the wall below its top.
+    float height = wall < 20.0f ? U() * wall : 15.0f + U() * (wall - 15.0f);
+    Launch({fence.x, fence.z}, height, T);
+    return;
+  }
+  Launch(GroundPoint(M - 30.0f * U(), h), 0.0f, T);
+}
+
+void Target_Bunt(float a, int air) {
+  a = SaneHeading(a);
+  if (air == 0) {
+    float speed = 25.0f + 10.0f * U();
+    float heading = a + 10.0f * U() - 5.0f;
+    float elevation = 10.0f * U() - 5.0f;
+    Target_LaunchBySpeed(speed, heading, elevation, &g_Ball.velocity);
+    return;
+  }
+  float T = 2.5f + U();
+  float d = 20.0f * U();
+  float heading = a + 10.0f * U() - 5.0f;
+  Launch(GroundPoint(d, heading), 0.0f, T);
+}
+
+namespace {
+
+// A foul on the ground or low: straight off the bat into foul territory.
+void FoulGrounder(float a) {
+  float heading = Target_FoulReflect(a) + 10.0f * U() - 5.0f;
+  float speed = 70.0f + 10.0f * U();
+  float elevation = 30.0f * U() - 20.0f;
+  Target_LaunchBySpeed(speed, heading, elevation, &g_Ball.velocity);
+}
+
+}  // namespace
+
+void Target_LaunchBall(float a, int result, int air) {
+  a = SaneHeading(a);
+  switch (result) {
+    case TARGET_RESULT_FOUL:
+      if (air == 0) FoulGrounder(a);
+      else TARGET_FOULFLY(a);
+      break;
+    case TARGET_RESULT_SINGLE:
+    case TARGET_RESULT_SINGLE_B:
+      if (air == 0) TARGET_SINGLEGROUND(a);
+      else TARGET_SINGLEAIR(a);
+      break;
+    case TARGET_RESULT_DOUBLE:
+    case TARGET_RESULT_TRIPLE:
+    case TARGET_RESULT_DOUBLE_B:
+    case TARGET_RESULT_TRIPLE_B:
+      if (air == 0 && (a < 10.0f || a > 80.0f)) TARGET_DOUBLEGROUND(a);
+      else if (U() < 0.6f) TARGET_DOUBLEAIR(a);
+      else TARGET_OFFWALL(a);
+      break;
+    case TARGET_RESULT_HOME_RUN: Target_HomeRun(a); break;
+    case TARGET_RESULT_FLY_OUT: Target_FlyOut(a); break;
+    case TARGET_RESULT_GROUND_OUT: Target_GroundOut(a); break;
+    case TARGET_RESULT_POP_OUT: TARGET_POPOUT(a); break;
+    case TARGET_RESULT_BUNT:
+    case TARGET_RESULT_SQUEEZE: Target_Bunt(a, air); break;
+    case TARGET_RESULT_LAUNCHED: break;
+    default:
+      // No member for this code (a ball, a hit batter...): the pitch's
+      // velocity must not carry on as a batted ball, so it goes foul.
+      Debug_Print("\n\nUNKNOWN PITCH RESULT (%d) IN Target_LaunchBall\n\n", result);
+      FoulGrounder(a);
+      break;
+  }
+  const Vec3& v = g_Ball.velocity;
+  float speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  Audio_Play(SOUND_TABLE_GAME, Target_BatSoundSample(speed), 0, nullptr, 0.0f);
+}
