@@ -376,7 +376,7 @@ int Arrive(int actor, int task, float dx, float dz) {
 }
 
 enum { EXIT_FIRST_BASE_LINE = 0, EXIT_THIRD_BASE_LINE = 1 };
-static_assert(ACTOR_EXIT_POINTS == PARK_DUGOUT_POINTS, "one exit point per dugout-line point");
+static_assert((int)ACTOR_EXIT_POINTS == (int)PARK_DUGOUT_POINTS, "one exit point per dugout-line point");
 
 // Point index (0-8) of a dugout line, as the park's set-up laid them out.
 Vec3 ExitPoint(int line, int index) {

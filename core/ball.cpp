@@ -234,6 +234,8 @@ float Ball_LevelShadowScale(int level) { return kLevelShadow[ClampLevel(level)];
 float Ball_SurfaceBounce(int kind) { return kSurfaceBounce[ClampLevel(kind)]; }
 float Ball_SurfaceFriction(int kind) { return kSurfaceFriction[ClampLevel(kind)]; }
 
+int32_t Ball_GetModel() { return s_BallModel; }
+
 void Ball_SetModels(int32_t ball, int32_t shadow) {
   s_BallModel = ball;
   s_ShadowModel = shadow;

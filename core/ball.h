@@ -162,6 +162,8 @@ void Ball_DrawModel();
 void Ball_SetSizeLevel(int level);
 // The scene objects of the ball and its shadow (ENGINE_HANDLE_NONE: none).
 void Ball_SetModels(int32_t ball, int32_t shadow);
+// The scene object of the ball, for the phase modules that pose it.
+int32_t Ball_GetModel();
 // Ball scale and shadow scale of a size level (brought into 0-2).
 float Ball_LevelScale(int level);
 float Ball_LevelShadowScale(int level);

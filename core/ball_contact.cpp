@@ -44,19 +44,12 @@ constexpr int kPlateUmpireActor = 13;
 constexpr float kLeagueStrikeoutsPerAtBat = 0.172f;
 constexpr float kLeagueWalksStrikeoutsPerPa = 0.262f;
 constexpr float kLeagueHitsPerBallInPlay = 0.33f;
-constexpr float kLeagueHitShares[4] = {100.0f / 147.0f, 28.0f / 147.0f, 2.0f / 147.0f,
-                                       17.0f / 147.0f};
 
 float s_ContactTime = -1.0f;
 
 float Draw() { return static_cast<float>(Random_Uniform(0)); }
 
-// num / den, or the fallback when the profile gives nothing to divide by.
-float RatioOr(float num, float den, float fallback) {
-  if (!(den > 0.0f)) return fallback;
-  float r = num / den;
-  return std::isfinite(r) ? r : fallback;
-}
+float RatioOr(float num, float den, float fallback) { return PB_RatioOr(num, den, fallback); }
 
 int BatterOnFirstSide() { return g_PitchInput.batterOnFirstSide != 0 ? 1 : 0; }
 
@@ -91,25 +84,7 @@ int Miss(float* spray, int* air) {
 // Chooses the kind of hit from both players' shares of hits.
 int HitKind(const GameState* game, const float* bat, const float* pit, int hitAndRun, float power) {
   float p[4];
-  for (int i = 0; i < 4; ++i) {
-    float batShare, pitShare;
-    if (i == 0) {
-      batShare = RatioOr(bat[PB_RATE_H] - bat[PB_RATE_2B] - bat[PB_RATE_3B] - bat[PB_RATE_HR],
-                         bat[PB_RATE_H], kLeagueHitShares[0]);
-      pitShare = RatioOr(pit[PB_RATE_H] - pit[PB_RATE_2B] - pit[PB_RATE_3B] - pit[PB_RATE_HR],
-                         pit[PB_RATE_H], kLeagueHitShares[0]);
-    } else {
-      batShare = RatioOr(bat[PB_RATE_H + i], bat[PB_RATE_H], kLeagueHitShares[i]);
-      pitShare = RatioOr(pit[PB_RATE_H + i], pit[PB_RATE_H], kLeagueHitShares[i]);
-    }
-    p[i] = PB_Log5(pitShare, batShare, kLeagueHitShares[i]);
-  }
-  if (hitAndRun) {
-    p[3] /= 3.0f;
-    p[2] /= 2.0f;
-    p[1] /= 2.0f;
-    p[0] *= 2.0f;
-  }
+  PB_HitKindShares(bat, pit, hitAndRun, p);
   const StadiumRecord& park = game->park;
   p[1] = p[1] * park.doublesFactor + power / 3.0f;
   p[2] = p[2] * park.triplesFactor + power / 3.0f;
@@ -117,17 +92,7 @@ int HitKind(const GameState* game, const float* bat, const float* pit, int hitAn
   p[0] = p[0] * (park.hitsFactor + 1.0f -
                  (park.triplesFactor + park.homeRunsFactor + park.doublesFactor) / 3.0f) -
          power;
-  float sum = 0.0f;
-  for (float& v : p) {
-    if (!(v >= 0.002f)) v = 0.002f;
-    sum += v;
-  }
-  for (float& v : p) v /= sum;
-  float u = Draw();
-  if (u < p[3]) return 6;
-  if (u < p[3] + p[2]) return 5;
-  if (u >= p[3] + p[2] + p[1]) return 3;
-  return 4;
+  return PB_PickHitKind(p, Draw());
 }
 
 // Steps 3 onward of the contact result of a human swing; spray is the heading.
@@ -373,12 +338,8 @@ int Ball_SwingTest() {
 
 void Ball_LaunchBattedBall() {
   GameState* game = g_Game;
-  if (game != nullptr && game->fieldingTeam != nullptr) {
-    TeamGame* field = game->fieldingTeam;
-    if (field->humanControl != 0 && field->controlSettings[CTRL_CPU_PITCHES] == 0)
-      Input_AssignDevice(field->padIndex, field->inputDevice);
-    if (game->networkGame) NetSync_CheckFrameQueue2();
-  }
+  Ball_ReturnPitcherDevice();
+  if (game != nullptr && game->fieldingTeam != nullptr && game->networkGame) NetSync_CheckFrameQueue2();
   float now = g_Clock.gameTime;
   float step = g_Clock.frameStep;
 

@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
+#include "engine/object.h"
 #include "engine/play_events.h"
 #include "engine/replay.h"
 #include "hud/hud.h"
@@ -95,6 +96,16 @@ void FairInPlay() {
   Runner_ComputeForces();
   g_Ball.holdRunnerAtThird = 0;
   Runner_OnEvent(7);
+}
+
+// Turns the model to face the ball's horizontal travel, so the ground spin
+// rolls it the right way.
+void FaceTravel() {
+  float vx = g_Ball.velocity.x, vz = g_Ball.velocity.z;
+  float a = (vx == 0.0f && vz == 0.0f) ? 0.0f : std::atan2(vx, vz);
+  Vec3 forward = {0.0f, 1.0f, 0.0f}, up = {0.0f, 0.0f, 1.0f};
+  OBJ_SetOrientation(Ball_GetModel(), &forward, &up);
+  OBJ_SetRotation(Ball_GetModel(), 0.0f, a, 0.0f);
 }
 
 void SetGroundSpin() { g_Ball.spin = Vec3{0.8f * HorizontalSpeed(), 0.0f, 0.0f}; }
@@ -282,6 +293,7 @@ void Ball_Fly(float dt) {
 
   // Ground contact.
   g_Ball.touchedGround = 1;
+  if (!g_Ball.rolling) FaceTravel();
   SetGroundSpin();
   Event_LogPoint(4, &p);
 

@@ -5,24 +5,33 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ai/defense.h"
+#include "ai/fielder.h"
 #include "ai/runner.h"
 #include "announcer/announcer.h"
 #include "audio/sound.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
+#include "core/batter.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/history.h"
+#include "core/pitch_select.h"
 #include "core/random.h"
 #include "core/tuning.h"
+#include "core/umpire.h"
 #include "engine/camera.h"
 #include "engine/object.h"
 #include "engine/play_events.h"
 #include "hud/hud.h"
+#include "hud/input.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
+#include "league/player.h"
+#include "league/stats.h"
+#include "league/team_game.h"
 #include "net/net.h"
 #include "platform/debug.h"
 
@@ -73,6 +82,14 @@ float Step() { return g_Clock.frameStep; }
 int NetworkGame() { return g_Game != nullptr && g_Game->networkGame != 0; }
 
 int DerbyGame() { return g_Game != nullptr && g_Game->gameType == 1; }
+// The batting side is computer-run, or the computer bats for it.
+int ComputerBats() {
+  if (g_Game == nullptr || g_Game->battingTeam == nullptr) return 1;
+  const TeamGame* bat = g_Game->battingTeam;
+  return bat->humanControl == 0 || bat->controlSettings[CTRL_CPU_BATS] != 0;
+}
+
+int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == 0; }
 
 void SetNextPlayState(int state) {
   if (g_Game != nullptr) g_Game->nextPlayState = state;
@@ -204,11 +221,11 @@ void Ball_ReleasePitch() {
 
   Vec3 forward = {0.0f, 1.0f, 0.0f};
   Vec3 up = {-0.5f, 0.0f, -0.5f};
-  OBJ_SetOrientation(g_PitchInput.ballModel, &forward, &up);
+  OBJ_SetOrientation(Ball_GetModel(), &forward, &up);
   float rate = 0.0f, tilt = 0.0f;
   Ball_PitchSpin(CurrentPitchType(), &rate, &tilt);
   if (g_PitchInput.pitcherLeft) tilt = -tilt;
-  OBJ_SetRotation(g_PitchInput.ballModel, 0.0f, 0.0f, tilt * kDegToRad);
+  OBJ_SetRotation(Ball_GetModel(), 0.0f, 0.0f, tilt * kDegToRad);
   g_Ball.spin.x = rate;
   g_Ball.spin.y = 0.0f;
   g_Ball.spin.z = 0.0f;
@@ -231,6 +248,7 @@ void Ball_ReleasePitch() {
 
   Event_LogActor(0, 0);
   ChooseAvoidTask(x, h);
+  if (ComputerBats()) Batter_CpuSwingPlan(g_PitchInput.timeToPlate);
 }
 
 float Ball_SetupPitchPath(float x, float y, float z, float speed) {
@@ -265,7 +283,7 @@ float Ball_SetupPitchPath(float x, float y, float z, float speed) {
 void Ball_ApplyPitchBreak() {
   BallBreakPoint* b = g_Ball.breakPoints;
   float q = (float)g_PitchInput.quality * 0.1f;
-  float e = g_PitchInput.pitchEffect;
+  float e = PB_GetPitchEffect();
   int type = CurrentPitchType();
   switch (type) {
     case PITCH_FASTBALL:
@@ -352,7 +370,32 @@ int Ball_PitchStep() {
   return g_Ball.pitchProgress > g_Ball.plateRatio ? 1 : 0;
 }
 
+// A wild pitch goes on the pitcher's line, a passed ball on the catcher's.
+void BookWildPitch() {
+  PlayerRecord* pitcher = Actor_GetPlayer(0);
+  if (pitcher == nullptr) return;
+  PitchingTotals d{};
+  d.v[21] = 1.0f;
+  StatsDB_AddPitching(&d, pitcher->playerId, STATS_PLAYERS, g_PlayStats.handSplit, STATS_YEAR_GAME, 0);
+}
+
+void BookPassedBall() {
+  PlayerRecord* catcher = Actor_GetPlayer(1);
+  if (catcher == nullptr) return;
+  FieldingTotals d{};
+  d.v[7] = 1.0f;
+  StatsDB_AddFielding(&d, catcher->playerId, STATS_PLAYERS, STATS_YEAR_GAME, catcher->gamePosition, 0);
+}
+
+void Ball_ReturnPitcherDevice() {
+  if (g_Game == nullptr || g_Game->fieldingTeam == nullptr) return;
+  TeamGame* field = g_Game->fieldingTeam;
+  if (field->humanControl != 0 && field->controlSettings[CTRL_CPU_PITCHES] == 0)
+    Input_AssignDevice(field->padIndex, field->inputDevice);
+}
+
 void Ball_HitBatter() {
+  Ball_ReturnPitcherDevice();
   Audio_Play(8, 16, 0, nullptr, 0.0f);
   int n = 24 + ((int)(100.0f * Uniform()) % 9);
   if (n == g_PitchInput.lastHitSample) n = n + 1;
@@ -366,7 +409,11 @@ void Ball_HitBatter() {
   g_Ball.deadReason = BALL_DEAD_HIT_BATTER;
   EndPitchPlay("Ball Hit player, Starting Post Pitch\n");
 
+  GameStats_NotePitch();
+  if (g_Game != nullptr) History_Record(g_Game, CurrentPitchType(), 0);
+  GameStats_ClearPlayFlags();
   ClearStealing();
+  GameStats_RecordHitByPitch();
   HUD_CallTextShow(6, 3.75f);
 
   g_Ball.position = g_Ball.previousPosition;
@@ -399,6 +446,7 @@ void Ball_GetsAway() {
   float h = (180.0f + 90.0f * Uniform()) * kDegToRad;
   g_Ball.velocity.x = s * std::sin(h);
   g_Ball.velocity.z = s * std::cos(h);
+  Umpire_SchedulePlateReset(0.0f);
   HUD_LineScoreHide();
   HUD_BatterBoxHide();
   HUD_PitcherBoxHide();
@@ -408,6 +456,8 @@ void Ball_GetsAway() {
 
 void Ball_PitchReachesCatcher() {
   g_Ball.nearMissSwing = 0;
+  Ball_ReturnPitcherDevice();
+  GameStats_NotePitch();
   g_Ball.visible = 0;
   g_Ball.phase = BALL_HELD;
   g_Ball.holder = 1;
@@ -423,6 +473,7 @@ void Ball_PitchReachesCatcher() {
     Announcer_DerbySwingRemark(swung);
     SetNextPlayState(PS_POST_PITCH);
   } else {
+    int contact = 1;
     if (swung) {
       if (std::fabs(g_Ball.plateTime - (g_PitchInput.swingStartTime + 0.18333f)) < 0.1f &&
           Uniform() < 0.15f)
@@ -430,13 +481,15 @@ void Ball_PitchReachesCatcher() {
     } else if (g_PitchInput.humanBunt && Actor_GetTask(9) >= 54 && Actor_GetTask(9) <= 62) {
       result = PITCH_RESULT_STRIKE;
     } else {
-      result = g_PitchInput.calledPitch == PITCH_RESULT_BALL ? PITCH_RESULT_BALL
-                                                             : PITCH_RESULT_STRIKE;
+      result = PB_CallPitch() == PITCH_RESULT_BALL ? PITCH_RESULT_BALL : PITCH_RESULT_STRIKE;
+      contact = 0;
     }
+    if (g_Game != nullptr) History_Record(g_Game, CurrentPitchType(), contact);
     g_Flow.pitchResult = result;
 
     if (result == PITCH_RESULT_BALL) {
       if (g_Game != nullptr) g_Game->balls++;
+      GameStats_CountBall();
       GameLog_AddEvent(2);
       PlayAtPlateUmpire(1);
       ballFour = g_Game != nullptr && g_Game->balls == 4;
@@ -448,11 +501,13 @@ void Ball_PitchReachesCatcher() {
           Actor_SetThrowHand(9, 0);
         }
         Actor_SetNextTask(9, task, 0.0f);
+        GameStats_ClearPlayFlags();
         ClearStealing();
       }
     } else {
       int outsBefore = g_Game != nullptr ? g_Game->outs : 0;
       if (g_Game != nullptr) g_Game->strikes++;
+      Umpire_StrikeCall(swung && g_PitchInput.humanBatter ? 1 : 0);
       GameStats_CrowdReaction();
       GameLog_AddEvent(swung ? 4 : 3);
       strikeThree = g_Game != nullptr && g_Game->strikes == 3;
@@ -465,18 +520,22 @@ void Ball_PitchReachesCatcher() {
       }
     }
 
-    int away = g_PitchInput.getsAway;
-    if (away == BALL_ERROR_WILD_PITCH || away == BALL_ERROR_PASSED_BALL) {
-      g_Ball.errorKind = away;
+    if (IsNormalGame() && Fielder_RollPassedBall() == 1) {
+      int away = g_Ball.errorKind;
       Ball_GetsAway();
       if (away == BALL_ERROR_WILD_PITCH) {
         HUD_CallTextShow(15, 2.0f);
         GameLog_AddEvent(13);
+        Runner_HoldBehind();
+        BookWildPitch();
       } else {
         HUD_CallTextShow(16, 2.0f);
         GameLog_AddEvent(14);
+        Runner_HoldBehind();
+        BookPassedBall();
       }
       Announcer_BallGetsAwayCall();
+      GameStats_ClearPlayFlags();
       ClearStealing();
       return;
     }
@@ -515,15 +574,17 @@ void Ball_PitchReachesCatcher() {
   int word = g_PitchInput.catcherStepOut;
   if (word == 3 || word == 4) {
     Vec3 spot = word == 3 ? Vec3{-3.5f, 0.0f, -7.0f} : Vec3{-7.0f, 0.0f, -2.0f};
-    Actor_SetPos(1, &spot);
+    Defense_RebindFielder(spot.x, spot.z);
     Actor_SetHeading(1, 45.0f);
     Actor_SetNextTask(1, 103, 0.0f);
   }
+  if (!derby) Umpire_SchedulePlateReset(0.5f);
   g_Ball.sizeLevel = 1;
   g_Ball.released = 0;
   g_Ball.fielded = 1;
   g_Ball.pickoffInProgress = 0;
   Flow_SetPlayEndDelay(1);
   g_Flow.pitchResult = PITCH_RESULT_LIVE;
+  Fielder_StartPickoffPlay(1);
   Camera_EndOfPlayView();
 }

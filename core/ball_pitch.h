@@ -44,7 +44,6 @@ struct PitchInput {
   int32_t fromStretch;
   int32_t pitcherLeft;    // the pitcher throws left
   int32_t delivery;       // 0 overhand, 1 three quarters, 2 sidearm, 3 submariner
-  float pitchEffect;      // the sequence's pitch effect (<= 0: none)
   float timeToPlate;      // count-down run by the ball update
   int32_t contactFlag;    // the sequence's contact flag (cleared at release)
   int32_t swingFlag;      // the batter swung
@@ -59,10 +58,7 @@ struct PitchInput {
   int32_t humanBatter;    // the batter is human-controlled
   int32_t catcherStepOut; // defence word: 3 pitchout, 4 intentional ball
   int32_t derbySwung;     // derby: the play result class word (1 swung)
-  int32_t calledPitch;    // the umpire's call without a swing: 1 ball, 0 strike
-  int32_t getsAway;       // the catcher's roll: 0 held, 3 wild pitch, 4 passed ball
   int32_t lastHitSample;  // last sample of the hit-batter cry
-  int32_t ballModel;      // engine handle of the ball model
   int32_t runnersUnsettled;  // a runner is known to be loose (added to the runner query)
 };
 
@@ -97,3 +93,6 @@ void Ball_HitBatter();
 void Ball_PitchReachesCatcher();
 // The pitch gets past the catcher (wild pitch or passed ball).
 void Ball_GetsAway();
+// A human fielding side that pitches itself gets its input device back on
+// its pad once the pitch is over (it was taken for the pitch).
+void Ball_ReturnPitcherDevice();

@@ -384,9 +384,7 @@ float Ball_ThrowTimeFrom(Vec3 start, Vec3 target, int thrower) {
 }
 
 void Ball_ThrowSpin(int type) {
-  // The ball model's handle belongs to the ball display; the pose is kept
-  // here and handed to the scene through it.
-  const EngineHandle model = ENGINE_HANDLE_NONE;
+  const EngineHandle model = Ball_GetModel();
   Vec3 forward = {0.0f, 1.0f, 0.0f}, up = {0.0f, 0.0f, 1.0f};
   OBJ_SetOrientation(model, &forward, &up);
   float vx = g_Ball.velocity.x, vz = g_Ball.velocity.z;

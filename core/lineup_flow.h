@@ -1,13 +1,14 @@
 // Line-ups during a game, the on-screen notices and the short scenes the
 // flow plays between pitches.
 //
-// The notice queue is complete: a ring of ten notices that the play-state
-// machine shows one after the other, each for its own time counted down by
-// the game clock's frame step.
-//
-// Until the line-up comparison and the scenes are built, the snapshot,
-// substitution announcements, network line-up messages, instant replay key,
-// pad masks and scenes do nothing; Flow_NoteHomeRunCall keeps the call.
+// The flow keeps a snapshot of both line-ups and, at set moments, turns each
+// change since into statistics notes, event-log entries and on-screen
+// notices (only for changes the player did not make himself on this
+// machine); a network game sends its own changes to the peer and applies
+// the peer's. The notices pass through a ring of ten that the play-state
+// machine shows one after the other. The scenes (flow_scenes.cpp) are the
+// pre-game line-up, the players gathering round an injured man and the
+// home-run celebration.
 #pragma once
 #include <cstdint>
 
@@ -49,24 +50,38 @@ void Notice_EndCurrent();
 // Per-game reset: every entry free (time 0, not shown, kind 1), indexes 0.
 void Notice_Reset();
 
-// Line-ups. Until built they do nothing.
+// Copies both line-ups (pitcher, batting order with positions, the two
+// per-game references) as the base of the next comparison.
 void Flow_SnapshotLineups(GameState* game);
+// Compares the line-ups with the snapshot and announces each change. A
+// simulated game only writes the box-score notes.
 void Flow_AnnounceSubstitutions(GameState* game);
+// Network game: sends this machine's line-up changes to the peer.
 void Flow_SendLineupChanges(GameState* game);
+// Applies one line-up field received from the peer to the remote side;
+// unknown fields and unknown player ids are ignored.
 void Flow_ApplyLineupMessage(int field, int value);
 
-// The instant-replay hot key. Does nothing until built.
+// The instant-replay hot key: not in a network game nor with an empty
+// replay buffer.
 void Flow_StartInstantReplay();
 // The announcer made a special home-run call: sets g_Flow.homeRunCall and
 // keeps kind and sample for the celebration.
 void Flow_NoteHomeRunCall(int kind, int sample);
 int Flow_GetHomeRunCallKind();
 int Flow_GetHomeRunCallSample();
-// Network pad masks by play state. Does nothing until built.
+// Network game: the local-only masks of pads 0 and 2 by play state.
 void Flow_SetPadsForState();
 
-// Scenes between pitches. Do nothing until built.
+// Scenes between pitches: the fielders lined up before the game; three to
+// five players coming to an injured actor; the home-run celebration and,
+// every step of it, the trot home.
 void Flow_PreGameScene();
 void Flow_InjuryScene(int actor);
 void Flow_HomeRunScene();
 void Flow_HomeRunTrot();
+// 1 when the park's first-base dugout runs along the first-base line (set by
+// the pre-game scene).
+int Flow_FirstBaseDugoutAlongLine();
+// The two players with a celebration of their own (first, last name).
+extern const char* const g_NamedCelebrants[2][2];

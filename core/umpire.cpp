@@ -1,14 +1,283 @@
 #include "core/umpire.h"
 
+#include "ai/runner.h"
+#include "announcer/game_sound.h"
+#include "announcer/announcer.h"
+#include "audio/sound.h"
 #include "core/actor.h"
+#include "core/actor_runner.h"
+#include "core/ball.h"
+#include "core/flow.h"
+#include "core/game_clock.h"
+#include "core/game_state.h"
+#include "core/markers.h"
+#include "core/random.h"
+#include "engine/play_events.h"
+#include "hud/hud.h"
 
 namespace {
+
+constexpr int kPlate = ACTOR_PLATE_UMPIRE;
+constexpr int kFirst = kPlate + 1;
+constexpr int kSecond = kPlate + 2;
+constexpr int kThird = kPlate + 3;
+
+constexpr int kPlateBaseTask = 226;
+constexpr int kBaseUmpireTask = 219;
+
+enum {
+  kTaskSafe = 220,
+  kTaskSafeClose = 221,
+  kTaskOut = 222,
+  kTaskOutEmphatic = 223,
+  kTaskBattedBallSign = 224,
+  kTaskWallSign = 225,
+  kTaskReady = 227,
+  kTaskBattedBall = 228,
+  kTaskNearMiss = 229,
+  kTaskStrikeSwinging = 230,
+  kTaskStrikeCalled = 231,
+  kTaskStrikeThreeSwinging = 232,
+  kTaskStrikeThreeCalled = 233,
+  kTaskStretch = 234,
+  kTaskPitchCall = 235,
+};
+
+enum {
+  kSampleSafeA = 6,
+  kSampleSafeB = 7,
+  kSampleSafeClose = 8,
+  kSampleOutA = 9,
+  kSampleOutB = 10,
+  kSampleOutEmphatic = 11,
+  kSampleFoul = 12,
+  kSampleInfieldFlyOut = 14,
+};
+
+struct ReturnTimer {
+  int pending;
+  float due;
+  int mode;  // 0 the base task at once, 1 the current animation backwards first
+};
+
+struct StartPlace {
+  Vec3 pos;
+  float heading;
+  int task;
+};
+
+const StartPlace kStart[UMPIRE_COUNT] = {
+    {{-8.0f, 0.0f, -8.0f}, 45.0f, kPlateBaseTask},
+    {{8.0f, 0.0f, 115.0f}, 180.0f, kBaseUmpireTask},
+    {{110.0f, 0.0f, 100.0f}, 225.0f, kBaseUmpireTask},
+    {{115.0f, 0.0f, 8.0f}, 270.0f, kBaseUmpireTask},
+};
+
 int s_Looks[UMPIRE_COUNT];
+ReturnTimer s_Return[UMPIRE_COUNT];
+float s_LastSafeCall = -1000.0f;
+float s_PlateResetTime = -1.0f;
+
+float Now() { return g_Clock.gameTime; }
+float U() { return (float)Random_Uniform(RANDOM_GAME); }
+int IsDerby() { return g_Game != nullptr && g_Game->gameType == 1; }
+
+int BaseTaskOf(int actor) { return actor == kPlate ? kPlateBaseTask : kBaseUmpireTask; }
+
+void ReturnDue(int actor, float seconds, int mode) {
+  ReturnTimer& r = s_Return[actor - kPlate];
+  r.pending = 1;
+  r.due = Now() + seconds;
+  r.mode = mode;
 }
 
-void Umpire_Update() {}
+void PlaceAtStart(int umpire) {
+  const StartPlace& s = kStart[umpire];
+  Actor_Place(kPlate + umpire, nullptr, &s.pos, s.heading, s.task);
+}
 
-void Umpire_ResetAll() {}
+void FacePoint(int actor, Vec3 point) {
+  const Vec3* p = Actor_GetPos(actor);
+  if (p == nullptr) return;
+  Actor_SetHeading(actor, Math_HeadingDeg(*p, point));
+}
+
+void PlayAt(int actor, int sample) {
+  Audio_Play(SOUND_TABLE_UMPIRE, sample, SOUND_FLAG_PAN, Actor_GetPos(actor), 0.0f);
+}
+
+int TaskFinished(int actor, int task) {
+  return Actor_GetTask(actor) == task && Actor_GetAnimDone(actor);
+}
+
+// The heading of the ball seen from home plate.
+float BallHeading() {
+  return Math_HeadingDeg(Vec3{0.0f, 0.0f, 0.0f}, g_Ball.position);
+}
+
+void OnStateEntered(int state) {
+  switch (state) {
+    case PS_PRE_AT_BAT: {
+      for (int a = kFirst; a <= kThird; a++) FacePoint(a, Vec3{0.0f, 0.0f, 0.0f});
+      int batsLeft = Actor_GetThrowHand(ACTOR_BATTER) == 0;
+      if (g_Game != nullptr && g_Game->inning >= 3 && U() < 0.1f) {
+        Actor_SetThrowHand(kPlate, batsLeft ? 1 : 0);
+        Actor_SetNextTask(kPlate, kTaskStretch, 0.0f);
+      } else {
+        Actor_SetThrowHand(kPlate, 1);
+        Actor_SetNextTask(kPlate, kPlateBaseTask, 0.0f);
+      }
+      if (g_Markers.zoneSwitch) Marker_ComputeStrikeZone();
+      break;
+    }
+    case PS_MENUS: {
+      Actor_SetNextTask(kPlate, kPlateBaseTask, 1.0f);
+      s_PlateResetTime = -1.0f;
+      for (ReturnTimer& r : s_Return) r = ReturnTimer{0, 0.0f, 0};
+      if (TaskFinished(kPlate, kTaskStretch)) {
+        Actor_SetThrowHand(kPlate, 1);
+        Actor_SetNextTask(kPlate, kPlateBaseTask, 0.0f);
+      }
+      int secondEmpty = g_Game == nullptr || g_Game->runnerOn2 == nullptr;
+      Vec3 anchor = secondEmpty ? Vec3{110.0f, 0.0f, 100.0f} : Vec3{100.0f, 0.0f, 110.0f};
+      Actor_SetAnchorPos(kSecond, &anchor);
+      for (int a = kFirst; a <= kThird; a++) Actor_SetNextTask(a, kBaseUmpireTask, 0.0f);
+      if (TaskFinished(kPlate, kTaskStrikeSwinging)) Actor_SetNextTask(kPlate, kPlateBaseTask, 0.0f);
+      break;
+    }
+    case PS_PRE_PITCH:
+      Actor_SetNextTask(kPlate, kTaskReady, 0.2f);
+      break;
+    case PS_PITCH:
+      if (g_Ball.phase == BALL_DEAD && TaskFinished(kPlate, kTaskPitchCall)) {
+        Actor_SetHeading(kPlate, 45.0f);
+        Actor_SetNextTask(kPlate, kPlateBaseTask, 0.2f);
+      }
+      break;
+    case PS_POST_PITCH:
+      if (g_Ball.nearMissSwing) Actor_SetNextTask(kPlate, kTaskNearMiss, 0.0f);
+      break;
+    case PS_SPECIAL:
+      if (!IsDerby() && g_Game != nullptr && g_Game->specialKind == SK_PRE_GAME) {
+        PlaceAtStart(0);
+        s_PlateResetTime = -1.0f;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// While the pitch is live the base umpires follow the ball, except one busy
+// with a sign.
+void WatchTheBall() {
+  for (int a = kFirst; a <= kThird; a++) {
+    int task = Actor_GetTask(a);
+    if (task == kTaskBattedBallSign) continue;
+    if (task == kTaskWallSign) {
+      if (Actor_GetAnimDone(a)) Actor_SetNextTask(a, kBaseUmpireTask, 0.0f);
+      continue;
+    }
+    FacePoint(a, g_Ball.position);
+  }
+}
+
+void RunReturnTimers() {
+  for (int u = 0; u < UMPIRE_COUNT; u++) {
+    ReturnTimer& r = s_Return[u];
+    if (!r.pending || Now() < r.due) continue;
+    r.pending = 0;
+    int actor = kPlate + u;
+    if (r.mode == 1) {
+      Actor_SetAnimReverse(actor, 1);
+      Actor_SetAnimDone(actor, 0);
+    }
+    Actor_SetNextTask(actor, BaseTaskOf(actor), 0.0f);
+  }
+}
+
+// The active umpire nearest the ball on the ground; -1 when none is on the
+// field (the derby).
+int NearestUmpire() {
+  int best = -1;
+  float bestDist = 0.0f;
+  for (int a = kPlate; a <= kThird; a++) {
+    const Vec3* p = Actor_GetPos(a);
+    if (!Actor_GetActive(a) || p == nullptr) continue;
+    float d = Math_GroundDistanceSq(*p, g_Ball.position);
+    if (best < 0 || d < bestDist) {
+      best = a;
+      bestDist = d;
+    }
+  }
+  return best;
+}
+
+int BaseUmpire(int base) {
+  switch (base) {
+    case 1: return kFirst;
+    case 2: return kSecond;
+    case 3: return kThird;
+    default: return kPlate;
+  }
+}
+
+Vec3 BasePoint(int base) {
+  switch (base) {
+    case 1: return Vec3{0.0f, 0.0f, 90.0f};
+    case 2: return Vec3{90.0f, 0.0f, 90.0f};
+    case 3: return Vec3{90.0f, 0.0f, 0.0f};
+    default: return Vec3{0.0f, 0.0f, 0.0f};
+  }
+}
+
+// The signal of a play at a base, from how long before the call the runner
+// got there (d < 0: still on his way).
+int SafeSignal(int base, float d) {
+  if (d == 0.0f)
+    return Math_GroundDistance(g_Ball.position, BasePoint(base)) < 5.0f ? kTaskSafeClose : kTaskSafe;
+  if (d < 0.0f) return kTaskSafeClose;
+  if (d > 0.25f && d < 1.25f) return U() < 1.25f - d ? kTaskSafeClose : kTaskSafe;
+  return kTaskSafe;
+}
+
+}  // namespace
+
+void Umpire_ResetAll() {
+  for (ReturnTimer& r : s_Return) r = ReturnTimer{0, 0.0f, 0};
+  s_LastSafeCall = -1000.0f;
+  s_PlateResetTime = -1.0f;
+  if (IsDerby()) {
+    for (int a = kPlate; a <= kThird; a++) Actor_SetActive(a, 0);
+    return;
+  }
+  for (int u = 0; u < UMPIRE_COUNT; u++) PlaceAtStart(u);
+}
+
+void Umpire_Update() {
+  if (g_Game == nullptr) return;
+  if (g_Game->stateChanged == 1) OnStateEntered(g_Game->playState);
+  if (g_Game->playState == PS_PITCH) WatchTheBall();
+  if (g_Game->playState == PS_POST_PITCH && g_Game->strikes >= 3 &&
+      TaskFinished(kPlate, kTaskNearMiss))
+    Actor_SetNextTask(kPlate, kTaskStrikeThreeSwinging, 0.0f);
+  RunReturnTimers();
+  if (s_PlateResetTime != -1.0f && s_PlateResetTime <= Now()) {
+    s_PlateResetTime = -1.0f;
+    PlaceAtStart(0);
+  }
+}
+
+void Umpire_SchedulePlateReset(float delay) {
+  if (delay <= 0.0f) {
+    PlaceAtStart(0);
+    s_PlateResetTime = -1.0f;
+    return;
+  }
+  s_PlateResetTime = Now() + delay;
+}
+
+float Umpire_GetPlateResetTime() { return s_PlateResetTime; }
 
 void Umpire_SetLook(int umpire, int look) {
   if (umpire >= 0 && umpire < UMPIRE_COUNT) s_Looks[umpire] = look;
@@ -20,10 +289,123 @@ int Umpire_GetLook(int umpire) {
 
 Vec3* Umpire_GetPlatePos() { return Actor_GetPos(ACTOR_PLATE_UMPIRE); }
 
-void Umpire_CallSafe(int, int) {}
+void Umpire_SignalWallBall() {
+  int actor;
+  if (BallHeading() < 45.0f) {
+    actor = kFirst;
+    Actor_SetThrowHand(actor, 1);
+    Actor_SetHeading(actor, 180.0f);
+  } else {
+    actor = kThird;
+    Actor_SetThrowHand(actor, 0);
+    Actor_SetHeading(actor, 270.0f);
+  }
+  Actor_SetNextTask(actor, kTaskWallSign, 0.0f);
+  ReturnDue(actor, 2.0f + 2.0f * U(), 0);
+  if (g_Ball.position.x < 1.0f || g_Ball.position.z < 1.0f) PlayAt(actor, kSampleFoul);
+}
 
-void Umpire_CallBalk() {}
+void Umpire_SignalBattedBall() {
+  if (IsDerby()) return;
+  float h = BallHeading();
+  Actor_SetNextTask(kPlate, kTaskBattedBall, 0.0f);
+  ReturnDue(kPlate, 2.0f + U(), 0);
+  if (g_Ball.pastWallLine) return;
+  int actor = -1;
+  if (h < 45.0f || h > 315.0f) {
+    actor = kFirst;
+    Actor_SetHeading(actor, 180.0f);
+    Actor_SetThrowHand(actor, 1);
+  } else if (h > 45.0f && h < 135.0f) {
+    actor = kThird;
+    Actor_SetHeading(actor, 270.0f);
+    Actor_SetThrowHand(actor, 0);
+  }
+  if (actor < 0) return;
+  Actor_SetNextTask(actor, kTaskBattedBallSign, 0.0f);
+  ReturnDue(actor, 2.0f + 2.0f * U(), 0);
+}
 
-void Umpire_SignalBattedBall() {}
+void Umpire_CallPlay(int slot, int kind) {
+  int actor = NearestUmpire();
+  int signal = kTaskOut;
+  int sample = -1;
+  switch (kind) {
+    case 7:
+      sample = g_Ball.infieldFlyCalled ? kSampleInfieldFlyOut : kSampleOutA;
+      break;
+    case 16: {
+      Event_LogActor(slot + ACTOR_BATTER, 15);
+      float off = 0.0f;
+      if (slot >= 0 && slot < RUNNER_SLOTS) {
+        const Vec3* p = Actor_GetPos(slot + ACTOR_BATTER);
+        if (p != nullptr) off = Math_GroundDistance(*p, BasePoint(g_Runners[slot].base));
+      }
+      signal = off >= 8.0f ? kTaskOut : kTaskOutEmphatic;
+      break;
+    }
+    case 15:
+    case 20: {
+      if (kind == 15) Event_LogActor(slot + ACTOR_BATTER, 14);
+      Event_LogActor(slot + ACTOR_BATTER, 16);
+      float chance = actor == kPlate ? 0.8f : 0.4f;
+      signal = U() < chance ? kTaskOutEmphatic : kTaskOut;
+      break;
+    }
+    case 17:
+      Event_LogActor(ACTOR_BATTER, 13);
+      signal = -1;
+      break;
+    default:
+      break;
+  }
+  if (kind != 7 && kind != 17)
+    sample = signal == kTaskOutEmphatic ? kSampleOutEmphatic : (U() < 0.5f ? kSampleOutA : kSampleOutB);
+  if (sample >= 0 && actor >= 0) PlayAt(actor, sample);
+  GameSound_RunnerCrowd(slot, kind);
+  if (signal >= 0 && actor >= 0) {
+    Actor_SetNextTask(actor, signal, 0.0f);
+    ReturnDue(actor, 1.5f + U(), 0);
+  }
+}
 
-void Umpire_SignalWallBall() {}
+void Umpire_CallSafe(int base, int slot) {
+  int threeOuts = g_Game != nullptr && g_Game->outs >= 3;
+  if (!threeOuts && Now() - s_LastSafeCall >= 2.0f && base >= 1 && base <= 4) {
+    s_LastSafeCall = Now();
+    float reached = slot >= 0 && slot < RUNNER_SLOTS ? g_Runners[slot].reachTime : Now();
+    int signal = SafeSignal(base, Now() - reached);
+    int actor = BaseUmpire(base);
+    Actor_SetNextTask(actor, signal, 0.0f);
+    ReturnDue(actor, 1.2f + U(), 0);
+    HUD_CallTextShow(3, 2.0f);  // "SAFE"
+    PlayAt(actor, signal == kTaskSafeClose ? kSampleSafeClose : (U() < 0.5f ? kSampleSafeA : kSampleSafeB));
+    Announcer_BaseRunningRemark(base, slot);
+    GameSound_AdvanceCrowd(base, slot);
+  }
+  // Logged for the runner's actor, like every other runner event.
+  Event_LogActor(slot + ACTOR_BATTER, 17);
+}
+
+void Umpire_CallBalk() {
+  int actor = NearestUmpire();
+  if (actor < 0) return;
+  Actor_SetNextTask(actor, kTaskBattedBall, 0.0f);
+  ReturnDue(actor, 1.5f + 1.5f * U(), 1);
+}
+
+void Umpire_StrikeCall(int swung) {
+  if (Actor_GetTask(kPlate) == kTaskNearMiss && !Actor_GetAnimDone(kPlate)) return;
+  int three = g_Game != nullptr && g_Game->strikes >= 3;
+  int task;
+  if (three)
+    task = swung == 1 ? kTaskStrikeThreeSwinging
+                      : (U() < 0.33f ? kTaskStrikeThreeCalled : kTaskStrikeThreeSwinging);
+  else
+    task = swung == 1 ? kTaskStrikeSwinging : (U() < 0.33f ? kTaskStrikeCalled : kTaskStrikeSwinging);
+  Actor_SetNextTask(kPlate, task, 0.0f);
+}
+
+int Umpire_ReturnPending(int umpire) {
+  return umpire >= 0 && umpire < UMPIRE_COUNT ? s_Return[umpire].pending : 0;
+}

@@ -57,6 +57,8 @@ void Camera_BallInPlayView();
 void Camera_TurnToBall();
 // The next preset shot at now + seconds, with the preset row of that base.
 void Camera_SchedulePresetShot(float seconds, int base);
+// The two instant-replay scripts, made for a right- and a left-handed batter.
+enum { CAMSCRIPT_REPLAY_RIGHT = 0, CAMSCRIPT_REPLAY_LEFT = 1 };
 // Starts a camera script (also the two replay scripts).
 void CamScript_Start(int script);
 // One step of the running camera script (after each replay frame).

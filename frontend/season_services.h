@@ -14,3 +14,11 @@ struct PlayoffProgress {
 extern PlayoffProgress g_PlayoffProgress;
 // The season calendar's current day (0-based).
 extern int32_t g_CalendarDay;
+
+// The text of a season calendar day (0-based) into out: month style, day
+// style and a flag word shape it. Until the calendar screen is built: the
+// text "Day %d" with the day plus 1.
+void Ui_FormatDate(int monthStyle, int dayStyle, int flags, int day, char* out, int size);
+// The title of the current playoff game (the series name and the game
+// number), kept by the playoff screen. Until that screen is built: empty.
+const char* PlayoffGameTitle();

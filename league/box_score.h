@@ -1,18 +1,36 @@
-// The box score: the printed record of a game as 80-column text ("BoxScore.txt"
-// or the season's archive), and the per-player notes kept during the game.
-//
-// Until the writer is built, nothing is noted or written.
+// The box score: the printed record of a game as 80-column text, written to
+// "BoxScore.txt" (an exhibition, or any game in progress) or appended to the
+// season's archive "Stats\Saves\BoxScores.txt" (a finished season or playoff
+// game, when the season keeps box scores); and the per-player notes kept
+// during the game for its batting tables.
 #pragma once
 
 struct GameState;
 struct PlayerRecord;
+struct Season;
 
-// Writes the box score of the game. Does nothing until built.
-void BoxScore_Write(GameState* game);
-// Before each pitch: notes the defence. Does nothing until built.
+enum {
+  BOX_SCORE_WIDTH = 80,
+  BOX_SCORE_UMPIRE_NAMES = 30,
+  // The season option word that keeps finished games in the archive.
+  BOX_SCORE_ARCHIVE_OPTION = 35,
+};
+
+// The table of umpire names the game conditions index.
+extern const char* const g_UmpireNames[BOX_SCORE_UMPIRE_NAMES];
+
+// Writes the box score of the game record (made the current one while
+// writing). 1 when a finished season or playoff game is not archived because
+// the season's archive switch is off, otherwise 0.
+int BoxScore_Write(GameState* game);
+// Before each pitch: a pinch hitter or runner who now fields gets his
+// position added to his note.
 void BoxScore_NoteDefence();
-// At the end of a play: the runners left on base. Does nothing until built.
+// At the end of a play that made an out without a run: the current batter
+// left the runners on base.
 void BoxScore_AddLeftOnBase(GameState* game, int runnersOn, int outsAtPitch, int runsAtPitch);
-// Adds a note ("ph", "pr", a position) for a player of team 0 or 1. Does
-// nothing until built.
+// Adds a note ("ph", "pr", a position) to a player of team 0 or 1: a blank
+// before the first, a hyphen before the others, nothing past 29 characters.
 void BoxScore_AddPlayerNote(int team, PlayerRecord* player, const char* note);
+// The season whose archive the current front-end mode writes to.
+Season* BoxScore_ArchiveSeason();

@@ -1,14 +1,41 @@
-// Earned runs: the reconstruction of a half inning without its fielding
-// errors, which decides whether a run is charged as earned.
-//
-// Until the reconstruction is built, no misplay is ever tracked: the state
-// stays inactive and unsettled.
+// Earned runs: from the first misplay of a half inning, the rest of the half
+// inning is replayed on reconstructed bases on which every misplayed ball got
+// the result the fielder should have given it; a run is earned only when a
+// runner crosses the plate in the reconstruction before its third out.
+// Until the first misplay every run is earned and charged by the recorder.
 #pragma once
+#include <cstdint>
 
-// The half-inning reset. Does nothing until built.
+struct PlayerRecord;
+
+struct EarnedState {
+  int32_t active;       // from the first misplay of the half inning
+  int32_t settled;      // the current batter's result has been played
+  int32_t outs;         // outs of the reconstruction
+  int32_t occupied[3];  // first, second, third
+  PlayerRecord* responsible[3];
+  int32_t handSplit;    // split key of every earned-run booking
+};
+
+extern EarnedState g_Earned;
+
+// The half-inning reset: every field but handSplit cleared.
 void Earned_Reset();
-// 1 from the first misplay of the half inning. Until built: 0.
+// A new batter: settled 0 and the hand split of batter against pitcher.
+void Earned_BeginPlateAppearance();
+// Until the first misplay, the reconstruction copies the real bases and outs.
+void Earned_SyncBases();
+// The fielder's misplay: the reconstruction starts (or goes on) and plays
+// the result the fielder should have produced, once per batter.
+void Earned_OnMisplay();
+// base 0, 1, 2 for a runner who was on first, second, third; 3 the batter.
+void Earned_OnOut(int base);
+void Earned_OnWalk();
+void Earned_OnSingle();
+void Earned_OnDouble();
+void Earned_OnTriple();
+void Earned_OnHomeRun();
+// base reached by a steal: 2 second, 3 third, 4 home.
+void Earned_OnStolenBase(int base);
 int Earned_IsActive();
-// 1 once the current batter's result has been played in the reconstruction.
-// Until built: 0.
 int Earned_IsSettled();

@@ -1444,3 +1444,16 @@ int Season_WriteSchedule(const Season* season, const char* path) {
   if (!ok) Debug_Print("Season_WriteSchedule error writing %s\n", path);
   return ok ? 1 : 0;
 }
+
+void Season_AddNews(Season* season, const NewsItem* item) {
+  if (season == nullptr || item == nullptr) return;
+  if (season->news == nullptr) season->news = LIST_Create();
+  if (season->news == nullptr) return;
+  void* copy = nullptr;
+  if (Mem_Alloc(SEASON_NEWS_ITEM_BYTES, &copy) != CAPI_RESULT_OK) return;
+  std::memcpy(copy, item->words, SEASON_NEWS_ITEM_BYTES);
+  if (LIST_InsertToTail(season->news, copy) != CAPI_RESULT_OK) Mem_Free(copy);
+}
+
+// Until built: every injury lasts one day and nothing is drawn.
+int Season_RandomInjuryDays() { return 1; }

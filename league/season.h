@@ -135,6 +135,20 @@ void Season_ShuffleSchedule(Season* season);
 int Season_WriteSlot(const Season* season, const char* folder);
 // Writes the season's 200 x 15 schedule as a 48,000-byte schedule file: 1, or 0.
 int Season_WriteSchedule(const Season* season, const char* path);
+// One 76-byte news item: nineteen 32-bit words, -1 unless set; word 0 the
+// kind (1 injury), 1 the day, 2 the club, 4 the player, 10 the value as the
+// bits of a float.
+enum { NEWS_ITEM_WORDS = 19, NEWS_KIND_INJURY = 1 };
+struct NewsItem {
+  int32_t words[NEWS_ITEM_WORDS];
+};
+// Appends a copy of the item to the season's news list (created when
+// missing); nothing happens when either is null.
+void Season_AddNews(Season* season, const NewsItem* item);
+// The days of an injury, drawn from random stream 0.
+// Until built: always 1 day, without a draw.
+int Season_RandomInjuryDays();
+
 // The new-season ageing of the nine hidden adjustment bytes: scaled by 0.7
 // and truncated toward zero once for every year of age from 18 to age - 1.
 void Season_ScaleAdjustments(PlayerRecord* p);

@@ -14,6 +14,9 @@
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/random.h"
+#include "core/target.h"
+#include "ai/fielder.h"
+#include "ai/runner.h"
 
 namespace {
 
@@ -659,3 +662,36 @@ TEST_F(BallTest, SetSizeLevelJumpsAndStopsTheAnimation) {
 }
 
 }  // namespace
+
+// With a force at two bases and fewer than two outs, a high pop-up the
+// defence plays for an air out inside the infield is called: the batter is
+// out at once. The same pop-up with two outs is not.
+TEST_F(BallTest, InfieldFlyIsCalledOnAHighPopUpWithAForce) {
+  PlayerRecord* p = reinterpret_cast<PlayerRecord*>(&g_Game->teams[0]);
+  struct Case {
+    int outs, called;
+  } cases[] = {{0, 1}, {2, 0}};
+  for (const Case& c : cases) {
+    g_Game->outs = c.outs;
+    g_Game->runnerOn1 = p;
+    g_Game->runnerOn2 = p;
+    g_Game->runnerOn3 = nullptr;
+    g_Runners[0].active = 1;
+    Fielder_SetPlayResult(TARGET_RESULT_POP_OUT);
+    g_Launch.hangTime = 4.5f;
+    g_Launch.landingX = 50.0f;
+    g_Launch.landingZ = 60.0f;
+    g_Ball.phase = BALL_IN_FLIGHT;
+    g_Ball.holder = -1;
+    g_Ball.deflected = 1;
+    g_Ball.infieldFlyCalled = 0;
+    g_Ball.position = {40, 60, 50};
+    g_Ball.infieldFlyDelay = kStep * 0.5f;
+    Ball_Update();
+    EXPECT_EQ(g_Ball.infieldFlyCalled, c.called) << c.outs;
+    if (c.called) {
+      EXPECT_EQ(g_Runners[0].active, 0) << "the batter-runner is out";
+    }
+  }
+  Fielder_SetPlayResult(0);
+}

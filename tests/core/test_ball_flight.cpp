@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ai/fielder.h"
 #include "ai/runner.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
@@ -472,7 +473,16 @@ class BallCatchTest : public BallFlightTest {
     PlaceActor(7, Vec3{200, 0, 200}, 225.0f, 0);
     glove_ = Vec3{200 - 2.5f / std::sqrt(2.0f), 0, 200 - 2.5f / std::sqrt(2.0f)};
     g_Runners[0].active = 1;
+    // The play has run for a while and every fielder was ready just now.
+    savedFielderAi_ = g_FielderAi;
+    Fielder_ResetForPitch(g_Game);
+    g_FielderAi.playTimer = 2.0f;
   }
+  void TearDown() override {
+    g_FielderAi = savedFielderAi_;
+    BallFlightTest::TearDown();
+  }
+  FielderAiState savedFielderAi_;
   // A ball at (glove + off along x, height y), moving slowly along z.
   void BallAt(float offX, float y, int phase = BALL_IN_FLIGHT) {
     g_Ball.phase = phase;
@@ -692,3 +702,32 @@ TEST_F(BallFlightTest, BadInputDoesNotCrash) {
 }
 
 }  // namespace
+
+// A high fly that strikes the left-field pole above the wall is a home run
+// that no fan throws back; the same fly in centre field over a low wall is
+// no pole ball.
+TEST_F(BallFlightTest, FlyStrikingThePoleAboveTheWallIsAHomeRunOffThePole) {
+  struct Case {
+    float heading;
+    int offPole;
+  } cases[] = {{89.8f, 1}, {45.0f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Vec3 wall;
+    Ballpark_FencePoint(c.heading, &wall);
+    float r = c.heading * 3.14159265f / 180.0f;
+    float sx = std::sin(r), sz = std::cos(r);
+    Launch(Vec3{wall.x - 12.0f * sx, 40.0f, wall.z - 12.0f * sz}, Vec3{90.0f * sx, 0.0f, 90.0f * sz});
+    g_Ball.landingWind = Vec3{wall.x + 30.0f * sx, 0.0f, wall.z + 30.0f * sz};
+    g_Ball.throwBackTimer = 0.0f;
+    g_Game->park.stadiumIndex = 19;  // a park where every home run comes back
+    g_Game->battingSide = 1;
+    g_Ball.deflected = 1;  // straight flight, no curve
+    for (int n = 0; n < 30 && g_Ball.phase == BALL_IN_FLIGHT; n++) Ball_Update();
+    EXPECT_EQ(g_Ball.phase, BALL_DEAD);
+    EXPECT_EQ(g_Ball.deadReason, BALL_DEAD_HOME_RUN);
+    EXPECT_EQ(g_Ball.homeRunOffPole, c.offPole);
+    EXPECT_EQ(g_Ball.throwBackTimer > 0.0f, c.offPole == 0);
+    g_Game->park.stadiumIndex = 0;
+  }
+}

@@ -13,6 +13,8 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/pitch_bat.h"
+#include "core/pitch_select.h"
 #include "core/tuning.h"
 #include "hud/hud.h"
 #include "league/player.h"
@@ -28,8 +30,21 @@ class BallPitchTest : public ::testing::Test {
   GameState game_;
   GameState* savedGame_ = nullptr;
 
+  TuningRecord savedTuning_[2];
+  PBSwingWords savedSwing_;
+  PitchSeqState savedSeq_;
+  bool saved_ = false;
+
   void SetUp() override {
-    savedGame_ = g_Game;
+    // Some tests call SetUp again per case: keep the first copy.
+    if (!saved_) {
+      savedTuning_[0] = g_Tuning[0];
+      savedTuning_[1] = g_Tuning[1];
+      savedSwing_ = g_PBSwing;
+      savedSeq_ = g_PitchSeq;
+      savedGame_ = g_Game;
+      saved_ = true;
+    }
     std::memset(&game_, 0, sizeof(game_));
     g_Game = &game_;
     std::memset(&g_Ball, 0, sizeof(g_Ball));
@@ -50,9 +65,19 @@ class BallPitchTest : public ::testing::Test {
     g_PitchInput.speed = 132.0f;
     g_PitchInput.quality = 5;
     g_PitchInput.targetHeight = 2.5f;
+    g_PitchModel = PitchModelState{};
+    g_PitchModel.slot = -1;
+    g_PitchModel.handIndex = 1;
     Random_SetSeed(0, kSeed);
   }
-  void TearDown() override { g_Game = savedGame_; }
+  void TearDown() override {
+    g_Game = savedGame_;
+    g_PitchModel = PitchModelState{};
+    g_Tuning[0] = savedTuning_[0];
+    g_Tuning[1] = savedTuning_[1];
+    g_PBSwing = savedSwing_;
+    g_PitchSeq = savedSeq_;
+  }
 
   // The uniform draws the module will see, taken from the same seed.
   static float Draw(int n) {
@@ -63,9 +88,11 @@ class BallPitchTest : public ::testing::Test {
     return u;
   }
 
-  // The call of a pitch that arrives without contact.
+  // A pitch that arrives without contact, over the middle of the plate or
+  // far above the zone.
   void Arrive(int calledBall) {
-    g_PitchInput.calledPitch = calledBall;
+    g_PitchModel.x = 0.0f;
+    g_PitchModel.height = calledBall ? 12.0f : 3.0f;
     Ball_PitchReachesCatcher();
   }
 };
@@ -218,7 +245,7 @@ TEST_F(BallPitchTest, BreakTemplatesWithoutRandomBend) {
       SetUp();
       g_PitchInput.pitchType = c.type;
       g_PitchInput.quality = 3;
-      g_PitchInput.pitchEffect = 1.0f;
+      g_PitchModel.pitchEffect = 1.0f;
       g_PitchInput.delivery = 2;
       g_PitchInput.pitcherLeft = left;
       Ball_ReleasePitch();
@@ -262,7 +289,7 @@ TEST_F(BallPitchTest, BreakingBallBendGrowsWithQualityAndShrinksWithEffect) {
     SetUp();
     g_PitchInput.pitchType = type;
     g_PitchInput.quality = quality;
-    g_PitchInput.pitchEffect = effect;
+    g_PitchModel.pitchEffect = effect;
     g_PitchInput.delivery = 0;
     Ball_ReleasePitch();
     return g_Ball.breakPoints[1];
@@ -591,10 +618,30 @@ TEST_F(BallPitchTest, LooseRunnersKeepThePlayAliveUnlessItEnds) {
 }
 
 TEST_F(BallPitchTest, WildPitchAndPassedBallGetAway) {
-  struct Case { int kind, text; } cases[] = {{BALL_ERROR_WILD_PITCH, 15}, {BALL_ERROR_PASSED_BALL, 16}};
+  // A pitch outside the wild-pitch zone gets away as a wild pitch; one inside
+  // it but outside the catcher's sure zone as a passed ball (both certain
+  // here), with a runner on and errors on.
+  struct Case { int kind, text; float x; } cases[] = {
+      {BALL_ERROR_WILD_PITCH, 15, 3.0f}, {BALL_ERROR_PASSED_BALL, 16, 1.5f}};
+  static PlayerRecord runner;
   for (const Case& c : cases) {
     SetUp();
-    g_PitchInput.getsAway = c.kind;
+    for (int s = 0; s < 2; s++) {
+      g_Tuning[s].wildPitchZoneWidth = 4.0f;
+      g_Tuning[s].wildPitchZoneYLow = 0.0f;
+      g_Tuning[s].wildPitchZoneYHigh = 6.0f;
+      g_Tuning[s].wildPitchPercent = 1.0f;
+      g_Tuning[s].passedBallZoneWidth = 1.0f;
+      g_Tuning[s].passedBallZoneYLow = 2.0f;
+      g_Tuning[s].passedBallZoneYHigh = 4.0f;
+      g_Tuning[s].passedBallPercent = 1.0f;
+    }
+    game_.errorsOn = 1;
+    game_.runnersOn = 1;
+    game_.runnerOn1 = &runner;
+    g_PitchSeq.locationCode = 5;
+    g_PBSwing.locationX = c.x;
+    g_PBSwing.locationY = 3.0f;
     g_Ball.previousPosition = {0, 1.0f, 0};
     g_Ball.position = {0, 0.5f, 0};
     g_Runners[2].stealing = 1;
@@ -624,7 +671,6 @@ TEST_F(BallPitchTest, DerbyCallsNothing) {
   game_.gameType = 1;
   game_.balls = 3;
   game_.strikes = 2;
-  g_PitchInput.getsAway = BALL_ERROR_WILD_PITCH;
   g_PitchInput.swingFlag = 1;
   Arrive(1);
   EXPECT_EQ(game_.balls, 3);

@@ -511,7 +511,9 @@ TEST_F(BallparkTest, PointsStraightPastAVertexAreOutside) {
       // The in-flight test, for a ball just past the wall.
       float out = (d + 10.0f) / d;
       bool pastRightPole = v.x * out < 0.0f && (v.x + v.z) * out > g_Park.vertices[0].z + 2.0f;
-      if (!pastRightPole) EXPECT_EQ(Ballpark_WallCross(v.x * out, 0, v.z * out), 0) << "vertex " << k;
+      if (!pastRightPole) {
+        EXPECT_EQ(Ballpark_WallCross(v.x * out, 0, v.z * out), 0) << "vertex " << k;
+      }
       float in = (d - 10.0f) / d;
       EXPECT_EQ(Ballpark_WallIntersect(v.x * in, 0, v.z * in), 1) << "vertex " << k;
       EXPECT_EQ(Ballpark_WallCross(v.x * in, 0, v.z * in), 1) << "vertex " << k;

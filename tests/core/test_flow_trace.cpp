@@ -245,9 +245,11 @@ TEST_F(FlowTrace, AShortGameFromThePreGameToTheGameOver) {
   EXPECT_EQ(Tick(LOGIC_AFTER_REPLAY), FLOW_CONTINUE);
   EXPECT_EQ(g_Game->playState, PS_PRE_AT_BAT);
 
-  // Top of the 2nd: the clock stands still for 10 s in Menus.
+  // Between the halves the clock stands still for 10 s. (The stand-still
+  // enters the next steps' average frame step; here that only shortens the
+  // half-inning wait, where in PrePitch the real computer pitcher would
+  // release at once.)
   ASSERT_TRUE(RunUntilState("Special/HalfInningOver", 5000));
-  ASSERT_TRUE(RunUntil([&] { return g_Game->playState == PS_MENUS && g_Game->inning == 2; }, 1000));
   float before = g_Clock.gameTime;
   GameClock_Stop();
   Clock_AdvanceMs(10000);

@@ -1,0 +1,172 @@
+// Where a fielder can meet the ball: the ball's time to a ground point and
+// the intercept solver that crosses the ball's ground line with four lines
+// through the fielder.
+#include <cmath>
+
+#include "ai/fielder.h"
+#include "ai/fielder_internal.h"
+#include "core/actor.h"
+#include "core/ball.h"
+#include "league/player.h"
+
+using namespace fielder;
+
+namespace {
+
+// Far along a line that the ball's path never crosses: the point is placed
+// well ahead, where no fielder gets in time.
+constexpr float kFarAlongLine = 3000.0f;
+constexpr float kNoCrossing = 10000.0f;
+
+// 1 when (x, z) lies ahead of (rx, rz) along the heading's sine and cosine.
+int Ahead(float x, float z, float rx, float rz, float s, float c) {
+  return (x - rx) * s >= 0.0f && (z - rz) * c >= 0.0f;
+}
+
+float ReactionExtra(int f) {
+  float timer = g_FielderAi.playTimer;
+  float extra = 0.0f;
+  if (f == ACTOR_CATCHER) {
+    if (timer < 1.3f) extra += 1.3f - timer;
+  } else if (timer < 0.6f) {
+    extra += 0.6f - timer;
+  }
+  if (Actor_GetTask(f) == TASK_PICK_UP) {
+    const PlayerRecord* p = Player(f);
+    if (p != nullptr && p->busyUntil > Now()) extra += p->busyUntil - Now();
+  }
+  return extra;
+}
+
+void Answer(float* ox, float* oz, float* ot, int* orr, float x, float z, float t, int r) {
+  if (ox) *ox = x;
+  if (oz) *oz = z;
+  if (ot) *ot = t;
+  if (orr) *orr = r;
+}
+
+}  // namespace
+
+float Fielder_BallTimeToPoint(float x, float z) {
+  const BallState& b = g_Ball;
+  float v = BallGroundSpeed();
+  float s = SinClean(b.curveEndHeading), c = CosClean(b.curveEndHeading);
+  Vec3 ref = b.touchedGround ? b.position : b.landingWind;
+  if (!Ahead(x, z, ref.x, ref.z, s, c)) return -10000.0f;
+  float d = DistXZ(b.position.x, b.position.z, x, z);
+  if (d <= 0.0f) return 0.0f;
+  if (b.touchedGround && std::fabs(b.velocity.x) + std::fabs(b.velocity.z) <= 1.0f) return -10000.0f;
+  // A ball with no ground speed never gets there along the ground.
+  if (!(v > 0.001f)) return -10000.0f;
+  if (b.rolling) return d / (0.45f * v);
+  if (b.touchedGround) return (d / v) * (1.0f - 0.005f * d);
+  return d / v;
+}
+
+int Fielder_BetterIntercept(float timeA, int reachA, float timeB, int reachB) {
+  if (reachA && !reachB) return 1;
+  if (reachA != reachB) return 0;
+  return timeA < timeB ? 1 : 0;
+}
+
+void Fielder_InterceptPoint(int f, float* outX, float* outZ, float* outTime, int* outReach) {
+  const BallState& b = g_Ball;
+  Vec3 bp = b.position;
+  if (!ValidFielder(f)) {
+    Answer(outX, outZ, outTime, outReach, bp.x, bp.z, kNoCandidate, 0);
+    return;
+  }
+  const Vec3& v = b.velocity;
+  if (b.badThrow || std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z) < 20.0f || g_FielderAi.throwDone) {
+    float x = bp.x + 2.0f * Step() * v.x, z = bp.z + 2.0f * Step() * v.z;
+    Answer(outX, outZ, outTime, outReach, x, z, Actor_TimeToReach(f, x, z), 1);
+    return;
+  }
+
+  Vec3 ref = b.touchedGround ? bp : b.landingWind;
+  float h = b.touchedGround ? Math_HeadingDeg(Vec3{0.0f, 0.0f, 0.0f}, Vec3{v.x, 0.0f, v.z})
+                            : b.curveEndHeading;
+  float s = SinClean(h), c = CosClean(h);
+  Vec3 fp = Pos(f);
+  float dx = fp.x - ref.x, dz = fp.z - ref.z;
+
+  // Crossings of the ball's ground line with the lines through the fielder
+  // parallel to x, parallel to z and along both diagonals. A line the ball
+  // runs parallel to (heading 90 or 270 for the first, 0 or 180 for the
+  // second) has no crossing: its candidate is put far ahead on the path.
+  float cand[4][2];
+  if (c == 0.0f) {
+    cand[0][0] = kFarAlongLine * (s < 0.0f ? -1.0f : 1.0f);
+    cand[0][1] = dz;
+  } else {
+    cand[0][0] = dz * (s / c);
+    cand[0][1] = dz;
+  }
+  if (s == 0.0f) {
+    cand[1][0] = dx;
+    cand[1][1] = kFarAlongLine * (c < 0.0f ? -1.0f : 1.0f);
+  } else {
+    cand[1][0] = dx;
+    cand[1][1] = dx * (c / s);
+  }
+  float sum = s + c, diff = c - s;
+  if (std::fabs(sum) < 1e-6f) {
+    cand[2][0] = cand[2][1] = kNoCrossing;
+  } else {
+    cand[2][0] = (dx + dz) * s / sum;
+    cand[2][1] = (dx + dz) * c / sum;
+  }
+  if (std::fabs(diff) < 1e-6f) {
+    cand[3][0] = cand[3][1] = kNoCrossing;
+  } else {
+    cand[3][0] = (dx - dz) * s / diff;
+    cand[3][1] = (dx - dz) * c / diff;
+  }
+
+  float extra = ReactionExtra(f);
+  int found = 0, have = 0;
+  float bestValue = kNoCandidate, bestX = bp.x, bestZ = bp.z;
+  for (int i = 0; i < 4; i++) {
+    float px = cand[i][0] + ref.x, pz = cand[i][1] + ref.z;
+    if (!b.touchedGround && !Ahead(px, pz, b.landingWind.x, b.landingWind.z, s, c)) continue;
+    float tb = Fielder_BallTimeToPoint(px, pz);
+    float tf = Actor_TimeToReach(f, px, pz) + extra;
+    if (!(tf < 15.0f)) continue;  // also drops a time that is not a number
+    if (!found) {
+      if (tb < tf) {
+        float late = tf - tb;
+        if (late < bestValue) {
+          bestValue = late;
+          bestX = px;
+          bestZ = pz;
+          have = 1;
+        }
+      } else {
+        float value = tb - (tb - tf) * 0.6666667f;
+        if (value < 0.0f) value = 0.0f;
+        bestValue = value;
+        bestX = px;
+        bestZ = pz;
+        found = have = 1;
+      }
+    } else if (tb >= tf) {
+      float value = tb - (tb - tf) * 0.6666667f;
+      if (value < 0.0f) value = 0.0f;
+      if (value < bestValue) {
+        bestValue = value;
+        bestX = px;
+        bestZ = pz;
+      }
+    }
+  }
+
+  if (!have) {
+    Answer(outX, outZ, outTime, outReach, bp.x, bp.z, kNoCandidate, 0);
+    return;
+  }
+  if (std::fabs(fp.x - bestX) <= 1.0f && std::fabs(fp.z - bestZ) <= 1.0f) {
+    Answer(outX, outZ, outTime, outReach, bp.x, bp.z, 0.5f * Actor_TimeToReach(f, bp.x, bp.z), 1);
+    return;
+  }
+  Answer(outX, outZ, outTime, outReach, bestX, bestZ, bestValue, found);
+}

@@ -1,0 +1,123 @@
+// Frames of a live ball: giving up a fly, catches and tags on a base, and a
+// ball that gets loose again.
+#include "test_fielder_fixture.h"
+
+namespace {
+
+using PlayTest = FielderTest;
+
+// A fly coming down from 50 ft at (200, 300); only the centre fielder is
+// near, needing `late` seconds more than the fall time to get there.
+void FlyNobodyQuiteReaches(float late) {
+  for (int f = 0; f < 9; f++) FielderTest::Put(f, -900.0f - 10.0f * f, -900.0f);
+  float fall = std::sqrt(64.4f * 50.0f) * 0.0310559f;
+  float speed = Actor_GetRunSpeed(7);
+  FielderTest::Put(7, 200.0f, 300.0f - speed * (fall + late));
+  g_Ball.phase = BALL_IN_FLIGHT;
+  g_Ball.position = Vec3{200.0f, 50.0f, 300.0f};
+  g_Ball.velocity = Vec3{0.0f, -0.001f, 0.0f};
+  g_Ball.landingWind = Vec3{200.0f, 0.0f, 300.0f};
+  Fielder_SetBallTarget(200.0f, 300.0f);
+  g_FielderAi.state = FIELDER_STATE_IN_PLAY;
+  g_FielderAi.playResult = 7;
+  g_FielderAi.playTimer = 2.0f;
+  g_FielderAi.ballCarrier = 7;
+  g_FielderAi.assignments[7] = {FIELDER_KIND_FIELD, 200.0f, 300.0f};
+}
+
+TEST_F(PlayTest, FlyIsGivenUpLaterWhenAHumanSteers) {
+  FlyNobodyQuiteReaches(0.6f);
+  Fielder_Update(game_);
+  EXPECT_EQ(Fielder_GetPlayResult(), 3);
+
+  Reset();
+  FlyNobodyQuiteReaches(0.6f);
+  g_FielderAi.computerFields = 0;
+  Fielder_Update(game_);
+  EXPECT_EQ(Fielder_GetPlayResult(), 7);
+  EXPECT_EQ(Fielder_GetBallCarrier(), 7);
+
+  Reset();
+  FlyNobodyQuiteReaches(0.3f);
+  Fielder_Update(game_);
+  EXPECT_EQ(Fielder_GetPlayResult(), 7);
+}
+
+TEST_F(PlayTest, CatchTurnsThePreparationIntoTheCatchAndEndsTheChase) {
+  g_FielderAi.state = FIELDER_STATE_IN_PLAY;
+  g_FielderAi.ballCarrier = 7;
+  g_FielderAi.throwReceiver = 3;
+  g_FielderAi.playTimer = 2.0f;
+  g_FielderAi.assignments[7] = {FIELDER_KIND_FIELD, 220.0f, 220.0f};
+  g_FielderAi.assignments[8] = {FIELDER_KIND_DEEP_BACKUP, 260.0f, 260.0f};
+  g_FielderAi.assignments[6] = {FIELDER_KIND_FIELD, 200.0f, 200.0f};
+  g_Actors[6].task = g_Actors[6].nextTask = 116;
+  Fielder_CatchAttempt(6);
+  EXPECT_EQ(Fielder_GetState(), FIELDER_STATE_FIELDED);
+  EXPECT_EQ(Fielder_GetBallCarrier(), 6);
+  EXPECT_EQ(g_Actors[6].nextTask, 117);
+  EXPECT_EQ(KindOf(7), FIELDER_KIND_NONE);
+  EXPECT_EQ(KindOf(8), FIELDER_KIND_NONE);
+  EXPECT_EQ(Fielder_GetThrowReceiver(), -1);
+  EXPECT_FLOAT_EQ(g_FielderAi.decisionTime, g_Clock.gameTime + 0.3f);
+}
+
+TEST_F(PlayTest, CatchOnABaseTagsTheRunnerDivingBack) {
+  Put(2, 0.0f, 90.0f);
+  Runner(1, 1, 1, 0, 3.0f, 84.0f);
+  g_Actors[10].task = 199;  // diving back
+  g_Actors[2].task = g_Actors[2].nextTask = 114;
+  Fielder_CatchAttempt(2);
+  EXPECT_EQ(g_Actors[2].nextTask, 141);
+  // A forced runner is not tagged: the catch goes on as a catch.
+  Reset();
+  Put(2, 0.0f, 90.0f);
+  Runner(1, 1, 1, 2, 3.0f, 84.0f);
+  g_Actors[10].task = 199;
+  g_Actors[2].task = g_Actors[2].nextTask = 114;
+  Fielder_CatchAttempt(2);
+  EXPECT_EQ(g_Actors[2].nextTask, 115);
+}
+
+TEST_F(PlayTest, LooseBallGoesToTheFielderNearestWhereItWillBe) {
+  g_FielderAi.state = FIELDER_STATE_FIELDED;
+  g_FielderAi.playTimer = 2.0f;
+  g_FielderAi.assignments[5] = {FIELDER_KIND_FIELD, 90.0f, 90.0f};
+  g_Ball.phase = BALL_LOOSE;
+  g_Ball.position = Vec3{70.0f, 0.0f, 80.0f};
+  g_Ball.velocity = Vec3{10.0f, 0.0f, 10.0f};  // toward (90, 100)
+  Fielder_StartLooseBallChase(5);
+  EXPECT_EQ(Fielder_GetState(), FIELDER_STATE_IN_PLAY);
+  EXPECT_EQ(Fielder_GetPlayResult(), 10);
+  int c = Fielder_GetBallCarrier();
+  EXPECT_EQ(c, Field_NearestFielder(90.0f, 100.0f, nullptr));
+  EXPECT_EQ(KindOf(c), FIELDER_KIND_FIELD);
+  int field = 0, backups = 0;
+  for (int f = 0; f < 9; f++) {
+    field += KindOf(f) == FIELDER_KIND_FIELD;
+    backups += KindOf(f) == FIELDER_KIND_BACKUP;
+  }
+  EXPECT_EQ(field, 1);
+  EXPECT_EQ(backups, 2);
+}
+
+TEST_F(PlayTest, SlowBallPickedUpAfterABobbleGoesToTheFastestOther) {
+  g_FielderAi.state = FIELDER_STATE_IN_PLAY;
+  g_FielderAi.playTimer = 2.0f;
+  g_Ball.phase = BALL_LOOSE;
+  Put(5, 80.0f, 55.0f);
+  g_Ball.position = Vec3{70.0f, 0.0f, 40.0f};
+  g_Ball.velocity = Vec3{5.0f, 0.0f, -3.0f};
+  game_->teams[0].roster[5].busyUntil = g_Clock.gameTime + 1.0f;
+  Fielder_PickUp(5);
+  EXPECT_EQ(Fielder_GetPlayResult(), 10);
+  EXPECT_EQ(g_Actors[5].nextTask, 142);
+  // The bobbler pays a second: somebody else gets the ball.
+  int c = Fielder_GetBallCarrier();
+  EXPECT_GE(c, 0);
+  EXPECT_NE(c, 5);
+  EXPECT_EQ(KindOf(c), FIELDER_KIND_FIELD);
+  EXPECT_FLOAT_EQ(TargetOf(c).x, 70.0f);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "tests/league/test_game_stats_fixture.h"
+
+namespace {
+
+using EarnedTest = ScoredGame;
+
+// Puts runners on the reconstruction's bases (first, second, third) and
+// starts it as a misplay would.
+void StartReconstruction(GameState* g, int first, int second, int third, int outs) {
+  Earned_Reset();
+  g->runnerOn1 = first ? &g->battingTeam->roster[6] : nullptr;
+  g->runnerOn2 = second ? &g->battingTeam->roster[7] : nullptr;
+  g->runnerOn3 = third ? &g->battingTeam->roster[8] : nullptr;
+  g->respPitcher1 = g->respPitcher2 = g->respPitcher3 = g->fieldingTeam->currentPitcher;
+  g->outs = outs;
+  Earned_SyncBases();
+  g_Earned.active = 1;
+}
+
+TEST_F(EarnedTest, NoMisplayChargesEveryRunAndNeverReconstructs) {
+  Hit(1);
+  Hit(4);
+  EXPECT_EQ(0, Earned_IsActive());
+  EXPECT_EQ(2.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  EXPECT_EQ(2.0f, GamePitching(Pitcher()).v[PIT_R]);
+}
+
+TEST_F(EarnedTest, WalksForceRunnersAndTheLoadedWalkEarnsOneRun) {
+  StartReconstruction(g, 1, 1, 0, 0);
+  Earned_OnWalk();
+  EXPECT_EQ(1, g_Earned.occupied[0]);
+  EXPECT_EQ(1, g_Earned.occupied[1]);
+  EXPECT_EQ(1, g_Earned.occupied[2]);
+  EXPECT_EQ(0.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  Earned_OnWalk();
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  // First and third: only the runner on first is forced.
+  StartReconstruction(g, 1, 0, 1, 0);
+  Earned_OnWalk();
+  EXPECT_EQ(1, g_Earned.occupied[1]);
+  EXPECT_EQ(1, g_Earned.occupied[2]);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_ER]);
+}
+
+TEST_F(EarnedTest, TwoOutErrorLeavesEveryLaterRunUnearned) {
+  g->outs = 2;
+  Earned_SyncBases();  // as the end of the play that made the second out
+  NewBatter();
+  Pitch();
+  Contact();
+  Fielder_SetPlayResult(8);  // a routine ground ball booted
+  GameStats_NoteMisplay(Fielder(POS_SS));
+  Reach(0, 1);
+  EndPlay();
+  EXPECT_EQ(3, g_Earned.outs);
+  NextBatter();
+  Hit(4);  // two runs after the inning should have ended
+  EXPECT_EQ(2.0f, GamePitching(Pitcher()).v[PIT_R]);
+  EXPECT_EQ(0.0f, GamePitching(Pitcher()).v[PIT_ER]);
+}
+
+TEST_F(EarnedTest, HomeRunAfterAMisplayEarnsTheReconstructedRunnersAndTheBatter) {
+  StartReconstruction(g, 1, 0, 0, 1);
+  Earned_OnHomeRun();
+  EXPECT_EQ(2.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  EXPECT_EQ(0, g_Earned.occupied[0]);
+}
+
+TEST_F(EarnedTest, HitsAndStealsMoveTheReconstructedRunners) {
+  StartReconstruction(g, 1, 1, 0, 0);
+  Earned_OnDouble();  // second scores, first goes to third, batter on second
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  EXPECT_EQ(0, g_Earned.occupied[0]);
+  EXPECT_EQ(1, g_Earned.occupied[1]);
+  EXPECT_EQ(1, g_Earned.occupied[2]);
+  Earned_OnStolenBase(4);
+  EXPECT_EQ(0, g_Earned.occupied[2]);
+  Earned_OnStolenBase(3);
+  EXPECT_EQ(0, g_Earned.occupied[1]);
+  EXPECT_EQ(1, g_Earned.occupied[2]);
+  Earned_OnTriple();
+  EXPECT_EQ(2.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  EXPECT_EQ(1, g_Earned.occupied[2]);
+  Earned_OnOut(2);
+  EXPECT_EQ(0, g_Earned.occupied[2]);
+  EXPECT_EQ(1, g_Earned.outs);
+}
+
+TEST_F(EarnedTest, UnknownResultIsTracedAndPlaysNothing) {
+  std::string trace;
+  Debug_SetSink([](const char* t, void* u) { static_cast<std::string*>(u)->append(t); }, &trace);
+  Fielder_SetPlayResult(6);
+  Earned_OnMisplay();
+  Debug_SetSink(nullptr, nullptr);
+  EXPECT_NE(std::string::npos, trace.find(">>>>>>>> Earned_Error: unknown pitch result 6"));
+  EXPECT_EQ(1, Earned_IsActive());
+  EXPECT_EQ(1, Earned_IsSettled());
+  EXPECT_EQ(0, g_Earned.outs);
+  // A simulated game only counts the out.
+  Earned_Reset();
+  g->simulatedGame = 1;
+  Earned_OnMisplay();
+  EXPECT_EQ(1, g_Earned.outs);
+  EXPECT_EQ(0, Earned_IsSettled());
+}
+
+}  // namespace

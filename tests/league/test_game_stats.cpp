@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include "core/ball_pitch.h"
+#include "tests/league/test_game_stats_fixture.h"
+
+namespace {
+
+using GameStatsTest = ScoredGame;
+
+TEST_F(GameStatsTest, StrikeoutBooksOutStrikeoutAtBatAndCatcherPutout) {
+  PlayerRecord* batter = Batter();
+  PlayerRecord* pitcher = Pitcher();
+  StrikeOut();
+  EXPECT_EQ(1, g->outs);
+  EXPECT_EQ(1.0f, GamePitching(pitcher).v[PIT_OUTS]);
+  EXPECT_EQ(1.0f, GamePitching(pitcher).v[PIT_K]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_AB]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_K]);
+  EXPECT_EQ(1.0f, GameFielding(Fielder(POS_C), POS_C).v[FLD_PO]);
+  EXPECT_EQ(1.0f, g_HalfInning.strikeouts);
+  EXPECT_NE(std::string::npos, Summary().find("\n\tStrike 3 (swinging)\nVic Away0 struck out swinging."));
+}
+
+TEST_F(GameStatsTest, RunBeforeThirdOutForceIsDroppedButBeforeThirdOutTagScores) {
+  // Two outs, runners on first and third: the runner from third crosses,
+  // then the runner from first is forced at second.
+  g->outs = 2;
+  g->runnerOn1 = &g->battingTeam->roster[7];
+  g->runnerOn3 = &g->battingTeam->roster[8];
+  NewBatter();
+  Pitch();
+  Contact();
+  g_Runners[0].forcedBase = 1;
+  g_Runners[1].forcedBase = 2;
+  Reach(3, 4);
+  EXPECT_EQ(0, g->runs[1]);
+  Out(1, OUT_KIND_FORCED, 3);
+  EndPlay();
+  EXPECT_EQ(0, g->runs[1]);
+  EXPECT_EQ(0, g->teams[1].lineRuns);
+  EXPECT_EQ(0.0f, GamePitching(Pitcher()).v[PIT_R]);
+
+  // Next half-inning's situation again, but the batter, safe at first, is
+  // tagged out going for second: the run that crossed first counts.
+  g->outs = 2;
+  g->runnerOn1 = nullptr;
+  g->runnerOn3 = &g->battingTeam->roster[8];
+  NextBatter();
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  Contact();
+  g_Runners[0].forcedBase = 1;
+  Reach(3, 4);
+  Reach(0, 1);
+  Out(0, OUT_KIND_TAGGED, 3);
+  EndPlay();
+  EXPECT_EQ(1, g->runs[1]);
+  EXPECT_EQ(1, g->teams[1].runsByInning[0]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_H]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_RBI]);
+  EXPECT_EQ(1.0f, GameBatting(&g->battingTeam->roster[8]).v[BAT_R]);
+}
+
+TEST_F(GameStatsTest, WalksAndHitBattersBookNoHitAndNoAtBat) {
+  PlayerRecord* walked = Batter();
+  Walk();
+  PlayerRecord* hit = Batter();
+  NewBatter();
+  Pitch();
+  GameStats_RecordHitByPitch();
+  g_Runners[0].active = 1;
+  Reach(1, 2);
+  Reach(0, 1);
+  EndPlay();
+  EXPECT_EQ(1.0f, GameBatting(walked).v[BAT_BB]);
+  EXPECT_EQ(1.0f, GameBatting(hit).v[BAT_HBP]);
+  for (PlayerRecord* p : {walked, hit}) {
+    EXPECT_EQ(0.0f, GameBatting(p).v[BAT_H]);
+    EXPECT_EQ(0.0f, GameBatting(p).v[BAT_AB]);
+  }
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_BB]);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_HBP]);
+  EXPECT_EQ(1, Pitcher()->ballCount);
+}
+
+TEST_F(GameStatsTest, FieldersChoiceOnTheLeadRunnerIsAnAtBatWithoutAHit) {
+  g->runnerOn1 = &g->battingTeam->roster[8];
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  Contact();
+  g_Runners[1].nextBase = 2;
+  Reach(0, 1);
+  Out(1, OUT_KIND_FORCED, 3);
+  EXPECT_EQ(0, g_PlayStats.hitPossible);
+  EndPlay();
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_AB]);
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_H]);
+  EXPECT_EQ(1.0f, GameFielding(Fielder(POS_2B), POS_2B).v[FLD_PO]);
+}
+
+TEST_F(GameStatsTest, PickoffIsNotTheBattersAtBat) {
+  g->runnerOn1 = &g->battingTeam->roster[8];
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  Out(1, OUT_KIND_TAGGED, 2);  // picked off, the first baseman tags him
+  EndPlay();
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_AB]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_PUT_OUT_UNBATTED]);
+  // The same plate appearance ends in a strikeout: one at-bat.
+  Pitch();
+  g->strikes = 3;
+  GameStats_RecordOut(0, OUT_KIND_STRIKEOUT);
+  EndPlay();
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_AB]);
+}
+
+// Scenario per row: which runs are batted in.
+TEST_F(GameStatsTest, RunsBattedInOnlyForTheBattersOwnPlay) {
+  // A single with a runner on third.
+  g->runnerOn3 = &g->battingTeam->roster[8];
+  PlayerRecord* singler = Batter();
+  Hit(1);
+  EXPECT_EQ(1.0f, GameBatting(singler).v[BAT_RBI]);
+  EXPECT_EQ(1, CountEvents(EV_RUN_BATTED_IN));
+
+  // A wild pitch scores the runner from third.
+  g->runnerOn1 = nullptr;
+  g->runnerOn3 = &g->battingTeam->roster[8];
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  g_Ball.errorKind = BALL_ERROR_WILD_PITCH;
+  GameStats_ClearPlayFlags();
+  Reach(3, 4);
+  EndPlay();
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_RBI]);
+
+  // A steal of home by the runner on third.
+  g->runnerOn3 = &g->battingTeam->roster[7];
+  Pitch();
+  GameStats_NoteStealAttempt(3, 4);
+  g_Runners[3].base = 4;
+  GameStats_RecordStolenBase(3, 4);
+  GameStats_RunnerReachedHome(3);
+  g_Runners[3].active = 0;
+  EndPlay();
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_RBI]);
+  EXPECT_EQ(1.0f, GameBatting(&g->battingTeam->roster[7]).v[BAT_SB]);
+  EXPECT_EQ(1.0f, GameFielding(Fielder(POS_C), POS_C).v[FLD_SB]);
+
+  // A double play while the runner from third scores.
+  g->runnerOn1 = &g->battingTeam->roster[6];
+  g->runnerOn3 = &g->battingTeam->roster[5];
+  Pitch();
+  Contact();
+  Reach(3, 4);
+  Out(1, OUT_KIND_FORCED, 5);
+  Out(0, OUT_KIND_FORCED, 2);
+  EndPlay();
+  EXPECT_EQ(4, g->runs[1]);
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_RBI]);
+  EXPECT_EQ(1, CountEvents(EV_RUN_BATTED_IN));
+}
+
+TEST_F(GameStatsTest, SacrificeFlyAndSacrificeBuntAreNoAtBats) {
+  g->outs = 1;
+  g->runnerOn3 = &g->battingTeam->roster[8];
+  PlayerRecord* flier = Batter();
+  NewBatter();
+  Pitch();
+  Contact();
+  Out(0, OUT_KIND_CAUGHT_FLY, 7);
+  Reach(3, 4);
+  EndPlay();
+  EXPECT_EQ(1, CountEvents(EV_SACRIFICE_FLY));
+  EXPECT_EQ(0.0f, GameBatting(flier).v[BAT_AB]);
+  EXPECT_EQ(1.0f, GameBatting(flier).v[BAT_RBI]);
+  EXPECT_EQ(1.0f, GameFielding(Fielder(POS_CF), POS_CF).v[FLD_PO]);
+  NextBatter();
+
+  g->outs = 0;
+  g->runnerOn1 = &g->battingTeam->roster[7];
+  g->runnersOn = 1;
+  PlayerRecord* bunter = Batter();
+  g_PitchInput.humanBunt = 1;
+  NewBatter();
+  Pitch();
+  Contact();
+  Reach(1, 2);
+  Out(0, OUT_KIND_FORCED, 2);
+  EndPlay();
+  g_PitchInput.humanBunt = 0;
+  EXPECT_EQ(1, CountEvents(EV_SACRIFICE));
+  EXPECT_EQ(0.0f, GameBatting(bunter).v[BAT_AB]);
+}
+
+TEST_F(GameStatsTest, CaughtStealingAndStolenBaseCreditTheCatcherAtCatcher) {
+  g->runnerOn1 = &g->battingTeam->roster[8];
+  PlayerRecord* runner = g->runnerOn1;
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  GameStats_NoteStealAttempt(1, 2);
+  g_Runners[1].nextBase = 2;
+  Out(1, OUT_KIND_TAGGED, 3);
+  EndPlay();
+  EXPECT_EQ(1.0f, GameBatting(runner).v[BAT_CS]);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_CS]);
+  EXPECT_EQ(1.0f, GameFielding(Fielder(POS_C), POS_C).v[FLD_CS]);
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_AB]);
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_PUT_OUT_UNBATTED]);
+  EXPECT_NE(std::string::npos, Summary().find("\nVic Away8 caught stealing at second (Home0, Home1)."));
+}
+
+TEST_F(GameStatsTest, ChargedErrorIsAnAtBatWithoutAHitAndIsLogged) {
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  Contact();
+  Fielder_SetPlayResult(8);
+  g_Ball.errorEvent = EV_CATCHING_ERROR;
+  g_Ball.errorCategory = 2;
+  GameStats_NoteMisplay(Fielder(POS_SS));
+  Reach(0, 1);
+  EndPlay();
+  EXPECT_EQ(1, g->teams[0].lineErrors);
+  EXPECT_EQ(1.0f, GameFielding(Fielder(POS_SS), POS_SS).v[FLD_E]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_AB]);
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_H]);
+  EXPECT_NE(std::string::npos, Summary().find("\nHal Home5 (SS) made a catching error."));
+  EXPECT_EQ(1, g_Earned.active);
+  EXPECT_EQ(1, g_Earned.outs);
+}
+
+TEST_F(GameStatsTest, MisplayedHitIsPlayedOnceInTheReconstruction) {
+  // A runner on first scores when the left fielder boots a single.
+  g->runnerOn1 = &g->battingTeam->roster[8];
+  g->respPitcher1 = Pitcher();
+  Earned_SyncBases();
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  Contact();
+  Fielder_SetPlayResult(3);
+  g_Ball.errorEvent = EV_CATCHING_ERROR;
+  GameStats_NoteMisplay(Fielder(POS_LF));
+  Reach(1, 4);
+  Reach(0, 2);
+  EndPlay();
+  EXPECT_EQ(1, g->teams[0].lineErrors);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_H]);
+  EXPECT_EQ(0.0f, GameBatting(batter).v[BAT_2B]);
+  // The reconstruction holds the single once: runners on first and second.
+  EXPECT_EQ(1, g_Earned.occupied[0]);
+  EXPECT_EQ(1, g_Earned.occupied[1]);
+  EXPECT_EQ(0, g_Earned.occupied[2]);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_R]);
+  EXPECT_EQ(0.0f, GamePitching(Pitcher()).v[PIT_ER]);
+}
+
+TEST_F(GameStatsTest, ShortStartLosesTheWinToTheBestReliever) {
+  TeamGame& home = g->teams[0];
+  PlayerRecord* starter = &home.roster[0];
+  PlayerRecord* reliefA = &home.roster[9];
+  PlayerRecord* reliefB = &home.roster[10];
+  reliefB->position = POS_P;
+  reliefA->playedFlag = reliefB->playedFlag = PLAYED_IN_GAME;
+  reliefA->winValue = 0.1f;
+  reliefB->winValue = 0.3f;
+  auto book = [](PlayerRecord* p, float outs) {
+    PitchingTotals d{};
+    d.v[PIT_OUTS] = outs;
+    StatsDB_AddPitching(&d, p->playerId, STATS_PLAYERS, 1, STATS_YEAR_GAME, 0);
+  };
+  book(starter, 12);
+  book(reliefB, 6);
+  book(reliefA, 9);
+  home.currentPitcher = reliefA;
+  g->runs[0] = 5;
+  g->runs[1] = 2;
+  g_PlayStats.winningPitcher = starter;
+  g_PlayStats.losingPitcher = &g->teams[1].roster[0];
+  GameStats_Decisions();
+  EXPECT_EQ(reliefB, g_PlayStats.winningPitcher);
+  EXPECT_EQ(1.0f, GamePitching(reliefB).v[PIT_W]);
+  EXPECT_EQ(0.0f, GamePitching(starter).v[PIT_W]);
+  EXPECT_EQ(1.0f, GamePitching(&g->teams[1].roster[0]).v[PIT_L]);
+  // The closer pitched three innings: a save.
+  EXPECT_EQ(reliefA, g_PlayStats.savePitcher);
+  EXPECT_EQ(1.0f, GamePitching(reliefA).v[PIT_SV]);
+  // The visitors' starter went the distance; both starters started.
+  EXPECT_EQ(1.0f, GamePitching(&g->teams[1].roster[0]).v[PIT_CG]);
+  EXPECT_EQ(0.0f, GamePitching(&g->teams[1].roster[0]).v[PIT_SHO]);
+  EXPECT_EQ(1.0f, GamePitching(starter).v[PIT_GS]);
+  EXPECT_EQ(0.0f, GamePitching(starter).v[PIT_CG]);
+  EXPECT_EQ(1.0f, GamePitching(reliefB).v[PIT_G]);
+  EXPECT_EQ(1.0f, GameBatting(&home.roster[4]).v[BAT_G]);
+  EXPECT_EQ(1.0f, GameFielding(&home.roster[4], POS_3B).v[FLD_G]);
+}
+
+TEST_F(GameStatsTest, GoAheadRunMakesThePitchersOfRecord) {
+  g->runnerOn2 = &g->battingTeam->roster[8];
+  g->respPitcher2 = Pitcher();
+  Hit(2);
+  EXPECT_EQ(&g->teams[1].roster[0], g_PlayStats.winningPitcher);
+  EXPECT_EQ(&g->teams[0].roster[0], g_PlayStats.losingPitcher);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_ER]);
+}
+
+TEST_F(GameStatsTest, BadSlotsAndMissingRecordDoNothing) {
+  GameStats_RecordOut(-1, OUT_KIND_TAGGED);
+  GameStats_RecordOut(4, OUT_KIND_TAGGED);
+  GameStats_ScoreRun(9);
+  GameStats_NoteStealAttempt(7, 9);
+  GameStats_RecordStolenBase(-3, 2);
+  EXPECT_EQ(0, g->outs);
+  EXPECT_EQ(0, g->runs[1]);
+  GameState* saved = g_Game;
+  g_Game = nullptr;
+  GameStats_RecordOut(0, OUT_KIND_STRIKEOUT);
+  GameStats_EndPlay();
+  GameStats_ScoreRun(0);
+  GameStats_Decisions();
+  g_Game = saved;
+}
+
+// A whole game scripted play by play: the box-score identities must hold.
+TEST_F(GameStatsTest, ScriptedGameKeepsBattingAndPitchingInAgreement) {
+  // Top 1: single, home run, strikeout, walk, ground out, strikeout.
+  Hit(1);
+  Hit(4);
+  StrikeOut();
+  Walk();
+  GroundOut();
+  StrikeOut();
+  HalfInningOver();
+  // Bottom 1: double, single, walk, walk (a run), three strikeouts.
+  Hit(2);
+  Hit(1);
+  Walk();
+  Walk();
+  StrikeOut();
+  StrikeOut();
+  StrikeOut();
+  HalfInningOver();
+  for (int inning = 2; inning <= 9; ++inning) {
+    for (int half = 0; half < 2; ++half) {
+      StrikeOut();
+      StrikeOut();
+      StrikeOut();
+      HalfInningOver();
+    }
+  }
+  g->inning = 9;
+  g->battingSide = 0;
+  g->outs = 3;
+  Flow_SetTeamPointers();
+  GameStats_EndGame();
+
+  EXPECT_EQ(2, g->runs[1]);
+  EXPECT_EQ(1, g->runs[0]);
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side);
+    BattingTotals bat = TeamBatting(side);
+    PitchingTotals opp = TeamPitching(1 - side);
+    int byInning = 0;
+    for (int r : g->teams[side].runsByInning) byInning += r;
+    EXPECT_EQ(static_cast<float>(g->runs[side]), bat.v[BAT_R]);
+    EXPECT_EQ(g->teams[side].lineRuns, byInning);
+    EXPECT_EQ(g->runs[side], g->teams[side].lineRuns);
+    EXPECT_EQ(bat.v[BAT_R], opp.v[PIT_R]);
+    EXPECT_EQ(bat.v[BAT_H], opp.v[PIT_H]);
+    EXPECT_EQ(static_cast<float>(g->teams[side].lineHits), bat.v[BAT_H]);
+    EXPECT_EQ(bat.v[BAT_HR], opp.v[PIT_HR]);
+    EXPECT_EQ(bat.v[BAT_BB], opp.v[PIT_BB]);
+    EXPECT_EQ(bat.v[BAT_K], opp.v[PIT_K]);
+    EXPECT_EQ(27.0f, opp.v[PIT_OUTS]);
+    EXPECT_LE(opp.v[PIT_ER], opp.v[PIT_R]);
+    EXPECT_EQ(static_cast<float>(plateAppearances[side]) - bat.v[BAT_BB] - bat.v[BAT_HBP], bat.v[BAT_AB]);
+  }
+  EXPECT_EQ(1.0f, TeamPitching(0).v[PIT_W] + TeamPitching(1).v[PIT_W]);
+  EXPECT_EQ(1.0f, TeamPitching(0).v[PIT_L] + TeamPitching(1).v[PIT_L]);
+  EXPECT_EQ(1.0f, TeamPitching(1).v[PIT_W]);
+  EXPECT_EQ(2.0f, TeamBatting(1).v[BAT_RBI]);
+  EXPECT_EQ(1.0f, TeamBatting(0).v[BAT_RBI]);
+  EXPECT_EQ(1, g->teams[1].leftOnBase);  // the walked runner
+  EXPECT_EQ(3, g->teams[0].leftOnBase);
+}
+
+}  // namespace
