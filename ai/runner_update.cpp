@@ -166,8 +166,11 @@ void StateTick() {
     for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
       const RunnerRecord& r = g_Runners[slot];
       if (!r.active || r.awardedBase == 0) continue;
-      // A runner already on his way to the award keeps his run.
+      // A runner already on his way to the award keeps his run, and one who
+      // has reached it stays: sending him again would keep the play alive
+      // for ever.
       if (r.task == RUNNER_TASK_RUN && r.destBase == r.awardedBase) continue;
+      if (r.base == r.awardedBase && OnAnyBase(slot)) continue;
       Runner_SetTask(slot, RUNNER_TASK_RUN, r.awardedBase, 0.0f);
     }
   } else if (state == PS_PITCH && g_Ball.phase == BALL_THROWN && g_Ball.pickoffInProgress && g_Ball.released &&

@@ -67,6 +67,11 @@ struct FlowGlobals {
   int32_t skipFielding;
   int32_t newHalfInning;
   int32_t lineupChanged;
+  // A game played with no window (the headless runner and QuickSIM): the
+  // waits that only pace the presentation are cut short.
+  int32_t headless;
+  // The game leaves no box score, event log or summary (QuickSIM).
+  int32_t noGameFiles;
   int32_t lastBatterId;
   int32_t outsAtPitch;
   int32_t runsAtPitch;

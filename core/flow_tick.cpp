@@ -209,7 +209,7 @@ int Flow_GameTick(int mode) {
   // The box score is written even when the pause menu asked to quit in the
   // same step: the game is over either way.
   if (r == 1) {
-    BoxScore_Write(g);
+    if (!g_Flow.noGameFiles) BoxScore_Write(g);
     return FLOW_GAME_OVER;
   }
   if (q == 1) return FLOW_QUIT;

@@ -203,6 +203,8 @@ void GameLog_AddEvent(int kind, int value, PlayerRecord* playerP, PlayerRecord* 
   s_Count += 1;
 }
 
+void GameLog_Discard() { Release(); }
+
 void GameLog_WriteSummary() {
   if (s_Events != nullptr) {
     FILE* f = nullptr;

@@ -94,6 +94,8 @@ void GameLog_AddEvent(int kind, int value = 0, PlayerRecord* playerP = nullptr,
                       PlayerRecord* playerQ = nullptr, PlayerRecord* playerR = nullptr);
 // Writes "EventLog" and "GameSummary.txt" and releases the log.
 void GameLog_WriteSummary();
+// Releases the log without writing anything (a game that keeps no files).
+void GameLog_Discard();
 
 // Lookups; each answers 0, or 6 for a bad argument or index. The finds put
 // -1 into *index when nothing matches.

@@ -7,5 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/build.sh" build
 run="$top/build/run"
 cd "$run"
-# Until the game's programs exist, the main job is the data kit itself.
-"$top/build/tools/vrnl-datakit" "$run"
+# The build has written the data tree; play one computer-against-computer
+# game with the real game core and show its box score.
+"$top/build/tools/vrnl-sim" --games 1 --seed 7
+cat "$run/BoxScore.txt"

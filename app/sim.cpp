@@ -1,0 +1,76 @@
+#include "app/sim.h"
+
+#include "core/ball.h"
+#include "core/flow.h"
+#include "core/game_start.h"
+#include "core/game_state.h"
+#include "core/timer.h"
+#include "league/game_log.h"
+#include "platform/clock.h"
+#include "platform/debug.h"
+
+namespace {
+
+int Innings(const GameState* g) { return g->inning; }
+
+}  // namespace
+
+int Sim_RunGame(int writeFiles, SimGameReport* report) {
+  SimGameReport local{};
+  SimGameReport* r = report != nullptr ? report : &local;
+  *r = SimGameReport{};
+  GameState* g = g_Game;
+  if (g == nullptr) return 0;
+
+  Clock_UseManual(1000);
+  Timer_InitAll();
+  Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
+  g_Flow.headless = 1;
+  g_Flow.noGameFiles = writeFiles ? 0 : 1;
+  Game_Start();
+
+  int mode = LOGIC_NEW_GAME;
+  int result = FLOW_CONTINUE;
+  for (r->steps = 0; r->steps < SIM_MAX_STEPS; r->steps++) {
+    Clock_AdvanceMs(SIM_STEP_MS);
+    Timer_UpdateAll();
+    result = Flow_GameTick(mode);
+    if (g->stateChanged == 1)
+      Debug_Print("sim %d: state %d/%d inning %d.%d outs %d count %d-%d runs %d-%d ball %d pitch %d\n", r->steps,
+                  g->playState, g->specialKind, g->inning, g->battingSide, g->outs, g->balls, g->strikes,
+                  g->runs[1], g->runs[0], g_Ball.phase, g_Flow.pitchResult);
+    if (result == FLOW_GAME_OVER || result == FLOW_QUIT) break;
+    // A computer side never opens a screen, a replay is never asked for:
+    // should either happen, the game simply goes on.
+    mode = result == FLOW_SUBSTITUTION ? LOGIC_AFTER_SCREEN : LOGIC_NORMAL;
+    if (result == FLOW_SUBSTITUTION) g_Flow.leaveForScreen = 0;
+  }
+  r->ended = result == FLOW_GAME_OVER ? 1 : 0;
+  r->innings = Innings(g);
+  r->runs[0] = g->runs[0];
+  r->runs[1] = g->runs[1];
+  if (!r->ended) Debug_Print("Sim_RunGame: stopped after %d steps in inning %d\n", r->steps, r->innings);
+
+  g_Flow.headless = 0;
+  g_Flow.noGameFiles = 0;
+  return r->ended;
+}
+
+void Sim_EndGame(int writeFiles) {
+  if (writeFiles)
+    GameLog_WriteSummary();
+  else
+    GameLog_Discard();
+  Timer_ClearAll();
+  Clock_UseReal();
+}
+
+int Sim_PlayGame(GameState* game) {
+  if (game == nullptr) return 1;
+  GameState* previous = g_Game;
+  g_Game = game;
+  Sim_RunGame(0, nullptr);
+  Sim_EndGame(0);
+  g_Game = previous;
+  return 1;
+}

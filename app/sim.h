@@ -1,0 +1,39 @@
+// Headless games: a prepared game record played to its end by the real game
+// core (the same rules, players, manager and scoring as a game on the field)
+// on the fixed 33 ms step of the manual clock, with no window and no sound.
+//
+// vrnl-sim plays its games this way and leaves the game's files; QuickSIM
+// (Sim_PlayGame) plays them the same way and keeps only the statistics.
+#pragma once
+#include <cstdint>
+
+struct GameState;
+
+enum {
+  SIM_STEP_MS = 33,
+  // A game that has not ended after this many steps (about 18 hours of game
+  // time) is stopped: something is stuck.
+  SIM_MAX_STEPS = 2000000,
+};
+
+struct SimGameReport {
+  int32_t ended;    // 1 when the game reached its end
+  int32_t steps;    // game steps played
+  int32_t innings;  // innings played
+  int32_t runs[2];  // home, visitors
+};
+
+// Plays g_Game, filled by Season_SetupGame, to its end. With writeFiles 1
+// the game writes "BoxScore.txt" in the current directory, otherwise no box
+// score. The event log stays open for the caller until Sim_EndGame. Answers
+// 1 when the game ended, 0 when it had to be stopped (report says how far
+// it got).
+int Sim_RunGame(int writeFiles, SimGameReport* report);
+// Writes "EventLog" and "GameSummary.txt" (writeFiles 1) or drops the log,
+// and puts the real clock back.
+void Sim_EndGame(int writeFiles);
+
+// QuickSIM's game: plays the prepared game without its files and answers 1
+// (a game stopped by the step limit keeps its score as it stood, a tie then
+// going to the visitors at the post-game).
+int Sim_PlayGame(GameState* game);

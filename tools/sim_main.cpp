@@ -1,0 +1,174 @@
+// vrnl-sim: plays computer-against-computer games from a roster set with the
+// real game core on the fixed 33 ms step, with no window and no sound.
+//
+//   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
+//            [--home CLUB] [--visitors CLUB] [--season] [--json]
+//
+// One line per game (visitors, runs, home, runs, innings); the last game's
+// "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
+// directory; --json ends with the league totals of the games played.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <string>
+
+#include "app/sim.h"
+#include "app/sim_totals.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "frontend/club_names.h"
+#include "league/season.h"
+#include "league/stats.h"
+#include "league/team_game.h"
+#include "platform/path.h"
+
+namespace {
+
+struct Options {
+  const char* data = nullptr;
+  const char* roster = "Stats/Rom/Demo";
+  long seed = 1;
+  int games = 1;
+  const char* home = nullptr;
+  const char* visitors = nullptr;
+  int season = 0;
+  int json = 0;
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
+               "                [--home CLUB] [--visitors CLUB] [--season] [--json]\n");
+}
+
+// A whole number in [lo, hi]; 0 when the text is not one.
+int ParseLong(const char* text, long lo, long hi, long* out) {
+  if (text == nullptr || *text == '\0') return 0;
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (*end != '\0' || v < lo || v > hi) return 0;
+  *out = v;
+  return 1;
+}
+
+int ParseArgs(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    long v = 0;
+    if (a == "--data" && next) {
+      o->data = argv[++i];
+    } else if (a == "--roster" && next) {
+      o->roster = argv[++i];
+    } else if (a == "--seed" && ParseLong(next, 1, 2147483646L, &v)) {
+      o->seed = v;
+      ++i;
+    } else if (a == "--games" && ParseLong(next, 1, 100000, &v)) {
+      o->games = (int)v;
+      ++i;
+    } else if (a == "--home" && next) {
+      o->home = argv[++i];
+    } else if (a == "--visitors" && next) {
+      o->visitors = argv[++i];
+    } else if (a == "--season") {
+      o->season = 1;
+    } else if (a == "--json") {
+      o->json = 1;
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "vrnl-sim: bad argument '%s'\n", argv[i]);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+std::string ClubName(int club) {
+  if (club < 0 || club >= CLUB_NAME_COUNT) return "?";
+  return std::string(g_ClubNameTable[club], strnlen(g_ClubNameTable[club], CLUB_NAME_CHARS));
+}
+
+// A club of the season by its team index or its name; -1 none.
+int FindTeam(const Season* s, const char* text) {
+  long v = 0;
+  if (ParseLong(text, 0, s->numTeams - 1, &v)) return (int)v;
+  for (int t = 0; t < s->numTeams; ++t)
+    if (strcasecmp(ClubName(s->teams[t].clubIndex).c_str(), text) == 0) return t;
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseArgs(argc, argv, &o)) {
+    Usage();
+    return 2;
+  }
+  if (o.data != nullptr && !Path_SetCurrentDir(o.data)) {
+    std::fprintf(stderr, "vrnl-sim: cannot enter the data directory %s\n", o.data);
+    return 1;
+  }
+  if (o.season) {
+    std::fprintf(stderr, "vrnl-sim: --season is not available yet\n");
+    return 2;
+  }
+  Math_InitTrigTables();
+  static Season season;
+  if (!Season_LoadSlot(&season, o.roster)) {
+    std::fprintf(stderr, "vrnl-sim: cannot load the roster set %s\n", o.roster);
+    return 1;
+  }
+  if (season.numTeams < 2) {
+    std::fprintf(stderr, "vrnl-sim: the roster set %s has fewer than two clubs\n", o.roster);
+    return 1;
+  }
+  int home = o.home ? FindTeam(&season, o.home) : -1;
+  int visitors = o.visitors ? FindTeam(&season, o.visitors) : -1;
+  if ((o.home && home < 0) || (o.visitors && visitors < 0)) {
+    std::fprintf(stderr, "vrnl-sim: no such club in %s\n", o.roster);
+    return 1;
+  }
+  if (Game_AllocRecord() != CAPI_RESULT_OK) {
+    std::fprintf(stderr, "vrnl-sim: out of memory\n");
+    return 1;
+  }
+  Random_SetSeed(RANDOM_GAME, (int32_t)o.seed);
+  Random_SetSeed(RANDOM_SOUND, (int32_t)(o.seed % 2147483646L) + 1);
+
+  SimTotals totals{};
+  auto started = std::chrono::steady_clock::now();
+  int failed = 0;
+  for (int n = 0; n < o.games; ++n) {
+    int h = home >= 0 ? home : (2 * n + 1) % season.numTeams;
+    int v = visitors >= 0 ? visitors : (2 * n) % season.numTeams;
+    if (h == v) v = (v + 1) % season.numTeams;
+    int teams[2] = {h, v};
+    // The caller that picks the clubs names them.
+    g_Game->teams[0].teamIndex = season.teams[h].clubIndex;
+    g_Game->teams[1].teamIndex = season.teams[v].clubIndex;
+    if (!Season_SetupGame(g_Game, &season, teams, GAME_KIND_EXHIBITION)) {
+      std::fprintf(stderr, "vrnl-sim: game %d could not be set up\n", n + 1);
+      return 1;
+    }
+    g_Game->teams[0].teamIndex = season.teams[h].clubIndex;
+    g_Game->teams[1].teamIndex = season.teams[v].clubIndex;
+    SimGameReport report{};
+    int last = n + 1 == o.games;
+    int ended = Sim_RunGame(last, &report);
+    SimTotals_AddGame(&totals, g_Game);
+    Sim_EndGame(last);
+    std::printf("%s %d, %s %d, %d innings%s\n", ClubName(g_Game->teams[1].teamIndex).c_str(), report.runs[1],
+                ClubName(g_Game->teams[0].teamIndex).c_str(), report.runs[0], report.innings,
+                ended ? "" : " (stopped)");
+    if (!ended) failed = 1;
+  }
+  totals.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (o.json) SimTotals_PrintJson(&totals, stdout);
+  return failed ? 1 : 0;
+}
