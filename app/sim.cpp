@@ -1,6 +1,7 @@
 #include "app/sim.h"
 
 #include "core/ball.h"
+#include "core/ballpark.h"
 #include "core/flow.h"
 #include "core/game_start.h"
 #include "core/game_state.h"
@@ -27,6 +28,9 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
   Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
   g_Flow.headless = 1;
   g_Flow.noGameFiles = writeFiles ? 0 : 1;
+  // The game-launch sequence: the park first (its surfaces, walls, wind and
+  // factors), then the game.
+  Ballpark_Setup(g);
   Game_Start();
 
   int mode = LOGIC_NEW_GAME;
