@@ -270,6 +270,23 @@ void TaskTick() {
   }
 }
 
+// A run ordered to the base the runner already stands on has no move whose
+// arrival would end it: he is settled on it here, as an arrival would, or
+// the play could never end.
+void SettleRunsInPlace(int state) {
+  for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
+    RunnerRecord& r = g_Runners[slot];
+    if (!r.active || r.task != RUNNER_TASK_RUN || r.destBase != r.base || r.base < 1 || r.base > 3) continue;
+    int actor = ActorOf(slot);
+    if (!StandsOn(slot, r.base)) continue;
+    int at = Actor_GetTask(actor), next = Actor_GetNextTask(actor);
+    if (at != TASK_LEAD_STANCE && at != TASK_BASE_STAND) continue;
+    if (next != at && next != 0) continue;
+    int watch = state == PS_PITCH || state == PS_PRE_PITCH;
+    Runner_SetTask(slot, watch ? RUNNER_TASK_OFF_BASE : RUNNER_TASK_ON_BASE, 0, 0.0f);
+  }
+}
+
 int BattingPad() {
   TeamGame* t = BattingTeam();
   if (t == nullptr || t->padIndex < 0 || t->padIndex >= INPUT_PADS) return -1;
@@ -296,6 +313,7 @@ void Runner_Update() {
   }
   StateTick();
   TaskTick();
+  SettleRunsInPlace(state);
   if (FirstStep() && (state == PS_PRE_AT_BAT || state == PS_MENUS)) {
     for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
       int actor = ActorOf(slot);

@@ -54,6 +54,7 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
   r->runs[0] = g->runs[0];
   r->runs[1] = g->runs[1];
   if (!r->ended) Debug_Print("Sim_RunGame: stopped after %d steps in inning %d\n", r->steps, r->innings);
+  Debug_Print("Sim_RunGame: %d steps, %d innings\n", r->steps, r->innings);
 
   g_Flow.headless = 0;
   g_Flow.noGameFiles = 0;

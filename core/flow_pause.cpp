@@ -312,7 +312,9 @@ void SynchPointExtras(int point) {
 void Flow_CheckSkip() {
   GameState* g = g_Game;
   if (g == nullptr) return;
-  if (!AnyPressedSkip(SkipPads())) return;
+  // A game with no window has nobody to watch the waits: it skips each one
+  // as soon as a player could.
+  if (!g_Flow.headless && !AnyPressedSkip(SkipPads())) return;
   switch (g->playState) {
     case PS_PRE_AT_BAT: SkipPreAtBat(); break;
     case PS_PITCH: SkipDeadBall(); break;

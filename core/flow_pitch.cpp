@@ -374,6 +374,10 @@ void Flow_PitchState() {
 
   int held = g_Ball.phase == BALL_HELD && g_Ball.fielded != 0;
   if (g_Ball.phase != BALL_DEAD && !held) return;
+  // With the ball held or dead and every runner standing, what is left of
+  // the delay only shows the play; a game with no window goes on at once.
+  if (g_Flow.headless && Runner_CountLive() == 0 && g_Flow.playEndDelay < kWaitForRunners)
+    g_Flow.playEndDelay = 0.0f;
   if (CountDown(&g_Flow.playEndDelay)) return;
 
   if (g->outs < 3 && Runner_CountLive() > 0 && !BallDeadBy(BALL_DEAD_FOUL)) {

@@ -24,7 +24,8 @@ float PitcherTime(const GameState* game) {
 void ArmMenus(GameState* game) {
   g_AtBat.menusArmed = 1;
   g_AtBat.offenseWait = 0.0f;
-  g_AtBat.defenseWait = PitcherTime(game);
+  // The computer pitcher's pause between pitches only paces the show.
+  g_AtBat.defenseWait = g_Flow.headless ? 0.0f : PitcherTime(game);
   int batting = game->battingSide == 0 ? 0 : 1;
   if (game->teams[batting].humanControl == 0) {
     g_AtBat.pitchGuess = History_PredictPitch(game);
