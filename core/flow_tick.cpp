@@ -116,20 +116,27 @@ void HideGameOverlaysForReplay() {
 }
 
 void OnFieldUpdates() {
+  // A game with no window runs the play and leaves out what only draws it:
+  // the camera, the models' detail, the markers and the sky.
+  int shown = !g_Flow.headless;
   PB_Update();
   Defense_CatcherUpdate();
   Batter_Update();
   Runner_Update();
   Defense_Update(g_Game);
   Umpire_Update();
-  Camera_Director();
-  Camera_Update();
+  if (shown) {
+    Camera_Director();
+    Camera_Update();
+  }
   Ball_Update();
   Ball_Display();
   Actor_RunTasks();
   Actor_UpdateModels();
-  HUD_UpdateMarkers();
-  Ballpark_SkyDrift();
+  if (shown) {
+    HUD_UpdateMarkers();
+    Ballpark_SkyDrift();
+  }
 }
 
 // The quit asked for in the pause menu is reported once.
@@ -173,7 +180,7 @@ int Flow_GameTick(int mode) {
       break;
   }
 
-  Input_Update();
+  if (!g_Flow.headless) Input_Update();
   int r = Flow_Step(mode);
   GameClock_Tick();
 
@@ -185,7 +192,7 @@ int Flow_GameTick(int mode) {
   if (onField && g->playState == PS_SYNCH) onField = false;
 
   if (onField) {
-    Replay_RecordFrame();
+    if (!g_Flow.headless) Replay_RecordFrame();
     if (g_Flow.replayRequested == 1) {
       HideGameOverlaysForReplay();
       return FLOW_REPLAY;
@@ -196,14 +203,16 @@ int Flow_GameTick(int mode) {
     q = TakeQuit(&g_Flow.quitRequested, q);
     bool netPaused = g->networkGame == 1 && (g->playState == PS_PAUSE || g->playState == PS_REMOTE_PAUSE);
     if (!netPaused) OnFieldUpdates();
-    HUD_UpdateAll();
+    if (!g_Flow.headless) HUD_UpdateAll();
     g_Flow.netFrameNumber += 1;
   } else {
     q = TakeQuit(&g_Flow.quitRequested, q);
   }
 
-  Audio_Update();
-  Announcer_Update();
+  if (!g_Flow.headless) {
+    Audio_Update();
+    Announcer_Update();
+  }
   if (g->lockstep == 1) NetSync_ApplyHeldInput();
 
   // The box score is written even when the pause menu asked to quit in the
@@ -228,7 +237,7 @@ int Flow_DerbyTick(int mode) {
     GameSound_StartAmbience();
     GameClock_ResetForGame();
   }
-  Input_Update();
+  if (!g_Flow.headless) Input_Update();
   int r = Flow_Step(mode);
   GameClock_Tick();
 
@@ -248,8 +257,10 @@ int Flow_DerbyTick(int mode) {
   PB_Update();
   Batter_Update();
   Defense_CatcherUpdate();
-  Audio_Update();
-  Announcer_Update();
+  if (!g_Flow.headless) {
+    Audio_Update();
+    Announcer_Update();
+  }
   Camera_Director();
   Camera_Update();
   Ball_Update();
