@@ -193,7 +193,8 @@ int Runner_MarginToBase(int slot, int base, float* marginOut) {
   } else {
     int holder = g_Ball.holder;
     float run = ValidFielder(holder) ? Actor_TimeToReach(holder, b.x, b.z) : 0.0f;
-    defence = std::min(run, Ball_ThrowTime(b));
+    // A throw still has to be caught and the tag put on.
+    defence = std::min(run, Ball_ThrowTime(b) + kThrowCatch);
   }
   float margin = defence - runnerTime;
   if (marginOut) *marginOut = margin;
@@ -264,6 +265,19 @@ int Runner_DecideBase(int slot, int previous) {
   float m = 0.0f;
 
   if (r.forcedBase != 0) return r.forcedBase;
+
+  // A throw on its way is raced where it goes, not from where it happens to
+  // be in the air: the fielder nearest to a ball in mid-throw is no measure
+  // of when it reaches a base.
+  int throwInAir = g_Ball.phase == BALL_THROWN && g_Ball.released && g_Ball.errorKind != BALL_ERROR_THROWING;
+  if (throwInAir) {
+    if (blocked) return r.base;
+    if (Runner_CanHoldBase(slot, 0) == 0) return next;
+    float toNext = 0.0f, toOwn = 0.0f;
+    if (Runner_MarginToBase(slot, next, &toNext)) return next;
+    if (StandsOn(slot, r.base) || Runner_MarginToBase(slot, r.base, &toOwn)) return r.base;
+    return toNext > toOwn ? next : r.base;
+  }
 
   if (HeldByFielder()) {
     if (Manager_GetOffensePlay() == kCallDelayedSteal && slot == 3 && g_Ball.holder == ACTOR_CATCHER) {

@@ -1,4 +1,5 @@
 #include "core/actor.h"
+#include "core/flow.h"
 
 #include <cmath>
 #include <cstring>
@@ -603,6 +604,16 @@ void Actor_UpdateModelsFromView(const Vec3* camera, float fov) {
   if (!camera) camera = &origin;
   for (int actor = 0; actor < ACTOR_COUNT; ++actor) {
     ActorRecord* a = &g_Actors[actor];
+    if (g_Flow.headless) {
+      // Nobody looks: the task, the root motion and the frame move the
+      // actor; the model's detail, pose and dust only draw him.
+      if (!ShownByOptions(actor, a, false)) continue;
+      Actor_CommitTask(actor);
+      Actor_ApplyRootMotion(actor);
+      Actor_AdvanceFrame(actor);
+      if (HasModel(a)) OBJ_SetModelFrame(a->model, a->frame);
+      continue;
+    }
     if (!ShownByOptions(actor, a, false)) {
       ShowModel(actor, 0);
       HideDust(actor);

@@ -245,6 +245,7 @@ int Ball_SizeAnimating() { return s_Anim.running; }
 
 void Ball_Init() {
   std::memset(&g_Ball, 0, sizeof(g_Ball));
+  g_PitchInput = PitchInput{};
   std::memset(&s_Anim, 0, sizeof(s_Anim));
   int infield = 0;
   int outfield = 0;

@@ -546,10 +546,38 @@ int Ballpark_PoleCheck() {
   return BallHeightAtCrossing() > pole->wallHeight ? 1 : 0;
 }
 
+namespace {
+
+// The fielders ask for the same few bearings every step; the walls change
+// only with the park. A cheap fingerprint of the walls keys the answers, so
+// a park put in place by any means never reads another park's distances.
+struct FenceCacheEntry {
+  float heading;
+  float fingerprint;
+  float distance;
+};
+FenceCacheEntry s_FenceCache[16];
+int s_FenceCacheNext = 0;
+
+float WallFingerprint() {
+  float f = static_cast<float>(g_Park.vertexCount) * 7919.0f;
+  for (int i = 0; i < g_Park.vertexCount && i < WALL_MAX_VERTICES; ++i)
+    f += g_Park.vertices[i].x * 3.0f + g_Park.vertices[i].z * 5.0f + static_cast<float>(i);
+  return f;
+}
+
+}  // namespace
+
 float Ballpark_FenceDistance(float heading) {
+  float fingerprint = WallFingerprint();
+  for (const FenceCacheEntry& e : s_FenceCache)
+    if (e.heading == heading && e.fingerprint == fingerprint && e.distance > 0.0f) return e.distance;
   Vec3 point = {0.0f, 0.0f, 0.0f};
   Ballpark_FencePoint(heading, &point);
-  return std::hypot(point.x, point.z);
+  float d = std::hypot(point.x, point.z);
+  s_FenceCache[s_FenceCacheNext] = FenceCacheEntry{heading, fingerprint, d};
+  s_FenceCacheNext = (s_FenceCacheNext + 1) % 16;
+  return d;
 }
 
 void Ballpark_FencePoint(float heading, Vec3* out) {

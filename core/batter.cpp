@@ -153,6 +153,8 @@ void Batter_Update() {
 }
 
 void Batter_ResetForGame() {
+  // The last game's batter must not steer this one.
+  g_Batter = BatterState{};
   std::memset(&g_Batter.cpuPad, 0, sizeof(g_Batter.cpuPad));
   g_Batter.cpuPad.side = -1;
   g_Batter.cpuPad.layout = LAYOUT_TEN_BUTTON;

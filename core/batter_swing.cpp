@@ -7,6 +7,7 @@
 #include "core/ball_pitch.h"
 #include "core/batter.h"
 #include "core/batter_internal.h"
+#include "core/pitch_bat.h"
 
 using namespace batter;
 
@@ -31,6 +32,11 @@ int BallInFlight() { return g_Ball.phase == BALL_IN_FLIGHT || g_Ball.phase == BA
 void EndSwingIfOver() {
   if (!g_PitchInput.swinging || TaskOrNextIn(16, 42)) return;
   g_PitchInput.swinging = 0;
+  // A swing that ran past the commit time without being let go was offered
+  // at the pitch, even when no step found it held at that moment.
+  if (!g_Batter.swingStopped && g_PitchInput.swingStartTime != 0.0f &&
+      Now() - g_PitchInput.swingStartTime > BATTER_COMMIT_TIME)
+    g_PitchInput.swingFlag = 1;
   g_Batter.fidgetTimer[0] = 5.0f + 10.0f * Draw();
   g_Batter.fidgetTimer[1] = 5.0f + 10.0f * Draw();
 }
@@ -64,6 +70,9 @@ void StartSwing(const VirtualPad* pad) {
   }
   Actor_SetNextTask(kActor, SwingBase(g_Batter.stance) + Batter_SwingZone(pad), 0.0f);
   g_PitchInput.swingStartTime = Now();
+  // The computer batter who decided to swing never checks it: the swing is
+  // offered from its start, and no duck away from the pitch cuts it short.
+  if (!HumanBatsHimself() && g_PBSwing.cpuSwingDecision == 1) g_PitchInput.swingFlag = 1;
   Audio_Play(SOUND_TABLE_GAME, kSampleSwing, 0, nullptr, kSwingSoundDelay);
 }
 

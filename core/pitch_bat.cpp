@@ -15,7 +15,7 @@
 #include "net/net.h"
 #include "platform/debug.h"
 
-PitchSeqState g_PitchSeq = {
+const PitchSeqState kPitchSeqInitial = {
     .fromStretch = 0,
     .prePitchCountdown = 0.0f,
     .cpuWait = 0.0f,
@@ -37,6 +37,7 @@ PitchSeqState g_PitchSeq = {
     .pickoffAttempts = {0, 0, 0, 0},
     .hitBatterPitch = 0,
 };
+PitchSeqState g_PitchSeq = kPitchSeqInitial;
 
 namespace {
 
@@ -143,7 +144,15 @@ void PB_Update() {
   PB_PitcherAnimate();
 }
 
+void ResetSwingWords();
+
 void PB_ResetForGame() {
+  // Nothing of the last game's sequence, plan or pitch may steer this one:
+  // the same seed must play the same game.
+  g_PitchSeq = kPitchSeqInitial;
+  ResetSwingWords();
+  PB_ModelResetForGame();
+  PB_PlanResetForGame();
   g_PitchSeq.fidgetCountdown = 0.0f;
   g_PitchSeq.nextFidget = 0;
   g_PitchSeq.lastFidget = 0;
@@ -181,7 +190,10 @@ int PB_GetLocationCode() { return g_PitchSeq.locationCode; }
 // The flow notes the pitcher's throwing hand at every Menus entry.
 int PB_GetPitcherLeftHanded() { return g_Flow.pitcherThrowsLeft != 0 ? 1 : 0; }
 
-PBSwingWords g_PBSwing = {0, 1, 0, 0, PB_NO_PITCH_GUESS, 1, 0.0f, 3.0f, 1, {}, {}};
+const PBSwingWords kPBSwingInitial = {0, 1, 0, 0, PB_NO_PITCH_GUESS, 1, 0.0f, 3.0f, 1, {}, {}};
+PBSwingWords g_PBSwing = kPBSwingInitial;
+
+void ResetSwingWords() { g_PBSwing = kPBSwingInitial; }
 
 void PB_SetContactPlan(float angle, int result, int air) {
   s_PlanAngle = angle;

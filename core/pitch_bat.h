@@ -121,6 +121,8 @@ int PB_PlanOutcome();
 void PB_PlanAdvance();
 // A pitchout or intentional ball cancels the plan.
 void PB_PlanCancel();
+// Game start: no plan at all, as when the program started.
+void PB_PlanResetForGame();
 
 // Draws a new plan for the current batter and pitcher.
 void PB_PrecalcAtBat();

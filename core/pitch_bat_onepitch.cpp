@@ -16,7 +16,10 @@
 #include "league/team_game.h"
 #include "platform/debug.h"
 
-AtBatPlan g_AtBatPlan = {0, {}, -1, 0, -1, 0};
+const AtBatPlan kAtBatPlanInitial = {0, {}, -1, 0, -1, 0};
+AtBatPlan g_AtBatPlan = kAtBatPlanInitial;
+
+void PB_PlanResetForGame() { g_AtBatPlan = kAtBatPlanInitial; }
 
 namespace {
 

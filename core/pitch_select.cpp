@@ -16,8 +16,11 @@
 #include "league/team_game.h"
 #include "platform/debug.h"
 
-PitchModelState g_PitchModel = {-1, nullptr, nullptr, 1, PITCH_FASTBALL, LOC_CENTRE,
+const PitchModelState kPitchModelInitial = {-1, nullptr, nullptr, 1, PITCH_FASTBALL, LOC_CENTRE,
                                 {}, {}, 0.0f, 3.0f, 0.0f, 5.0f, 0.0f, {0.0f, 0.0f, 0.0f}, 0.0f};
+PitchModelState g_PitchModel = kPitchModelInitial;
+
+void PB_ModelResetForGame() { g_PitchModel = kPitchModelInitial; }
 
 namespace {
 
@@ -162,6 +165,33 @@ float PitcherControl() {
   float control = cpuPitches ? tune.computerPitcherControl : tune.humanPitcherControl;
   // A control of zero or less would scatter the pitch without bound.
   return control > 0.0f ? control : 1.0f;
+}
+
+// The call a planned pitch must get: 1 strike, 0 ball, or the call of the
+// aimed spot when the batter goes after the pitch (a swing decides it).
+int PlannedCall(int outcome, int aimedCall) {
+  if (outcome == PLAN_BALL) return 0;
+  if (outcome == PLAN_CALLED_STRIKE) return 1;
+  return aimedCall;
+}
+
+// 1 when a pitch crossing the plate at x reaches the batter's body.
+int HitsBatter(float x) {
+  return g_PitchModel.handIndex == 1 ? x > BALL_HIT_BATTER_OFFSET : x < -BALL_HIT_BATTER_OFFSET;
+}
+
+// Moves a pitch to a spot the zone calls the wanted way: the zone's centre
+// for a strike; for a ball, out past the nearer side edge of the widest zone.
+void SureOfCall(int strike, float* x, float* h) {
+  float sign = g_PitchModel.handIndex == 1 ? 1.0f : -1.0f;
+  float c = g_PitchModel.jitter[1] * sign * 0.5f;
+  if (strike) {
+    *x = c;
+    *h = 3.0f + g_PitchModel.jitter[2] * 0.5f;
+    return;
+  }
+  const float widest = kHalfPlate + 1.0f / 6.0f + 0.25f;
+  *x = *x >= c ? c + widest : c - widest;
 }
 
 void Scatter(float* x, float* h, float e) {
@@ -334,6 +364,9 @@ void PB_PlacePitch(float* location) {
 
   float x = location[0];
   float h = location[1];
+  // What the plan needs of this pitch: a ball, a strike, or (-1) either.
+  int wanted = -1;
+  if (PB_PlanActive() && !plannedHit) wanted = PlannedCall(PB_PlanOutcome(), PB_IsStrikeAt(x, h));
   g_PitchModel.pitchEffect = 0.0f;
   if (!derby && e >= 1.5f && Draw() < 0.3f) {
     int type = g_PitchModel.pitchType;
@@ -348,18 +381,25 @@ void PB_PlacePitch(float* location) {
     }
   }
 
-  if (PB_PlanActive() && !plannedHit) {
-    // Keep the planned ball or strike of the aimed spot.
-    int wanted = PB_IsStrikeAt(x, h);
+  if (wanted >= 0) {
+    // Keep the planned ball or strike: scatter from the spot reached so far
+    // until the call is the one planned, else fall back on the aimed spot,
+    // and when even that is called the other way (a hanging pitch, a zone
+    // narrowed or widened past it) on a spot that is sure of its call. A
+    // pitch not aimed at the batter must not find him either: a hit batter
+    // would end the at-bat the plan still has pitches for.
+    int spareBatter = !HitsBatter(x);
     float sx = x, sh = h;
     int kept = 0;
     for (int i = 0; i < 9 && !kept; ++i) {
       Scatter(&sx, &sh, e);
-      kept = PB_IsStrikeAt(sx, sh) == wanted;
+      kept = PB_IsStrikeAt(sx, sh) == wanted && !(spareBatter && HitsBatter(sx));
     }
     if (kept) {
       x = sx;
       h = sh;
+    } else if (PB_IsStrikeAt(x, h) != wanted) {
+      SureOfCall(wanted, &x, &h);
     }
   } else {
     Scatter(&x, &h, e);

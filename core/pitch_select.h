@@ -84,6 +84,9 @@ int PB_HandIndex(const PlayerRecord* batter, const PlayerRecord* pitcher);
 // rates. A game without them leaves both references null (the model then
 // answers with league-average players).
 void PB_ModelResetForBatter(GameState* game);
+// Game start: the record as it was when the program started (the jitter is
+// drawn afterwards).
+void PB_ModelResetForGame();
 // The pitch actually thrown (type 1..9, location code 0..20).
 void PB_ModelSetPitch(int pitchType, int locationCode);
 // Sets the current location directly (as PB_PlacePitch leaves it).

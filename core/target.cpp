@@ -115,6 +115,14 @@ void GroundThroughGap(float a, float D, float t0) {
 
 float SaneHeading(float a) { return std::isfinite(a) ? a : 45.0f; }
 
+// The spread added to a reflected foul heading can carry it back across a
+// foul line; a foul stays a foul: at least a degree outside the line it
+// leaves by.
+float KeepFoul(float h) {
+  if (h >= 225.0f) return h > 359.0f ? 359.0f : h;
+  return h < 91.0f ? 91.0f : h;
+}
+
 }  // namespace
 
 float Target_FoulReflect(float a) {
@@ -333,7 +341,7 @@ void TARGET_FOULFLY(float a) {
   a = SaneHeading(a);
   float T = 2.5f + 3.0f * U();
   if (a < 0.0f) a += 360.0f;
-  float h = Target_FoulReflect(a) + 10.0f * U() - 5.0f;
+  float h = KeepFoul(Target_FoulReflect(a) + 10.0f * U() - 5.0f);
   float M = Target_LongestFly();
   for (int i = 0; i < 10; ++i) {
     float hi = h >= 225.0f ? h - 3.0f * i : h + 3.0f * i;
@@ -570,7 +578,7 @@ namespace {
 
 // A foul on the ground or low: straight off the bat into foul territory.
 void FoulGrounder(float a) {
-  float heading = Target_FoulReflect(a) + 10.0f * U() - 5.0f;
+  float heading = KeepFoul(Target_FoulReflect(a) + 10.0f * U() - 5.0f);
   float speed = 70.0f + 10.0f * U();
   float elevation = 30.0f * U() - 20.0f;
   Target_LaunchBySpeed(speed, heading, elevation, &g_Ball.velocity);
