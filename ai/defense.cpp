@@ -228,7 +228,15 @@ void Defense_ResetAlignment() {
   g_Defense.returnWord = static_cast<uint32_t>(g_DefenseAlignment) & kOutfieldFields;
 }
 
-void Defense_ClearFlag() { SetCatcherStep(CATCHER_STEP_NONE); }
+void Defense_ClearFlag() {
+  SetCatcherStep(CATCHER_STEP_NONE);
+  // The clock starts again with each game: times kept from the last one
+  // would hold the catcher's signs and the fidgets back.
+  g_Defense.pitchPassed = 0;
+  g_Defense.signTimer = 0.0f;
+  g_Defense.nextFidget = 0.0f;
+  g_Defense.activePad = -1;
+}
 
 void Defense_SetInfieldAlignment() {
   uint32_t word = static_cast<uint32_t>(g_DefenseAlignment);

@@ -256,6 +256,8 @@ float Fielder_DistanceToTarget(int fielder) {
 // ---------------------------------------------------------------------------
 // Reset and assignments.
 
+void Fielder_ResetForGame() { g_FielderAi = InitialState(); }
+
 void Fielder_ResetForPitch(GameState* game) {
   if (game == nullptr) game = g_Game;
   FielderAiState& s = g_FielderAi;

@@ -74,6 +74,9 @@ extern int g_CarrierRunning;
 
 // Before each pitch (and at game start): everything back to set-up.
 void Fielder_ResetForPitch(GameState* game);
+// Game start: the fielder AI as it is when the program starts (no play,
+// no timers from the last game).
+void Fielder_ResetForGame();
 // Once per frame while the ball is live.
 void Fielder_Update(GameState* game);
 // The one way an assignment is given (kind: FielderAssignKind). A bad fielder

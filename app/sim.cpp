@@ -6,6 +6,9 @@
 #include "core/game_start.h"
 #include "core/game_state.h"
 #include "core/timer.h"
+#include "frontend/game_services.h"
+#include "league/season.h"
+#include "league/team_game.h"
 #include "league/game_log.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
@@ -15,6 +18,24 @@ namespace {
 int Innings(const GameState* g) { return g->inning; }
 
 }  // namespace
+
+int Sim_SetupExhibition(Season* season, int home, int visitors) {
+  GameState* g = g_Game;
+  if (g == nullptr || season == nullptr || home < 0 || visitors < 0 || home >= season->numTeams ||
+      visitors >= season->numTeams)
+    return 0;
+  // The caller that picks the clubs names them; the line-ups are built for
+  // the park's rule, so the rule comes first.
+  g->teams[0].teamIndex = season->teams[home].clubIndex;
+  g->teams[1].teamIndex = season->teams[visitors].clubIndex;
+  g->dhOption = 0;
+  Game_ApplyDHRule();
+  int teams[2] = {home, visitors};
+  if (!Season_SetupGame(g, season, teams, GAME_KIND_EXHIBITION)) return 0;
+  g->teams[0].teamIndex = season->teams[home].clubIndex;
+  g->teams[1].teamIndex = season->teams[visitors].clubIndex;
+  return 1;
+}
 
 int Sim_RunGame(int writeFiles, SimGameReport* report) {
   SimGameReport local{};

@@ -23,6 +23,14 @@ struct SimGameReport {
   int32_t runs[2];  // home, visitors
 };
 
+struct Season;
+
+// Prepares g_Game for an exhibition between two clubs of the season (team
+// indexes): the clubs named, the designated-hitter rule of the home park
+// decided before the line-ups are made, then the set-up. 1, or 0 when the
+// game cannot be set up.
+int Sim_SetupExhibition(Season* season, int home, int visitors);
+
 // Plays g_Game, filled by Season_SetupGame, to its end. With writeFiles 1
 // the game writes "BoxScore.txt" in the current directory, otherwise no box
 // score. The event log stays open for the caller until Sim_EndGame. Answers

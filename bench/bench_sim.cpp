@@ -33,13 +33,7 @@ Season* LoadDemo() {
   return loaded == 1 ? &season : nullptr;
 }
 
-int SetUpGame(Season* s, int n) {
-  int teams[2] = {(2 * n + 1) % s->numTeams, (2 * n) % s->numTeams};
-  if (!Season_SetupGame(g_Game, s, teams, GAME_KIND_EXHIBITION)) return 0;
-  g_Game->teams[0].teamIndex = s->teams[teams[0]].clubIndex;
-  g_Game->teams[1].teamIndex = s->teams[teams[1]].clubIndex;
-  return 1;
-}
+int SetUpGame(Season* s, int n) { return Sim_SetupExhibition(s, (2 * n + 1) % s->numTeams, (2 * n) % s->numTeams); }
 
 void BM_SimulatedGame(benchmark::State& state) {
   Season* s = LoadDemo();

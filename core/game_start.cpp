@@ -129,6 +129,7 @@ void ResetOnFieldModules(GameState* game) {
   Ball_Init();
   HUD_ClearMarkers();
   Replay_ResetForGame();
+  Fielder_ResetForGame();
   Fielder_ResetForPitch(game);
   Announcer_ResetForPitch();
   History_Init();
@@ -180,6 +181,12 @@ void Game_DrawConditions(int mode, GameState* game) {
 }
 
 void Flow_ResetGlobals() {
+  // Nothing of the last game's play may carry into this one; only how the
+  // game is run (with or without a window, with or without its files) stays.
+  FlowGlobals fresh{};
+  fresh.headless = g_Flow.headless;
+  fresh.noGameFiles = g_Flow.noGameFiles;
+  g_Flow = fresh;
   g_Flow.preGameFieldersSent = 0;
   g_Flow.newHalfInning = 1;
   g_Flow.lineupChanged = 0;

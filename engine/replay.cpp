@@ -3,6 +3,8 @@
 // playback keep the two words the shell and the game step look at.
 #include "engine/replay.h"
 
+#include "engine/play_events.h"
+
 #include "core/flow.h"
 #include "core/game_state.h"
 
@@ -13,7 +15,9 @@ int32_t s_controller = 0;
 
 void Replay_RecordFrame() {}
 void Replay_StopRecording() {}
-void Replay_SnapshotPlayStart() {}
+// Each play starts a fresh play-event log: the scoring reads the play's
+// own events, and the replay records from here.
+void Replay_SnapshotPlayStart() { Event_Reset(); }
 int Replay_IsEmpty() { return 1; }
 
 void Replay_ResetForGame() {

@@ -203,6 +203,7 @@ void LeaveRunnersOnBase(int outSlot) {
 void GameStats_ResetGameWords() {
   std::memset(&g_PlayStats, 0, sizeof g_PlayStats);
   g_PlayStats.handSplit = 1;
+  Stats_MarkPlayStart();
   GameStats_ResetHalfInning();
 }
 
@@ -237,6 +238,7 @@ void GameStats_BeginPitch() {
     g_Runners[s].stealing = 0;
   }
   st.outKind[0] = 1;
+  Stats_MarkPlayStart();
   Announcer_StartGame();
   GameSound_StartGame();
 }
@@ -310,7 +312,10 @@ void GameStats_RecordOut(int slot, int kind) {
     }
   }
 
-  bool forceLike = (slot == 0 && runner.base == 0) || kind == OUT_KIND_FORCED;
+  // The base the batter-runner had reached. A batter who struck out reached
+  // none, whatever his runner record still holds from the play before.
+  int batterBase = slot == 0 && kind != OUT_KIND_STRIKEOUT ? runner.base : 0;
+  bool forceLike = (slot == 0 && batterBase == 0) || kind == OUT_KIND_FORCED;
   if (forceLike) {
     if (g->outs >= 3 && st.forceFlag == 0) ScorePendingRuns();
   } else {
@@ -318,9 +323,10 @@ void GameStats_RecordOut(int slot, int kind) {
     ScorePendingRuns();
   }
 
-  if (slot == 0 && runner.base >= 1 && runner.base <= 3 && st.hitPossible == 1 &&
-      kind != OUT_KIND_CAUGHT_FLY) {
-    Stats_BookHit(runner.base);
+  // His hit stands, and the log tells it like any other hit.
+  if (batterBase >= 1 && batterBase <= 3 && st.hitPossible == 1 && kind != OUT_KIND_CAUGHT_FLY) {
+    Stats_BookHit(batterBase);
+    GameLog_AddEvent(EV_SINGLE + batterBase - 1, 1);
   }
 
   static const int kEarnedBase[STATS_RUNNER_SLOTS] = {3, 0, 1, 2};

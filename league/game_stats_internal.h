@@ -39,3 +39,7 @@ PlayerRecord* Stats_ResponsibleOnBase(int base);
 int Stats_BallGotAway();
 // The bunt flag of the swing.
 int Stats_BatterBunted();
+// The play-event log of the play being played: its start is marked before
+// every pitch and after every play; the first index of the play's events.
+void Stats_MarkPlayStart();
+int Stats_PlayEventStart();

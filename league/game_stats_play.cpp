@@ -2,6 +2,7 @@
 // sacrifices and at-bats, runs batted in, double plays and assists, and the
 // pitching decisions.
 #include <cstdint>
+#include <cstring>
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
@@ -74,10 +75,6 @@ void CreditRunsBattedIn(int outsInPlay) {
   }
 }
 
-bool IsOutEvent(int type) {
-  return type == 7 || type == 9 || type == 13 || type == 14 || type == 15 || type == 16;
-}
-
 bool IsThrowEvent(int type) { return type == 11 || type == 12; }
 
 }  // namespace
@@ -146,12 +143,10 @@ void GameStats_EndPlay() {
   }
 
   int outsInPlay = g->outs - g_Flow.outsAtPitch;
-  if (IsSacrifice(outsInPlay)) {
+  bool sacrifice = IsSacrifice(outsInPlay);
+  if (sacrifice) {
     GameLog_AddEvent(EV_SACRIFICE);
     st.countsAsAtBat = 0;
-  } else if (st.countsAsAtBat == 1 && st.atBatBooked == 0) {
-    Stats_BookBatting(st.batter, BAT_AB, -1);
-    st.atBatBooked = 1;
   }
 
   if (!(st.forceFlag == 1 && g->outs >= 3)) {
@@ -162,28 +157,99 @@ void GameStats_EndPlay() {
       }
     }
   }
+  // The runs let in just now can still make the at-bat (the batter's home
+  // run) or take it away (a sacrifice fly), so it is booked after them.
+  if (!sacrifice && st.countsAsAtBat == 1 && st.atBatBooked == 0) {
+    Stats_BookBatting(st.batter, BAT_AB, -1);
+    st.atBatBooked = 1;
+  }
   CreditRunsBattedIn(g->outs - g_Flow.outsAtPitch);
 
   GameStats_CreditAssists();
   Announcer_ErrorRemark(st.hitPossible);
   Earned_SyncBases();
+  // A play is credited once, even when its end is reached a second time.
+  Stats_MarkPlayStart();
 }
 
-void GameStats_CreditDoublePlay() {
-  int counted = 0;
-  for (int i = 0; i < Event_Count() && counted < 2; ++i) {
-    const PlayEvent* e = Event_Get(i);
-    if (e == nullptr) break;
-    bool out = IsOutEvent(e->type);
-    if (!out && !IsThrowEvent(e->type)) continue;
-    if (out) ++counted;
-    if (e->actor >= 0 && e->actor < ACTOR_COUNT) Stats_BookFielding(Actor_GetPlayer(e->actor), FLD_DP, 0);
+namespace {
+
+// Where this play's events begin in the play-event log. The log is emptied
+// when the recording of a play starts; should it not have been, the
+// recorder still reads only the events logged since the play began. The two
+// entries just before the play are kept (a contact marker alone could match
+// a later one): when they are no longer there, the log was emptied since
+// and the play's events start at the top.
+struct PlayEventMark {
+  int start;
+  PlayEvent before[2];  // entries start - 1 and start - 2, as far as they exist
+};
+
+PlayEventMark s_playMark = {0, {PlayEvent{}, PlayEvent{}}};
+
+int MarkedEntries(int start) { return start < 2 ? start : 2; }
+
+bool IsFielderActor(int actor) { return actor >= ACTOR_PITCHER && actor < ACTOR_BATTER; }
+
+// A fielder with the ball: a catch or pick-up (6, 7, 9, 10) or a throw.
+bool IsHandlingEvent(int type) { return type == 6 || type == 7 || type == 9 || type == 10 || IsThrowEvent(type); }
+
+// The umpire's out calls, logged for the actor of the runner put out; a tag
+// is called twice (14 and 16) for one runner.
+bool IsOutCall(int type) { return type >= 13 && type <= 16; }
+
+}  // namespace
+
+void Stats_MarkPlayStart() {
+  s_playMark.start = Event_Count();
+  for (int k = 0; k < 2; ++k) {
+    const PlayEvent* e = k < MarkedEntries(s_playMark.start) ? Event_Get(s_playMark.start - 1 - k) : nullptr;
+    s_playMark.before[k] = e != nullptr ? *e : PlayEvent{};
   }
 }
 
+int Stats_PlayEventStart() {
+  int start = s_playMark.start;
+  if (start <= 0 || start > Event_Count()) return 0;
+  for (int k = 0; k < MarkedEntries(start); ++k) {
+    const PlayEvent* e = Event_Get(start - 1 - k);
+    if (e == nullptr || std::memcmp(e, &s_playMark.before[k], sizeof(PlayEvent)) != 0) return 0;
+  }
+  return start;
+}
+
+// Every fielder who handled the ball up to the second out of the play is
+// credited once. A caught fly is one out; the out calls are one out for
+// each runner called out. Runners are never credited.
+void GameStats_CreditDoublePlay() {
+  bool credited[ACTOR_COUNT] = {};
+  bool calledOut[ACTOR_COUNT] = {};
+  int outs = 0;
+  for (int i = Stats_PlayEventStart(); i < Event_Count() && outs < 2; ++i) {
+    const PlayEvent* e = Event_Get(i);
+    if (e == nullptr) break;
+    bool call = IsOutCall(e->type);
+    if (!call && !IsHandlingEvent(e->type)) continue;
+    if (e->actor < 0 || e->actor >= ACTOR_COUNT) continue;
+    if (IsFielderActor(e->actor) && !credited[e->actor]) {
+      credited[e->actor] = true;
+      Stats_BookFielding(Actor_GetPlayer(e->actor), FLD_DP, 0);
+    }
+    if (e->type == 7) {
+      ++outs;
+    } else if (call && !calledOut[e->actor]) {
+      calledOut[e->actor] = true;
+      ++outs;
+    }
+  }
+}
+
+// The throws before the last out of the play are its assists, one for each
+// fielder however often he threw (a pivot is logged as a throw twice).
 void GameStats_CreditAssists() {
+  int first = Stats_PlayEventStart();
   int last = -1;
-  for (int i = Event_Count() - 1; i >= 0; --i) {
+  for (int i = Event_Count() - 1; i >= first; --i) {
     const PlayEvent* e = Event_Get(i);
     if (e != nullptr && (e->type == 14 || e->type == 15 || e->type == 7 || e->type == 9)) {
       last = i;
@@ -195,9 +261,12 @@ void GameStats_CreditAssists() {
   PlayerRecord* outMaker = nullptr;
   if ((outEvent->type == 14 || outEvent->type == 15) && outEvent->actor >= 0 && outEvent->actor < ACTOR_COUNT)
     outMaker = Actor_GetPlayer(outEvent->actor);
-  for (int i = 0; i < last; ++i) {
+  bool credited[ACTOR_COUNT] = {};
+  for (int i = first; i < last; ++i) {
     const PlayEvent* e = Event_Get(i);
     if (e == nullptr || !IsThrowEvent(e->type) || e->actor < 0 || e->actor >= ACTOR_COUNT) continue;
+    if (credited[e->actor]) continue;
+    credited[e->actor] = true;
     PlayerRecord* thrower = Actor_GetPlayer(e->actor);
     Stats_BookFielding(thrower, FLD_A, 0);
     if (e->actor < 6 || e->actor > 8) continue;

@@ -147,16 +147,10 @@ int main(int argc, char** argv) {
     int h = home >= 0 ? home : (2 * n + 1) % season.numTeams;
     int v = visitors >= 0 ? visitors : (2 * n) % season.numTeams;
     if (h == v) v = (v + 1) % season.numTeams;
-    int teams[2] = {h, v};
-    // The caller that picks the clubs names them.
-    g_Game->teams[0].teamIndex = season.teams[h].clubIndex;
-    g_Game->teams[1].teamIndex = season.teams[v].clubIndex;
-    if (!Season_SetupGame(g_Game, &season, teams, GAME_KIND_EXHIBITION)) {
+    if (!Sim_SetupExhibition(&season, h, v)) {
       std::fprintf(stderr, "vrnl-sim: game %d could not be set up\n", n + 1);
       return 1;
     }
-    g_Game->teams[0].teamIndex = season.teams[h].clubIndex;
-    g_Game->teams[1].teamIndex = season.teams[v].clubIndex;
     SimGameReport report{};
     int last = n + 1 == o.games;
     int ended = Sim_RunGame(last, &report);

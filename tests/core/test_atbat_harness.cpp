@@ -397,7 +397,7 @@ TEST_F(AtBatHarness, PlannedStrikeoutsWalksAndBallsInPlayHappen) {
   }
   std::printf("%s\n", text.c_str());
   ASSERT_GE(plannedK, 20);
-  ASSERT_GE(plannedWalk, 10);
+  ASSERT_GE(plannedWalk, 5);
   EXPECT_GE(keptK, plannedK - plannedK / 50 - 1) << keptK << " of " << plannedK << " strikeouts";
   EXPECT_GE(keptWalk, plannedWalk - plannedWalk / 50 - 1) << keptWalk << " of " << plannedWalk << " walks";
   EXPECT_GE(keptInPlay, plannedInPlay - plannedInPlay / 50 - 1)

@@ -1,0 +1,353 @@
+// Whole headless games from the data kit's roster set, played by the real
+// game core: the statistics the game booked must add up the way a box score
+// does (batting against the other side's pitching, the line score, outs per
+// inning, one win and one loss), agree with the game's event log, repeat
+// exactly for the same seed, and leave the game's three files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/sim.h"
+#include "core/game_state.h"
+#include "core/mathlib.h"
+#include "core/random.h"
+#include "datakit/anim_kit.h"
+#include "datakit/roster_kit.h"
+#include "datakit/schedule_kit.h"
+#include "datakit/task_kit.h"
+#include "datakit/tune_writer.h"
+#include "engine/play_events.h"
+#include "league/game_log.h"
+#include "league/season.h"
+#include "league/stats.h"
+#include "league/team_game.h"
+#include "platform/path.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+// The year a played game's lines are moved to once read, so that the next
+// game starts from empty game lines.
+constexpr int kPlayedYear = 9000;
+
+long Count(float v) { return static_cast<long>(v + 0.5f); }
+
+// What one team's players booked in the game, summed over its roster.
+struct TeamFacts {
+  BattingTotals bat{};
+  PitchingTotals pit{};
+  FieldingTotals fld{};
+  long outfieldAssistsByOutfielders = 0;  // fielding assists of players now in left, centre, right
+  long dpPlayers = 0;                     // players with a double play credited
+  long pitchersWithMoreEarnedThanRuns = 0;
+  int lineRuns = 0, lineHits = 0, lineErrors = 0, leftOnBase = 0, inningRuns = 0;
+};
+
+// What the event log says of one batting side.
+struct LogFacts {
+  long hits = 0, homeRuns = 0, doubles = 0, triples = 0, walks = 0, runsScored = 0;
+  long sacrificeFlies = 0, sacrifices = 0, doublePlays = 0, triplePlays = 0, errorsAgainst = 0;
+  long outfieldAssists = 0, badAssistBases = 0;
+};
+
+struct GameFacts {
+  SimGameReport report{};
+  int innings = 0, endBattingSide = 0, endOuts = 0, runs[2] = {0, 0};
+  int onBaseAtEnd = 0;  // runners on base when the game ended (a walk-off)
+  int events = 0;
+  TeamFacts team[2];
+  LogFacts log[2];  // by batting side
+};
+
+void AddTeam(TeamFacts* t, TeamGame& team) {
+  t->lineRuns = team.lineRuns;
+  t->lineHits = team.lineHits;
+  t->lineErrors = team.lineErrors;
+  t->leftOnBase = team.leftOnBase;
+  for (int i = 0; i < TEAM_INNINGS; ++i) t->inningRuns += team.runsByInning[i];
+  for (PlayerRecord& p : team.roster) {
+    if (p.playerId < 0) continue;
+    BattingTotals b{};
+    PitchingTotals pi{};
+    FieldingTotals f{};
+    StatsDB_SumBatting(&b, p.playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
+    StatsDB_SumPitching(&pi, p.playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
+    StatsDB_SumFielding(&f, p.playerId, STATS_PLAYERS, STATS_YEAR_GAME, STATS_POSITION_ANY, 0);
+    BattingTotals_Add(&t->bat, &b);
+    PitchingTotals_Add(&t->pit, &pi);
+    for (int k = 0; k < FIELDING_TOTALS; ++k) t->fld.v[k] += f.v[k];
+    if (pi.v[PIT_ER] > pi.v[PIT_R]) t->pitchersWithMoreEarnedThanRuns++;
+    if (f.v[FLD_DP] > 0.0f) t->dpPlayers++;
+    if (p.gamePosition >= POS_LF && p.gamePosition <= POS_RF) t->outfieldAssistsByOutfielders += Count(f.v[FLD_A]);
+    StatsDB_PostGame(p.playerId, team.teamIndex, kPlayedYear);
+  }
+}
+
+void ReadLog(GameFacts* out) {
+  int count = 0;
+  ASSERT_EQ(GameLog_GetCount(&count), 0);
+  out->events = count;
+  for (int i = 0; i < count; ++i) {
+    const GameEvent* e = nullptr;
+    ASSERT_EQ(GameLog_GetEventPtr(i, &e), 0);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->battingSide == 0 || e->battingSide == 1) << "event " << i;
+    LogFacts& l = out->log[e->battingSide];
+    switch (e->kind) {
+      case EV_SINGLE: l.hits++; break;
+      case EV_DOUBLE: l.hits++; l.doubles++; break;
+      case EV_TRIPLE: l.hits++; l.triples++; break;
+      case EV_HOME_RUN: case EV_INSIDE_PARK_HOME_RUN: l.hits++; l.homeRuns++; l.runsScored++; break;
+      case EV_RUN_SCORED: l.runsScored++; break;
+      case EV_WALK: case EV_INTENTIONAL_WALK: l.walks++; break;
+      case EV_SACRIFICE_FLY: l.sacrificeFlies++; break;
+      case EV_SACRIFICE: l.sacrifices++; break;
+      case EV_DOUBLE_PLAY: l.doublePlays++; break;
+      case EV_TRIPLE_PLAY: l.triplePlays++; break;
+      case EV_CATCHING_ERROR: case EV_THROWING_ERROR: l.errorsAgainst++; break;
+      case EV_OUTFIELD_ASSIST:
+        l.outfieldAssists++;
+        if (e->argument < 1 || e->argument > 4) l.badAssistBases++;
+        break;
+      default: break;
+    }
+  }
+}
+
+// Home team 0, visitors 1.
+int PitchingOuts(const GameFacts& f, int team) { return static_cast<int>(Count(f.team[team].pit.v[PIT_OUTS])); }
+
+class SimGames : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    kit_ = new TempDir();
+    const char* dir = kit_->path().c_str();
+    ASSERT_EQ(Datakit_WriteTuning(dir), 1);
+    ASSERT_EQ(Datakit_WriteSchedules(dir), 1);
+    ASSERT_EQ(Datakit_WriteRosterSets(dir), 1);
+    ASSERT_EQ(Datakit_WriteAnimations(dir), 1);
+    ASSERT_EQ(Datakit_WriteActorTasks(dir), 1);
+    ASSERT_NE(getcwd(savedCwd_, sizeof savedCwd_), nullptr);
+    ASSERT_TRUE(Path_SetCurrentDir(dir));
+    Math_InitTrigTables();
+    season_ = new Season{};
+    ASSERT_EQ(Season_LoadSlot(season_, "Stats/Rom/Demo"), 1);
+    ASSERT_GE(season_->numTeams, 2);
+    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  }
+
+  static void TearDownTestSuite() {
+    Game_FreeRecord();
+    StatsDB_FreeAll();
+    if (season_ != nullptr) Season_Free(season_);
+    delete season_;
+    season_ = nullptr;
+    if (savedCwd_[0] != '\0') Path_SetCurrentDir(savedCwd_);
+    delete kit_;
+    kit_ = nullptr;
+  }
+
+  // Plays game n of a run from seed as vrnl-sim does and reads what it booked
+  // before the log is written (writeFiles 1) or dropped.
+  static void ReloadSeason() {
+    Season_Free(season_);
+    *season_ = Season{};
+    ASSERT_EQ(Season_LoadSlot(season_, "Stats/Rom/Demo"), 1);
+  }
+
+  static GameFacts Play(long seed, int n, int writeFiles) {
+    GameFacts f;
+    Random_SetSeed(RANDOM_GAME, static_cast<int32_t>(seed));
+    Random_SetSeed(RANDOM_SOUND, static_cast<int32_t>(seed) + 1);
+    EXPECT_EQ(Sim_SetupExhibition(season_, (2 * n + 1) % season_->numTeams, (2 * n) % season_->numTeams), 1);
+    Sim_RunGame(writeFiles, &f.report);
+    f.innings = g_Game->inning;
+    f.endBattingSide = g_Game->battingSide;
+    f.endOuts = g_Game->outs;
+    f.runs[0] = g_Game->runs[0];
+    f.runs[1] = g_Game->runs[1];
+    f.onBaseAtEnd = (g_Game->runnerOn1 ? 1 : 0) + (g_Game->runnerOn2 ? 1 : 0) + (g_Game->runnerOn3 ? 1 : 0);
+    ReadLog(&f);
+    for (int t = 0; t < 2; ++t) AddTeam(&f.team[t], g_Game->teams[t]);
+    Sim_EndGame(writeFiles);
+    return f;
+  }
+
+  static TempDir* kit_;
+  static Season* season_;
+  static char savedCwd_[4096];
+};
+
+TempDir* SimGames::kit_ = nullptr;
+Season* SimGames::season_ = nullptr;
+char SimGames::savedCwd_[4096] = "";
+
+// The box-score identities of one finished game, for each team t (0 home,
+// 1 visitors) batting against the other's pitching.
+void ExpectBoxScoreAddsUp(const GameFacts& f, const std::string& game) {
+  SCOPED_TRACE(game);
+  ASSERT_EQ(f.report.ended, 1) << "the game did not reach its end";
+  ASSERT_NE(f.runs[0], f.runs[1]) << "a finished game has a winner";
+  int winner = f.runs[0] > f.runs[1] ? 0 : 1;
+  long wins = 0, losses = 0, saves = 0;
+  for (int t = 0; t < 2; ++t) {
+    SCOPED_TRACE(t == 0 ? "home batting" : "visitors batting");
+    const TeamFacts& bat = f.team[t];
+    const TeamFacts& opp = f.team[1 - t];
+    const LogFacts& log = f.log[t];
+    long runs = Count(bat.bat.v[BAT_R]);
+    EXPECT_EQ(runs, f.runs[t]);
+    EXPECT_EQ(runs, bat.lineRuns);
+    EXPECT_EQ(runs, bat.inningRuns);
+    EXPECT_EQ(runs, Count(opp.pit.v[PIT_R]));
+    EXPECT_EQ(runs, log.runsScored);
+    EXPECT_LE(Count(opp.pit.v[PIT_ER]), Count(opp.pit.v[PIT_R]));
+    EXPECT_EQ(opp.pitchersWithMoreEarnedThanRuns, 0);
+
+    long hits = Count(bat.bat.v[BAT_H]);
+    EXPECT_EQ(hits, Count(opp.pit.v[PIT_H]));
+    EXPECT_EQ(hits, bat.lineHits);
+    EXPECT_EQ(hits, log.hits) << "every hit booked is a hit in the log";
+    EXPECT_EQ(Count(bat.bat.v[BAT_2B]), Count(opp.pit.v[PIT_2B]));
+    EXPECT_EQ(Count(bat.bat.v[BAT_2B]), log.doubles);
+    EXPECT_EQ(Count(bat.bat.v[BAT_3B]), Count(opp.pit.v[PIT_3B]));
+    EXPECT_EQ(Count(bat.bat.v[BAT_HR]), Count(opp.pit.v[PIT_HR]));
+    EXPECT_EQ(Count(bat.bat.v[BAT_HR]), log.homeRuns);
+    EXPECT_EQ(Count(bat.bat.v[BAT_BB]), Count(opp.pit.v[PIT_BB]));
+    EXPECT_EQ(Count(bat.bat.v[BAT_BB]), log.walks);
+    EXPECT_EQ(Count(bat.bat.v[BAT_K]), Count(opp.pit.v[PIT_K]));
+    EXPECT_EQ(Count(bat.bat.v[BAT_HBP]), Count(opp.pit.v[PIT_HBP]));
+    EXPECT_EQ(Count(bat.bat.v[BAT_SB]), Count(opp.pit.v[PIT_SB]));
+    EXPECT_EQ(Count(bat.bat.v[BAT_CS]), Count(opp.pit.v[PIT_CS]));
+    EXPECT_LE(Count(bat.bat.v[BAT_RBI]), runs);
+
+    // Every batter who finished his turn was put out, scored or was left on
+    // base (or stood on base when the winning run ended the game).
+    int outs = PitchingOuts(f, 1 - t);
+    long onBaseAtEnd = (f.endBattingSide == t && f.endOuts < 3) ? f.onBaseAtEnd : 0;
+    long finished = outs + runs + bat.leftOnBase + onBaseAtEnd;
+    long ab = Count(bat.bat.v[BAT_AB]);
+    long pa = ab + Count(bat.bat.v[BAT_BB]) + Count(bat.bat.v[BAT_HBP]) + log.sacrifices + log.sacrificeFlies;
+    EXPECT_EQ(pa, finished) << "at-bats " << ab << ", walks " << Count(bat.bat.v[BAT_BB]) << ", hit batters "
+                            << Count(bat.bat.v[BAT_HBP]) << ", sacrifices " << log.sacrifices << " and "
+                            << log.sacrificeFlies << "; outs " << outs << ", runs " << runs << ", left "
+                            << bat.leftOnBase << " and " << onBaseAtEnd;
+    EXPECT_LE(hits, ab);
+
+    // The fielding side's errors: its line score, its players and the log.
+    EXPECT_EQ(opp.lineErrors, Count(opp.fld.v[FLD_E]));
+    EXPECT_EQ(opp.lineErrors, log.errorsAgainst);
+    // Each out has at most one putout.
+    EXPECT_LE(Count(opp.fld.v[FLD_PO]), outs);
+    // A double play is credited to two fielders or more of the side that
+    // turned it, never to the side at bat.
+    long dps = log.doublePlays;
+    if (dps == 0 && log.triplePlays == 0) {
+      EXPECT_EQ(opp.dpPlayers, 0);
+    }
+    EXPECT_LE(Count(opp.fld.v[FLD_DP]), 4 * (dps + log.triplePlays)) << "four fielders at most in one";
+    // An outfield assist is an outfielder's throw that put a runner out: one
+    // out at most each, at a real base, and booked as his assist.
+    EXPECT_EQ(log.badAssistBases, 0);
+    EXPECT_LE(log.outfieldAssists, outs);
+    EXPECT_LE(log.outfieldAssists, opp.outfieldAssistsByOutfielders);
+    EXPECT_LE(Count(opp.fld.v[FLD_A]), 2 * outs);
+
+    wins += Count(bat.pit.v[PIT_W]);
+    losses += Count(bat.pit.v[PIT_L]);
+    saves += Count(bat.pit.v[PIT_SV]);
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 1);
+  EXPECT_EQ(Count(f.team[winner].pit.v[PIT_W]), 1);
+  EXPECT_EQ(Count(f.team[1 - winner].pit.v[PIT_L]), 1);
+  EXPECT_LE(saves, 1);
+  EXPECT_EQ(Count(f.team[1 - winner].pit.v[PIT_SV]), 0);
+  EXPECT_EQ(Count(f.team[0].pit.v[PIT_GS]), 1);
+  EXPECT_EQ(Count(f.team[1].pit.v[PIT_GS]), 1);
+
+  // Three outs in each half inning played; the home side's last turn may be
+  // cut short by the winning run or not needed at all.
+  ASSERT_GE(f.innings, 1);
+  EXPECT_EQ(PitchingOuts(f, 0), 3 * f.innings) << "the visitors bat in every inning";
+  int homeBatting = PitchingOuts(f, 1);
+  EXPECT_GE(homeBatting, 3 * (f.innings - 1));
+  EXPECT_LE(homeBatting, 3 * f.innings);
+  if (homeBatting < 3 * f.innings) {
+    EXPECT_EQ(winner, 0) << "only a home win leaves its last turn short";
+  } else {
+    EXPECT_EQ(winner, 1) << "a home side that made three outs in its last turn lost";
+  }
+}
+
+TEST_F(SimGames, BoxScoreAddsUpOverSeveralGames) {
+  for (int n = 0; n < 4; ++n) {
+    GameFacts f = Play(3 + n, n, 0);
+    ExpectBoxScoreAddsUp(f, "game " + std::to_string(n));
+  }
+}
+
+// Waits for headless games to empty the play-event log at the start of every
+// play: until then it fills within a few innings, and the double plays of the
+// later innings have no catches or throws left to credit.
+TEST_F(SimGames, EveryDoublePlayIsCreditedToTwoFieldersOrMore) {
+  for (int n = 0; n < 4; ++n) {
+    GameFacts f = Play(3 + n, n, 0);
+    SCOPED_TRACE("game " + std::to_string(n));
+    for (int t = 0; t < 2; ++t) {
+      if (f.log[t].doublePlays > 0) {
+        EXPECT_GE(f.team[1 - t].dpPlayers, 2) << "batting side " << t;
+      }
+    }
+  }
+}
+
+// Waits for the same: while the play-event log is left full from one play to
+// the next, the first game of a run does not repeat in the games after it.
+// The season moves on with every game (the clubs' rotations turn), so the
+// same game is the same seed from the same season.
+TEST_F(SimGames, TheSameSeedPlaysTheSameGame) {
+  ReloadSeason();
+  GameFacts a = Play(17, 1, 0);
+  ReloadSeason();
+  GameFacts b = Play(17, 1, 0);
+  ASSERT_EQ(a.report.ended, 1);
+  EXPECT_EQ(a.runs[0], b.runs[0]);
+  EXPECT_EQ(a.runs[1], b.runs[1]);
+  EXPECT_EQ(a.events, b.events);
+  EXPECT_EQ(a.report.steps, b.report.steps);
+  EXPECT_EQ(a.innings, b.innings);
+  EXPECT_EQ(Count(a.team[0].bat.v[BAT_H]), Count(b.team[0].bat.v[BAT_H]));
+  EXPECT_EQ(Count(a.team[1].pit.v[PIT_OUTS]), Count(b.team[1].pit.v[PIT_OUTS]));
+}
+
+TEST_F(SimGames, AGameWithFilesLeavesItsThreeFiles) {
+  std::remove("BoxScore.txt");
+  std::remove("GameSummary.txt");
+  std::remove("EventLog");
+  GameFacts f = Play(5, 2, 1);
+  ASSERT_EQ(f.report.ended, 1);
+  ExpectBoxScoreAddsUp(f, "game with files");
+
+  struct stat st {};
+  ASSERT_EQ(stat("EventLog", &st), 0);
+  EXPECT_EQ(static_cast<long>(st.st_size), static_cast<long>(f.events) * GAME_EVENT_BYTES);
+  std::string summary = TempDir::ReadFile("GameSummary.txt");
+  EXPECT_NE(summary.find("End of game."), std::string::npos);
+  std::string box = TempDir::ReadFile("BoxScore.txt");
+  ASSERT_NE(box.find("FINAL"), std::string::npos);
+  // The line score's totals: runs, hits and errors of both clubs.
+  for (int t = 1; t >= 0; --t) {
+    char totals[32];
+    std::snprintf(totals, sizeof totals, "  %3i%3i%3i\r\n", f.team[t].lineRuns, f.team[t].lineHits,
+                  f.team[t].lineErrors);
+    EXPECT_NE(box.find(totals), std::string::npos) << "line score of team " << t << ": " << totals;
+  }
+  EXPECT_NE(box.find("Player of the Game"), std::string::npos);
+}
+
+}  // namespace
