@@ -59,7 +59,10 @@ float Fielder_BallTimeToPoint(float x, float z) {
   // A ball with no ground speed never gets there along the ground.
   if (!(v > 0.001f)) return -10000.0f;
   if (b.rolling) return d / (0.45f * v);
-  if (b.touchedGround) return (d / v) * (1.0f - 0.005f * d);
+  // A ball that has touched down only loses speed to its hops, so it needs
+  // at least d / v to get there: a shortening with distance would make it
+  // arrive faster than it travels (and at no time at all beyond 200 ft),
+  // which sends fielders diving at balls they could run down.
   return d / v;
 }
 

@@ -1,5 +1,7 @@
 #include "app/sim.h"
 
+#include <cstring>
+
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/flow.h"
@@ -31,6 +33,19 @@ int Sim_SetupExhibition(Season* season, int home, int visitors) {
   g->dhOption = 0;
   Game_ApplyDHRule();
   int teams[2] = {home, visitors};
+  // What the set-up screens would choose: both sides run by the computer,
+  // nobody warming up yet, each club's own control settings.
+  for (int side = 0; side < 2; ++side) {
+    TeamGame& t = g->teams[side];
+    t.humanControl = 0;
+    t.remoteSide = 0;
+    t.manageOnly = 0;
+    t.padIndex = side;
+    t.inputDevice = -1;
+    t.warmUpSlots[0] = nullptr;
+    t.warmUpSlots[1] = nullptr;
+    std::memcpy(t.controlSettings, season->teams[teams[side]].controlSettings, sizeof(t.controlSettings));
+  }
   if (!Season_SetupGame(g, season, teams, GAME_KIND_EXHIBITION)) return 0;
   g->teams[0].teamIndex = season->teams[home].clubIndex;
   g->teams[1].teamIndex = season->teams[visitors].clubIndex;

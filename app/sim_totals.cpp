@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "league/game_log.h"
 #include "league/player.h"
+#include "league/season.h"
 #include "league/stats.h"
 #include "league/team_game.h"
 
@@ -74,6 +75,40 @@ void SimTotals_AddGame(SimTotals* totals, GameState* game) {
   // Count double plays, not the fielders who took part in them.
   totals->dp = dpFielders + doublePlays;
   totals->pa = totals->ab + totals->bb + totals->hbp + totals->sf + totals->sh;
+}
+
+void SimTotals_AddSeason(SimTotals* t, Season* season) {
+  if (t == nullptr || season == nullptr) return;
+  for (int c = 0; c < season->numTeams && c < SEASON_MAX_TEAMS; ++c) {
+    for (PlayerRecord* p : season->teams[c].slots) {
+      if (p == nullptr) continue;
+      BattingTotals b{};
+      PitchingTotals pi{};
+      FieldingTotals f{};
+      int key = p->playerId, year = season->iYear;
+      StatsDB_SumBatting(&b, key, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0);
+      StatsDB_SumPitching(&pi, key, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0);
+      StatsDB_SumFielding(&f, key, STATS_PLAYERS, year, STATS_POSITION_ANY, 0);
+      t->ab += Count(b.v[BAT_AB]);
+      t->h += Count(b.v[BAT_H]);
+      t->doubles += Count(b.v[BAT_2B]);
+      t->triples += Count(b.v[BAT_3B]);
+      t->hr += Count(b.v[BAT_HR]);
+      t->bb += Count(b.v[BAT_BB]);
+      t->hbp += Count(b.v[BAT_HBP]);
+      t->k += Count(b.v[BAT_K]);
+      t->r += Count(b.v[BAT_R]);
+      t->rbi += Count(b.v[BAT_RBI]);
+      t->sb += Count(b.v[BAT_SB]);
+      t->cs += Count(b.v[BAT_CS]);
+      t->ipOuts += Count(pi.v[PIT_OUTS]);
+      t->completeGames += Count(pi.v[PIT_CG]);
+      t->e += Count(f.v[FLD_E]);
+      t->games += Count(pi.v[PIT_GS]);
+    }
+  }
+  t->games /= 2;  // two starters a game
+  t->pa = t->ab + t->bb + t->hbp + t->sf + t->sh;
 }
 
 void SimTotals_PrintJson(const SimTotals* t, FILE* out) {

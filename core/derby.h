@@ -2,8 +2,10 @@
 // two tables of the 20 best derby scores and longest derby home runs that
 // the application shell keeps in "hrbest.bin".
 //
-// The resets are complete; until the scoring is built, Derby_ScorePitch does
-// nothing.
+// Every pitch is scored: a fair batted ball earns its distance in feet, a
+// home run its distance plus 500. When every contestant has had his pitches
+// the most home runs and the longest home run earn 500 more, the scores
+// compete for the best-score table and the derby ends.
 #pragma once
 #include <cstdint>
 
@@ -70,5 +72,21 @@ extern DerbyState g_Derby;
 void Derby_Reset();
 // The derby's PrePitch entry: distance 0.
 void Derby_ClearDistance();
-// Scores the pitch that is over. Does nothing until built.
+// Scores the pitch that is over (distance and swing result of g_Derby), then
+// moves on to the next pitch and lets the wind gust.
 void Derby_ScorePitch();
+// Enters value into a 20-entry best table (best first) for contestant c of
+// the game record, with the park and wind of the moment: the rank 0-19 of the
+// new entry, or -1 when it does not beat the 20th (an equal value goes below
+// the entries it equals) or c is no contestant.
+int Derby_InsertBest(int32_t value, DerbyBestEntry* table, int c);
+// The next pitch of the same contestant, the next contestant's turn, or, when
+// all are done, the bonuses, the best-score table and the end of the game.
+void Derby_NextPitch();
+// 500 points to every contestant with the most home runs and to every one
+// with the longest home run, when there was any.
+void Derby_AwardBonuses();
+// The contestant count and pitches per contestant in use, kept to what the
+// game record holds (1 to 4 contestants, 1 to 20 pitches).
+int Derby_ContestantCount();
+int Derby_PitchesPerContestant();

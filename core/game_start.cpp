@@ -1,5 +1,7 @@
 #include "core/game_start.h"
 
+#include "core/game_clock.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -220,7 +222,12 @@ void Game_Start() {
   HUD_CreateAll();
   Actor_InitFromLineups(g->gameType);
   g_ManagerGameWord = 0;
+  g_Manager = ManagerState{-1, 0, 0, 0};
   Flow_ResetGlobals();
+  // The on-field modules stamp their records with the game time: the new
+  // game's clock must already run from zero, or the last game's times
+  // would steer this one.
+  GameClock_ResetForGame();
   ResetOnFieldModules(g);
 
   // The first commit enters Special and runs its PreGame entry action; a

@@ -5,6 +5,7 @@
 
 PlayoffProgress g_PlayoffProgress = {0, 0, 0};
 int32_t g_CalendarDay = 0;
+PlayerRecord* g_InjuryNoticePlayer = nullptr;
 
 // Until the calendar screen is built: "Day n".
 void Ui_FormatDate(int, int, int, int day, char* out, int size) {

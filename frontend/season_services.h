@@ -1,9 +1,15 @@
 // What the season and league screens keep for the modules that ask about the
-// current season context: the playoff progress and the calendar day. The
-// screens write them; until they exist the words stay 0 (regular season,
-// first day).
+// current season context: the playoff progress and the calendar day (the
+// screens write them; until they exist the words stay 0: regular season,
+// first day), the injured player of the user's club to tell the user about,
+// and QuickSIM: one scheduled or playoff game prepared, played headless and
+// posted into its season.
 #pragma once
 #include <cstdint>
+
+struct PlayerRecord;
+struct ScheduleGame;
+struct Season;
 
 struct PlayoffProgress {
   int32_t seriesIndex;      // the current playoff series
@@ -22,3 +28,16 @@ void Ui_FormatDate(int monthStyle, int dayStyle, int flags, int day, char* out, 
 // The title of the current playoff game (the series name and the game
 // number), kept by the playoff screen. Until that screen is built: empty.
 const char* PlayoffGameTitle();
+
+// The season's record of the user's club player most recently injured in a
+// game, for the calendar's interruption notice; the calendar clears it.
+extern PlayerRecord* g_InjuryNoticePlayer;
+
+// QuickSIM of one game: the clubs of game (a schedule slot of season, or a
+// slot of one of its playoff series) are set up from season (Season_SetupGame
+// into g_Game, as a stand-alone playoff game when season is the playoffs'
+// instance, else as a season game), played by Sim_PlayGame and posted by
+// Season_PostGame into game with the playoff flag. 1 when the game was
+// posted; 0, with nothing changed, without a game record, for an empty or
+// bad slot, or when the clubs cannot be set up.
+int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff);

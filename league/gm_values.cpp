@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "league/gm_values_internal.h"
 #include "league/player.h"
 #include "league/ratings.h"
 #include "league/season.h"
@@ -11,27 +12,17 @@ namespace {
 // Seasons after this one are played over the option's number of games and
 // their totals are brought to a 162-game pace before they are valued.
 const int kLastFullLengthYear = 1998;
-// Year keys below this one name the game in progress, any year or the
-// playoffs, never a season.
-const int kFirstSeasonYearKey = 3;
 // The pitching value's decision points are counted in steps of 6, 8, 10, ...
 // games; a total this large is far beyond any season and only bounds the
 // loop for damaged totals.
 const float kMostDecisionPoints = 1.0e7f;
 
-float GamesScale(const Season* season) {
-  int games = season->options.words[OPT_GAMES_PER_SEASON];
-  if (games <= 0) games = 162;
-  return 162.0f / static_cast<float>(games);
-}
-
-float SeasonDay(const Season* season) { return season->curDay > 0 ? static_cast<float>(season->curDay) : 0.0f; }
 
 // The value points of one year's major- or minor-league totals (any split):
 // pitching for a pitcher, batting for everyone else.
 float YearValue(const Season* season, const PlayerRecord* p, int year, int situation) {
-  bool known = year >= kFirstSeasonYearKey;
-  float scale = year > kLastFullLengthYear ? GamesScale(season) : 1.0f;
+  bool known = year >= GM_FIRST_SEASON_YEAR_KEY;
+  float scale = year > kLastFullLengthYear ? GmValues_GamesScale(season) : 1.0f;
   if (p->position == POS_P) {
     PitchingTotals t = {};
     if (!known || StatsDB_SumPitching(&t, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, year, situation) != CAPI_RESULT_OK)
@@ -47,6 +38,20 @@ float YearValue(const Season* season, const PlayerRecord* p, int year, int situa
 }
 
 }  // namespace
+
+float GmValues_GamesScale(const Season* season) {
+  int games = season->options.words[OPT_GAMES_PER_SEASON];
+  if (games <= 0) games = 162;
+  return 162.0f / static_cast<float>(games);
+}
+
+float GmValues_SeasonDay(const Season* season) {
+  return season->curDay > 0 ? static_cast<float>(season->curDay) : 0.0f;
+}
+
+float GmValues_SeasonShare(const Season* season) {
+  return 0.5f + 0.5f * GmValues_SeasonDay(season) * GmValues_GamesScale(season) / 180.0f;
+}
 
 float Player_BattingValue(const BattingTotals* totals) {
   if (totals == nullptr) return 0.0f;
@@ -116,14 +121,14 @@ float Player_CurrentValue(const Season* season, const PlayerRecord* p) {
   if (season == nullptr || p == nullptr) return 0.0f;
   float v[5];
   for (int k = 0; k < 5; ++k) v[k] = YearValue(season, p, season->iYear - k, 0);
-  float w = SeasonDay(season) * GamesScale(season) * 0.0055556f * 0.67f;
+  float w = GmValues_SeasonDay(season) * GmValues_GamesScale(season) * 0.0055556f * 0.67f;
   return (v[1] * 0.25f + v[2] * 0.2f + v[3] * 0.15f + v[4] * 0.1f + w * v[0]) / (w + 0.7f);
 }
 
 float Player_PotentialValue(const Season* season, const PlayerRecord* p) {
   if (season == nullptr || p == nullptr) return 0.0f;
   static const float kLevelWeight[4] = {1.0f, 1.0f, 0.9f, 0.7f};
-  float f = SeasonDay(season) * GamesScale(season) / 180.0f;
+  float f = GmValues_SeasonDay(season) * GmValues_GamesScale(season) / 180.0f;
   float a[3] = {};
   float weight = 0.0f;
   for (int y = 0; y < 3; ++y) {
@@ -146,11 +151,4 @@ float Player_PotentialValue(const Season* season, const PlayerRecord* p) {
   if (p->age > 24) result *= static_cast<float>(28 - p->age) * 0.25f;
   if (!(result > 0.0f)) result = 0.0f;
   return result;
-}
-
-void Roster_ComputeSlotValues(const Season* season, PlayerRecord* p) {
-  if (season == nullptr || p == nullptr) return;
-  p->slotValueDay = static_cast<int16_t>(season->curDay);
-  for (int16_t& v : p->slotValues) v = -1000;
-  for (int32_t& m : p->marginalFielder) m = 0;
 }

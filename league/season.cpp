@@ -1057,12 +1057,117 @@ bool Write_Temps(const Season* season, const char* folder, TempFile* temps) {
   return true;
 }
 
-// An empty file where the folder has none of that name.
-bool Write_KeepFile(const char* folder, const char* name) {
-  char path[NAME_CHARS];
-  if (!Name_Join(path, sizeof path, folder, "//", name)) return false;
-  if (File_Exists(path)) return true;
-  return File_Replace(path, "", 0);
+// The retired players and the box-score archive travel with the season: the
+// loader copies them out of the folder into the working places, so a save
+// copies the working files back. Without a working file the folder keeps its
+// own, or gets an empty one.
+enum { EXTRA_RETIRED, EXTRA_BOX_SCORES, WRITE_EXTRAS };
+constexpr int kWriteAll = static_cast<int>(WRITE_FILES) + static_cast<int>(WRITE_EXTRAS);
+
+const char* const kExtraNames[WRITE_EXTRAS] = {"Retired.vr", "BoxScores.txt"};
+
+// Where the loader puts each of them.
+bool Extra_WorkingName(int which, char* out, size_t size) {
+  if (which == EXTRA_RETIRED) return Name_Join(out, size, kWorkFolder, "//", kExtraNames[which]);
+  char cwd[FILE_SEARCH_DIR_CHARS];
+  char prefix[NAME_CHARS];
+  return FILE_GetCurrentDir(cwd) > 0 && Name_Join(prefix, sizeof prefix, cwd, "\\", kBoxScoresFolder) &&
+         Name_Join(out, size, prefix, "", kExtraNames[which]);
+}
+
+FILE* Extra_OpenWorking(int which) {
+  char name[NAME_CHARS];
+  char path[PATH_MAX];
+  if (!Extra_WorkingName(which, name, sizeof name)) return nullptr;
+  if (!Path_Resolve(name, path, sizeof path) || path[0] == '\0') return nullptr;
+  return std::fopen(path, "rb");
+}
+
+bool Extra_CopyInto(FILE* in, FILE* out) {
+  uint8_t chunk[COPY_CHUNK];
+  for (;;) {
+    size_t got = FILE_ReadCount(in, chunk, sizeof chunk);
+    if (got == 0) return std::ferror(in) == 0;
+    if (FILE_Write(out, got, chunk) != CAPI_RESULT_OK) return false;
+  }
+}
+
+// The temporary file of one extra, or none (temp left empty) when the
+// folder's own file stays as it is.
+bool Write_Extra(const char* folder, int which, TempFile* t) {
+  char target[NAME_CHARS];
+  t->file = nullptr;
+  t->temp[0] = '\0';
+  if (!Name_Join(target, sizeof target, folder, "//", kExtraNames[which])) return false;
+  FILE* in = Extra_OpenWorking(which);
+  if (in != nullptr && File_IsSame(in, target)) {
+    // Saving into the working folder: its file is already the season's.
+    FILE_Close(in);
+    return true;
+  }
+  if (in == nullptr && File_Exists(target)) return true;
+  bool ok = Temp_Open(t, target);
+  if (ok && in != nullptr) ok = Extra_CopyInto(in, t->file);
+  if (in != nullptr) FILE_Close(in);
+  if (!ok) {
+    Temp_Abandon(t);
+    return false;
+  }
+  return Temp_Finish(t);
+}
+
+// Puts every written temporary file in place of its target as one change:
+// the old files are moved aside first and brought back when any step fails,
+// so the folder holds either all the new files or all the old ones.
+struct Swap {
+  TempFile* file;
+  char backup[PATH_MAX + 16];
+  bool hadOld;
+  bool movedAside;
+  bool placed;
+};
+
+bool Swap_TargetIsFree(const TempFile* t, bool* exists) {
+  struct stat info;
+  *exists = stat(t->target, &info) == 0;
+  return !*exists || S_ISREG(info.st_mode);
+}
+
+void Swap_Undo(Swap* swaps, int n) {
+  for (int i = n - 1; i >= 0; i--) {
+    Swap& s = swaps[i];
+    if (s.placed && !s.hadOld) std::remove(s.file->target);
+    if (s.movedAside) std::rename(s.backup, s.file->target);
+  }
+}
+
+bool Write_CommitAll(TempFile* temps, int count) {
+  Swap swaps[kWriteAll] = {};
+  int n = 0;
+  bool ok = true;
+  for (int i = 0; i < count; i++) {
+    if (temps[i].temp[0] == '\0') continue;
+    Swap& s = swaps[n++];
+    s.file = &temps[i];
+    // A folder or other non-file in the way is never moved.
+    if (!Swap_TargetIsFree(s.file, &s.hadOld)) ok = false;
+    int len = std::snprintf(s.backup, sizeof s.backup, "%s.old", s.file->target);
+    if (len < 0 || static_cast<size_t>(len) >= sizeof s.backup) ok = false;
+  }
+  for (int i = 0; i < n && ok; i++) {
+    Swap& s = swaps[i];
+    if (s.hadOld) {
+      s.movedAside = std::rename(s.file->target, s.backup) == 0;
+      ok = s.movedAside;
+    }
+    if (ok) s.placed = ok = std::rename(s.file->temp, s.file->target) == 0;
+  }
+  if (!ok) Swap_Undo(swaps, n);
+  for (int i = 0; i < n; i++) {
+    if (!swaps[i].placed) std::remove(swaps[i].file->temp);
+    if (ok && swaps[i].movedAside) std::remove(swaps[i].backup);
+  }
+  return ok;
 }
 
 // ---------------------------------------------------------------------------
@@ -1313,7 +1418,7 @@ int Season_Init(Season* season, const SeasonOptions* options, const char* folder
   Init_Players(season);
   Init_Clubs(season);
   if (season->options.words[OPT_ORGANISATION_MODE] != 2)
-    for (int club = 0; club < season->numTeams; club++) Roster_AssignLevelsQuick(season, club);
+    for (int club = 0; club < season->numTeams; club++) Roster_AssignLevelsQuick(season, club, 1.0f);
 
   char retired[NAME_CHARS];
   if (!Folder_Make(kWorkFolder) || !Name_Join(retired, sizeof retired, kWorkFolder, "//", "Retired.vr") ||
@@ -1409,27 +1514,21 @@ int Season_WriteSlot(const Season* season, const char* folder) {
     Debug_Print("Season_WriteSlot unable to make folder %s\n", folder);
     return 0;
   }
-  TempFile temps[WRITE_FILES] = {};
-  if (!Write_Temps(season, folder, temps)) {
+  TempFile temps[kWriteAll] = {};
+  bool written = Write_Temps(season, folder, temps);
+  for (int i = 0; i < WRITE_EXTRAS && written; i++) {
+    written = Write_Extra(folder, i, &temps[WRITE_FILES + i]);
+    if (!written) Debug_Print("Season_WriteSlot error writing %s\n", kExtraNames[i]);
+  }
+  if (!written) {
     for (auto& t : temps) Temp_Abandon(&t);
     for (auto& t : temps)
       if (t.temp[0] != '\0') std::remove(t.temp);
     return 0;
   }
   // Every file was written whole; only now do they replace the old ones.
-  bool ok = true;
-  for (auto& t : temps) {
-    if (ok)
-      ok = Temp_Rename(&t);
-    else
-      std::remove(t.temp);
-  }
-  if (!ok) {
+  if (!Write_CommitAll(temps, kWriteAll)) {
     Debug_Print("Season_WriteSlot error replacing the folder's files\n");
-    return 0;
-  }
-  if (!Write_KeepFile(folder, "Retired.vr") || !Write_KeepFile(folder, "BoxScores.txt")) {
-    Debug_Print("Season_WriteSlot error creating the Retired or BoxScores file\n");
     return 0;
   }
   return 1;
@@ -1455,5 +1554,14 @@ void Season_AddNews(Season* season, const NewsItem* item) {
   if (LIST_InsertToTail(season->news, copy) != CAPI_RESULT_OK) Mem_Free(copy);
 }
 
-// Until built: every injury lasts one day and nothing is drawn.
-int Season_RandomInjuryDays() { return 1; }
+int Season_RandomInjuryDays() {
+  double u = Random_Uniform(RANDOM_GAME);
+  if (u <= 0.02) {
+    // The draw can be exactly 1.0; the longest injury stays 429 days.
+    int days = 30 + static_cast<int>(400.0 * Random_Uniform(RANDOM_GAME));
+    return days > 429 ? 429 : days;
+  }
+  if (u <= 0.2) return 10 + static_cast<int>(29.99999 * Random_Uniform(RANDOM_GAME));
+  if (u <= 0.35) return 1;
+  return 2 + static_cast<int>(8.99999 * Random_Uniform(RANDOM_GAME));
+}

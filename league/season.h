@@ -145,8 +145,9 @@ struct NewsItem {
 // Appends a copy of the item to the season's news list (created when
 // missing); nothing happens when either is null.
 void Season_AddNews(Season* season, const NewsItem* item);
-// The days of an injury, drawn from random stream 0.
-// Until built: always 1 day, without a draw.
+// The days of an injury, drawn from random stream 0: one day (15 in
+// 100), 2 to 10 days (65 in 100), 10 to 39 days (18 in 100) or 30 to 429
+// days (2 in 100).
 int Season_RandomInjuryDays();
 
 // The new-season ageing of the nine hidden adjustment bytes: scaled by 0.7

@@ -145,26 +145,6 @@ void TeamGame_StartPitcher(TeamGame* t, PlayerRecord* p) {
   TeamGame_SetDefense(p, POS_P);
 }
 
-// The season's game options, word by word; the volume levels, the
-// simulated-game flag, the attract words and the park belong to the front
-// end and the ballpark and keep their values.
-void TeamGame_CopyGameOptions(GameState* g, const SeasonOptions* o) {
-  const int32_t* w = &o->words[OPT_GAME_OPTIONS];
-  g->scheduledInnings = w[0];
-  g->optionAfterInnings = w[1];
-  g->dhRule = w[2];
-  g->dhOption = w[3];
-  g->windOption = w[4];
-  g->injuriesOn = w[13];
-  g->menuOption = w[14];
-  g->errorsOn = w[15];
-  g->gamePace = w[16];
-  g->replayMirror = w[17];
-  g->pitcherWarmUpOn = w[18];
-  g->onePitchMode = w[19];
-  g->zoneVariationOn = w[20];
-}
-
 void TeamGame_EmptyGameLines(const PlayerRecord* p) {
   const BattingTotals bat = {};
   const PitchingTotals pit = {};
@@ -314,6 +294,27 @@ int TeamGame_IdOf(const PlayerRecord* p) {
 
 }  // namespace
 
+// The season's game options, word by word; the volume levels, the
+// simulated-game flag, the attract words and the park belong to the front
+// end and the ballpark and keep their values.
+void TeamGame_CopyGameOptions(GameState* g, const SeasonOptions* o) {
+  const int32_t* w = &o->words[OPT_GAME_OPTIONS];
+  g->scheduledInnings = w[0];
+  g->optionAfterInnings = w[1];
+  g->dhRule = w[2];
+  g->dhOption = w[3];
+  g->windOption = w[4];
+  g->injuriesOn = w[13];
+  g->menuOption = w[14];
+  g->errorsOn = w[15];
+  g->gamePace = w[16];
+  g->replayMirror = w[17];
+  g->pitcherWarmUpOn = w[18];
+  g->onePitchMode = w[19];
+  g->zoneVariationOn = w[20];
+}
+
+
 void Season_SetupGameTeam(TeamGame* t, Season* season, int index, int kind) {
   if (t == nullptr || season == nullptr || !TeamGame_ValidIndex(index)) return;
   SeasonTeam* s = &season->teams[index];
@@ -399,7 +400,7 @@ int Season_SetupGame(GameState* g, Season* season, const int teams[2], int kind)
     int hand = other != nullptr ? other->throws : 1;
     Lineup_FromSeason(&g->teams[j], side[j]->lineups, hand, g->dhRule);
     if (TeamGame_IsSeasonKind(kind) && side[j]->userFlag == 0) {
-      Roster_SetGameLineup(season, teams[j], &g->teams[j]);
+      Roster_SetGameLineup(season, teams[j], &g->teams[j], hand);
     }
   }
   TeamGame_PrepareCopies(g, &g->teams[0]);

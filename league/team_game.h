@@ -65,6 +65,9 @@ struct TeamGame {
   int32_t substitutionCount;
 };
 
+// The game options of a season (innings, designated hitter, wind, injuries,
+// errors, pace...) into the game record.
+void TeamGame_CopyGameOptions(GameState* g, const SeasonOptions* o);
 // Copies season team `index` into t for a game of `kind`.
 void Season_SetupGameTeam(TeamGame* t, Season* season, int index, int kind);
 // Prepares both sides of g: teams = {home, visitors} season team indexes.

@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "frontend/club_names.h"
 #include "league/season.h"
+#include "league/season_post.h"
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/path.h"
@@ -101,6 +102,66 @@ int FindTeam(const Season* s, const char* text) {
   return -1;
 }
 
+struct SeasonProgress {
+  int lastDay;
+};
+
+int ReportDay(int day, void* ctx) {
+  SeasonProgress* p = static_cast<SeasonProgress*>(ctx);
+  if (day / 20 != p->lastDay / 20) std::fprintf(stderr, "vrnl-sim: day %d\n", day);
+  p->lastDay = day;
+  return 0;
+}
+
+// The final standings, league by league and division by division, best
+// record first.
+void PrintStandings(const Season* s) {
+  for (int league = 0; league < s->numLeagues || (league == 0 && s->numLeagues == 0); ++league) {
+    for (int division = 0; division < (s->numDivisions > 0 ? s->numDivisions : 1); ++division) {
+      int order[SEASON_MAX_TEAMS];
+      int n = 0;
+      for (int t = 0; t < s->numTeams; ++t)
+        if (s->teams[t].league == league && s->teams[t].division == division) order[n++] = t;
+      if (n == 0) continue;
+      for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && s->teams[order[j]].wins > s->teams[order[j - 1]].wins; --j) {
+          int x = order[j];
+          order[j] = order[j - 1];
+          order[j - 1] = x;
+        }
+      std::printf("League %d, division %d\n", league + 1, division + 1);
+      for (int i = 0; i < n; ++i) {
+        const SeasonTeam& t = s->teams[order[i]];
+        std::printf("  %-32s %3d %3d\n", ClubName(t.clubIndex).c_str(), t.wins, t.losses);
+      }
+    }
+  }
+}
+
+int RunSeason(Season* season, const Options& o) {
+  auto started = std::chrono::steady_clock::now();
+  SeasonProgress progress{-1};
+  int posted = Season_QuickSimAll(season, ReportDay, &progress);
+  if (posted < 0) {
+    std::fprintf(stderr, "vrnl-sim: the season could not be played\n");
+    return 1;
+  }
+  std::printf("%d games played\n", posted);
+  PrintStandings(season);
+  const PlayoffSeries& final = season->series[SEASON_SERIES - 1];
+  if (final.winnerIdx >= 0 && final.winnerIdx < season->numTeams)
+    std::printf("Champion: %s\n", ClubName(season->teams[final.winnerIdx].clubIndex).c_str());
+  else
+    std::printf("No champion: the playoffs were not finished\n");
+  if (o.json) {
+    SimTotals totals{};
+    SimTotals_AddSeason(&totals, season);
+    totals.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    SimTotals_PrintJson(&totals, stdout);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,10 +173,6 @@ int main(int argc, char** argv) {
   if (o.data != nullptr && !Path_SetCurrentDir(o.data)) {
     std::fprintf(stderr, "vrnl-sim: cannot enter the data directory %s\n", o.data);
     return 1;
-  }
-  if (o.season) {
-    std::fprintf(stderr, "vrnl-sim: --season is not available yet\n");
-    return 2;
   }
   Math_InitTrigTables();
   static Season season;
@@ -139,6 +196,8 @@ int main(int argc, char** argv) {
   }
   Random_SetSeed(RANDOM_GAME, (int32_t)o.seed);
   Random_SetSeed(RANDOM_SOUND, (int32_t)(o.seed % 2147483646L) + 1);
+
+  if (o.season) return RunSeason(&season, o);
 
   SimTotals totals{};
   auto started = std::chrono::steady_clock::now();

@@ -117,6 +117,20 @@ TEST_F(InterceptTest, BallTimeToPoint) {
   EXPECT_TRUE(std::isfinite(up));
 }
 
+// A hopping ground ball (down once, not yet rolling) needs at least the time
+// its current speed takes, however far the point: it never speeds up, and a
+// far point never comes at no time or before now.
+TEST_F(InterceptTest, HoppingBallNeverArrivesSoonerThanItsSpeedAllows) {
+  Rolling(Vec3{0.0f, 0.0f, 0.0f}, 45.0f, 100.0f);
+  g_Ball.rolling = 0;
+  const float dists[4] = {20.0f, 95.0f, 200.0f, 260.0f};
+  for (float d : dists) {
+    float p = d / std::sqrt(2.0f);
+    float t = Fielder_BallTimeToPoint(p, p);
+    EXPECT_GE(t, d / 100.0f - 1e-4f) << "at " << d << " ft";
+  }
+}
+
 TEST_F(InterceptTest, RankingPrefersReachableThenSmallerTime) {
   EXPECT_TRUE(Fielder_BetterIntercept(5.0f, 1, 0.1f, 0));
   EXPECT_FALSE(Fielder_BetterIntercept(0.1f, 0, 5.0f, 1));

@@ -300,9 +300,9 @@ int Plays::mode_ = LOGIC_NEW_GAME;
 
 constexpr int kTrials = 12;
 
-// Shows a fault not mended yet: about half of these planned ground outs get
-// through the shortstop to left field.
-TEST_F(Plays, DISABLED_GroundBallToShortIsAnOutAtFirst) {
+// Planned ground outs to the shortstop's glove side: he has to run a few
+// steps to the ball's path rather than dive at it from where he stands.
+TEST_F(Plays, GroundBallToShortIsAnOutAtFirst) {
   const Situation empty{0, {0, 0, 0, 0}};
   int played = 0, outs = 0, atFirst = 0;
   for (int t = 0; t < kTrials * 2 && played < kTrials; ++t) {

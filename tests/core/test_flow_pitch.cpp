@@ -377,6 +377,8 @@ TEST_F(FlowPitchTest, SkipButtonCutsTheHomeRunShotThenTheCelebration) {
 
 TEST_F(FlowPitchTest, DerbyHomeRunHasNoCelebration) {
   g_Game->gameType = 1;
+  g_Game->derbyContestantCount = 4;
+  g_Game->derbyPitchesPerContestant = 20;
   BallDead(BALL_DEAD_HOME_RUN, true);
   g_Flow.playEndDelay = 10000.0f;
   PitchStep();
@@ -385,8 +387,9 @@ TEST_F(FlowPitchTest, DerbyHomeRunHasNoCelebration) {
   EXPECT_EQ(g_Flow.homeRunCelebration, 0);
   EXPECT_EQ(g_Flow.homeRunShotEnd, 0.0f);
   EXPECT_EQ(g_Flow.playEndDelay, 0.0f);
-  // The derby scores the pitch itself; the baseball ending is not reached.
-  EXPECT_EQ(g_Game->nextPlayState, PS_PITCH);
+  // The derby scores the pitch itself and goes on to the next pitch; the
+  // baseball ending is not reached.
+  EXPECT_EQ(g_Game->nextPlayState, PS_MENUS);
   EXPECT_EQ(g_Game->battingTeam->battingSlot, 4);
 }
 
@@ -495,11 +498,14 @@ TEST_F(FlowPostPitchTest, StrikeoutForTheThirdOutEndsTheHalfInning) {
 
 TEST_F(FlowPostPitchTest, DerbyScoresThePitchAndNeverWalks) {
   g_Game->gameType = 1;
+  g_Game->derbyContestantCount = 4;
+  g_Game->derbyPitchesPerContestant = 20;
   g_Flow.pitchResult = 1;
   g_Game->balls = 4;
   Flow_PostPitchState();
+  // No walk: the ball stays held and the derby moves on to its next pitch.
   EXPECT_EQ(g_Ball.phase, BALL_HELD);
-  EXPECT_EQ(g_Game->nextPlayState, PS_POST_PITCH);
+  EXPECT_EQ(g_Game->nextPlayState, PS_MENUS);
 }
 
 TEST(FlowPitchNoGame, HandlersIgnoreAMissingGameRecord) {

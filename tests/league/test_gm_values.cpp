@@ -318,14 +318,22 @@ TEST_F(GmValuesStats, NullArgumentsGiveZero) {
   EXPECT_EQ(0.0f, Player_PotentialValue(season.get(), nullptr));
 }
 
-TEST(RosterComputeSlotValues, MarksEverySlotUnusable) {
+TEST(RosterComputeSlotValues, PitcherCannotFillBattingSlots) {
+  StatsDB_FreeAll();
   auto season = std::make_unique<Season>();
   season->curDay = 57;
+  season->iYear = 2001;
   PlayerRecord p;
-  memset(&p, 0x5A, sizeof p);
+  memset(&p, 0, sizeof p);
+  p.position = POS_P;
+  p.throws = 1;
+  p.stamina = 6;
+  for (int32_t& m : p.marginalFielder) m = 1;
   Roster_ComputeSlotValues(season.get(), &p);
   EXPECT_EQ(57, p.slotValueDay);
-  for (int16_t v : p.slotValues) EXPECT_EQ(-1000, v);
+  for (int s = 0; s < 30; ++s) EXPECT_EQ(-1000, p.slotValues[s]) << s;
+  EXPECT_EQ(-1000, p.slotValues[SLOT_LEFT_RELIEF]);  // throws right
+  EXPECT_GT(p.slotValues[SLOT_RIGHT_RELIEF], -1000);
   for (int32_t m : p.marginalFielder) EXPECT_EQ(0, m);
   Roster_ComputeSlotValues(nullptr, &p);
   Roster_ComputeSlotValues(season.get(), nullptr);

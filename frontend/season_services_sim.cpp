@@ -1,0 +1,43 @@
+// QuickSIM of one game. Kept apart from the screens' words so that only a
+// program that simulates games needs the headless game player.
+#include "app/sim.h"
+#include "core/game_state.h"
+#include "frontend/season_services.h"
+#include "league/season.h"
+#include "league/season_post.h"
+#include "league/team_game.h"
+#include "platform/debug.h"
+
+int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
+  GameState* g = g_Game;
+  if (season == nullptr || game == nullptr || g == nullptr) return 0;
+  int home = game->home, visitors = game->visitors;
+  int count = season->numTeams < SEASON_MAX_TEAMS ? season->numTeams : SEASON_MAX_TEAMS;
+  if (home < 0 || visitors < 0 || home >= count || visitors >= count || home == visitors) {
+    Debug_Print("Season_QuickSimGame: no game between clubs %d and %d\n", home, visitors);
+    return 0;
+  }
+  int kind = season == &g_PlayoffSeason ? GAME_KIND_PLAYOFFS : GAME_KIND_SEASON;
+  int teams[2] = {home, visitors};
+  int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
+  // The game is the season's (and, in the playoffs, a playoff game) for
+  // everything that reads the game record while it is played: attendance,
+  // injury news, the statistics year.
+  g->seasonGame = 1;
+  g->playoffGame = playoff ? 1 : 0;
+  g->teams[0].teamIndex = home;
+  g->teams[1].teamIndex = visitors;
+  int posted = 0;
+  if (Season_SetupGame(g, season, teams, kind) == 1) {
+    g->teams[0].teamIndex = home;
+    g->teams[1].teamIndex = visitors;
+    // Each club plays at its own park.
+    g->park.stadiumIndex = home;
+    Sim_PlayGame(g);
+    Season_PostGame(g, season, game, playoff ? 1 : 0);
+    posted = 1;
+  }
+  g->seasonGame = savedSeason;
+  g->playoffGame = savedPlayoff;
+  return posted;
+}

@@ -1,0 +1,238 @@
+// A season QuickSIMmed with whole headless games: the first days of the
+// 16-game schedule, then a final series of the playoffs. Every game is
+// posted exactly once, the standings add up and agree with the scores the
+// season folder keeps, and the clubs' statistics agree with both.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/mathlib.h"
+#include "core/random.h"
+#include "datakit/anim_kit.h"
+#include "datakit/roster_kit.h"
+#include "datakit/schedule_kit.h"
+#include "datakit/task_kit.h"
+#include "datakit/tune_writer.h"
+#include "engine/play_events.h"
+#include "frontend/season_services.h"
+#include "league/season.h"
+#include "league/season_post.h"
+#include "league/stats.h"
+#include "platform/path.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+int32_t ReadI32(const unsigned char* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                              static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::vector<unsigned char> bytes;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return bytes;
+  unsigned char buf[4096];
+  size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+  std::fclose(f);
+  return bytes;
+}
+
+bool IsGame(const ScheduleGame& g) { return g.home != -1 && g.visitors != -1; }
+
+struct StopAt {
+  int lastDay;
+  int calls;
+};
+
+int StopAfter(int day, void* ctx) {
+  StopAt* s = static_cast<StopAt*>(ctx);
+  s->calls++;
+  return day >= s->lastDay ? 1 : 0;
+}
+
+class SeasonSim : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    kit_ = new TempDir();
+    const char* dir = kit_->path().c_str();
+    ASSERT_EQ(Datakit_WriteTuning(dir), 1);
+    ASSERT_EQ(Datakit_WriteSchedules(dir), 1);
+    ASSERT_EQ(Datakit_WriteRosterSets(dir), 1);
+    ASSERT_EQ(Datakit_WriteAnimations(dir), 1);
+    ASSERT_EQ(Datakit_WriteActorTasks(dir), 1);
+    ASSERT_NE(getcwd(savedCwd_, sizeof savedCwd_), nullptr);
+    ASSERT_TRUE(Path_SetCurrentDir(dir));
+    Math_InitTrigTables();
+    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  }
+  static void TearDownTestSuite() {
+    Game_FreeRecord();
+    StatsDB_FreeAll();
+    if (savedCwd_[0] != '\0') Path_SetCurrentDir(savedCwd_);
+    delete kit_;
+    kit_ = nullptr;
+  }
+
+  void SetUp() override {
+    season = new Season{};
+    ASSERT_EQ(Season_LoadSlot(season, "Stats/Rom/Demo"), 1);
+    // The short schedule, every game unplayed.
+    std::vector<unsigned char> sched = ReadFile("Stats/Rom/Sched16.vr");
+    ASSERT_EQ(sched.size(), static_cast<size_t>(SEASON_SCHEDULE_BYTES));
+    for (int d = 0; d < SEASON_DAYS; d++) {
+      for (int s = 0; s < SEASON_GAMES_PER_DAY; s++) {
+        const unsigned char* p = &sched[(d * SEASON_GAMES_PER_DAY + s) * 16];
+        season->schedule[d][s] = {ReadI32(p), ReadI32(p + 4), -1, -1};
+      }
+    }
+    for (int c = 0; c < season->numTeams; c++) season->teams[c].wins = season->teams[c].losses = 0;
+    season->curDay = 0;
+    Event_Reset();
+    Random_SetSeed(RANDOM_GAME, 2024);
+    Random_SetSeed(RANDOM_SOUND, 2025);
+  }
+  void TearDown() override {
+    Season_Free(season);
+    delete season;
+  }
+
+  Season* season = nullptr;
+  static TempDir* kit_;
+  static char savedCwd_[4096];
+};
+
+TempDir* SeasonSim::kit_ = nullptr;
+char SeasonSim::savedCwd_[4096] = "";
+
+TEST_F(SeasonSim, FirstDaysArePostedOnceAndAgreeWithTheScoresFile) {
+  // The first days holding six games or more.
+  int lastDay = 0, games = 0;
+  for (; lastDay < SEASON_DAYS; lastDay++) {
+    for (const ScheduleGame& g : season->schedule[lastDay]) games += IsGame(g) ? 1 : 0;
+    if (games >= 6) break;
+  }
+  ASSERT_LT(lastDay, SEASON_DAYS);
+  StopAt stop{lastDay, 0};
+  EXPECT_EQ(Season_QuickSimAll(season, StopAfter, &stop), games);
+  EXPECT_EQ(stop.calls, lastDay + 1) << "one call per day";
+  EXPECT_EQ(season->curDay, lastDay);
+
+  // Played through the stop day, untouched after it.
+  std::vector<int> played(season->numTeams, 0);
+  for (int d = 0; d < SEASON_DAYS; d++) {
+    for (const ScheduleGame& g : season->schedule[d]) {
+      if (!IsGame(g)) continue;
+      if (d <= lastDay) {
+        EXPECT_NE(g.homeRuns, g.visitorRuns) << "day " << d;
+        EXPECT_GE(g.homeRuns, 0);
+        EXPECT_GE(g.visitorRuns, 0);
+        played[g.home]++;
+        played[g.visitors]++;
+      } else {
+        EXPECT_EQ(g.homeRuns, -1) << "day " << d;
+        EXPECT_EQ(g.visitorRuns, -1);
+      }
+    }
+  }
+  int wins = 0, losses = 0;
+  for (int c = 0; c < season->numTeams; c++) {
+    const SeasonTeam& t = season->teams[c];
+    EXPECT_EQ(t.wins + t.losses, played[c]) << "club " << c;
+    wins += t.wins;
+    losses += t.losses;
+  }
+  EXPECT_EQ(wins, games);
+  EXPECT_EQ(losses, games);
+
+  // Asked again on the same day: nothing is left to post.
+  StopAt again{lastDay, 0};
+  EXPECT_EQ(Season_QuickSimAll(season, StopAfter, &again), 0);
+
+  // The folder's scores give the same standings, and the clubs' season
+  // lines hold the same runs.
+  TempDir out;
+  ASSERT_EQ(Season_WriteSlot(season, out.path().c_str()), 1);
+  std::vector<unsigned char> scores = ReadFile(out.path() + "/Scores.vr");
+  std::vector<int> w(season->numTeams, 0), l(season->numTeams, 0), runs(season->numTeams, 0);
+  size_t at = 0;
+  for (int d = 0; d < SEASON_DAYS; d++) {
+    for (const ScheduleGame& g : season->schedule[d]) {
+      if (!IsGame(g)) continue;
+      ASSERT_LE(at + 8, scores.size());
+      int hr = ReadI32(&scores[at]), vr = ReadI32(&scores[at + 4]);
+      at += 8;
+      EXPECT_EQ(hr, g.homeRuns);
+      EXPECT_EQ(vr, g.visitorRuns);
+      if (hr == vr) continue;
+      (hr > vr ? w[g.home] : w[g.visitors])++;
+      (hr > vr ? l[g.visitors] : l[g.home])++;
+      runs[g.home] += hr;
+      runs[g.visitors] += vr;
+    }
+  }
+  EXPECT_EQ(at, scores.size());
+  for (int c = 0; c < season->numTeams; c++) {
+    SCOPED_TRACE("club " + std::to_string(c));
+    EXPECT_EQ(w[c], season->teams[c].wins);
+    EXPECT_EQ(l[c], season->teams[c].losses);
+    BattingTotals t{};
+    StatsDB_SumBatting(&t, c, STATS_CLUBS, STATS_SPLIT_ANY, season->iYear, 0);
+    EXPECT_EQ(static_cast<int>(t.v[BAT_R] + 0.5f), runs[c]);
+  }
+}
+
+TEST_F(SeasonSim, AFinalIsPlayedToItsChampion) {
+  // The regular season is over; the bracket stands at the final.
+  for (auto& day : season->schedule)
+    for (ScheduleGame& g : day)
+      if (IsGame(g)) g.homeRuns = 1, g.visitorRuns = 0;
+  for (int i = 0; i < SEASON_SERIES; i++) {
+    PlayoffSeries& s = season->series[i];
+    for (ScheduleGame& g : s.games) g = {-1, -1, -1, -1};
+    s.status = 0;
+    s.homeAwayPattern = i < 4 ? 0 : 2;
+    s.winnerIdx = i;
+  }
+  season->series[0].games[0] = {0, 1, 5, 1};
+  PlayoffSeries& final = season->series[6];
+  final.status = 1;
+  final.winnerIdx = -1;
+  final.startDay = 180;
+  final.feeder[0] = 4;
+  final.feeder[1] = 5;
+  final.homeAwayPattern = 1;  // five games: three wins decide it
+  Season_SetupSeries(season, 6, 4, 5);
+  season->curDay = SEASON_DAYS - 1;
+  BattingTotals before{};
+  StatsDB_SumBatting(&before, 4, STATS_CLUBS, STATS_SPLIT_ANY, STATS_YEAR_PLAYOFFS, 0);
+  int posted = Season_QuickSimAll(season, nullptr, nullptr);
+  EXPECT_GE(posted, 3);
+  EXPECT_LE(posted, 5);
+  EXPECT_EQ(final.status, 0);
+  ASSERT_TRUE(final.winnerIdx == 4 || final.winnerIdx == 5);
+  int winnerWins = 0, games = 0;
+  for (const ScheduleGame& g : final.games) {
+    if (!IsGame(g) || g.homeRuns == g.visitorRuns) continue;
+    games++;
+    int winner = g.homeRuns > g.visitorRuns ? g.home : g.visitors;
+    if (winner == final.winnerIdx) winnerWins++;
+  }
+  EXPECT_EQ(games, posted);
+  EXPECT_EQ(winnerWins, 3);
+  // Playoff games leave the standings alone and count in the playoff year.
+  EXPECT_EQ(season->teams[4].wins + season->teams[4].losses, 0);
+  BattingTotals t{};
+  StatsDB_SumBatting(&t, 4, STATS_CLUBS, STATS_SPLIT_ANY, STATS_YEAR_PLAYOFFS, 0);
+  EXPECT_GE(t.v[BAT_AB], before.v[BAT_AB] + 27.0f * games / 2) << "the final's at-bats";
+  EXPECT_EQ(g_PlayoffProgress.playoffsRunning, 0) << "the screens' words are put back";
+}
+
+}  // namespace
