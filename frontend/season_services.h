@@ -41,3 +41,7 @@ extern PlayerRecord* g_InjuryNoticePlayer;
 // posted; 0, with nothing changed, without a game record, for an empty or
 // bad slot, or when the clubs cannot be set up.
 int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff);
+// The end of a season: every club's rookies, then the next year with its
+// calendar at the first day and the schedule shuffled. Answers what
+// Rookie_CreateAll answered (0 when the rookies were made).
+int Season_EndFlow(Season* season);

@@ -3,6 +3,8 @@
 #include "app/sim.h"
 #include "core/game_state.h"
 #include "frontend/season_services.h"
+
+#include "league/rookie.h"
 #include "league/season.h"
 #include "league/season_post.h"
 #include "league/team_game.h"
@@ -40,4 +42,14 @@ int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
   g->seasonGame = savedSeason;
   g->playoffGame = savedPlayoff;
   return posted;
+}
+
+int Season_EndFlow(Season* season) {
+  if (season == nullptr) return CAPI_RESULT_BAD_ARGUMENT;
+  int rookies = Rookie_CreateAll(season);
+  season->iYear += 1;
+  season->curDay = 0;
+  season->curGame = 0;
+  Season_ShuffleSchedule(season);
+  return rookies;
 }

@@ -21,6 +21,7 @@
 #include "frontend/club_names.h"
 #include "league/season.h"
 #include "league/season_post.h"
+#include "frontend/season_services.h"
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/path.h"
@@ -153,9 +154,17 @@ int RunSeason(Season* season, const Options& o) {
     std::printf("Champion: %s\n", ClubName(season->teams[final.winnerIdx].clubIndex).c_str());
   else
     std::printf("No champion: the playoffs were not finished\n");
+  // The totals are the finished season's; then the next one begins with
+  // its rookies.
+  SimTotals totals{};
+  SimTotals_AddSeason(&totals, season);
+  int before = season->playerCount;
+  int rookies = Season_EndFlow(season);
+  if (rookies == 0)
+    std::printf("Next season %d: %d rookies joined the clubs\n", season->iYear, season->playerCount - before);
+  else
+    std::fprintf(stderr, "vrnl-sim: no rookies for the next season (%d)\n", rookies);
   if (o.json) {
-    SimTotals totals{};
-    SimTotals_AddSeason(&totals, season);
     totals.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     SimTotals_PrintJson(&totals, stdout);
   }

@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "datakit/anim_kit.h"
 #include "datakit/roster_kit.h"
+#include "datakit/rookie_kit.h"
 #include "datakit/schedule_kit.h"
 #include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
@@ -68,6 +69,7 @@ class SeasonSim : public ::testing::Test {
     ASSERT_EQ(Datakit_WriteRosterSets(dir), 1);
     ASSERT_EQ(Datakit_WriteAnimations(dir), 1);
     ASSERT_EQ(Datakit_WriteActorTasks(dir), 1);
+    ASSERT_EQ(Datakit_WriteRookieModels(dir), 1);
     ASSERT_NE(getcwd(savedCwd_, sizeof savedCwd_), nullptr);
     ASSERT_TRUE(Path_SetCurrentDir(dir));
     Math_InitTrigTables();
@@ -236,3 +238,17 @@ TEST_F(SeasonSim, AFinalIsPlayedToItsChampion) {
 }
 
 }  // namespace
+
+// The end of the season: the clubs get their rookies and the next year
+// starts on its first day.
+TEST_F(SeasonSim, TheSeasonEndsWithRookiesAndANewYear) {
+  int year = season->iYear;
+  int players = season->playerCount;
+  season->curDay = 40;
+  EXPECT_EQ(Season_EndFlow(season), 0);
+  EXPECT_EQ(season->iYear, year + 1);
+  EXPECT_EQ(season->curDay, 0);
+  EXPECT_EQ(season->curGame, 0);
+  EXPECT_GT(season->playerCount, players);
+  EXPECT_LE(season->playerCount - players, 25 * season->numTeams);
+}
