@@ -182,14 +182,23 @@ int TargetBase(int slot) {
   return r.nextBase == r.base ? r.nextBase + 1 : r.nextBase;
 }
 
+// A runner still on base at the third out is left on, and so is one who
+// crossed the plate on a play that ends with a force out: his run does not
+// count.
+bool LeftOn(int slot, int outSlot) {
+  if (slot == outSlot) return false;
+  if (g_Runners[slot].active) return true;
+  return slot < STATS_RUNNER_SLOTS && g_PlayStats.pendingRun[slot] && g_PlayStats.forceFlag == 1;
+}
+
 void LeaveRunnersOnBase(int outSlot) {
   GameState* g = g_Game;
   int scoring = 0;
   for (int s = 2; s <= 3; ++s)
-    if (s != outSlot && g_Runners[s].active) ++scoring;
+    if (LeftOn(s, outSlot)) ++scoring;
   if (scoring > 0) GameLog_AddEvent(EV_LEFT_IN_SCORING_POSITION, scoring);
   for (int s = 0; s < RUNNER_SLOTS; ++s) {
-    if (s == outSlot || !g_Runners[s].active) continue;
+    if (!LeftOn(s, outSlot)) continue;
     if (g->battingTeam != nullptr) g->battingTeam->leftOnBase += 1;
     g_Runners[s].active = 0;
   }

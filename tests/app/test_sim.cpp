@@ -293,10 +293,9 @@ TEST_F(SimGames, BoxScoreAddsUpOverSeveralGames) {
   }
 }
 
-// Every finished turn at bat ends as an out, a run or a runner left on base.
-// Shows a fault not mended yet: in one of these games the team's runners
-// left on base come out one short of what the event log shows.
-TEST_F(SimGames, DISABLED_EveryTurnAtBatEndsAsAnOutARunOrARunnerLeftOn) {
+// Every finished turn at bat ends as an out, a run or a runner left on base
+// (a runner who crossed the plate on a play ended by a force out is left on).
+TEST_F(SimGames, EveryTurnAtBatEndsAsAnOutARunOrARunnerLeftOn) {
   for (int n = 0; n < 4; ++n) {
     GameFacts f = Play(3 + n, n, 0);
     ExpectBoxScoreAddsUp(f, "game " + std::to_string(n), true);
