@@ -270,18 +270,23 @@ void TaskTick() {
   }
 }
 
-// A run ordered to the base the runner already stands on has no move whose
-// arrival would end it: he is settled on it here, as an arrival would, or
-// the play could never end.
+// A run that ends with the runner standing on his destination base but no
+// move left to book the arrival (he was ordered to the base he stands on, or
+// his move ended in a stance on it): he arrives there now, as an arrival
+// would, or the play could never end.
 void SettleRunsInPlace(int state) {
   for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
     RunnerRecord& r = g_Runners[slot];
-    if (!r.active || r.task != RUNNER_TASK_RUN || r.destBase != r.base || r.base < 1 || r.base > 3) continue;
+    if (!r.active || r.task != RUNNER_TASK_RUN || r.destBase < 1 || r.destBase > 3) continue;
     int actor = ActorOf(slot);
-    if (!StandsOn(slot, r.base)) continue;
+    if (!StandsOn(slot, r.destBase)) continue;
     int at = Actor_GetTask(actor), next = Actor_GetNextTask(actor);
     if (at != TASK_LEAD_STANCE && at != TASK_BASE_STAND) continue;
     if (next != at && next != 0) continue;
+    if (r.destBase != r.base) {
+      Runner_ReachBase(actor, r.destBase);
+      continue;
+    }
     int watch = state == PS_PITCH || state == PS_PRE_PITCH;
     Runner_SetTask(slot, watch ? RUNNER_TASK_OFF_BASE : RUNNER_TASK_ON_BASE, 0, 0.0f);
   }

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "ai/fielder.h"
+#include "ai/runner.h"
+#include "core/actor.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/flow.h"
@@ -89,7 +92,19 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
   r->innings = Innings(g);
   r->runs[0] = g->runs[0];
   r->runs[1] = g->runs[1];
-  if (!r->ended) Debug_Print("Sim_RunGame: stopped after %d steps in inning %d\n", r->steps, r->innings);
+  if (!r->ended) {
+    Debug_Print("Sim_RunGame: stopped after %d steps in inning %d\n", r->steps, r->innings);
+    Debug_Print("  state %d/%d outs %d count %d-%d ball phase %d holder %d at (%.1f, %.1f, %.1f) carrier %d\n",
+                g->playState, g->specialKind, g->outs, g->balls, g->strikes, g_Ball.phase, g_Ball.holder,
+                g_Ball.position.x, g_Ball.position.y, g_Ball.position.z, Fielder_GetBallCarrier());
+    for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
+      const RunnerRecord& rr = g_Runners[slot];
+      const Vec3* p = Actor_GetPos(slot + ACTOR_BATTER);
+      Debug_Print("  runner %d: active %d base %d dest %d next %d task %d at (%.1f, %.1f) actor task %d\n", slot,
+                  rr.active, rr.base, rr.destBase, rr.nextBase, rr.task, p ? p->x : 0.0f, p ? p->z : 0.0f,
+                  Actor_GetTask(slot + ACTOR_BATTER));
+    }
+  }
   Debug_Print("Sim_RunGame: %d steps, %d innings\n", r->steps, r->innings);
 
   g_Flow.headless = 0;
