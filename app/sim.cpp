@@ -33,7 +33,10 @@ int Sim_SetupExhibition(Season* season, int home, int visitors) {
   // the park's rule, so the rule comes first.
   g->teams[0].teamIndex = season->teams[home].clubIndex;
   g->teams[1].teamIndex = season->teams[visitors].clubIndex;
-  g->dhOption = 0;
+  // Nobody sets the game up on a screen here: the roster set's own game
+  // options (innings, errors, injuries, wind, pace...) stand for the
+  // player's choice.
+  TeamGame_CopyGameOptions(g, &season->options);
   Game_ApplyDHRule();
   int teams[2] = {home, visitors};
   // What the set-up screens would choose: both sides run by the computer,

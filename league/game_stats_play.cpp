@@ -126,7 +126,9 @@ void GameStats_EndPlay() {
     if (charged) ChargeError(m);
   }
 
-  if (st.outKind[0] == 0 && st.hitPossible == 1) {
+  // Only a batted ball makes a hit: on a pitch that got away the batter
+  // record still holds the last batter-runner's base.
+  if (st.outKind[0] == 0 && st.hitPossible == 1 && g_Ball.battedBall != 0) {
     if (st.errorOnPlay == 0) st.hitValue = g_Runners[0].base;
     if (st.hitValue >= 1 && st.hitValue <= 3) {
       Stats_BookHit(st.hitValue);
