@@ -11,9 +11,10 @@ struct GameState;
 
 enum {
   SIM_STEP_MS = 33,
-  // A game that has not ended after this many steps (about 18 hours of game
-  // time) is stopped: something is stuck.
-  SIM_MAX_STEPS = 2000000,
+  // A game that has not ended after this many steps (about 4½ hours of game
+  // time; a nine-inning game takes some 40,000) is stopped: something is
+  // stuck, and the runner says where.
+  SIM_MAX_STEPS = 500000,
 };
 
 struct SimGameReport {
