@@ -14,14 +14,14 @@ constexpr int kCountedYear = 9000;
 
 long Count(float v) { return (long)(v + 0.5f); }
 
-void AddPlayer(SimTotals* t, PlayerRecord* p, int club) {
+// Adds one player's lines of a year (the game's or a season's).
+void AddLines(SimTotals* t, int key, int year) {
   BattingTotals b{};
   PitchingTotals pi{};
   FieldingTotals f{};
-  int key = p->playerId;
-  StatsDB_SumBatting(&b, key, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
-  StatsDB_SumPitching(&pi, key, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
-  StatsDB_SumFielding(&f, key, STATS_PLAYERS, STATS_YEAR_GAME, STATS_POSITION_ANY, 0);
+  StatsDB_SumBatting(&b, key, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0);
+  StatsDB_SumPitching(&pi, key, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0);
+  StatsDB_SumFielding(&f, key, STATS_PLAYERS, year, STATS_POSITION_ANY, 0);
   t->ab += Count(b.v[BAT_AB]);
   t->h += Count(b.v[BAT_H]);
   t->doubles += Count(b.v[BAT_2B]);
@@ -38,8 +38,15 @@ void AddPlayer(SimTotals* t, PlayerRecord* p, int club) {
   t->completeGames += Count(pi.v[PIT_CG]);
   t->e += Count(f.v[FLD_E]);
   t->dp += Count(f.v[FLD_DP]);
+  t->games += Count(pi.v[PIT_GS]);  // two starters a game: halved by the caller
+}
+
+void AddPlayer(SimTotals* t, PlayerRecord* p, int club) {
+  long games = t->games;
+  AddLines(t, p->playerId, STATS_YEAR_GAME);
+  t->games = games;  // a game is counted once by SimTotals_AddGame
   t->pitches += p->pitchCount > 0 ? p->pitchCount : 0;
-  StatsDB_PostGame(key, club, kCountedYear);
+  StatsDB_PostGame(p->playerId, club, kCountedYear);
 }
 
 // Double plays are booked for every fielder who took part; the event log
@@ -80,32 +87,8 @@ void SimTotals_AddGame(SimTotals* totals, GameState* game) {
 void SimTotals_AddSeason(SimTotals* t, Season* season) {
   if (t == nullptr || season == nullptr) return;
   for (int c = 0; c < season->numTeams && c < SEASON_MAX_TEAMS; ++c) {
-    for (PlayerRecord* p : season->teams[c].slots) {
-      if (p == nullptr) continue;
-      BattingTotals b{};
-      PitchingTotals pi{};
-      FieldingTotals f{};
-      int key = p->playerId, year = season->iYear;
-      StatsDB_SumBatting(&b, key, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0);
-      StatsDB_SumPitching(&pi, key, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0);
-      StatsDB_SumFielding(&f, key, STATS_PLAYERS, year, STATS_POSITION_ANY, 0);
-      t->ab += Count(b.v[BAT_AB]);
-      t->h += Count(b.v[BAT_H]);
-      t->doubles += Count(b.v[BAT_2B]);
-      t->triples += Count(b.v[BAT_3B]);
-      t->hr += Count(b.v[BAT_HR]);
-      t->bb += Count(b.v[BAT_BB]);
-      t->hbp += Count(b.v[BAT_HBP]);
-      t->k += Count(b.v[BAT_K]);
-      t->r += Count(b.v[BAT_R]);
-      t->rbi += Count(b.v[BAT_RBI]);
-      t->sb += Count(b.v[BAT_SB]);
-      t->cs += Count(b.v[BAT_CS]);
-      t->ipOuts += Count(pi.v[PIT_OUTS]);
-      t->completeGames += Count(pi.v[PIT_CG]);
-      t->e += Count(f.v[FLD_E]);
-      t->games += Count(pi.v[PIT_GS]);
-    }
+    for (PlayerRecord* p : season->teams[c].slots)
+      if (p != nullptr) AddLines(t, p->playerId, season->iYear);
   }
   t->games /= 2;  // two starters a game
   t->pa = t->ab + t->bb + t->hbp + t->sf + t->sh;
