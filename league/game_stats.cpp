@@ -317,7 +317,9 @@ void GameStats_RecordOut(int slot, int kind) {
       // was not hit is not.
       if (g_Ball.battedBall) st.countsAsAtBat = 1;
       if (!g_Ball.battedBall && !Stats_BallGotAway()) Stats_BookBatting(st.batter, BAT_PUT_OUT_UNBATTED, -1);
-      if (target <= slot + 1) st.hitPossible = 0;
+      // A forced runner's out on a batted ball takes the batter's hit away;
+      // a runner picked off earlier in the at-bat leaves his later hit alone.
+      if (g_Ball.battedBall && target <= slot + 1) st.hitPossible = 0;
     }
   }
 

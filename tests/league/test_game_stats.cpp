@@ -84,6 +84,26 @@ TEST_F(GameStatsTest, WalksAndHitBattersBookNoHitAndNoAtBat) {
   EXPECT_EQ(1, Pitcher()->ballCount);
 }
 
+// A runner picked off during the at-bat takes nothing from the batter: his
+// single two pitches later is still a hit and an at-bat.
+TEST_F(GameStatsTest, RunnerPickedOffEarlierInTheAtBatLeavesTheLaterHit) {
+  g->runnerOn1 = &g->battingTeam->roster[8];
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  g_Ball.battedBall = 0;
+  g_Ball.phase = BALL_HELD;
+  g_Runners[1].nextBase = 1;
+  Out(1, OUT_KIND_TAGGED, 2);
+  EndPlay();
+  Pitch();
+  Contact();
+  Reach(0, 1);
+  EndPlay();
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_AB]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_H]);
+}
+
 TEST_F(GameStatsTest, FieldersChoiceOnTheLeadRunnerIsAnAtBatWithoutAHit) {
   g->runnerOn1 = &g->battingTeam->roster[8];
   PlayerRecord* batter = Batter();
