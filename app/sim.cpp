@@ -22,6 +22,9 @@ namespace {
 
 int Innings(const GameState* g) { return g->inning; }
 
+SimGameWatcher s_Watcher = nullptr;
+void* s_WatcherContext = nullptr;
+
 }  // namespace
 
 int Sim_SetupExhibition(Season* season, int home, int visitors) {
@@ -129,7 +132,13 @@ int Sim_PlayGame(GameState* game) {
   GameState* previous = g_Game;
   g_Game = game;
   Sim_RunGame(0, nullptr);
+  if (s_Watcher != nullptr) s_Watcher(game, s_WatcherContext);
   Sim_EndGame(0);
   g_Game = previous;
   return 1;
+}
+
+void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx) {
+  s_Watcher = watcher;
+  s_WatcherContext = watcher != nullptr ? ctx : nullptr;
 }

@@ -46,3 +46,11 @@ void Sim_EndGame(int writeFiles);
 // (a game stopped by the step limit keeps its score as it stood, a tie then
 // going to the visitors at the post-game).
 int Sim_PlayGame(GameState* game);
+
+// A watcher of QuickSIM games: called by Sim_PlayGame once each game is
+// over, while its event log is still open, its pitch counts are on the
+// roster copies and its statistics lines are still the game's (before the
+// post-game moves them into the season). Null watches nothing; one watcher
+// at a time.
+typedef void (*SimGameWatcher)(GameState* game, void* ctx);
+void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx);

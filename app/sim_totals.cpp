@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "league/game_log.h"
 #include "league/player.h"
+#include "league/player_tree.h"
 #include "league/season.h"
 #include "league/stats.h"
 #include "league/team_game.h"
@@ -14,7 +15,9 @@ constexpr int kCountedYear = 9000;
 
 long Count(float v) { return (long)(v + 0.5f); }
 
-// Adds one player's lines of a year (the game's or a season's).
+// Adds one player's major-league lines of a year (the game's or a
+// season's). Double plays are not taken from here: the fielding lines
+// credit one to every fielder who took part.
 void AddLines(SimTotals* t, int key, int year) {
   BattingTotals b{};
   PitchingTotals pi{};
@@ -37,21 +40,18 @@ void AddLines(SimTotals* t, int key, int year) {
   t->ipOuts += Count(pi.v[PIT_OUTS]);
   t->completeGames += Count(pi.v[PIT_CG]);
   t->e += Count(f.v[FLD_E]);
-  t->dp += Count(f.v[FLD_DP]);
-  t->games += Count(pi.v[PIT_GS]);  // two starters a game: halved by the caller
 }
 
-void AddPlayer(SimTotals* t, PlayerRecord* p, int club) {
-  long games = t->games;
-  AddLines(t, p->playerId, STATS_YEAR_GAME);
-  t->games = games;  // a game is counted once by SimTotals_AddGame
-  t->pitches += p->pitchCount > 0 ? p->pitchCount : 0;
-  StatsDB_PostGame(p->playerId, club, kCountedYear);
+bool IsCounted(const int* ids, int n, int id) {
+  for (int i = 0; i < n; ++i)
+    if (ids[i] == id) return true;
+  return false;
 }
 
-// Double plays are booked for every fielder who took part; the event log
-// has one entry per double play.
-void AddLogCounts(SimTotals* t, long* doublePlays) {
+void UpdatePlateAppearances(SimTotals* t) { t->pa = t->ab + t->bb + t->hbp + t->sf + t->sh; }
+
+// The event log has one entry per sacrifice and per double play.
+void AddLogCounts(SimTotals* t) {
   int count = 0;
   if (GameLog_GetCount(&count) != 0) return;
   for (int i = 0; i < count; ++i) {
@@ -59,39 +59,69 @@ void AddLogCounts(SimTotals* t, long* doublePlays) {
     if (GameLog_GetEventPtr(i, &e) != 0 || e == nullptr) continue;
     if (e->kind == EV_SACRIFICE_FLY) t->sf++;
     if (e->kind == EV_SACRIFICE) t->sh++;
-    if (e->kind == EV_DOUBLE_PLAY) (*doublePlays)++;
+    if (e->kind == EV_DOUBLE_PLAY) t->dp++;
   }
 }
 
 }  // namespace
 
-void SimTotals_AddGame(SimTotals* totals, GameState* game) {
-  if (totals == nullptr || game == nullptr) return;
-  totals->games++;
-  long dpFielders = totals->dp;
-  for (int side = 0; side < 2; ++side) {
-    TeamGame& team = game->teams[side];
-    for (int i = 0; i < TEAM_ROSTER; ++i) {
-      PlayerRecord* p = &team.roster[i];
-      if (p->playerId < 0) continue;
-      AddPlayer(totals, p, team.teamIndex);
+void SimTotals_AddGameEvents(SimTotals* t, GameState* game) {
+  if (t == nullptr || game == nullptr) return;
+  for (TeamGame& team : game->teams) {
+    for (PlayerRecord& p : team.roster) {
+      if (p.playerId >= 0 && p.pitchCount > 0) t->pitches += p.pitchCount;
     }
   }
-  long doublePlays = 0;
-  AddLogCounts(totals, &doublePlays);
-  // Count double plays, not the fielders who took part in them.
-  totals->dp = dpFielders + doublePlays;
-  totals->pa = totals->ab + totals->bb + totals->hbp + totals->sf + totals->sh;
+  AddLogCounts(t);
+  UpdatePlateAppearances(t);
+}
+
+void SimTotals_AddPlayedGame(SimTotals* t, GameState* game) {
+  if (t == nullptr || game == nullptr) return;
+  t->games++;
+  // The lines are kept by id: a player on both sides' rosters booked into
+  // one set of lines, to be counted once.
+  int counted[2 * TEAM_ROSTER];
+  int n = 0;
+  for (TeamGame& team : game->teams) {
+    for (PlayerRecord& p : team.roster) {
+      if (p.playerId < 0 || IsCounted(counted, n, p.playerId)) continue;
+      counted[n++] = p.playerId;
+      AddLines(t, p.playerId, STATS_YEAR_GAME);
+    }
+  }
+  SimTotals_AddGameEvents(t, game);
+}
+
+void SimTotals_AddGame(SimTotals* t, GameState* game) {
+  if (t == nullptr || game == nullptr) return;
+  SimTotals_AddPlayedGame(t, game);
+  for (TeamGame& team : game->teams) {
+    for (PlayerRecord& p : team.roster) {
+      if (p.playerId >= 0) StatsDB_PostGame(p.playerId, team.teamIndex, kCountedYear);
+    }
+  }
+}
+
+void SimTotals_WatchSeasonGame(GameState* game, void* ctx) {
+  if (game == nullptr || game->playoffGame != 0) return;
+  SimTotals_AddGameEvents(static_cast<SimTotals*>(ctx), game);
 }
 
 void SimTotals_AddSeason(SimTotals* t, Season* season) {
   if (t == nullptr || season == nullptr) return;
-  for (int c = 0; c < season->numTeams && c < SEASON_MAX_TEAMS; ++c) {
-    for (PlayerRecord* p : season->teams[c].slots)
-      if (p != nullptr) AddLines(t, p->playerId, season->iYear);
-  }
-  t->games /= 2;  // two starters a game
-  t->pa = t->ab + t->bb + t->hbp + t->sf + t->sh;
+  // The tree holds every player of the league once, whatever club or level
+  // he ended the season at; the clubs' own lines would repeat his, and the
+  // minor levels, the playoffs and other years are kept apart by the keys.
+  for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season))
+    AddLines(t, p->playerId, season->iYear);
+  // Every posted season game gives one win and one loss; starts would miss
+  // a game whose side had no starter to credit.
+  long clubGames = 0;
+  for (int c = 0; c < season->numTeams && c < SEASON_MAX_TEAMS; ++c)
+    clubGames += season->teams[c].wins + season->teams[c].losses;
+  t->games += clubGames / 2;
+  UpdatePlateAppearances(t);
 }
 
 void SimTotals_PrintJson(const SimTotals* t, FILE* out) {

@@ -1,10 +1,13 @@
 // League totals of the games a headless run played: what the statistics
-// store booked for each game, the pitch counts and the sacrifices of the
-// event log, summed game by game.
+// store booked for them, and what only the games themselves know (the pitch
+// counts and, from the event log, the sacrifices and double plays). An
+// exhibition run sums them game by game; a season run reads the lines back
+// from the season's year and takes the rest from each game as it is played.
 #pragma once
 #include <cstdio>
 
 struct GameState;
+struct Season;
 
 struct SimTotals {
   long games, pa, ab, h, doubles, triples, hr, bb, hbp, k, r, rbi, sb, cs, e, dp, sf, sh, ipOuts,
@@ -15,10 +18,20 @@ struct SimTotals {
 // Adds the game just played (its statistics lines are then moved out of
 // the game year, so the next game starts from none).
 void SimTotals_AddGame(SimTotals* totals, GameState* game);
-struct Season;
-// Adds what the season's players have booked in the season's year (a
-// season QuickSIMmed game by game); pitches, sacrifices and double plays
-// come from the games as they are played (SimTotals_AddGame's log part).
+// Adds the game just played with its lines still in the game year, and
+// leaves them there (for a caller whose post-game moves them).
+void SimTotals_AddPlayedGame(SimTotals* totals, GameState* game);
+// Adds only what the store does not keep of the game just played: its
+// pitches, sacrifice flies, sacrifices and double plays.
+void SimTotals_AddGameEvents(SimTotals* totals, GameState* game);
+// A game watcher (Sim_SetGameWatcher, ctx the SimTotals) for a season run:
+// SimTotals_AddGameEvents for each regular-season game; playoff games are
+// left out, as their lines are kept apart from the season's year.
+void SimTotals_WatchSeasonGame(GameState* game, void* ctx);
+// Adds what the season's players booked in the majors in the season's year,
+// every player of the league once, and the games of the standings. With
+// SimTotals_WatchSeasonGame watching a season played from its first day,
+// the totals are those of SimTotals_AddPlayedGame over the same games.
 void SimTotals_AddSeason(SimTotals* totals, Season* season);
 // One JSON object with every total.
 void SimTotals_PrintJson(const SimTotals* totals, FILE* out);

@@ -33,11 +33,19 @@ const char* PlayoffGameTitle();
 // game, for the calendar's interruption notice; the calendar clears it.
 extern PlayerRecord* g_InjuryNoticePlayer;
 
+// Before a QuickSIM game: every player of a club's four batting orders
+// (the pitcher's entries aside) and then its five starters must be on the
+// club, in the majors and not injured; a club that fails is reorganised
+// (Roster_AssignLevels with 20.0). 1 when a club was reorganised, else 0
+// (also for bad clubs).
+int Season_CheckLineups(Season* season, int home, int visitors);
 // QuickSIM of one game: the clubs of game (a schedule slot of season, or a
-// slot of one of its playoff series) are set up from season (Season_SetupGame
-// into g_Game, as a stand-alone playoff game when season is the playoffs'
-// instance, else as a season game), played by Sim_PlayGame and posted by
-// Season_PostGame into game with the playoff flag. 1 when the game was
+// slot of one of its playoff series) have their line-ups checked
+// (Season_CheckLineups), are set up from season (Season_SetupGame into
+// g_Game, as a stand-alone playoff game when season is the playoffs'
+// instance, else as a season game; both clubs' rotations then move on by
+// one starter, and the post-game by one more), played by Sim_PlayGame and
+// posted by Season_PostGame into game with the playoff flag. 1 when the game was
 // posted; 0, with nothing changed, without a game record, for an empty or
 // bad slot, or when the clubs cannot be set up.
 int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff);

@@ -142,7 +142,12 @@ void PrintStandings(const Season* s) {
 int RunSeason(Season* season, const Options& o) {
   auto started = std::chrono::steady_clock::now();
   SeasonProgress progress{-1};
+  // The store keeps the season's lines; the pitches, sacrifices and double
+  // plays are taken from each game as it is played.
+  SimTotals totals{};
+  Sim_SetGameWatcher(SimTotals_WatchSeasonGame, &totals);
   int posted = Season_QuickSimAll(season, ReportDay, &progress);
+  Sim_SetGameWatcher(nullptr, nullptr);
   if (posted < 0) {
     std::fprintf(stderr, "vrnl-sim: the season could not be played\n");
     return 1;
@@ -156,7 +161,6 @@ int RunSeason(Season* season, const Options& o) {
     std::printf("No champion: the playoffs were not finished\n");
   // The totals are the finished season's; then the next one begins with
   // its rookies.
-  SimTotals totals{};
   SimTotals_AddSeason(&totals, season);
   int before = season->playerCount;
   int rookies = Season_EndFlow(season);

@@ -23,6 +23,7 @@
 #include "engine/play_events.h"
 #include "frontend/season_services.h"
 #include "league/season.h"
+#include "league/player_tree.h"
 #include "league/season_post.h"
 #include "league/stats.h"
 #include "platform/path.h"
@@ -251,4 +252,29 @@ TEST_F(SeasonSim, TheSeasonEndsWithRookiesAndANewYear) {
   EXPECT_EQ(season->curGame, 0);
   EXPECT_GT(season->playerCount, players);
   EXPECT_LE(season->playerCount - players, 25 * season->numTeams);
+}
+
+// An injury leaves a hole in a club's line-ups or rotation; before the
+// club's next QuickSIM game it is reorganised, so that nobody bats in an
+// empty slot and every game has its starters.
+TEST_F(SeasonSim, AClubWithAHoleInItsLineupsOrRotationIsReorganised) {
+  EXPECT_EQ(Season_CheckLineups(season, 0, 1), 0) << "the roster set's clubs are sound";
+  SeasonTeam& club = season->teams[0];
+  club.lineups[1][3].id = -1;
+  EXPECT_EQ(Season_CheckLineups(season, 0, 1), 1);
+  EXPECT_NE(club.lineups[1][3].id, -1);
+  EXPECT_EQ(Season_CheckLineups(season, 0, 1), 0) << "sound again";
+
+  int starter = club.rotation[2];
+  ASSERT_NE(starter, -1);
+  PlayerRecord* p = Season_FindPlayer(season, starter);
+  ASSERT_NE(p, nullptr);
+  p->injuryDays = 12;
+  EXPECT_EQ(Season_CheckLineups(season, 1, 0), 1);
+  for (int32_t id : club.rotation) EXPECT_NE(id, starter) << "the injured starter has left the rotation";
+  EXPECT_EQ(Season_CheckLineups(season, 0, 1), 0);
+
+  // Bad clubs are left alone.
+  EXPECT_EQ(Season_CheckLineups(season, -1, season->numTeams), 0);
+  EXPECT_EQ(Season_CheckLineups(nullptr, 0, 1), 0);
 }
