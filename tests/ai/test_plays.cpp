@@ -36,6 +36,7 @@
 #include "league/team_game.h"
 #include "platform/clock.h"
 #include "platform/path.h"
+#include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -69,11 +70,7 @@ class Plays : public ::testing::Test {
   static void SetUpTestSuite() {
     kit_ = new TempDir();
     const char* dir = kit_->path().c_str();
-    ASSERT_EQ(Datakit_WriteTuning(dir), 1);
-    ASSERT_EQ(Datakit_WriteSchedules(dir), 1);
-    ASSERT_EQ(Datakit_WriteRosterSets(dir), 1);
-    ASSERT_EQ(Datakit_WriteAnimations(dir), 1);
-    ASSERT_EQ(Datakit_WriteActorTasks(dir), 1);
+    ASSERT_EQ(GameKit_Write(dir), 1);
     ASSERT_TRUE(Path_SetCurrentDir(dir));
     Math_InitTrigTables();
     season_ = new Season{};

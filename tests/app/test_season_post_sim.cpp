@@ -27,6 +27,7 @@
 #include "league/season_post.h"
 #include "league/stats.h"
 #include "platform/path.h"
+#include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -63,26 +64,10 @@ int StopAfter(int day, void* ctx) {
 class SeasonSim : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    kit_ = new TempDir();
-    const char* dir = kit_->path().c_str();
-    ASSERT_EQ(Datakit_WriteTuning(dir), 1);
-    ASSERT_EQ(Datakit_WriteSchedules(dir), 1);
-    ASSERT_EQ(Datakit_WriteRosterSets(dir), 1);
-    ASSERT_EQ(Datakit_WriteAnimations(dir), 1);
-    ASSERT_EQ(Datakit_WriteActorTasks(dir), 1);
-    ASSERT_EQ(Datakit_WriteRookieModels(dir), 1);
-    ASSERT_NE(getcwd(savedCwd_, sizeof savedCwd_), nullptr);
-    ASSERT_TRUE(Path_SetCurrentDir(dir));
-    Math_InitTrigTables();
-    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+    ASSERT_EQ(GameKit_Enter(&folder_), 1);
+    ASSERT_EQ(Datakit_WriteRookieModels(folder_.kit->path().c_str()), 1);
   }
-  static void TearDownTestSuite() {
-    Game_FreeRecord();
-    StatsDB_FreeAll();
-    if (savedCwd_[0] != '\0') Path_SetCurrentDir(savedCwd_);
-    delete kit_;
-    kit_ = nullptr;
-  }
+  static void TearDownTestSuite() { GameKit_Leave(&folder_); }
 
   void SetUp() override {
     season = new Season{};
@@ -108,12 +93,10 @@ class SeasonSim : public ::testing::Test {
   }
 
   Season* season = nullptr;
-  static TempDir* kit_;
-  static char savedCwd_[4096];
+  static GameKitFolder folder_;
 };
 
-TempDir* SeasonSim::kit_ = nullptr;
-char SeasonSim::savedCwd_[4096] = "";
+GameKitFolder SeasonSim::folder_;
 
 TEST_F(SeasonSim, FirstDaysArePostedOnceAndAgreeWithTheScoresFile) {
   // The first days holding six games or more.

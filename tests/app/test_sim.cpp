@@ -26,6 +26,7 @@
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/path.h"
+#include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -126,11 +127,7 @@ class SimGames : public ::testing::Test {
   static void SetUpTestSuite() {
     kit_ = new TempDir();
     const char* dir = kit_->path().c_str();
-    ASSERT_EQ(Datakit_WriteTuning(dir), 1);
-    ASSERT_EQ(Datakit_WriteSchedules(dir), 1);
-    ASSERT_EQ(Datakit_WriteRosterSets(dir), 1);
-    ASSERT_EQ(Datakit_WriteAnimations(dir), 1);
-    ASSERT_EQ(Datakit_WriteActorTasks(dir), 1);
+    ASSERT_EQ(GameKit_Write(dir), 1);
     ASSERT_NE(getcwd(savedCwd_, sizeof savedCwd_), nullptr);
     ASSERT_TRUE(Path_SetCurrentDir(dir));
     Math_InitTrigTables();

@@ -27,6 +27,7 @@
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/path.h"
+#include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -81,26 +82,8 @@ int StopAfter(int day, void* ctx) { return day >= static_cast<StopAt*>(ctx)->las
 
 class SimTotalsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    kit_ = new TempDir();
-    const char* dir = kit_->path().c_str();
-    ASSERT_EQ(Datakit_WriteTuning(dir), 1);
-    ASSERT_EQ(Datakit_WriteSchedules(dir), 1);
-    ASSERT_EQ(Datakit_WriteRosterSets(dir), 1);
-    ASSERT_EQ(Datakit_WriteAnimations(dir), 1);
-    ASSERT_EQ(Datakit_WriteActorTasks(dir), 1);
-    ASSERT_NE(getcwd(savedCwd_, sizeof savedCwd_), nullptr);
-    ASSERT_TRUE(Path_SetCurrentDir(dir));
-    Math_InitTrigTables();
-    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-  }
-  static void TearDownTestSuite() {
-    Game_FreeRecord();
-    StatsDB_FreeAll();
-    if (savedCwd_[0] != '\0') Path_SetCurrentDir(savedCwd_);
-    delete kit_;
-    kit_ = nullptr;
-  }
+  static void SetUpTestSuite() { ASSERT_EQ(GameKit_Enter(&folder_), 1); }
+  static void TearDownTestSuite() { GameKit_Leave(&folder_); }
 
   void SetUp() override {
     season = new Season{};
@@ -138,12 +121,10 @@ class SimTotalsTest : public ::testing::Test {
   }
 
   Season* season = nullptr;
-  static TempDir* kit_;
-  static char savedCwd_[4096];
+  static GameKitFolder folder_;
 };
 
-TempDir* SimTotalsTest::kit_ = nullptr;
-char SimTotalsTest::savedCwd_[4096] = "";
+GameKitFolder SimTotalsTest::folder_;
 
 TEST_F(SimTotalsTest, SeasonTotalsFromTheStoreAreTheGamesSummedOneByOne) {
   const int days = 3;
