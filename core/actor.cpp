@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/umpire.h"
 #include "engine/anim_db.h"
+#include "engine/animation.h"
 #include "engine/camera.h"
 #include "league/player.h"
 #include "league/team_game.h"
@@ -531,7 +532,20 @@ void Actor_InitFromLineups(int gameType) {
       if (slot >= 0 && slot < 9) Bind(ACTOR_BATTER, b->lineup[slot].player);
     }
   }
+  Actor_LoadAnimations();
   ActorTask_ReadFile();
+}
+
+void Actor_LoadAnimations() {
+  // The task table names its animations by their place in the list, and
+  // the animations time every task and carry the actors' root motion (a
+  // dive, a slide), with or without a scene to draw them.
+  if (g_AnimDB.count == 0 && AnimDB_Load("Art/Animations") != CAPI_RESULT_OK)
+    Debug_Print("Actors: the animation list could not be read; animated tasks end at once\n");
+  // An actor the scene gave no model plays his animations on a model of
+  // his own that nobody draws.
+  for (ActorRecord& a : g_Actors)
+    if (a.model == ENGINE_HANDLE_NONE) a.model = Anim_CreateModel();
 }
 
 void Actor_Place(int actor, PlayerRecord* player, const Vec3* pos, float heading, int firstTask) {

@@ -178,6 +178,11 @@ void Actor_SetAnchorToPos(int actor);    // anchor := pos
 // the first roster copy; so every fielder has a player. gameType is unused
 // (the game record's gameType decides the derby uniforms).
 void Actor_InitFromLineups(int gameType);
+// Loads the animation list "Art/Animations/RawAnimDB.vr" once (it stays for
+// the program; without it every animated task ends at once) and gives every
+// actor without a model an undrawn one, so that animations time the tasks
+// and move the actors in a game with no scene as in one with a scene.
+void Actor_LoadAnimations();
 // The stand-in player for a fielding position missing from team t's line-up
 // (see Actor_InitFromLineups), or null when t is null or has no roster copy
 // with a player id.

@@ -2835,7 +2835,9 @@ void BuildCatalogue() {
     static const char* prep[4] = {"CatchPrepLow", "CatchPrepChest", "CatchPrepHigh", "CatchPrepBase"};
     static const char* take[4] = {"CatchLow", "CatchChest", "CatchHigh", "CatchBase"};
     Catalogue_Add(prep[k], "Fielding", Gen_CatchPrep, 8, 0, k);
-    Catalogue_Add(take[k], "Fielding", Gen_Catch, 12, 0, k, 0, 0, 0.0f);
+    // A quick give and the throwing hand on the ball: about a third of a
+    // second before the fielder can throw.
+    Catalogue_Add(take[k], "Fielding", Gen_Catch, 6, 0, k, 0, 0, 0.0f);
   }
   Catalogue_Add("DiveForward", "Fielding", Gen_ForwardDive, 18, 0, 0, 0, 0, 0.34f);
   Catalogue_Add("DiveForwardUp", "Fielding", Gen_DiveGetUp, 24, 0, 0);
@@ -2924,13 +2926,14 @@ void BuildCatalogue() {
   };
   for (const FidgetRow& f : fidgets) Catalogue_Add(f.name, "PitchIdles", Gen_Gesture, f.intervals, 0, BASE_PITCH_IDLE, f.gesture, 0);
   // Base running.
-  Catalogue_Add("RunStart", "Running", Gen_RunStart, 19, 0, 0);
-  Catalogue_Add("RunStartTurnBack", "Running", Gen_RunStart, 19, 0, 180);
-  Catalogue_Add("RunStartTurnLeft", "Running", Gen_RunStart, 19, 0, -90);
-  Catalogue_Add("RunStartTurnRight", "Running", Gen_RunStart, 19, 0, 90);
+  Catalogue_Add("RunStart", "Running", Gen_RunStart, 11, 0, 0);
+  Catalogue_Add("RunStartTurnBack", "Running", Gen_RunStart, 11, 0, 180);
+  Catalogue_Add("RunStartTurnLeft", "Running", Gen_RunStart, 11, 0, -90);
+  Catalogue_Add("RunStartTurnRight", "Running", Gen_RunStart, 11, 0, 90);
   Catalogue_Add("RoundBase", "Running", Gen_RoundBase, 19, 0);
   Catalogue_Add("StopTurnBack", "Running", Gen_StopTurn, 19, 0);
-  Catalogue_Add("Shuffle", "Running", Gen_Shuffle, 16, 0);
+  // One shuffle step of about 3 ft (the lead grows 10 ft/s while it plays).
+  Catalogue_Add("Shuffle", "Running", Gen_Shuffle, 6, 0);
   Catalogue_Add("PDSGST_DiveBack", "Running", Gen_DiveBack, 15, 0);
   Catalogue_Add("GetUpDive", "Running", Gen_GetUp, 24, 0, 0);
   Catalogue_Add("SlideFeetFirst", "Running", Gen_Slide, 22, 0, 0);

@@ -403,7 +403,7 @@ void MODEL_EvaluatePose(AnimModel* model) {
   if (parts < 0) parts = 0;
   const AnimSkeleton* sk = &model->skeleton;
   for (int32_t p = 0; p < parts; ++p) {
-    PartRotation q;
+    PartRotation q{0.0f, 0.0f, 0.0f, 1.0f};
     QUAT_Blend(&k0->parts[p], &k1->parts[p], t, &q);
     Mat4* bone = &model->bones[p];
     QUAT_ToMatrix(&q, bone);

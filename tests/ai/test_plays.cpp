@@ -361,9 +361,9 @@ TEST_F(Plays, DISABLED_SingleScoresTheRunnerFromSecondOftenNotAlways) {
   EXPECT_LT(scored, played) << scored << " of " << played;
 }
 
-// Shows a fault not mended yet: most of these grounders (21 of 24 when run on
-// its own) become double plays.
-TEST_F(Plays, DISABLED_GroundBallsWithARunnerOnFirstMakeSomeDoublePlays) {
+// The turn takes the fielders' real catch and throw times: a routine
+// grounder is often a double play, yet never a sure one.
+TEST_F(Plays, GroundBallsWithARunnerOnFirstMakeSomeDoublePlays) {
   const float headings[4] = {30.0f, 45.0f, 62.0f, 75.0f};
   int played = 0, doubles = 0, none = 0;
   for (int t = 0; t < 60 && played < 24; ++t) {

@@ -698,10 +698,29 @@ TEST_F(ActorPlaybackTest, FaceFollowsTheTaskForBatterAndRunners) {
   EXPECT_EQ(g_Actors[3].faceApplied, 4);
 }
 
-TEST_F(ActorPlaybackTest, ModelWithoutAnimationEndsAtOnceAndNeverRunsAway) {
+// A game without a scene has no models: the task is timed by the listed
+// animation all the same, so a headless game plays like a shown one.
+TEST_F(ActorPlaybackTest, ActorWithoutModelIsTimedByTheListedAnimation) {
   ActorRecord& a = g_Actors[4];
   Anim_DestroyModel(a.model);
   a.model = ENGINE_HANDLE_NONE;
+  g_ActorTasks[100].endMode = END_MODE_HOLD;
+  Start(4, 100);
+  int steps = 0;
+  while (a.animDone == 0 && steps < 1000) {
+    Actor_AdvanceFrame(4);
+    ++steps;
+  }
+  EXPECT_EQ(a.frame, kLast);
+  // The animation lasts kLast ms; a step is 33 ms.
+  EXPECT_NEAR(steps, kLast / 33 + 1, 1);
+}
+
+TEST_F(ActorPlaybackTest, TaskWithoutAnimationEndsAtOnceAndNeverRunsAway) {
+  ActorRecord& a = g_Actors[4];
+  Anim_DestroyModel(a.model);
+  a.model = ENGINE_HANDLE_NONE;
+  g_ActorTasks[100].anim = 5;  // a list entry with no animation behind it
   g_ActorTasks[100].endMode = END_MODE_CYCLE;
   Start(4, 100);
   for (int i = 0; i < 10; ++i) Actor_AdvanceFrame(4);
