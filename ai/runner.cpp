@@ -20,7 +20,7 @@
 
 RunnerRecord g_Runners[RUNNER_SLOTS];
 RunnerAiRecord g_RunnerAi[RUNNER_SLOTS];
-RunnerState g_RunnerState = {-1.0f, 0.0f, 0};
+RunnerState g_RunnerState = {-1.0f, 0.0f, 0, -1};
 
 namespace {
 
@@ -178,6 +178,7 @@ void Runner_ResetAll() {
   g_RunnerState.batterStartTimer = -1.0f;
   g_RunnerState.stealStartDelay = 0.0f;
   g_RunnerState.decisionActed = 0;
+  g_RunnerState.flyFielder = -1;
   Actor_ClearBaseTouches();
 }
 

@@ -94,6 +94,10 @@ struct RunnerState {
   float batterStartTimer;  // s until the batter-runner starts for first; -1 none
   float stealStartDelay;   // s after a pickoff throw before computer runners react
   int32_t decisionActed;   // a decision routine already gave the runner an actor task
+  // The fielder the runners last judged able to catch the batted ball in
+  // the air, -1 none; kept through the last seconds of the flight, when the
+  // catchable test no longer judges.
+  int32_t flyFielder;
 };
 
 extern RunnerRecord g_Runners[RUNNER_SLOTS];

@@ -72,6 +72,22 @@ Vec3 Ground(Vec3 p) {
   return p;
 }
 
+// The fielder who will catch the batted ball in the air, -1 when none. The
+// catchable test gives no judgement in a fly's last two seconds; a fly
+// judged catchable before then stays so until it comes down, or every runner
+// tagging up or holding halfway would set off for the next base just before
+// the catch and be doubled off.
+int CatchableFlyFielder() {
+  int fielder = -1;
+  float margin = 0.0f;
+  if (Runner_FlyBallCatchable(&fielder, &margin)) {
+    g_RunnerState.flyFielder = fielder;
+    return fielder;
+  }
+  if (g_Ball.hangTimeLeft >= 2.0f || !ValidFielder(g_RunnerState.flyFielder)) g_RunnerState.flyFielder = -1;
+  return g_RunnerState.flyFielder;
+}
+
 }  // namespace
 
 // 1 when the point lies beyond the infielders on its side of the field.
@@ -303,9 +319,8 @@ int Runner_DecideBase(int slot, int previous) {
   if (inFlight) {
     if (g_Ball.infieldFlyCalled) return r.startBase;
     if (Outs() == 2) return next;
-    int fielder = -1;
-    float margin = 0.0f;
-    if (Runner_FlyBallCatchable(&fielder, &margin)) return Runner_DecideOnCatchableFly(slot, fielder);
+    int fielder = CatchableFlyFielder();
+    if (fielder >= 0) return Runner_DecideOnCatchableFly(slot, fielder);
   }
 
   if (blocked) return r.base;

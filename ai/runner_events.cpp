@@ -23,6 +23,7 @@ const Vec3 kLeadOff[4] = {{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 90.0f}, {93.0f, 0.0f
 
 void OnContact() {
   g_RunnerState.batterStartTimer = g_Tuning[BattingSide()].delayOutOfBattersBox;
+  g_RunnerState.flyFielder = -1;
   if (ComputerRuns()) {
     // Only the forced runners go now; the per-step decisions do the rest.
     for (int slot = 1; slot < RUNNER_SLOTS; ++slot) {
@@ -119,6 +120,11 @@ void Runner_OnEvent(int event) {
       LeadOff();
       break;
     case RUNNER_EVENT_FLY_CAUGHT:
+      // The catch fields the ball: from now on it is the tag-up that keeps
+      // the runner on third from leaving early, and once he has tagged he
+      // may score, the throw home in the air or not.
+      g_Ball.holdRunnerAtThird = 0;
+      [[fallthrough]];
     case RUNNER_EVENT_INFIELD_FLY:
       for (int slot = 1; slot < RUNNER_SLOTS; ++slot) {
         const RunnerRecord& r = g_Runners[slot];
@@ -131,6 +137,7 @@ void Runner_OnEvent(int event) {
       }
       break;
     case RUNNER_EVENT_LANDED:
+      g_RunnerState.flyFielder = -1;
       if (ComputerRuns()) break;
       for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
         const RunnerRecord& r = g_Runners[slot];

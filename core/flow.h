@@ -70,6 +70,8 @@ struct FlowGlobals {
   // A game played with no window (the headless runner and QuickSIM): the
   // waits that only pace the presentation are cut short.
   int32_t headless;
+  // Every runner stood at the last step's look at a held or dead ball.
+  int32_t runnersStood;
   // The game leaves no box score, event log or summary (QuickSIM).
   int32_t noGameFiles;
   int32_t lastBatterId;

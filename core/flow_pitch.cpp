@@ -276,6 +276,7 @@ void PostNotice() {
 void ClosePlay() {
   GameState* g = g_Game;
   int foul = BallDeadBy(BALL_DEAD_FOUL);
+  g_Flow.runnersStood = 0;
   Replay_StopRecording();
   if (foul) Runner_ReturnAll();
 
@@ -373,11 +374,19 @@ void Flow_PitchState() {
   }
 
   int held = g_Ball.phase == BALL_HELD && g_Ball.fielded != 0;
-  if (g_Ball.phase != BALL_DEAD && !held) return;
+  if (g_Ball.phase != BALL_DEAD && !held) {
+    g_Flow.runnersStood = 0;
+    return;
+  }
   // With the ball held or dead and every runner standing, what is left of
   // the delay only shows the play; a game with no window goes on at once.
-  if (g_Flow.headless && Runner_CountLive() == 0 && g_Flow.playEndDelay < kWaitForRunners)
+  // Not before the runners have had a step to see the ball held: a runner
+  // who tagged up on a caught fly stands on his base at the catch and only
+  // sets off on the next step.
+  int stood = Runner_CountLive() == 0;
+  if (g_Flow.headless && stood && g_Flow.runnersStood && g_Flow.playEndDelay < kWaitForRunners)
     g_Flow.playEndDelay = 0.0f;
+  g_Flow.runnersStood = stood;
   if (CountDown(&g_Flow.playEndDelay)) return;
 
   if (g->outs < 3 && Runner_CountLive() > 0 && !BallDeadBy(BALL_DEAD_FOUL)) {

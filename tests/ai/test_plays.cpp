@@ -403,4 +403,34 @@ TEST_F(Plays, MixedPlaysAlwaysEndLegally) {
   EXPECT_GE(played, 15);
 }
 
+// A runner on third tags up on a fly caught in the outfield and runs home
+// once it is caught: from deep he scores, from shallow he holds or is thrown
+// out, so the run comes often but not every time.
+TEST_F(Plays, RunnerOnThirdTagsAndScoresOnCaughtFlies) {
+  const float headings[5] = {20.0f, 35.0f, 45.0f, 55.0f, 70.0f};
+  int caught = 0, scored = 0, deep = 0, deepScored = 0;
+  for (int t = 0; t < 60 && caught < 24; ++t) {
+    const Situation third{t % 2, {0, 0, 0, 1}};
+    PlayOutcome o = Play(third, TARGET_RESULT_FLY_OUT, headings[t % 5], 1);
+    if (!o.played) {
+      ASSERT_EQ(o.fault, "");
+      continue;
+    }
+    ExpectLegal(third, o, "fly out, runner on third");
+    if (!o.caughtInAir || o.firstHolder < 6 || o.firstHolder > 8) continue;
+    ++caught;
+    int run = o.runsDelta == 1 && o.outsDelta == 1 && !o.on[3];
+    scored += run;
+    if (o.landing >= 300.0f) {
+      ++deep;
+      deepScored += run;
+    }
+  }
+  ASSERT_GE(caught, 12);
+  EXPECT_GE(scored, caught / 3) << scored << " of " << caught;
+  EXPECT_LT(scored, caught) << scored << " of " << caught;
+  // From the warning track the throw home hardly ever beats him.
+  EXPECT_GE(deepScored * 4, deep * 3) << deepScored << " of " << deep << " from 300 ft or more";
+}
+
 }  // namespace

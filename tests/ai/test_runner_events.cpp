@@ -106,6 +106,35 @@ TEST_F(RunnerEvents, FlyBallCatchableNeedsHangTimeAndAFielderInReach) {
   EXPECT_EQ(Runner_FlyBallCatchable(nullptr, nullptr), 0);
 }
 
+// A computer side's runner on third waits on his base through the whole of
+// a catchable fly, its last two seconds too, where the catchable test no
+// longer judges; the catch leaves him free to score once he has tagged.
+TEST_F(RunnerEvents, TheRunnerOnThirdTagsUpUntilTheCatchThenMayScore) {
+  game_.outs = 1;
+  OnBase(3, 3);
+  BatterUp();
+  Batted(220.0f, 220.0f, 4.0f);  // straight at the centre fielder
+  g_Ball.holdRunnerAtThird = 1;
+  Runner_OnEvent(RUNNER_EVENT_IN_PLAY);
+  EXPECT_EQ(Runner_DecideBase(3, 3), 3) << "he tags up";
+  for (float hang : {1.9f, 1.0f, 0.1f}) {
+    g_Ball.hangTimeLeft = hang;
+    EXPECT_EQ(Runner_DecideBase(3, 3), 3) << "set off " << hang << " s before the catch";
+  }
+  Runner_ForceTagUp();
+  Runner_OnEvent(RUNNER_EVENT_FLY_CAUGHT);
+  EXPECT_EQ(g_Ball.holdRunnerAtThird, 0) << "a tagged runner is no longer held near the plate";
+
+  // A fly that was never judged catchable is no reason to wait.
+  Reset();
+  game_.outs = 1;
+  OnBase(3, 3);
+  BatterUp();
+  Batted(220.0f, 220.0f, 1.9f);
+  Runner_OnEvent(RUNNER_EVENT_IN_PLAY);
+  EXPECT_EQ(Runner_DecideBase(3, 3), 4);
+}
+
 TEST_F(RunnerEvents, GroundRuleDoubleAwardsTwoBasesUpToHome) {
   OnBase(1, 1);
   OnBase(3, 3);

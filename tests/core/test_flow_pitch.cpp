@@ -165,6 +165,20 @@ TEST_F(FlowPitchTest, PlayClosesOnlyWhenDeadOrFieldedAndTheDelayIsSpent) {
   EXPECT_EQ(g_Game->nextPlayState, PS_PRE_AT_BAT);
 }
 
+// A game with no window cuts the delay short once every runner stands, but
+// not on the step the ball is caught: the runners have not yet seen it held
+// (a runner tagging up on a caught fly goes only then).
+TEST_F(FlowPitchTest, HeadlessPlayClosesOneStepAfterTheCatch) {
+  g_Flow.headless = 1;
+  g_Game->outs = 1;
+  BallFielded();
+  Flow_SetPlayEndDelay(0);
+  PitchStep();
+  EXPECT_EQ(g_Game->nextPlayState, PS_PITCH) << "closed before the runners saw the ball held";
+  PitchStep();
+  EXPECT_EQ(g_Game->nextPlayState, PS_PRE_AT_BAT);
+}
+
 // Runner_CountLive answers 0 until the runners are built, so the reset of
 // the delay to 10000 s while a runner runs cannot be scripted here; the
 // open-ended wait itself is what keeps the play open meanwhile.
