@@ -167,6 +167,11 @@ void Ball_SetupCurve() {
   if (d > 60.0f) d = 60.0f;
   float hang = g_Ball.hangTime;
   float c = 0.3f * std::fmin(1.0f, hang / 2.0f) * d;
+  // The bend starts toward centre field: a ball that comes down foul would
+  // cross the wall line over fair ground and become a home run. It flies
+  // straight to its foul landing instead.
+  const Vec3& lw = g_Ball.landingWind;
+  if (lw.x < 0.0f || lw.z < 0.0f) c = 0.0f;
 
   g_Ball.curveSpeed = HorizontalSpeed();
   float heading = h0 + c;
@@ -181,7 +186,6 @@ void Ball_SetupCurve() {
   float end = h0 - c;
   while (end < 0.0f) end += 360.0f;
   while (end >= 360.0f) end -= 360.0f;
-  const Vec3& lw = g_Ball.landingWind;
   if (h0 <= 45.0f || h0 >= 225.0f) {
     if (lw.z > 0.0f && lw.z < 90.0f) {
       if ((lw.x < 0.0f && end > 0.0f) || (lw.x > 0.0f && end > 270.0f)) end = 0.0f;

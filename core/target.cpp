@@ -577,8 +577,26 @@ void Target_Bunt(float a, int air) {
 namespace {
 
 // A foul on the ground or low: straight off the bat into foul territory.
+// A grounder leaves from the contact point, which lies a little in front of
+// the plate on the fair side of both lines: a heading just outside a line
+// would still cross fair ground for its first bounces. Far enough outside
+// that it is foul within kFoulGroundReach ft of the contact point.
+constexpr float kFoulGroundReach = 15.0f;
+
+float KeepGroundFoul(float h) {
+  const Vec3& p = g_Ball.position;
+  if (h >= 225.0f) {
+    float off = std::fmax(0.0f, p.x + 0.5f) / kFoulGroundReach;
+    float least = static_cast<float>(std::asin(std::fmin(1.0f, off)) * 180.0 / kPi);
+    return h > 360.0f - least ? 360.0f - least : h;
+  }
+  float off = std::fmax(0.0f, p.z + 0.5f) / kFoulGroundReach;
+  float least = static_cast<float>(std::asin(std::fmin(1.0f, off)) * 180.0 / kPi);
+  return h < 90.0f + least ? 90.0f + least : h;
+}
+
 void FoulGrounder(float a) {
-  float heading = KeepFoul(Target_FoulReflect(a) + 10.0f * U() - 5.0f);
+  float heading = KeepGroundFoul(KeepFoul(Target_FoulReflect(a) + 10.0f * U() - 5.0f));
   float speed = 70.0f + 10.0f * U();
   float elevation = 30.0f * U() - 20.0f;
   Target_LaunchBySpeed(speed, heading, elevation, &g_Ball.velocity);
