@@ -273,6 +273,7 @@ void Fielder_ResetForPitch(GameState* game) {
   s.playResult = 0;
   s.playTimer = 0.0f;
   s.throwReleaseTime = -1.0f;
+  s.catcherHoldTime = 0.0f;
   for (int f = 0; f < FIELDER_COUNT; f++) s.assignments[f] = {FIELDER_KIND_NONE, -100.0f, -100.0f};
   g_CarrierRunning = 0;
 

@@ -61,6 +61,7 @@ struct FielderAiState {
   int32_t computerFields;  // 1: the computer moves the fielding side's ball carrier
   float aimX, aimZ;        // planned fielding point of the current ball
   int32_t humanSwitched;   // 1 once a human handed the chase to another fielder
+  float catcherHoldTime;   // game time the catcher took the pitch of a throw play
 };
 
 extern FielderAiState g_FielderAi;

@@ -41,6 +41,11 @@ void Fielder_UpdateThrowTimer() {
 
 namespace {
 
+// The catcher takes the pitch out of his glove and comes up out of his
+// crouch before his throw starts; with it a throw to second takes about two
+// seconds from the catch to the bag.
+const float kCatcherTransfer = 0.3f;
+
 // The catcher's throw with a slack of 0.5 (u - 0.5) + 0.1 s.
 float ThrowWithSlack(int base) { return Ball_ThrowTime(BasePoint(base)) + 0.5f * (U() - 0.5f) + 0.1f; }
 
@@ -50,8 +55,10 @@ float RunnerTimeTo(int slot, int base) { return Runner_TimeToBase(slot, base, 0,
 
 void Fielder_UpdateCatcherThrow() {
   FielderAiState& s = g_FielderAi;
-  s.state = FIELDER_STATE_FIELDED;
   Fielder_AssignCovers();
+  // The covers are sent at once; the throw decision waits for the transfer.
+  if (s.computerThrows && Now() < s.catcherHoldTime + kCatcherTransfer) return;
+  s.state = FIELDER_STATE_FIELDED;
   if (!s.computerThrows) return;
 
   int active[4] = {0, 0, 0, 0}, running[4] = {0, 0, 0, 0};
@@ -127,6 +134,7 @@ void Fielder_StartPickoffPlay(int fielder) {
   s.playResult = 18;
   s.playTimer = 1000.0f;
   s.state = FIELDER_STATE_CATCHER_THROW;
+  s.catcherHoldTime = Now();
 }
 
 void Fielder_TagRunner(int fielder, int runnerActor) {

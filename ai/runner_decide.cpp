@@ -72,11 +72,10 @@ Vec3 Ground(Vec3 p) {
   return p;
 }
 
-// The fielder who will catch the batted ball in the air, -1 when none. The
-// catchable test gives no judgement in a fly's last two seconds; a fly
-// judged catchable before then stays so until it comes down, or every runner
-// tagging up or holding halfway would set off for the next base just before
-// the catch and be doubled off.
+// The fielder who will catch the batted ball in the air, -1 when none. A fly
+// judged catchable stays so for its last two seconds, whatever the reach test
+// says as the fielders close in: a runner tagging up or holding halfway who
+// set off for the next base just before the catch would be doubled off.
 int CatchableFlyFielder() {
   int fielder = -1;
   float margin = 0.0f;

@@ -174,7 +174,12 @@ int Runner_FlyBallCatchable(int* fielderOut, float* marginOut) {
   Vec3 landing = g_Ball.landingWind;
   landing.y = 0.0f;
   int reachable = g_Ball.landsInPark != 0 || g_Ball.landingBeyondFence <= 20.0f;
-  if (reachable && g_Ball.hangTimeLeft >= 2.0f) {
+  // A ball hit too hard to read is one that is in the air for less than two
+  // seconds in all. A high fly asked about again late in its flight is no
+  // such ball: its last two seconds are when the fielder settles under it.
+  float flown = g_Ball.battedBall ? Now() - g_Ball.contactTime : 0.0f;
+  if (!(flown > 0.0f) || !std::isfinite(flown)) flown = 0.0f;
+  if (reachable && g_Ball.hangTimeLeft + flown >= 2.0f) {
     float d = 0.0f;
     fielder = Field_NearestFielder(landing.x, landing.z, &d);
     if (fielder >= FIRST_FIELDER && fielder <= LAST_FIELDER) {

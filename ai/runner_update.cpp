@@ -225,7 +225,14 @@ void LeadStep(int slot) {
   Vec3 a = *Actor_GetAnchorPos(actor);
   a.x += sign * dx * kLeadStepSpeed * Step();
   a.z += sign * dz * kLeadStepSpeed * Step();
-  Actor_SetAnchorPos(actor, &a);
+  // The computer's lead is the distance it chose, not however far the last
+  // shuffle happens to carry him past it; nor does a shuffle carry him on
+  // while the pitcher throws over. Only the secondary lead with the pitch
+  // goes beyond it.
+  int secondary = StateNow() == PS_PITCH && g_Ball.phase == BALL_PITCHED;
+  int past = r.task == RUNNER_TASK_STEP_OFF && !secondary && ComputerRuns() &&
+             Math_GroundDistance(a, BasePoint(slot)) > g_RunnerAi[slot].leadDistance;
+  if (!past) Actor_SetAnchorPos(actor, &a);
   if (r.task == RUNNER_TASK_STEP_BACK && Math_GroundDistanceSq(a, BasePoint(slot)) < 25.0f) {
     Runner_SetTask(slot, RUNNER_TASK_RUN, slot, 0.0f);
     return;

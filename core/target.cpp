@@ -579,26 +579,28 @@ namespace {
 // A foul on the ground or low: straight off the bat into foul territory.
 // A grounder leaves from the contact point, which lies a little in front of
 // the plate on the fair side of both lines: a heading just outside a line
-// would still cross fair ground for its first bounces. Far enough outside
-// that it is foul within kFoulGroundReach ft of the contact point.
-constexpr float kFoulGroundReach = 15.0f;
-
-float KeepGroundFoul(float h) {
+// can still come down fair on its first touch. The heading is kept far
+// enough outside that the first touch, wind drift and all, is foul.
+float KeepGroundFoul(float h, float speed, float elevation) {
   const Vec3& p = g_Ball.position;
-  if (h >= 225.0f) {
-    float off = std::fmax(0.0f, p.x + 0.5f) / kFoulGroundReach;
-    float least = static_cast<float>(std::asin(std::fmin(1.0f, off)) * 180.0 / kPi);
-    return h > 360.0f - least ? 360.0f - least : h;
-  }
-  float off = std::fmax(0.0f, p.z + 0.5f) / kFoulGroundReach;
-  float least = static_cast<float>(std::asin(std::fmin(1.0f, off)) * 180.0 / kPi);
+  float vy = speed * SinD(elevation);
+  float radicand = 64.4f * p.y + vy * vy;
+  float t = (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + vy) / kGravity;
+  float reach = speed * CosD(elevation) * t;
+  if (!(reach > 1.0f)) return h;
+  float drift = t * std::fmax(std::fabs(g_Park.driftX), std::fabs(g_Park.driftZ));
+  float inside = (h >= 225.0f ? p.x : p.z) + 0.5f + drift;
+  if (inside <= 0.0f) return h;
+  float least = static_cast<float>(std::asin(std::fmin(1.0f, inside / reach)) * 180.0 / kPi);
+  if (h >= 225.0f) return h > 360.0f - least ? 360.0f - least : h;
   return h < 90.0f + least ? 90.0f + least : h;
 }
 
 void FoulGrounder(float a) {
-  float heading = KeepGroundFoul(KeepFoul(Target_FoulReflect(a) + 10.0f * U() - 5.0f));
+  float heading = KeepFoul(Target_FoulReflect(a) + 10.0f * U() - 5.0f);
   float speed = 70.0f + 10.0f * U();
   float elevation = 30.0f * U() - 20.0f;
+  heading = KeepGroundFoul(heading, speed, elevation);
   Target_LaunchBySpeed(speed, heading, elevation, &g_Ball.velocity);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ai/fielder.h"
 #include "core/game_state.h"
+#include "core/pitch_model.h"
 #include "league/game_stats_internal.h"
 #include "league/stats.h"
 #include "platform/debug.h"
@@ -95,6 +96,10 @@ void Earned_OnMisplay() {
   }
   if (g_Earned.settled != 0) return;
   int result = Fielder_GetPlayResult();
+  // A wild throw on a pickoff or a steal is not the batter's result: his
+  // own is still to come, and it must still be played (a later home run is
+  // his hit, not a run he scored on the error).
+  if (result == PR_PICKOFF) return;
   switch (result) {
     case 3: Earned_OnSingle(); break;
     case 4: Earned_OnDouble(); break;

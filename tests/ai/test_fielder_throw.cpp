@@ -176,10 +176,43 @@ TEST_F(ThrowTest, CatcherThrowOnSteals) {
     Fielder_StartPickoffPlay(1);
     EXPECT_EQ(Fielder_GetState(), FIELDER_STATE_CATCHER_THROW);
     EXPECT_EQ(Fielder_GetPlayResult(), 18);
+    // He first takes the ball out of his glove and comes up out of the
+    // crouch: a quarter second on, nothing is thrown yet.
+    g_Clock.gameTime += 0.25f;
+    Fielder_Update(game_);
+    EXPECT_EQ(Fielder_GetState(), FIELDER_STATE_CATCHER_THROW);
+    EXPECT_EQ(ThrowBase(), 0);
+    g_Clock.gameTime += 0.1f;
     Fielder_Update(game_);
     EXPECT_EQ(Fielder_GetState(), FIELDER_STATE_FIELDED);
     ExpectDecision(1, c.expectBase, ThrowBase());
   }
+}
+
+// From the catch to the ball's arrival at second: about two seconds, as a
+// catcher's pop time is; the covering man is on his way from the catch on.
+TEST_F(ThrowTest, CatcherPopTimeToSecondIsAboutTwoSeconds) {
+  Fielder_ResetForPitch(game_);
+  Runner(1, 1, 2, 0, 30.0f, 90.0f);
+  g_Ball.phase = BALL_HELD;
+  g_Ball.holder = 1;
+  g_Ball.position = Vec3{-3.0f, 3.0f, -3.0f};
+  Put(1, -3.0f, -3.0f);
+  const float caught = g_Clock.gameTime;
+  Fielder_StartPickoffPlay(1);
+  Fielder_Update(game_);
+  int cover = -1;
+  for (int f = 3; f <= 5; f += 2)
+    if (KindOf(f) == FIELDER_KIND_COVER && NearBase(TargetOf(f), 2, 0.0f)) cover = f;
+  EXPECT_NE(cover, -1) << "a middle infielder covers second at once";
+  for (int step = 0; step < 30 && ThrowBase() == 0; ++step) {
+    g_Clock.gameTime += g_Clock.frameStep;
+    Fielder_Update(game_);
+  }
+  ASSERT_EQ(ThrowBase(), 2);
+  float pop = g_Ball.throwArrival - caught;
+  EXPECT_GT(pop, 1.85f);
+  EXPECT_LT(pop, 2.25f);
 }
 
 TEST_F(ThrowTest, PickoffCovers) {

@@ -51,7 +51,7 @@ struct Situation {
 };
 
 struct PlayOutcome {
-  int played = 0;       // the planned ball was launched and the play ended
+  int played = 0;       // the planned ball was launched, stayed fair and the play ended
   int outsDelta = 0;    // outs made on the play (3 - before when the side was retired)
   int runsDelta = 0;
   int sideRetired = 0;
@@ -143,6 +143,20 @@ class Plays : public ::testing::Test {
     return on[base] != nullptr;
   }
 
+  // Steps to the start of the next at-bat and writes the situation s; 0,
+  // with the fault in out, when no at-bat came.
+  static int StartAtBat(const Situation& s, int* steps, PlayOutcome* out) {
+    GameState* g = g_Game;
+    while (!(g->playState == PS_PRE_AT_BAT && g->stateChanged == 1)) {
+      if (!Tick() || ++*steps > kMaxStepsPerTrial) {
+        out->fault = "no new at-bat";
+        return 0;
+      }
+    }
+    PlaceRunners(s);
+    return 1;
+  }
+
   // Waits for the next at-bat, writes the situation, and turns its first
   // pitch into the planned batted ball. played stays 0 when the at-bat did
   // not come to that pitch as set (an intentional walk, a pickoff).
@@ -150,14 +164,7 @@ class Plays : public ::testing::Test {
     PlayOutcome out;
     GameState* g = g_Game;
     int steps = 0;
-    // The next at-bat starts.
-    while (!(g->playState == PS_PRE_AT_BAT && g->stateChanged == 1)) {
-      if (!Tick() || ++steps > kMaxStepsPerTrial) {
-        out.fault = "no new at-bat";
-        return out;
-      }
-    }
-    PlaceRunners(s);
+    if (!StartAtBat(s, &steps, &out)) return out;
     const int side = g->battingSide;
     const int runsBefore = g->runs[side];
     // Up to the release of the first pitch.
@@ -227,6 +234,9 @@ class Plays : public ::testing::Test {
       }
     }
     if (!contact) return out;
+    // A ball that went foul (a pop-up carried into the stands) is no play:
+    // the at-bat goes on, and what follows is not this ball's outcome.
+    if (g_Ball.foulBall) return out;
     // Settled runners on one base, as the play left them.
     for (int a = 0; a < RUNNER_SLOTS; ++a)
       for (int b = a + 1; b < RUNNER_SLOTS; ++b) {
@@ -260,6 +270,54 @@ class Plays : public ::testing::Test {
       std::fprintf(stderr, "play result %d heading %.0f air %d outs %d+%d runs %d on %d%d%d holder %d air %d end %d\n",
                    result, heading, air, s.outs, out.outsDelta, out.runsDelta, out.on[1], out.on[2], out.on[3],
                    out.firstHolder, out.caughtInAir, out.endPhase);
+    return out;
+  }
+
+  // Waits for the next at-bat with the runners of s and makes its first pitch
+  // a take with the offensive call (a steal); no pickoff or pitchout is
+  // called. played stays 0 when that pitch did not come as set or was hit.
+  static PlayOutcome StealPlay(const Situation& s, int call) {
+    PlayOutcome out;
+    GameState* g = g_Game;
+    int steps = 0;
+    if (!StartAtBat(s, &steps, &out)) return out;
+    const int side = g->battingSide;
+    for (;;) {
+      if (g->playState == PS_PRE_PITCH) {
+        g_Manager.OffensePlayCall = call;
+        g_Manager.DefensePlayCall = PLAY_NONE;
+      }
+      if (!Tick() || ++steps > kMaxStepsPerTrial) {
+        out.fault = "no pitch";
+        return out;
+      }
+      if (g->battingSide != side || g->outs != s.outs) return out;
+      if (g->playState == PS_PITCH && g->stateChanged == 1) break;
+    }
+    if (g_Ball.phase != BALL_PITCHED || g_Flow.pitchResult == PR_PICKOFF || g->balls != 0 || g->strikes != 0)
+      return out;
+    g_PBSwing.cpuSwingDecision = 0;
+    g_PBSwing.cpuWillSwing = 0;
+    int playSteps = 0, batted = 0;
+    while (g->playState == PS_PITCH) {
+      if (!Tick()) {
+        out.fault = "game stopped in the play";
+        return out;
+      }
+      batted |= g_Ball.battedBall;
+      if (++playSteps > kMaxPlaySteps) {
+        out.fault = "the play never ended";
+        return out;
+      }
+    }
+    if (batted) return out;
+    out.played = 1;
+    out.outsDelta = g->battingSide != side ? 3 - s.outs : g->outs - s.outs;
+    if (g->battingSide == side)
+      for (int b = 1; b <= 3; ++b) out.on[b] = OccupiedAfter(b);
+    if (Trace() >= 1)
+      std::fprintf(stderr, "steal call %d outs %d+%d on %d%d%d\n", call, s.outs, out.outsDelta, out.on[1], out.on[2],
+                   out.on[3]);
     return out;
   }
 
@@ -362,11 +420,13 @@ TEST_F(Plays, DISABLED_SingleScoresTheRunnerFromSecondOftenNotAlways) {
 }
 
 // The turn takes the fielders' real catch and throw times: a routine
-// grounder is often a double play, yet never a sure one.
+// grounder is often a double play, yet never a sure one. The runner on first
+// is whoever bats next, so the share swings with the course of the game
+// (from about three in five to four in five); it is taken over 48 grounders.
 TEST_F(Plays, GroundBallsWithARunnerOnFirstMakeSomeDoublePlays) {
   const float headings[4] = {30.0f, 45.0f, 62.0f, 75.0f};
   int played = 0, doubles = 0, none = 0;
-  for (int t = 0; t < 60 && played < 24; ++t) {
+  for (int t = 0; t < 120 && played < 48; ++t) {
     const Situation first{t % 2, {0, 1, 0, 0}};
     PlayOutcome o = Play(first, TARGET_RESULT_GROUND_OUT, headings[t % 4], 0);
     if (!o.played) {
@@ -378,10 +438,54 @@ TEST_F(Plays, GroundBallsWithARunnerOnFirstMakeSomeDoublePlays) {
     doubles += o.outsDelta == 2;
     none += o.outsDelta == 0;
   }
+  ASSERT_GE(played, 24);
+  // Double plays are common, yet a grounder is no sure double play.
+  EXPECT_GE(doubles, played / 4) << doubles << " of " << played;
+  EXPECT_LE(doubles, played * 7 / 8) << doubles << " of " << played;
+}
+
+// A runner on first reads a catchable fly: he goes only as far off as he can
+// get back from, or tags up, and is not doubled off after the catch.
+TEST_F(Plays, FlyOutsWithARunnerOnFirstRarelyDoubleHimOff) {
+  const float headings[4] = {15.0f, 35.0f, 55.0f, 75.0f};
+  int played = 0, caught = 0, doubledOff = 0;
+  for (int t = 0; t < 60 && played < 24; ++t) {
+    const Situation first{t % 2, {0, 1, 0, 0}};
+    PlayOutcome o = Play(first, t % 3 == 2 ? TARGET_RESULT_POP_OUT : TARGET_RESULT_FLY_OUT, headings[t % 4], 1);
+    if (!o.played) {
+      ASSERT_EQ(o.fault, "");
+      continue;
+    }
+    ++played;
+    ExpectLegal(first, o, "fly out, runner on first");
+    if (!o.caughtInAir || o.outsDelta < 1) continue;
+    ++caught;
+    doubledOff += o.outsDelta == 2;
+  }
   ASSERT_GE(played, 12);
-  // Double plays happen, yet a grounder is no sure double play.
-  EXPECT_GE(doubles, 1) << doubles << " of " << played;
-  EXPECT_LE(doubles, played * 3 / 4) << doubles << " of " << played;
+  ASSERT_GE(caught, played / 2);
+  EXPECT_LE(doubledOff, 1) << doubledOff << " of " << caught << " caught";
+}
+
+// The computer catcher's throw takes about two seconds from his glove to
+// second base, so a called steal of second often works, even with whoever
+// bats next as the runner, yet not always.
+TEST_F(Plays, CalledStealsOfSecondOftenSucceed) {
+  const Situation first{0, {0, 1, 0, 0}};
+  int played = 0, stole = 0, caught = 0;
+  for (int t = 0; t < 80 && played < 24; ++t) {
+    PlayOutcome o = StealPlay(first, PLAY_STEAL_SECOND);
+    if (!o.played) {
+      ASSERT_EQ(o.fault, "");
+      continue;
+    }
+    ++played;
+    stole += o.outsDelta == 0 && o.on[2] && !o.on[1];
+    caught += o.outsDelta == 1 && !o.on[1] && !o.on[2];
+  }
+  ASSERT_GE(played, 12);
+  EXPECT_GE(stole, played / 3) << stole << " stolen, " << caught << " caught of " << played;
+  EXPECT_GE(caught, 1) << stole << " stolen of " << played;
 }
 
 TEST_F(Plays, MixedPlaysAlwaysEndLegally) {

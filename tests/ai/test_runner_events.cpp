@@ -8,9 +8,11 @@ class RunnerEvents : public RunnerField {
     game_.battingTeam->humanControl = 1;
     game_.battingTeam->padIndex = -1;
   }
-  // A batted ball that lands at (x, z) after hang seconds, rising.
-  static void Batted(float x, float z, float hang) {
+  // A batted ball that lands at (x, z) after hang seconds, rising; it left
+  // the bat flown seconds ago.
+  static void Batted(float x, float z, float hang, float flown = 0.0f) {
     g_Ball.phase = BALL_IN_FLIGHT;
+    g_Ball.contactTime = g_Clock.gameTime - flown;
     g_Ball.battedBall = 1;
     g_Ball.landsInPark = 1;
     g_Ball.landingWind = Vec3{x, 0.0f, z};
@@ -76,25 +78,28 @@ TEST_F(RunnerEvents, OnAGroundBallOnlyTheForcedRunnersAreSent) {
 
 TEST_F(RunnerEvents, FlyBallCatchableNeedsHangTimeAndAFielderInReach) {
   struct Case {
-    float x, z, hang;
+    float x, z, hang, flown;
     int inPark;
     float beyondFence;
     int catchable;
   };
   const Case cases[] = {
-      {220.0f, 220.0f, 4.0f, 1, -100.0f, 1},  // at the centre fielder
-      {220.0f, 220.0f, 1.9f, 1, -100.0f, 0},  // too little hang time
-      {150.0f, 150.0f, 4.0f, 1, -100.0f, 1},  // a short run
-      {150.0f, 150.0f, 2.1f, 1, -100.0f, 0},  // the same run with no time
-      {300.0f, 300.0f, 5.0f, 0, 30.0f, 0},    // well over the fence
+      {220.0f, 220.0f, 4.0f, 0.0f, 1, -100.0f, 1},  // at the centre fielder
+      {220.0f, 220.0f, 1.9f, 0.0f, 1, -100.0f, 0},  // too little hang time
+      {220.0f, 220.0f, 1.2f, 0.5f, 1, -100.0f, 0},  // a liner asked about in flight
+      {220.0f, 220.0f, 1.2f, 3.5f, 1, -100.0f, 1},  // a high fly coming down on him
+      {150.0f, 150.0f, 4.0f, 0.0f, 1, -100.0f, 1},  // a short run
+      {150.0f, 150.0f, 2.1f, 0.0f, 1, -100.0f, 0},  // the same run with no time
+      {150.0f, 150.0f, 1.2f, 3.5f, 1, -100.0f, 0},  // ... nor late in a long flight
+      {300.0f, 300.0f, 5.0f, 0.0f, 0, 30.0f, 0},    // well over the fence
   };
   for (const Case& c : cases) {
-    Batted(c.x, c.z, c.hang);
+    Batted(c.x, c.z, c.hang, c.flown);
     g_Ball.landsInPark = c.inPark;
     g_Ball.landingBeyondFence = c.beyondFence;
     int fielder = -2;
     float margin = 0.0f;
-    EXPECT_EQ(Runner_FlyBallCatchable(&fielder, &margin), c.catchable) << c.x << " " << c.hang;
+    EXPECT_EQ(Runner_FlyBallCatchable(&fielder, &margin), c.catchable) << c.x << " " << c.hang << " " << c.flown;
     if (c.catchable) {
       EXPECT_GE(margin, 0.0f);
     }

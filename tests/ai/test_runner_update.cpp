@@ -39,6 +39,33 @@ TEST_F(RunnerUpdate, LeadDistanceBySpeedAndPickoffThrows) {
   }
 }
 
+// The shuffles stop at the lead he chose: a longer lead only draws the
+// pitcher's throws (his watch starts at 15 ft off first) and gets him picked
+// off. Nor does a shuffle carry him on while the pitcher throws over.
+TEST_F(RunnerUpdate, ShufflesStopAtTheChosenLead) {
+  for (float speed : {5.0f, 8.0f, 10.0f}) {
+    Reset();
+    OnBase(1, 1);
+    players_[1].runSpeed = speed;
+    const float want = 10.0f + 0.6f * speed;
+    EnterState(PS_PRE_PITCH);
+    for (int step = 0; step < 90; ++step) StepField();
+    EXPECT_LE(Dist(10, 1), want + 0.01f) << "speed " << speed;
+    EXPECT_GE(Dist(10, 1), want - 1.0f) << "speed " << speed;
+
+    // The pitcher throws over in mid-shuffle.
+    g_Runners[1].task = RUNNER_TASK_OFF_BASE;
+    Runner_SetTask(1, RUNNER_TASK_STEP_OFF, 0, 0.0f);
+    EnterState(PS_PITCH);
+    g_Ball.phase = BALL_HELD;
+    g_Ball.holder = 0;
+    g_Ball.pickoffInProgress = 1;
+    g_PitchSeq.lastPickoffTime = g_Clock.gameTime;
+    for (int step = 0; step < 6; ++step) StepField();
+    EXPECT_LE(Dist(10, 1), want + 0.01f) << "speed " << speed << ", pickoff";
+  }
+}
+
 TEST_F(RunnerUpdate, FullCountTwoOutsTheForcedRunnersGoWithThePitch) {
   game_.runnerOn1 = &players_[1];
   game_.runnerOn3 = &players_[3];

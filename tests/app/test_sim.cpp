@@ -104,7 +104,8 @@ void ReadLog(GameFacts* out) {
       case EV_TRIPLE: l.hits++; l.triples++; break;
       case EV_HOME_RUN: case EV_INSIDE_PARK_HOME_RUN: l.hits++; l.homeRuns++; l.runsScored++; break;
       case EV_RUN_SCORED: l.runsScored++; break;
-      case EV_WALK: case EV_INTENTIONAL_WALK: l.walks++; break;
+      // An intentional walk is logged as a walk and then noted as intentional.
+      case EV_WALK: l.walks++; break;
       case EV_SACRIFICE_FLY: l.sacrificeFlies++; break;
       case EV_SACRIFICE: l.sacrifices++; break;
       case EV_DOUBLE_PLAY: l.doublePlays++; break;

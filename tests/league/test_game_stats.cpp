@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ball_pitch.h"
+#include "core/pitch_model.h"
 #include "tests/league/test_game_stats_fixture.h"
 
 namespace {
@@ -102,6 +103,30 @@ TEST_F(GameStatsTest, RunnerPickedOffEarlierInTheAtBatLeavesTheLaterHit) {
   EndPlay();
   EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_AB]);
   EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_H]);
+}
+
+// The catcher's wild throw on a steal is no result of the batter's: his home
+// run later in the at-bat is still a hit, a home run and an at-bat.
+TEST_F(GameStatsTest, WildThrowOnAStealLeavesTheBattersLaterHomeRun) {
+  g->runnerOn1 = &g->battingTeam->roster[8];
+  PlayerRecord* batter = Batter();
+  NewBatter();
+  Pitch();
+  GameStats_NoteStealAttempt(1, 2);
+  Fielder_SetPlayResult(PR_PICKOFF);
+  g_Ball.errorEvent = EV_THROWING_ERROR;
+  GameStats_NoteMisplay(Fielder(POS_C));
+  Reach(1, 3);
+  EndPlay();
+  Pitch();
+  Contact();
+  Reach(3, 4);
+  Reach(0, 4);
+  EndPlay();
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_AB]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_H]);
+  EXPECT_EQ(1.0f, GameBatting(batter).v[BAT_HR]);
+  EXPECT_EQ(2.0f, GameBatting(batter).v[BAT_RBI]);
 }
 
 TEST_F(GameStatsTest, FieldersChoiceOnTheLeadRunnerIsAnAtBatWithoutAHit) {
