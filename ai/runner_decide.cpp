@@ -21,6 +21,7 @@ const float kThrowCatch = 0.393714f;    // added to a throw to a base
 const float kRelayCatch = 0.4505f;      // catch-and-throw of a receiver
 const float kFlyThrowCatch = 0.583f;    // fly-ball defence: throw plus catch
 const float kTwoOutPenalty = 5.0f;
+const float kReadTime = 0.5f;           // s after contact a lead runner reads the ball
 const int kCallDelayedSteal = 6;
 
 // The margins of the race to a runner's own base and the next one.
@@ -61,15 +62,56 @@ int ValidFielder(int f) { return f >= FIRST_FIELDER && f <= LAST_FIELDER; }
 
 float HeadingFromHome(Vec3 p) { return Math_HeadingDeg(BasePoint(0), p); }
 
+Vec3 Ground(Vec3 p) {
+  p.y = 0.0f;
+  return p;
+}
+
+// The defence's time to a base with a throw on its way to target: it is
+// caught there when planned, and thrown on or run over by the receiver.
+float ThrowDefence(Vec3 target, int base) {
+  Vec3 b = BasePoint(base);
+  float w = std::max(0.0f, g_Ball.throwArrival - Now());
+  int receiver = Fielder_GetThrowReceiver();
+  float t = 0.0f;
+  // A throw aimed at a fielder covering the base counts as a throw to it.
+  if (Math_GroundDistanceSq(target, b) > 25.0f) {
+    t = ValidFielder(receiver) ? Ball_ThrowTimeFrom(target, b, receiver) + kRelayCatch : 0.0f;
+  }
+  if (ValidFielder(receiver)) t = std::min(t, Actor_TimeToReach(receiver, b.x, b.z));
+  return w + t;
+}
+
+// The defence's time to a base for the fielder holding the ball. When he is
+// already winding up, a throw toward this base comes sooner than a fresh
+// one would; a throw elsewhere is not counted on, as he might still turn.
+float HolderDefence(int base) {
+  Vec3 b = BasePoint(base);
+  int holder = g_Ball.holder;
+  float run = ValidFielder(holder) ? Actor_TimeToReach(holder, b.x, b.z) : 0.0f;
+  // A throw still has to be caught and the tag put on.
+  float fresh = std::min(run, Ball_ThrowTime(b) + kThrowCatch);
+  if (!g_Ball.inWindup || !ValidFielder(holder)) return fresh;
+  return std::min(fresh, ThrowDefence(Ground(Fielder_GetRelayPoint()), base));
+}
+
 // Folded difference of two headings, 0-180.
 float HeadingApart(float a, float b) {
   float d = std::fmod(std::fabs(a - b), 360.0f);
   return d > 180.0f ? 360.0f - d : d;
 }
 
-Vec3 Ground(Vec3 p) {
-  p.y = 0.0f;
-  return p;
+// Just after contact a runner standing in his lead who can still get back
+// in time holds it: he reads the ball before he turns, so that one that gets
+// through does not find him running the wrong way. The read is short; a ball
+// an infielder will have by then sends him back before he is caught off.
+void HoldLead(int slot) {
+  const RunnerRecord& r = g_Runners[slot];
+  if (r.task != RUNNER_TASK_OFF_BASE || OnAnyBase(slot) || HeldByFielder()) return;
+  if (!(Now() - g_Ball.contactTime < kReadTime)) return;
+  int t = Actor_GetTask(ActorOf(slot));
+  if (t != TASK_LEAD_STANCE && t != TASK_FIDGET_LEAD_A && t != TASK_FIDGET_LEAD_B) return;
+  g_RunnerState.decisionActed = 1;
 }
 
 // The fielder who will catch the batted ball in the air, -1 when none. A fly
@@ -122,6 +164,7 @@ int Runner_RaceFielder(int slot, int fielder, Vec3 point, float distance, float 
     return m.own < m.next ? next : r.base;
   }
   if (twoOutRush && !Runner_PastInfield(Ground(g_Ball.position), HeadingFromHome(g_Ball.position))) return next;
+  HoldLead(slot);
   return r.base;
 }
 
@@ -192,24 +235,11 @@ int Runner_DecideOnWildThrow(int slot) {
 
 int Runner_MarginToBase(int slot, int base, float* marginOut) {
   float runnerTime = Runner_TimeToBase(slot, base, 1, 0);
-  Vec3 b = BasePoint(base);
   float defence;
   if (g_Ball.phase == BALL_THROWN && g_Ball.released) {
-    float w = std::max(0.0f, g_Ball.throwArrival - Now());
-    Vec3 target = ThrowTargetPoint();
-    int receiver = Fielder_GetThrowReceiver();
-    float t = 0.0f;
-    // A throw aimed at a fielder covering the base counts as a throw to it.
-    if (Math_GroundDistanceSq(target, b) > 25.0f) {
-      t = ValidFielder(receiver) ? Ball_ThrowTimeFrom(target, b, receiver) + kRelayCatch : 0.0f;
-    }
-    if (ValidFielder(receiver)) t = std::min(t, Actor_TimeToReach(receiver, b.x, b.z));
-    defence = w + t;
+    defence = ThrowDefence(ThrowTargetPoint(), base);
   } else {
-    int holder = g_Ball.holder;
-    float run = ValidFielder(holder) ? Actor_TimeToReach(holder, b.x, b.z) : 0.0f;
-    // A throw still has to be caught and the tag put on.
-    defence = std::min(run, Ball_ThrowTime(b) + kThrowCatch);
+    defence = HolderDefence(base);
   }
   float margin = defence - runnerTime;
   if (marginOut) *marginOut = margin;
@@ -269,11 +299,11 @@ int Runner_DecideOnCatchableFly(int slot, int fielder) {
   return r.base;
 }
 
-int Runner_DecideBase(int slot, int previous) {
-  (void)previous;
-  RunnerRecord* rp = Rec(slot);
-  if (rp == nullptr) return 0;
-  RunnerRecord& r = *rp;
+namespace {
+
+// The decision between his own base and the next one.
+int DecideOneBase(int slot) {
+  RunnerRecord& r = g_Runners[slot];
   int next = r.base + 1;
   if (next > 4) next = 4;
   int blocked = NextBaseBlocked(slot, next);
@@ -365,6 +395,75 @@ int Runner_DecideBase(int slot, int previous) {
   float d = 0.0f;
   int f = Field_NearestFielder(ball.x, ball.z, &d);
   return Runner_RaceFielder(slot, f, ball, d, 0.0f);
+}
+
+// Where and how soon the fielder who plays a ball not yet held gets it, as a
+// runner judges it: the landing point of a ball in the air, the point where
+// the chaser cuts a rolling ball off, else the ball where it lies.
+void LooseBallFielder(int* fielder, Vec3* point, float* reach) {
+  int f = Fielder_GetBallCarrier();
+  if (g_Ball.phase == BALL_IN_FLIGHT) {
+    Vec3 landing = Ground(g_Ball.landingWind);
+    if (!ValidFielder(f)) f = Field_NearestFielder(landing.x, landing.z, nullptr);
+    *fielder = f;
+    *point = landing;
+    float run = ValidFielder(f) ? TimeAt(DistTo(f, landing), Actor_GetRunSpeed(f)) : 0.0f;
+    *reach = std::max(run, g_Ball.hangTimeLeft);
+    return;
+  }
+  Vec3 ball = Ground(g_Ball.position);
+  float speed = std::sqrt(g_Ball.velocity.x * g_Ball.velocity.x + g_Ball.velocity.z * g_Ball.velocity.z);
+  float t = 0.0f;
+  Vec3 p{};
+  if (ValidFielder(f) && speed >= 25.0f && Runner_EstimateIntercept(f, speed, &t, &p)) {
+    *fielder = f;
+    *point = p;
+    *reach = t;
+    return;
+  }
+  float d = 0.0f;
+  f = Field_NearestFielder(ball.x, ball.z, &d);
+  *fielder = f;
+  *point = ball;
+  *reach = ValidFielder(f) ? TimeAt(d, Actor_GetRunSpeed(f)) : 0.0f;
+}
+
+// A runner on his way to the next base takes the one after it too when the
+// defence cannot get the ball there before him: he runs through the base
+// instead of pulling up on it and starting again from a stand. It is the
+// coach's wave, so it weighs the runner's true time, without the optimism
+// of his own reads, against the ball as it is. Judged every step while he
+// runs; the last look before the bag counts.
+int GoesOn(int slot, int decided) {
+  const RunnerRecord& r = g_Runners[slot];
+  int beyond = decided + 1;
+  if (slot == RUNNER_BATTER_SLOT || decided != r.base + 1 || beyond > 4) return decided;
+  if (r.nextBase != decided || r.tagUp || Actor_GetTask(ActorOf(slot)) != TASK_RUN) return decided;
+  if (g_Ball.infieldFlyCalled || NextBaseBlocked(slot, beyond)) return decided;
+  // A wild throw or a pitch that got away has its own races.
+  if (g_Ball.errorKind >= BALL_ERROR_THROWING) return decided;
+  float defence = 0.0f;
+  if (g_Ball.phase == BALL_THROWN && g_Ball.released) {
+    defence = ThrowDefence(ThrowTargetPoint(), beyond);
+  } else if (HeldByFielder()) {
+    defence = HolderDefence(beyond);
+  } else {
+    int f = -1;
+    Vec3 p{};
+    float reach = 0.0f;
+    LooseBallFielder(&f, &p, &reach);
+    if (!ValidFielder(f)) return beyond;
+    defence = DefenceTime(f, p, reach, beyond);
+  }
+  return defence >= Runner_TimeToBase(slot, beyond, 0, 0) ? beyond : decided;
+}
+
+}  // namespace
+
+int Runner_DecideBase(int slot, int previous) {
+  (void)previous;
+  if (Rec(slot) == nullptr) return 0;
+  return GoesOn(slot, DecideOneBase(slot));
 }
 
 void Runner_DecideAll() {

@@ -15,9 +15,11 @@
 #include "ai/manager.h"
 #include "ai/runner.h"
 #include "core/actor.h"
+#include "core/actor_runner.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/flow.h"
+#include "core/game_clock.h"
 #include "core/game_start.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
@@ -228,6 +230,7 @@ class Plays : public ::testing::Test {
         }
         std::fprintf(stderr, " unset %d\n", Runner_AnyUnsettled());
       }
+      if (Trace() >= 4) TraceRunnerFromSecond();
       if (++playSteps > kMaxPlaySteps) {
         out.fault = "the play never ended";
         return out;
@@ -321,6 +324,25 @@ class Plays : public ::testing::Test {
     return out;
   }
 
+  // Every step of the play: where the runner from second is, what he runs
+  // for and how fast, and where the ball and its carrier are; the times are
+  // seconds since contact.
+  static void TraceRunnerFromSecond() {
+    const RunnerRecord& r = g_Runners[2];
+    const int a = r.actor > 0 ? r.actor : ACTOR_BATTER + 2;
+    const Vec3* p = Actor_GetPos(a);
+    const Vec3* v = Actor_GetVelocity(a);
+    const int c = Fielder_GetBallCarrier();
+    const Vec3* cp = c >= 0 ? Actor_GetPos(c) : p;
+    std::fprintf(stderr,
+                 "t %.2f ph%d holder %d ball (%.0f,%.0f,%.0f) arrives %.2f | runner a%d b%d d%d n%d t%d task %d "
+                 "(%.1f,%.1f) %.1f ft/s of %.1f | carrier %d (%.0f,%.0f) task %d\n",
+                 g_Clock.gameTime - g_Ball.contactTime, g_Ball.phase, g_Ball.holder, g_Ball.position.x,
+                 g_Ball.position.y, g_Ball.position.z, g_Ball.throwArrival - g_Ball.contactTime, r.active, r.base,
+                 r.destBase, r.nextBase, r.task, Actor_GetTask(a), p->x, p->z, std::sqrt(v->x * v->x + v->z * v->z),
+                 Actor_GetRunSpeed(a), c, cp->x, cp->z, c >= 0 ? Actor_GetTask(c) : -1);
+  }
+
   static int Trace() {
     const char* t = std::getenv("VRNL_PLAYS_TRACE");
     return t != nullptr ? std::atoi(t) : 0;
@@ -398,14 +420,18 @@ TEST_F(Plays, FlyBallsAreCaughtByOutfielders) {
   EXPECT_EQ(byCatcher, 0);
 }
 
-// Shows a fault not mended yet: the runner from second nearly always holds at
-// third (or is thrown out), the throw-in beats him by far.
-TEST_F(Plays, DISABLED_SingleScoresTheRunnerFromSecondOftenNotAlways) {
-  const Situation second{1, {0, 0, 1, 0}};
+// A single to the outfield with a runner on second, in every direction and
+// with every count of outs: he reads the ball from his lead, runs through
+// third when the throw cannot beat him there and is sent home when it cannot
+// beat him home. A ball hit straight at an outfielder comes back in time to
+// hold him; one in a gap, or with two outs and the runner off at contact,
+// lets him score. So the run comes often, never every time.
+TEST_F(Plays, SingleScoresTheRunnerFromSecondOftenNotAlways) {
+  const float headings[6] = {10.0f, 25.0f, 35.0f, 55.0f, 65.0f, 80.0f};
   int played = 0, scored = 0;
-  const float headings[3] = {20.0f, 45.0f, 70.0f};
-  for (int t = 0; t < 60 && played < 24; ++t) {
-    PlayOutcome o = Play(second, TARGET_RESULT_SINGLE, headings[t % 3], t % 2);
+  for (int t = 0; t < 80 && played < 48; ++t) {
+    const Situation second{t % 3, {0, 0, 1, 0}};
+    PlayOutcome o = Play(second, TARGET_RESULT_SINGLE, headings[(t / 3) % 6], (t / 2) % 2);
     if (!o.played) {
       ASSERT_EQ(o.fault, "");
       continue;
@@ -414,9 +440,9 @@ TEST_F(Plays, DISABLED_SingleScoresTheRunnerFromSecondOftenNotAlways) {
     ExpectLegal(second, o, "single, runner on second");
     scored += o.runsDelta >= 1;
   }
-  ASSERT_GE(played, 12);
+  ASSERT_GE(played, 24);
   EXPECT_GE(scored, played / 4) << scored << " of " << played;
-  EXPECT_LT(scored, played) << scored << " of " << played;
+  EXPECT_LT(scored, played * 3 / 4) << scored << " of " << played;
 }
 
 // The turn takes the fielders' real catch and throw times: a routine

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ai/runner.h"
 #include "app/sim.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
@@ -168,7 +169,11 @@ class SimGames : public ::testing::Test {
     f.endOuts = g_Game->outs;
     f.runs[0] = g_Game->runs[0];
     f.runs[1] = g_Game->runs[1];
-    f.onBaseAtEnd = (g_Game->runnerOn1 ? 1 : 0) + (g_Game->runnerOn2 ? 1 : 0) + (g_Game->runnerOn3 ? 1 : 0);
+    // From the runners themselves: a walk-off ends the game inside its play,
+    // before the game record's bases are written from them, so a winning run
+    // that scored on a pitch that got away still stands on third there.
+    f.onBaseAtEnd = 0;
+    for (const RunnerRecord& r : g_Runners) f.onBaseAtEnd += r.active && r.base >= 1 && r.base <= 3;
     ReadLog(&f);
     for (int t = 0; t < 2; ++t) AddTeam(&f.team[t], g_Game->teams[t]);
     Sim_EndGame(writeFiles);
