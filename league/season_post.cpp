@@ -212,3 +212,13 @@ int Season_IndexOfPlayer(const SeasonTeam* team, int playerId) {
   }
   return -1;
 }
+
+void Season_PassDay(Season* season) {
+  if (season == nullptr) return;
+  for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season)) {
+    if (p->injuryDays > 0) p->injuryDays = static_cast<int16_t>(p->injuryDays - 1);
+    if (p->injuryDays < 0) p->injuryDays = 0;
+    float f = p->fatigue * (1.0f - SEASON_DAILY_RECOVERY);
+    p->fatigue = f > SEASON_FATIGUE_GONE ? f : 0.0f;
+  }
+}

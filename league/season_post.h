@@ -84,13 +84,25 @@ int Season_RegularSeriesInfo(int* length, int* number);
 // starts two days after startDay. 1, or 0 when a division has no club.
 int Season_SeedPlayoffs(Season* season, int startDay);
 
+// A day of the season passes for every player of the league: an injured
+// player is a day nearer his return (injuryDays down by one, never below 0)
+// and everyone's fatigue wears off by SEASON_DAILY_RECOVERY of what is left
+// (below SEASON_FATIGUE_GONE it is gone). The games only ever add fatigue
+// and injury days; without this a season's players grow ever more tired and
+// the injured never come back. Nothing happens without a season.
+constexpr float SEASON_DAILY_RECOVERY = 0.2f;
+constexpr float SEASON_FATIGUE_GONE = 0.0001f;
+void Season_PassDay(Season* season);
+
 // QuickSIMs what is left of the season through Season_QuickSimGame: every
 // scheduled game still unplayed from curDay on, day by day (curDay follows),
 // then, when that was not stopped, the playoffs: the bracket is seeded
 // (Season_SeedPlayoffs) when series 0 has no clubs yet, and every open
 // series is played
 // game by game with Season_AdvancePlayoffs after each game, until the final
-// has a winner. progress, when not null, is called after each day of the
+// has a winner. A day passes (Season_PassDay) after each day of the
+// regular season and for each day a series moves on. progress, when not
+// null, is called after each day of the
 // regular season and after each playoff game with the day; a result other
 // than 0 stops the run there. g_Game must exist. Answers the number of
 // games posted, or -1 without a season or game record.

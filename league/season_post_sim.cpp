@@ -38,6 +38,7 @@ int Sim_RegularSeason(Season* season, int (*progress)(int, void*), void* ctx, in
       season->curGame = slot;
       *posted += Season_QuickSimGame(season, g, 0);
     }
+    Season_PassDay(season);
     if (progress != nullptr && progress(day, ctx) != 0) return 0;
   }
   season->curDay = SEASON_DAYS - 1;
@@ -55,7 +56,10 @@ int Sim_Series(Season* season, int s, int (*progress)(int, void*), void* ctx) {
     ScheduleGame* g = &series->games[k];
     if (!Sim_Unplayed(*g)) continue;
     int day = series->startDay + k;
-    season->curDay = day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day);
+    day = day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day);
+    // The days since the last game, off days of the series included.
+    for (int d = season->curDay; d < day; d++) Season_PassDay(season);
+    season->curDay = day;
     season->curSeries = s;
     g_PlayoffProgress.seriesIndex = s;
     g_PlayoffProgress.dayInSeries = k;

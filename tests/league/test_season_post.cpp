@@ -299,6 +299,44 @@ TEST_F(SeasonPostTest, InjuredPlayerLeavesRotationAndLineups) {
   EXPECT_EQ(g_InjuryNoticePlayer, hurt);
 }
 
+// A day off heals a day of every injury and lets a fifth of the fatigue
+// go, so a starter is near fresh at his next turn and nobody's fatigue
+// grows without end over a season.
+TEST_F(SeasonPostTest, ADayPassesForEveryPlayer) {
+  struct Case {
+    int16_t injuryDays;
+    float fatigue;
+    int16_t injuryAfter;
+    float fatigueAfter;
+  } cases[] = {
+      {21, 0.0f, 20, 0.0f},     // one day nearer his return
+      {1, 0.03f, 0, 0.024f},    // healed, and a start's fatigue wears off
+      {0, 0.0001f, 0, 0.0f},    // what is left is gone
+      {-2, 0.0f, 0, 0.0f},      // a bad count is no injury
+  };
+  std::vector<PlayerRecord*> players;
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    PlayerRecord* p = Add(0, static_cast<int>(i), 40 + static_cast<int>(i), POS_P);
+    p->injuryDays = cases[i].injuryDays;
+    p->fatigue = cases[i].fatigue;
+    players.push_back(p);
+  }
+  Season_PassDay(season);
+  for (size_t i = 0; i < players.size(); ++i) {
+    EXPECT_EQ(players[i]->injuryDays, cases[i].injuryAfter) << "case " << i;
+    EXPECT_NEAR(players[i]->fatigue, cases[i].fatigueAfter, 1e-7f) << "case " << i;
+  }
+  // A starter every fifth day reaches a steady level well below a start.
+  PlayerRecord* starter = players[1];
+  starter->fatigue = 0.0f;
+  for (int day = 0; day < 200; ++day) {
+    if (day % 5 == 0) starter->fatigue += 0.026f;
+    Season_PassDay(season);
+  }
+  EXPECT_LT(starter->fatigue, 0.026f);
+  Season_PassDay(nullptr);
+}
+
 TEST_F(SeasonPostTest, SeriesLayoutByPattern) {
   const char* want[3] = {"AA.HHH....", "HH.AA.H...", "HH.AAA.HH."};
   for (int pattern = 0; pattern < 3; pattern++) {
