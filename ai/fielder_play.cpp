@@ -196,6 +196,15 @@ void Fielder_UpdateGroundBall() {
   }
 
   float R = CatchRadius();
+  // A carrier standing ready short of the point he was sent to goes there
+  // again: his run can end where the ball was to pass, or give way to a
+  // stance, while the ball comes to rest elsewhere, and a ball at rest never
+  // moves his point again.
+  if (ValidFielder(c) && !b.badThrow && Fielder_IsReady(c) && Fielder_IsFree(c) &&
+      Fielder_DistanceToTarget(c) > R) {
+    const FielderAssignment a = s.assignments[c];
+    Fielder_Assign(c, a.x, a.z, FIELDER_KIND_FIELD);
+  }
   Vec3 cp = ValidFielder(c) ? Pos(c) : Vec3{0.0f, 0.0f, 0.0f};
   float ballFromHome = DistXZ(b.position.x, b.position.z, 0.0f, 0.0f);
   int cutoffMade = 0;

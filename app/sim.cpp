@@ -103,6 +103,13 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
     Debug_Print("  state %d/%d outs %d count %d-%d ball phase %d holder %d at (%.1f, %.1f, %.1f) carrier %d\n",
                 g->playState, g->specialKind, g->outs, g->balls, g->strikes, g_Ball.phase, g_Ball.holder,
                 g_Ball.position.x, g_Ball.position.y, g_Ball.position.z, Fielder_GetBallCarrier());
+    Debug_Print("  fielder state %d, play result %d\n", Fielder_GetState(), Fielder_GetPlayResult());
+    for (int f = 0; f < 9; ++f) {
+      const Vec3* p = Actor_GetPos(f);
+      FielderAssignment a = Fielder_GetAssignment(f);
+      Debug_Print("  fielder %d: at (%.1f, %.1f) task %d next %d, assigned kind %d to (%.1f, %.1f)\n", f,
+                  p ? p->x : 0.0f, p ? p->z : 0.0f, Actor_GetTask(f), Actor_GetNextTask(f), a.kind, a.x, a.z);
+    }
     for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
       const RunnerRecord& rr = g_Runners[slot];
       const Vec3* p = Actor_GetPos(slot + ACTOR_BATTER);

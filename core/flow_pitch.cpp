@@ -374,7 +374,10 @@ void Flow_PitchState() {
   }
 
   int held = g_Ball.phase == BALL_HELD && g_Ball.fielded != 0;
-  if (g_Ball.phase != BALL_DEAD && !held) {
+  // The third out ends the play wherever the ball is: the fielders leave
+  // the field and nobody goes after a ball still loose.
+  int retired = g->outs >= 3 && Runner_CountLive() == 0;
+  if (g_Ball.phase != BALL_DEAD && !held && !retired) {
     g_Flow.runnersStood = 0;
     return;
   }

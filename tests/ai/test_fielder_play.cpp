@@ -121,3 +121,30 @@ TEST_F(PlayTest, SlowBallPickedUpAfterABobbleGoesToTheFastestOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ball that came to rest short of where its carrier waited for it: the
+// carrier, standing ready 8 ft away, goes to it instead of waiting for ever.
+TEST_F(PlayTest, CarrierStandingShortOfABallAtRestGoesToIt) {
+  for (int f = 0; f < 9; f++) FielderTest::Put(f, -900.0f - 10.0f * f, -900.0f);
+  FielderTest::Put(6, 219.0f, 89.0f);
+  g_Actors[6].task = g_Actors[6].nextTask = 102;
+  g_Ball.phase = BALL_LOOSE;
+  g_Ball.touchedGround = 1;
+  g_Ball.rolling = 1;
+  g_Ball.position = Vec3{211.0f, 0.3f, 86.0f};
+  g_Ball.velocity = Vec3{0.0f, 0.0f, 0.0f};
+  g_FielderAi.state = FIELDER_STATE_IN_PLAY;
+  g_FielderAi.playResult = 10;
+  g_FielderAi.playTimer = 3.0f;
+  g_FielderAi.ballCarrier = 6;
+  g_FielderAi.assignments[6] = {FIELDER_KIND_FIELD, 211.0f, 86.0f};
+  Fielder_UpdateGroundBall();
+  EXPECT_EQ(Fielder_GetBallCarrier(), 6);
+  int task = g_Actors[6].nextTask != 102 ? g_Actors[6].nextTask : g_Actors[6].task;
+  EXPECT_NE(task, 102) << "still standing ready 8 ft from the ball";
+  EXPECT_NEAR(TargetOf(6).x, 211.0f, 1.0f);
+}
+
+}  // namespace

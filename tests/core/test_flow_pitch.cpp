@@ -288,6 +288,25 @@ TEST_F(FlowPitchTest, PickoffOrWildPitchDoesNotOverrideAPendingSpecial) {
   }
 }
 
+// The third out ends the play with the ball still loose: the fielders leave
+// the field and nobody would ever pick it up. With fewer outs a loose ball
+// keeps the play open.
+TEST_F(FlowPitchTest, ThirdOutEndsThePlayWithTheBallLoose) {
+  for (int outs : {2, 3}) {
+    g_Game->outs = outs;
+    g_Game->nextPlayState = PS_PITCH;
+    g_Ball.phase = g_Ball.previousPhase = BALL_LOOSE;
+    g_Flow.playEndDelay = 0.0f;
+    for (int i = 0; i < 5; ++i) PitchStep();
+    if (outs == 3) {
+      EXPECT_EQ(g_Game->nextPlayState, PS_SPECIAL);
+      EXPECT_EQ(g_Game->nextSpecialKind, SK_HALF_INNING_OVER);
+    } else {
+      EXPECT_EQ(g_Game->nextPlayState, PS_PITCH) << "a loose ball with two outs is still in play";
+    }
+  }
+}
+
 TEST_F(FlowPitchTest, ThirdOutEndsTheHalfInningAndTheCountStays) {
   BallFielded();
   g_Game->outs = 3;
