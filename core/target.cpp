@@ -52,6 +52,12 @@ Spot GroundPoint(float d, float heading) { return {d * SinD(heading), d * CosD(h
 
 float ClampF(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// Seconds until a ball leaving height y0 with vertical speed vy comes down.
+float FallTime(float y0, float vy) {
+  float radicand = 64.4f * y0 + vy * vy;
+  return (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + vy) / kGravity;
+}
+
 // The fielding side's tuning record (0 home, 1 visitors).
 const TuningRecord& FieldingTuning() {
   int side = (g_Game != nullptr && g_Game->battingSide == 0) ? 1 : 0;
@@ -152,8 +158,7 @@ void Target_SolveLaunch(float x, float height, float z, float time, Vec3* out) {
   v.y = 16.1f * time + (height - y0) / time;
   if (out != nullptr) *out = v;
 
-  float radicand = 64.4f * y0 + v.y * v.y;
-  float t = (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + v.y) / kGravity;
+  float t = FallTime(y0, v.y);
   g_Launch.heading = HeadingOf(v.x, v.z);
   g_Launch.speed = std::hypot(v.x, v.z);
   g_Launch.hangTime = t;
@@ -170,8 +175,7 @@ void Target_LaunchBySpeed(float speed, float heading, float elevation, Vec3* out
   if (out != nullptr) *out = v;
 
   float y0 = g_Ball.position.y;
-  float radicand = 64.4f * y0 + v.y * v.y;
-  float t = (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + v.y) / kGravity;
+  float t = FallTime(y0, v.y);
   float driftTime = 2.0f * v.y / kGravity;
   g_Launch.heading = HeadingOf(v.x, v.z);
   g_Launch.speed = std::hypot(v.x, v.z);
@@ -584,8 +588,7 @@ namespace {
 float KeepGroundFoul(float h, float speed, float elevation) {
   const Vec3& p = g_Ball.position;
   float vy = speed * SinD(elevation);
-  float radicand = 64.4f * p.y + vy * vy;
-  float t = (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + vy) / kGravity;
+  float t = FallTime(p.y, vy);
   float reach = speed * CosD(elevation) * t;
   if (!(reach > 1.0f)) return h;
   float drift = t * std::fmax(std::fabs(g_Park.driftX), std::fabs(g_Park.driftZ));

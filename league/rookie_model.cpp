@@ -104,6 +104,19 @@ void ClearLine(float line[14]) {
   for (int k = 2; k <= 7; ++k) line[k] = 0.0f;
 }
 
+// The at-bats, hits, the extra-base hits as their share of the model's
+// doubles, triples and home runs, walks and strikeouts, in line order.
+void WriteLine(float line[14], double ab, double h, double share, double doubles, double triples, double hr,
+               double bb, double so) {
+  line[1] = static_cast<float>(ab);
+  line[2] = static_cast<float>(h);
+  line[3] = static_cast<float>(share * doubles);
+  line[4] = static_cast<float>(share * triples);
+  line[5] = static_cast<float>(share * hr);
+  line[6] = static_cast<float>(bb);
+  line[7] = static_cast<float>(so);
+}
+
 }  // namespace
 
 int Rookie_BatterLine(const RookieModelRow* m, float x, float sb, float cs, float line[14]) {
@@ -131,13 +144,7 @@ int Rookie_BatterLine(const RookieModelRow* m, float x, float sb, float cs, floa
   double extra = tb - h;
   double so = m6 / (m0 - m1) * (m0 - h);
   double share = xb > 0.0 ? extra / xb : 0.0;
-  line[1] = static_cast<float>(m0);
-  line[2] = static_cast<float>(h);
-  line[3] = static_cast<float>(share * m2);
-  line[4] = static_cast<float>(share * m3);
-  line[5] = static_cast<float>(share * m4);
-  line[6] = static_cast<float>(bb);
-  line[7] = static_cast<float>(so);
+  WriteLine(line, m0, h, share, m2, m3, m4, bb, so);
   if (!(d > 0.0) || !(1.0 - 2.0 * q5 > 0.0) || !Usable(line)) {
     ClearLine(line);
     return 0;
@@ -162,13 +169,7 @@ int Rookie_PitcherLine(const RookieModelRow* m, float x, float n, float line[14]
   if (so < 50.0) so = 50.0;
   if (so > 310.0) so = 310.0;
   double share = xb > 0.0 ? extra / xb : 0.0;
-  line[1] = static_cast<float>(m0);
-  line[2] = static_cast<float>(h);
-  line[3] = static_cast<float>(share * m2);
-  line[4] = static_cast<float>(share * m3);
-  line[5] = static_cast<float>(share * m4);
-  line[6] = static_cast<float>(bb);
-  line[7] = static_cast<float>(so);
+  WriteLine(line, m0, h, share, m2, m3, m4, bb, so);
   if (!(d > 0.0) || !(1.0 - 2.0 * q5 > 0.0) || !std::isfinite(so) || !std::isfinite(m6 / (m0 - m1)) ||
       !Usable(line)) {
     ClearLine(line);

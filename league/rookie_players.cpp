@@ -40,29 +40,21 @@ float Clamp(float v, float lo, float hi) {
   return v > hi ? hi : v;
 }
 
-void DrawBatterHands(PlayerRecord* p, float rightOdds) {
-  if (U() < rightOdds) {
-    p->throws = 1;
-    double b = U();
-    p->bats = b < 0.73 ? 1 : (b < 0.86 ? 0 : 2);
-  } else {
-    p->throws = 0;
-    double b = U();
-    p->bats = b < 0.86 ? 0 : (b < 0.98 ? 1 : 2);
-  }
+// Throws right with chance rightOdds; then bats on the throwing side below
+// same, on the other side below other, else both sides (cumulative draws).
+void DrawHands(PlayerRecord* p, double rightOdds, double rightSame, double rightOther, double leftSame,
+               double leftOther) {
+  int right = U() < rightOdds;
+  p->throws = right ? 1 : 0;
+  double b = U();
+  double same = right ? rightSame : leftSame, other = right ? rightOther : leftOther;
+  int sameSide = right ? 1 : 0;
+  p->bats = b < same ? sameSide : (b < other ? 1 - sameSide : 2);
 }
 
-void DrawPitcherHands(PlayerRecord* p) {
-  if (U() < 0.79) {
-    p->throws = 1;
-    double b = U();
-    p->bats = b < 0.91 ? 1 : (b < 0.98 ? 0 : 2);
-  } else {
-    p->throws = 0;
-    double b = U();
-    p->bats = b < 0.72 ? 0 : (b < 0.96 ? 1 : 2);
-  }
-}
+void DrawBatterHands(PlayerRecord* p, float rightOdds) { DrawHands(p, rightOdds, 0.73, 0.86, 0.86, 0.98); }
+
+void DrawPitcherHands(PlayerRecord* p) { DrawHands(p, 0.79, 0.91, 0.98, 0.72, 0.96); }
 
 // Passes through the pitch types until one yields two to six pitches; the
 // shares are then brought to a sum of 1.

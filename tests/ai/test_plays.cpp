@@ -451,7 +451,7 @@ TEST_F(Plays, SingleScoresTheRunnerFromSecondOftenNotAlways) {
 // (from about three in five to four in five); it is taken over 48 grounders.
 TEST_F(Plays, GroundBallsWithARunnerOnFirstMakeSomeDoublePlays) {
   const float headings[4] = {30.0f, 45.0f, 62.0f, 75.0f};
-  int played = 0, doubles = 0, none = 0;
+  int played = 0, doubles = 0;
   for (int t = 0; t < 120 && played < 48; ++t) {
     const Situation first{t % 2, {0, 1, 0, 0}};
     PlayOutcome o = Play(first, TARGET_RESULT_GROUND_OUT, headings[t % 4], 0);
@@ -462,7 +462,6 @@ TEST_F(Plays, GroundBallsWithARunnerOnFirstMakeSomeDoublePlays) {
     ++played;
     ExpectLegal(first, o, "ground ball, runner on first");
     doubles += o.outsDelta == 2;
-    none += o.outsDelta == 0;
   }
   ASSERT_GE(played, 24);
   // Double plays are common, yet a grounder is no sure double play.

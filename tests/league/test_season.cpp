@@ -21,20 +21,10 @@
 #include "league/stats.h"
 #include "platform/debug.h"
 #include "platform/msgbox.h"
+#include "tests/support/season_ptr.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-struct SeasonDeleter {
-  void operator()(Season* s) const {
-    Season_Free(s);
-    std::free(s);
-  }
-};
-using SeasonPtr = std::unique_ptr<Season, SeasonDeleter>;
-
-// Seasons are about 150 KB: always on the heap.
-SeasonPtr NewSeason() { return SeasonPtr(static_cast<Season*>(std::calloc(1, sizeof(Season)))); }
 
 const char* const kSlotFiles[] = {"SeasonFile.vr", "Players.vr", "Stats.vr", "Scores.vr", "Playoffs.vr"};
 

@@ -20,19 +20,10 @@
 #include "league/season.h"
 #include "league/stats.h"
 #include "platform/debug.h"
+#include "tests/support/season_ptr.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-struct SeasonDeleter {
-  void operator()(Season* s) const {
-    Season_Free(s);
-    std::free(s);
-  }
-};
-using SeasonPtr = std::unique_ptr<Season, SeasonDeleter>;
-
-SeasonPtr NewSeason() { return SeasonPtr(static_cast<Season*>(std::calloc(1, sizeof(Season)))); }
 
 const char* const kFolderFiles[] = {"SeasonFile.vr", "Players.vr", "Stats.vr",     "Scores.vr",
                                     "Playoffs.vr",   "Retired.vr", "BoxScores.txt"};
