@@ -12,8 +12,8 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "hud/hud.h"
-#include "hud/input.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
 
 int32_t g_DefenseAlignment = DEFENSE_ALIGNMENT_INITIAL;
 

@@ -7,7 +7,7 @@
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
-#include "engine/play_events.h"
+#include "core/play_events.h"
 
 using namespace defense;
 

@@ -13,9 +13,9 @@
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
-#include "engine/camera.h"
-#include "hud/input.h"
-#include "net/net.h"
+#include "engine/api/camera.h"
+#include "core/input.h"
+#include "net/api/net.h"
 
 using namespace defense;
 

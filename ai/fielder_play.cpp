@@ -6,7 +6,7 @@
 #include "ai/fielder.h"
 #include "ai/fielder_internal.h"
 #include "ai/runner.h"
-#include "announcer/announcer.h"
+#include "announcer/api/announcer.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ballpark.h"

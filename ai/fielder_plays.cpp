@@ -5,13 +5,13 @@
 #include "ai/fielder.h"
 #include "ai/fielder_internal.h"
 #include "ai/runner.h"
-#include "announcer/announcer.h"
+#include "announcer/api/announcer.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ball_throw.h"
 #include "core/game_state.h"
-#include "engine/play_events.h"
-#include "hud/hud.h"
+#include "core/play_events.h"
+#include "hud/api/hud.h"
 
 using namespace fielder;
 

@@ -1,6 +1,6 @@
 #include "ai/pitcher_wear.h"
 
-#include "announcer/announcer.h"
+#include "announcer/api/announcer.h"
 #include "core/random.h"
 #include "league/player.h"
 

@@ -5,7 +5,7 @@
 #include "core/ball.h"
 #include "core/flow.h"
 #include "core/game_state.h"
-#include "hud/input.h"
+#include "core/input.h"
 
 using namespace runner;
 

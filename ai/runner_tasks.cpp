@@ -4,8 +4,8 @@
 
 #include "ai/runner.h"
 #include "ai/runner_internal.h"
-#include "announcer/announcer.h"
-#include "audio/sound.h"
+#include "announcer/api/announcer.h"
+#include "audio/api/sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ballpark.h"

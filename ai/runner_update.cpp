@@ -13,7 +13,7 @@
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
-#include "hud/input.h"
+#include "core/input.h"
 #include "league/player.h"
 #include "league/team_game.h"
 #include "platform/debug.h"

@@ -6,8 +6,8 @@
 
 #include "core/flow.h"
 #include "core/game_state.h"
-#include "engine/camera.h"
-#include "engine/replay.h"
+#include "engine/api/camera.h"
+#include "engine/api/replay.h"
 
 int32_t g_LogicCommand = LOGIC_NEW_GAME;
 AppGameState g_AppGame = {0, FLOW_CONTINUE, -1};

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/animation.h"
+#include "core/animation.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/random.h"
-#include "frontend/season_services.h"
+#include "league/season_context.h"
+#include "league/quicksim.h"
 #include "league/season.h"
 #include "platform/path.h"
 

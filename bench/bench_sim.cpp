@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/sim.h"
+#include "league/sim.h"
 #include "core/ballpark.h"
 #include "core/flow.h"
 #include "core/game_start.h"

@@ -1,4 +1,6 @@
 #include "core/actor.h"
+
+#include "engine/api/scene.h"
 #include "core/flow.h"
 
 #include <cmath>
@@ -7,22 +9,14 @@
 #include "core/actor_tasks.h"
 #include "core/game_state.h"
 #include "core/umpire.h"
-#include "engine/anim_db.h"
-#include "engine/animation.h"
-#include "engine/camera.h"
+#include "core/anim_db.h"
+#include "core/animation.h"
+#include "engine/api/camera.h"
 #include "league/player.h"
 #include "league/team_game.h"
 #include "platform/debug.h"
 
 ActorRecord g_Actors[ACTOR_COUNT];
-ActorArtTables g_ActorArt;
-GfxOptions g_GfxOptions = {2, 1, 0, 0, 1};
-ActorSlideDust g_ActorDust[4] = {
-    {{ENGINE_HANDLE_NONE, ENGINE_HANDLE_NONE}, 0, {0, 0, 0}, {0, 0}},
-    {{ENGINE_HANDLE_NONE, ENGINE_HANDLE_NONE}, 0, {0, 0, 0}, {0, 0}},
-    {{ENGINE_HANDLE_NONE, ENGINE_HANDLE_NONE}, 0, {0, 0, 0}, {0, 0}},
-    {{ENGINE_HANDLE_NONE, ENGINE_HANDLE_NONE}, 0, {0, 0, 0}, {0, 0}},
-};
 
 namespace {
 
@@ -372,7 +366,6 @@ float ScaledDistance(const Vec3* camera, const Vec3* point, float fov) {
 
 }  // namespace
 
-void GfxOptions_SetDefaults() { g_GfxOptions = {2, 1, 0, 0, 1}; }
 
 // ---------------------------------------------------------------------------
 // Accessors.

@@ -7,7 +7,7 @@
 
 #include "core/capi.h"
 #include "core/file.h"
-#include "engine/anim_db.h"
+#include "core/anim_db.h"
 #include "platform/debug.h"
 
 ActorTask g_ActorTasks[ACTOR_TASK_COUNT];

@@ -10,8 +10,8 @@
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/random.h"
-#include "engine/anim_db.h"
-#include "engine/object.h"
+#include "core/anim_db.h"
+#include "engine/api/object.h"
 #include "league/player.h"
 #include "platform/debug.h"
 

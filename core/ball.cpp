@@ -5,7 +5,7 @@
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
-#include "announcer/announcer.h"
+#include "announcer/api/announcer.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ball_contact.h"
@@ -18,9 +18,9 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/target.h"
-#include "engine/object.h"
-#include "engine/play_events.h"
-#include "hud/hud.h"
+#include "engine/api/object.h"
+#include "core/play_events.h"
+#include "hud/api/hud.h"
 
 BallState g_Ball;
 int g_BallShown;

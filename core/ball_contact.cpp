@@ -4,8 +4,8 @@
 
 #include "ai/manager.h"
 #include "ai/runner.h"
-#include "announcer/announcer.h"
-#include "audio/sound.h"
+#include "announcer/api/announcer.h"
+#include "audio/api/sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ball_flight.h"
@@ -21,11 +21,11 @@
 #include "core/target.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
-#include "engine/play_events.h"
-#include "hud/hud.h"
-#include "hud/input.h"
+#include "core/play_events.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
 #include "league/game_stats.h"
-#include "net/net.h"
+#include "net/api/net.h"
 #include "platform/debug.h"
 
 namespace {

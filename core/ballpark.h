@@ -15,7 +15,7 @@
 
 #include "core/mathlib.h"
 #include "core/park_table.h"
-#include "engine/object.h"
+#include "engine/api/object.h"
 
 struct GameState;
 

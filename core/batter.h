@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "core/mathlib.h"
-#include "hud/input.h"
+#include "core/input.h"
 
 enum {
   BATTER_STANCES = 5,  // 0 normal, 1 open, 2 crouched, 3 wide, 4 closed

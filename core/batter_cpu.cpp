@@ -11,7 +11,7 @@
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
-#include "hud/atbat.h"
+#include "hud/api/atbat.h"
 #include "league/team_game.h"
 
 using namespace batter;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "hud/input.h"
+#include "core/input.h"
 
 struct PlayerRecord;
 

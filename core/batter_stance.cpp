@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "audio/sound.h"
+#include "audio/api/sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ball_pitch.h"

@@ -1,7 +1,7 @@
 // The batter's swing, checked swing and bunt, read from a pad.
 #include <cstdint>
 
-#include "audio/sound.h"
+#include "audio/api/sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ball_pitch.h"

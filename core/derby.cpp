@@ -5,8 +5,8 @@
 #include "core/ballpark.h"
 #include "core/flow.h"
 #include "core/game_state.h"
-#include "engine/camera.h"
-#include "engine/replay.h"
+#include "engine/api/camera.h"
+#include "engine/api/replay.h"
 
 DerbyState g_Derby;
 

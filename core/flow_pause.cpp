@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "ai/runner.h"
-#include "announcer/announcer.h"
-#include "audio/sound.h"
+#include "announcer/api/announcer.h"
+#include "audio/api/sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/batter.h"
@@ -18,10 +18,10 @@
 #include "core/lineup_flow.h"
 #include "core/pitch_bat.h"
 #include "core/umpire.h"
-#include "hud/atbat.h"
-#include "hud/input.h"
-#include "hud/pause.h"
-#include "net/net.h"
+#include "hud/api/atbat.h"
+#include "core/input.h"
+#include "hud/api/pause.h"
+#include "net/api/net.h"
 
 namespace {
 

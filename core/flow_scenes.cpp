@@ -13,9 +13,9 @@
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
 #include "core/random.h"
-#include "engine/camera.h"
-#include "engine/replay.h"
-#include "hud/input.h"
+#include "engine/api/camera.h"
+#include "engine/api/replay.h"
+#include "core/input.h"
 #include "league/player.h"
 
 // Invented names: any two players of a roster set with these names get

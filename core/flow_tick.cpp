@@ -3,9 +3,9 @@
 // modules before them wrote in the same step.
 #include "ai/defense.h"
 #include "ai/runner.h"
-#include "announcer/announcer.h"
-#include "announcer/game_sound.h"
-#include "audio/sound.h"
+#include "announcer/api/announcer.h"
+#include "announcer/api/game_sound.h"
+#include "audio/api/sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
@@ -16,14 +16,14 @@
 #include "core/lineup_flow.h"
 #include "core/pitch_bat.h"
 #include "core/umpire.h"
-#include "engine/camera.h"
-#include "engine/replay.h"
-#include "hud/atbat.h"
-#include "hud/hud.h"
-#include "hud/input.h"
-#include "hud/pause.h"
+#include "engine/api/camera.h"
+#include "engine/api/replay.h"
+#include "hud/api/atbat.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
+#include "hud/api/pause.h"
 #include "league/box_score.h"
-#include "net/net.h"
+#include "net/api/net.h"
 #include "platform/debug.h"
 
 namespace {
@@ -218,7 +218,7 @@ int Flow_GameTick(int mode) {
   // The box score is written even when the pause menu asked to quit in the
   // same step: the game is over either way.
   if (r == 1) {
-    if (!g_Flow.noGameFiles) BoxScore_Write(g);
+    if (!g_Flow.noGameFiles) BoxScore_Write(g, g->leagueMode);
     return FLOW_GAME_OVER;
   }
   if (q == 1) return FLOW_QUIT;

@@ -1,5 +1,7 @@
 #include "core/game_state.h"
 
+#include "league/season_context.h"
+
 #include <cstdlib>
 
 GameState* g_Game = nullptr;
@@ -7,7 +9,9 @@ GameState* g_Game = nullptr;
 CAPI_RESULT Game_AllocRecord() {
   if (g_Game != nullptr) return CAPI_RESULT_OK;
   g_Game = static_cast<GameState*>(std::calloc(1, sizeof(GameState)));
-  return g_Game != nullptr ? CAPI_RESULT_OK : CAPI_RESULT_GENERAL;
+  if (g_Game == nullptr) return CAPI_RESULT_GENERAL;
+  g_Game->leagueMode = LEAGUE_MODE_EXHIBITION;
+  return CAPI_RESULT_OK;
 }
 
 void Game_FreeRecord() {

@@ -83,6 +83,10 @@ struct GameState {
   int32_t playoffGame;
   int32_t worldSeriesGame;
   int32_t attractReturnWord;
+  // The kind of game the front end set up (LeagueMode of
+  // league/season_context.h): where the box score goes, which season it
+  // belongs to. Exhibition from the allocation on.
+  int32_t leagueMode;
 };
 
 extern GameState* g_Game;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "announcer/announcer.h"
+#include "announcer/api/announcer.h"
 #include "core/game_state.h"
 #include "core/pitch_select.h"
 #include "core/random.h"

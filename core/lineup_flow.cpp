@@ -10,17 +10,17 @@
 #include "core/game_start.h"
 #include "core/game_state.h"
 #include "core/tuning.h"
-#include "frontend/club_names.h"
-#include "frontend/game_services.h"
+#include "league/club_names.h"
+#include "frontend/api/screens.h"
 #include "league/box_score.h"
 #include "league/game_log.h"
 #include "league/player.h"
 #include "league/team_game.h"
-#include "net/net.h"
+#include "net/api/net.h"
 
 #include "core/flow.h"
 #include "core/game_clock.h"
-#include "hud/hud.h"
+#include "hud/api/hud.h"
 
 NoticeQueue g_Notices;
 

@@ -1,8 +1,8 @@
 #include "core/markers.h"
 
 #include "core/game_state.h"
-#include "engine/play_events.h"
-#include "engine/replay.h"
+#include "core/play_events.h"
+#include "engine/api/replay.h"
 #include "league/player.h"
 #include "league/team_game.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "core/mathlib.h"
-#include "engine/object.h"
+#include "engine/api/object.h"
 
 enum {
   MARKER_TRAIL_COUNT = 30,

@@ -10,9 +10,9 @@
 #include "core/pitch_bat_internal.h"
 #include "core/pitch_select.h"
 #include "core/random.h"
-#include "hud/input.h"
+#include "core/input.h"
 #include "league/team_game.h"
-#include "net/net.h"
+#include "net/api/net.h"
 #include "platform/debug.h"
 
 const PitchSeqState kPitchSeqInitial = {

@@ -10,7 +10,7 @@
 #include "core/pitch_bat.h"
 #include "core/pitch_bat_internal.h"
 #include "core/pitch_select.h"
-#include "hud/hud.h"
+#include "hud/api/hud.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
 #include "league/team_game.h"

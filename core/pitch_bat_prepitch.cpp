@@ -12,7 +12,7 @@
 #include "core/pitch_bat_internal.h"
 #include "core/pitch_select.h"
 #include "core/random.h"
-#include "hud/input.h"
+#include "core/input.h"
 #include "league/player.h"
 #include "league/team_game.h"
 

@@ -15,7 +15,7 @@
 #include "core/random.h"
 #include "core/target.h"
 #include "core/tuning.h"
-#include "hud/atbat.h"
+#include "hud/api/atbat.h"
 #include "league/player.h"
 #include "league/team_game.h"
 #include "platform/debug.h"

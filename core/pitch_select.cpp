@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "announcer/announcer.h"
+#include "announcer/api/announcer.h"
 #include "core/ball.h"
 #include "core/game_state.h"
 #include "core/history.h"

@@ -4,7 +4,7 @@
 
 #include "ai/defense.h"
 #include "ai/fielder.h"
-#include "audio/sound.h"
+#include "audio/api/sound.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/game_state.h"

@@ -1,9 +1,9 @@
 #include "core/umpire.h"
 
 #include "ai/runner.h"
-#include "announcer/game_sound.h"
-#include "announcer/announcer.h"
-#include "audio/sound.h"
+#include "announcer/api/game_sound.h"
+#include "announcer/api/announcer.h"
+#include "audio/api/sound.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
@@ -12,8 +12,8 @@
 #include "core/game_state.h"
 #include "core/markers.h"
 #include "core/random.h"
-#include "engine/play_events.h"
-#include "hud/hud.h"
+#include "core/play_events.h"
+#include "hud/api/hud.h"
 
 namespace {
 

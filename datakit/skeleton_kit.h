@@ -17,7 +17,7 @@
 // three per part), and every parent comes before its children.
 #pragma once
 
-#include "engine/animation.h"
+#include "core/animation.h"
 
 enum SkeletonPart {
   SKEL_PELVIS = 0,

@@ -11,8 +11,8 @@
 #include "core/flow.h"
 #include "core/game_start.h"
 #include "core/game_state.h"
-#include "frontend/game_services.h"
-#include "frontend/season_services.h"
+#include "frontend/api/screens.h"
+#include "league/season_context.h"
 #include "league/box_score_internal.h"
 #include "league/game_log_internal.h"
 #include "league/game_stats.h"
@@ -251,8 +251,8 @@ PlayerRecord* Box_PlayerOfTheGame(GameState* g) {
 
 // ---- the document ----
 
-Season* BoxScore_ArchiveSeason() {
-  return Frontend_GetMode() == FRONTEND_MODE_SEASON ? &g_SeasonMode : &g_PlayoffSeason;
+Season* BoxScore_ArchiveSeason(int mode) {
+  return mode == LEAGUE_MODE_SEASON ? &g_SeasonMode : &g_PlayoffSeason;
 }
 
 namespace {
@@ -262,12 +262,12 @@ namespace {
 int OpenOutput(int* result) {
   *result = 0;
   FILE* f = nullptr;
-  if (Frontend_GetMode() == FRONTEND_MODE_EXHIBITION || !g_Box.gameOver) {
+  if (g_Box.mode == LEAGUE_MODE_EXHIBITION || !g_Box.gameOver) {
     if (FILE_OpenMode("BoxScore.txt", "wb", &f) != CAPI_RESULT_OK) return 0;
     g_Box.file = f;
     return 1;
   }
-  Season* season = BoxScore_ArchiveSeason();
+  Season* season = BoxScore_ArchiveSeason(g_Box.mode);
   if (season->options.words[BOX_SCORE_ARCHIVE_OPTION] == 0) {
     *result = 1;
     return 0;
@@ -294,7 +294,7 @@ void WriteHead(GameState* g) {
   if (g->seasonGame == 1 && g->playoffGame == 0) {
     char date[128] = "";
     Ui_FormatDate(3, 3, 0, g_CalendarDay, date, sizeof date);
-    Box_Printf("Date of game:  %s, %d", date, BoxScore_ArchiveSeason()->iYear);
+    Box_Printf("Date of game:  %s, %d", date, BoxScore_ArchiveSeason(g_Box.mode)->iYear);
     Box_Write("\n\n");
   } else if (g->playoffGame == 1) {
     Box_Write(PlayoffGameTitle());
@@ -353,24 +353,25 @@ void WriteDocument(GameState* g) {
     if (star != nullptr)
       Box_Printf("\n\nVarnel Baseball Player of the Game:  %s %s\n\n", star->firstName, star->lastName);
   }
-  if (Frontend_GetMode() != FRONTEND_MODE_EXHIBITION) Box_Write("END\n");
+  if (g_Box.mode != LEAGUE_MODE_EXHIBITION) Box_Write("END\n");
 }
 
 }  // namespace
 
-int BoxScore_Write(GameState* game) {
+int BoxScore_Write(GameState* game, int mode) {
   if (game == nullptr) return 0;
   uint32_t started = Clock_GetMs();
   GameState* previous = g_Game;
   g_Game = game;
   g_Box = BoxScoreWriter{};
   g_Box.lastSpace = -1;
+  g_Box.mode = mode;
   g_Box.gameOver = Game_IsOver() ? 1 : 0;
   g_Box.exhibition = game->seasonGame == 0 && game->playoffGame == 0 ? 1 : 0;
   GameLog_GetCount(&g_Box.eventCount);
   if (g_Box.exhibition) g_Box.seasonYear = STATS_YEAR_GAME;
   else if (game->playoffGame) g_Box.seasonYear = STATS_YEAR_PLAYOFFS;
-  else g_Box.seasonYear = BoxScore_ArchiveSeason()->iYear;
+  else g_Box.seasonYear = BoxScore_ArchiveSeason(g_Box.mode)->iYear;
 
   int result = 0;
   if (OpenOutput(&result)) {

@@ -22,7 +22,10 @@ extern const char* const g_UmpireNames[BOX_SCORE_UMPIRE_NAMES];
 // Writes the box score of the game record (made the current one while
 // writing). 1 when a finished season or playoff game is not archived because
 // the season's archive switch is off, otherwise 0.
-int BoxScore_Write(GameState* game);
+// mode is the LeagueMode the game was played in: an exhibition (and any
+// unfinished game) writes "BoxScore.txt", a season or playoff game goes to
+// its season's archive.
+int BoxScore_Write(GameState* game, int mode);
 // Before each pitch: a pinch hitter or runner who now fields gets his
 // position added to his note.
 void BoxScore_NoteDefence();
@@ -32,5 +35,5 @@ void BoxScore_AddLeftOnBase(GameState* game, int runnersOn, int outsAtPitch, int
 // Adds a note ("ph", "pr", a position) to a player of team 0 or 1: a blank
 // before the first, a hyphen before the others, nothing past 29 characters.
 void BoxScore_AddPlayerNote(int team, PlayerRecord* player, const char* note);
-// The season whose archive the current front-end mode writes to.
-Season* BoxScore_ArchiveSeason();
+// The season whose archive a game of that LeagueMode writes to.
+Season* BoxScore_ArchiveSeason(int mode);

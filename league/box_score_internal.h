@@ -21,6 +21,7 @@ struct BoxScoreWriter {
   char line[BOX_LINE_CHARS];
   int lineLength;
   int lastSpace;  // -1 none
+  int mode;       // LeagueMode of the game being written
   const char* heading;
   int headingWritten;
   int wroteAny;   // something was put into the current paragraph

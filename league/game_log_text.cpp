@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "frontend/club_names.h"
+#include "league/club_names.h"
 #include "league/game_log.h"
 #include "league/game_log_internal.h"
 

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "league/stats.h"
+
 static void Player_ReadF32s(ByteReader* r, float* out, int n) {
   for (int i = 0; i < n; ++i) out[i] = Bytes_ReadF32(r);
 }
@@ -225,4 +227,14 @@ int Player_Write(ByteWriter* w, const PlayerRecord* rec) {
   Player_WriteMiddle(w, rec);
   Player_WriteTail(w, rec);
   return w->failed ? 0 : 1;
+}
+
+float Announcer_PlayerQuality(const PlayerRecord* player) {
+  if (player == nullptr) return 0.0f;
+  const float* p = player->battingProfile;
+  float atBats = p[BAT_AB];
+  // Also keeps a negative or NaN count from producing a quality.
+  if (!(atBats > 0.0f)) return 0.0f;
+  float bases = p[BAT_H] + p[BAT_2B] + 2.0f * p[BAT_3B] + 3.0f * p[BAT_HR];
+  return bases / atBats;
 }

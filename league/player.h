@@ -116,3 +116,10 @@ struct PlayerRecord {
 int Player_Read(ByteReader* r, PlayerRecord* rec);
 // Writes one 676-byte record; 1, or 0 when the writer ran out of room.
 int Player_Write(ByteWriter* w, const PlayerRecord* rec);
+
+// How good a hitter the announcer takes him for, a plain statistic of his
+// profile:
+// (hits + doubles + 2 x triples + 3 x home runs) / at-bats of the record's
+// batting profile, that is slugging; 0 when the at-bats are 0 (or not a
+// positive count) and for a null record.
+float Announcer_PlayerQuality(const PlayerRecord* player);

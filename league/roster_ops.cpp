@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "frontend/club_names.h"
+#include "league/club_names.h"
 #include "league/season.h"
 #include "platform/msgbox.h"
 

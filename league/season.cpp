@@ -41,7 +41,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "audio/music.h"
+#include "audio/api/music.h"
 #include "core/bytes.h"
 #include "core/capi.h"
 #include "core/file.h"

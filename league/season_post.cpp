@@ -6,7 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
-#include "frontend/season_services.h"
+#include "league/season_context.h"
 #include "league/player_tree.h"
 #include "league/stats.h"
 #include "league/team_game.h"

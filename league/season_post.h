@@ -63,14 +63,14 @@ int Season_PickTeamByStanding(Season* season, int n, int league, int division);
 // The slot 0..119 of the club that holds the player with that id, or -1.
 int Season_IndexOfPlayer(const SeasonTeam* team, int playerId);
 
-// Where the current game stands (read from the season screens' words and
-// the front-end mode): 0 exhibition or a single regular-season game, 1 a
+// Where the current game of that LeagueMode stands (read from the season
+// screens' words): 0 exhibition or a single regular-season game, 1 a
 // regular-season series, 2 an unknown playoff round, 3 division series,
 // 4 league championship, 5 the final, 6 stand-alone playoffs.
-int Season_GetGameContext();
+int Season_GetGameContext(int mode);
 // Length of the current series and the games already played in it: 1 when
 // the game belongs to a series, else 0. Null outputs are allowed.
-int Season_GetSeriesInfo(int* length, int* played);
+int Season_GetSeriesInfo(int mode, int* length, int* played);
 // For today's game of the season-mode season (its curDay and curGame): the
 // length of the run of consecutive days on which the same two clubs meet and
 // this game's number in it; 1 when that run is longer than one game.

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "frontend/game_services.h"
-#include "frontend/season_services.h"
+#include "frontend/api/screens.h"
+#include "league/season_context.h"
 
 namespace {
 
@@ -73,9 +73,8 @@ int Series_CountRun(const Season* season, int day, int dir, int h, int v) {
   return count;
 }
 
-bool Series_PlayoffsRunning() {
-  int mode = Frontend_GetMode();
-  return mode == FRONTEND_MODE_PLAYOFFS || (mode == FRONTEND_MODE_SEASON && g_PlayoffProgress.playoffsRunning != 0);
+bool Series_PlayoffsRunning(int mode) {
+  return mode == LEAGUE_MODE_PLAYOFFS || (mode == LEAGUE_MODE_SEASON && g_PlayoffProgress.playoffsRunning != 0);
 }
 
 }  // namespace
@@ -198,11 +197,10 @@ int Season_RegularSeriesInfo(int* length, int* number) {
   return result;
 }
 
-int Season_GetGameContext() {
-  int mode = Frontend_GetMode();
-  if (mode == FRONTEND_MODE_EXHIBITION) return 0;
-  if (mode == FRONTEND_MODE_PLAYOFFS) return 6;
-  if (mode != FRONTEND_MODE_SEASON) return 0;
+int Season_GetGameContext(int mode) {
+  if (mode == LEAGUE_MODE_EXHIBITION) return 0;
+  if (mode == LEAGUE_MODE_PLAYOFFS) return 6;
+  if (mode != LEAGUE_MODE_SEASON) return 0;
   if (g_PlayoffProgress.playoffsRunning != 0) {
     int s = g_PlayoffProgress.seriesIndex;
     if (s >= 0 && s <= 3) return 3;
@@ -213,11 +211,10 @@ int Season_GetGameContext() {
   return Season_RegularSeriesInfo(nullptr, nullptr) ? 1 : 0;
 }
 
-int Season_GetSeriesInfo(int* length, int* played) {
+int Season_GetSeriesInfo(int mode, int* length, int* played) {
   int len = 0, done = 0, result = 0;
-  int mode = Frontend_GetMode();
-  if (Series_PlayoffsRunning()) {
-    Season* season = mode == FRONTEND_MODE_PLAYOFFS ? &g_PlayoffSeason : &g_SeasonMode;
+  if (Series_PlayoffsRunning(mode)) {
+    Season* season = mode == LEAGUE_MODE_PLAYOFFS ? &g_PlayoffSeason : &g_SeasonMode;
     PlayoffSeries* s = Series_Current(season);
     if (s != nullptr) {
       len = Series_Length(s->homeAwayPattern);
@@ -228,7 +225,7 @@ int Season_GetSeriesInfo(int* length, int* played) {
       }
       result = 1;
     }
-  } else if (mode == FRONTEND_MODE_SEASON) {
+  } else if (mode == LEAGUE_MODE_SEASON) {
     int number = 0;
     result = Season_RegularSeriesInfo(&len, &number);
     done = number;

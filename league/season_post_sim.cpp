@@ -1,7 +1,8 @@
 // A whole season QuickSIMmed game by game: the rest of the schedule, then
 // the playoffs series by series.
 #include "core/game_state.h"
-#include "frontend/season_services.h"
+#include "league/season_context.h"
+#include "league/quicksim.h"
 #include "league/season_post.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The stat columns that read totals of a player's statistics lines under the
 // shared filter.
-#include "announcer/announcer.h"
+#include "announcer/api/announcer.h"
 #include "league/player.h"
 #include "league/stat_columns.h"
 #include "league/stat_columns_internal.h"

@@ -14,14 +14,15 @@
 #include <strings.h>
 #include <string>
 
-#include "app/sim.h"
+#include "league/sim.h"
 #include "app/sim_totals.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "frontend/club_names.h"
+#include "league/club_names.h"
 #include "league/season.h"
 #include "league/season_post.h"
-#include "frontend/season_services.h"
+#include "league/season_context.h"
+#include "league/quicksim.h"
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/path.h"

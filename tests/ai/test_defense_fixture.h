@@ -20,9 +20,9 @@
 #include "core/pitch_bat.h"
 #include "core/random.h"
 #include "core/tuning.h"
-#include "engine/play_events.h"
-#include "hud/hud.h"
-#include "hud/input.h"
+#include "core/play_events.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
 
 class DefenseTest : public ::testing::Test {
  protected:

@@ -1,5 +1,5 @@
 #include "ai/manager.h"
-#include "hud/input.h"
+#include "core/input.h"
 #include "test_runner_support.h"
 
 namespace {

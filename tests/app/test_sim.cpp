@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ai/runner.h"
-#include "app/sim.h"
+#include "league/sim.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/random.h"
@@ -21,7 +21,7 @@
 #include "datakit/schedule_kit.h"
 #include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
-#include "engine/play_events.h"
+#include "core/play_events.h"
 #include "league/game_log.h"
 #include "league/season.h"
 #include "league/stats.h"

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/sim.h"
+#include "league/sim.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/random.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app/sim.h"
+#include "league/sim.h"
 #include "app/sim_totals.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
@@ -20,7 +20,7 @@
 #include "datakit/schedule_kit.h"
 #include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
-#include "engine/play_events.h"
+#include "core/play_events.h"
 #include "league/player_tree.h"
 #include "league/season.h"
 #include "league/season_post.h"

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "core/actor.h"
+#include "engine/api/scene.h"
 #include "core/actor_tasks.h"
 #include "core/game_state.h"
 #include "core/umpire.h"
-#include "engine/animation.h"
+#include "core/animation.h"
 #include "platform/debug.h"
 
 namespace {

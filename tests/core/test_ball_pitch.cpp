@@ -16,7 +16,7 @@
 #include "core/pitch_bat.h"
 #include "core/pitch_select.h"
 #include "core/tuning.h"
-#include "hud/hud.h"
+#include "hud/api/hud.h"
 #include "league/player.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/tuning.h"
-#include "engine/play_events.h"
+#include "core/play_events.h"
 #include "league/player.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
 #include "core/random.h"
-#include "hud/atbat.h"
-#include "hud/input.h"
+#include "hud/api/atbat.h"
+#include "core/input.h"
 #include "league/player.h"
 #include "league/team_game.h"
 

@@ -14,9 +14,9 @@
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
 #include "core/tuning.h"
-#include "hud/hud.h"
-#include "hud/input.h"
-#include "net/net.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
+#include "net/api/net.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "core/lineup_flow.h"
 #include "core/timer.h"
 #include "core/tuning.h"
-#include "hud/atbat.h"
-#include "hud/hud.h"
-#include "hud/input.h"
-#include "net/net.h"
+#include "hud/api/atbat.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
+#include "net/api/net.h"
 #include "platform/clock.h"
 
 namespace {

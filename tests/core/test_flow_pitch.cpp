@@ -14,10 +14,10 @@
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
 #include "core/tuning.h"
-#include "hud/hud.h"
-#include "hud/input.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
 #include "league/team_game.h"
-#include "net/net.h"
+#include "net/api/net.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/timer.h"
-#include "hud/hud.h"
-#include "hud/input.h"
-#include "net/net.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
+#include "net/api/net.h"
 #include "platform/clock.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "core/random.h"
 #include "core/timer.h"
 #include "core/tuning.h"
-#include "hud/input.h"
-#include "hud/pause.h"
-#include "net/net.h"
+#include "core/input.h"
+#include "hud/api/pause.h"
+#include "net/api/net.h"
 #include "platform/clock.h"
 #include "tests/support/tempdir.h"
 

@@ -20,8 +20,8 @@
 #include "core/timer.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
-#include "hud/hud.h"
-#include "hud/input.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
 #include "platform/clock.h"
 
 namespace {

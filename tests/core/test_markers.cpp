@@ -4,8 +4,8 @@
 
 #include "core/game_state.h"
 #include "core/markers.h"
-#include "engine/play_events.h"
-#include "engine/replay.h"
+#include "core/play_events.h"
+#include "engine/api/replay.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "core/pitch_select.h"
 #include "core/random.h"
 #include "core/tuning.h"
-#include "hud/atbat.h"
-#include "hud/hud.h"
-#include "hud/input.h"
+#include "hud/api/atbat.h"
+#include "hud/api/hud.h"
+#include "core/input.h"
 #include "league/game_stats.h"
 #include "league/stats.h"
 #include "league/team_game.h"
-#include "net/net.h"
+#include "net/api/net.h"
 
 class PitchBatTest : public ::testing::Test {
  protected:

@@ -14,7 +14,7 @@
 #include "core/pitch_select.h"
 #include "core/random.h"
 #include "core/tuning.h"
-#include "hud/atbat.h"
+#include "hud/api/atbat.h"
 #include "ai/manager.h"
 
 namespace pmtest {

@@ -9,7 +9,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
-#include "hud/hud.h"
+#include "hud/api/hud.h"
 
 namespace {
 

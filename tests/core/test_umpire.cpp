@@ -12,7 +12,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "engine/play_events.h"
+#include "core/play_events.h"
 
 namespace {
 

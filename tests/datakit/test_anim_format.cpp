@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/file.h"
-#include "engine/anim_db.h"
-#include "engine/animation.h"
+#include "core/anim_db.h"
+#include "core/animation.h"
 #include "platform/msgbox.h"
 #include "tests/support/tempdir.h"
 

@@ -15,8 +15,8 @@
 #include "core/file.h"
 #include "datakit/skeleton_kit.h"
 #include "datakit/task_kit.h"
-#include "engine/anim_db.h"
-#include "engine/animation.h"
+#include "core/anim_db.h"
+#include "core/animation.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/actor_task_file.h"
 #include "core/file.h"
-#include "engine/anim_db.h"
+#include "core/anim_db.h"
 #include "tests/support/tempdir.h"
 
 namespace {

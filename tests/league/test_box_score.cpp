@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "frontend/club_names.h"
-#include "frontend/game_services.h"
+#include "league/club_names.h"
+#include "league/season_context.h"
 #include "league/box_score.h"
 #include "league/box_score_internal.h"
 #include "league/season.h"
@@ -15,10 +15,11 @@ class BoxScoreTest : public ScoredGame {
  protected:
   void SetUp() override {
     ScoredGame::SetUp();
-    Frontend_SetMode(FRONTEND_MODE_EXHIBITION);
+    mode = LEAGUE_MODE_EXHIBITION;
   }
+  int mode = LEAGUE_MODE_EXHIBITION;  // the kind of game the box score is written for
   std::string Written() {
-    BoxScore_Write(g);
+    BoxScore_Write(g, mode);
     std::string raw = TempDir::ReadFile(dir / "BoxScore.txt");
     std::string text;
     for (char c : raw)
@@ -156,7 +157,7 @@ TEST_F(BoxScoreTest, DoublesByOneBatterMergeWithSeasonTotalInASeasonGame) {
   g->seasonGame = 1;
   g_SeasonMode.iYear = 1999;
   g_SeasonMode.options.words[BOX_SCORE_ARCHIVE_OPTION] = 1;
-  Frontend_SetMode(FRONTEND_MODE_SEASON);
+  mode = LEAGUE_MODE_SEASON;
   BattingTotals season{};
   season.v[BAT_2B] = 4;
   season.v[BAT_AB] = 10;
@@ -174,7 +175,7 @@ TEST_F(BoxScoreTest, DoublesByOneBatterMergeWithSeasonTotalInASeasonGame) {
   // (3 + 2) hits in (10 + 2) at-bats.
   EXPECT_NE(std::string::npos, box.find("  2  1  2  1  0  0  0  .416\n"));
   g_SeasonMode.options.words[BOX_SCORE_ARCHIVE_OPTION] = 0;
-  Frontend_SetMode(FRONTEND_MODE_EXHIBITION);
+  mode = LEAGUE_MODE_EXHIBITION;
 }
 
 TEST_F(BoxScoreTest, FinishedSeasonGameWithArchiveOffWritesNothing) {
@@ -182,21 +183,21 @@ TEST_F(BoxScoreTest, FinishedSeasonGameWithArchiveOffWritesNothing) {
   g->inning = 9;
   g->battingSide = 0;
   g->runs[0] = 2;
-  Frontend_SetMode(FRONTEND_MODE_SEASON);
+  mode = LEAGUE_MODE_SEASON;
   g_SeasonMode.options.words[BOX_SCORE_ARCHIVE_OPTION] = 0;
-  EXPECT_EQ(1, BoxScore_Write(g));
+  EXPECT_EQ(1, BoxScore_Write(g, mode));
   EXPECT_EQ(std::string(), TempDir::ReadFile(dir / "BoxScore.txt"));
   EXPECT_EQ(std::string(), TempDir::ReadFile(dir / "Stats/Saves/BoxScores.txt"));
   // With the switch on the game is appended under its key.
   dir.MakeDir("Stats/Saves");
   g_SeasonMode.options.words[BOX_SCORE_ARCHIVE_OPTION] = 1;
-  EXPECT_EQ(0, BoxScore_Write(g));
-  EXPECT_EQ(0, BoxScore_Write(g));
+  EXPECT_EQ(0, BoxScore_Write(g, mode));
+  EXPECT_EQ(0, BoxScore_Write(g, mode));
   std::string archive = TempDir::ReadFile(dir / "Stats/Saves/BoxScores.txt");
   EXPECT_EQ(0u, archive.find("\r\nTeam7 vs Team3 (Day 1)\r\n\r\nDate of game:  "));
   EXPECT_NE(archive.find("END\r\n"), archive.rfind("END\r\n"));
   g_SeasonMode.options.words[BOX_SCORE_ARCHIVE_OPTION] = 0;
-  Frontend_SetMode(FRONTEND_MODE_EXHIBITION);
+  mode = LEAGUE_MODE_EXHIBITION;
 }
 
 TEST_F(BoxScoreTest, WrappedLinesStayWithinTheWidthAndLongWordsAreBroken) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "frontend/club_names.h"
+#include "league/club_names.h"
 #include "tests/league/test_game_stats_fixture.h"
 
 namespace {

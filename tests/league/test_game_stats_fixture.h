@@ -15,7 +15,7 @@
 #include "core/flow.h"
 #include "core/game_start.h"
 #include "core/game_state.h"
-#include "engine/play_events.h"
+#include "core/play_events.h"
 #include "league/box_score.h"
 #include "league/earned.h"
 #include "league/game_log.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/capi.h"
-#include "frontend/club_names.h"
+#include "league/club_names.h"
 #include "league/player_tree.h"
 #include "league/roster_ops.h"
 #include "league/season.h"

@@ -9,8 +9,7 @@
 #include "core/game_state.h"
 #include "core/list.h"
 #include "core/random.h"
-#include "frontend/game_services.h"
-#include "frontend/season_services.h"
+#include "league/season_context.h"
 #include "league/player_tree.h"
 #include "league/season.h"
 #include "league/season_post.h"
@@ -526,18 +525,16 @@ class SeriesQueryTest : public ::testing::Test {
     for (auto& day : g_SeasonMode.schedule)
       for (ScheduleGame& g : day) g = {-1, -1, -1, -1};
     savedProgress = g_PlayoffProgress;
-    savedMode = Frontend_GetMode();
   }
   void TearDown() override {
     std::memcpy(&g_SeasonMode, saved, sizeof(Season));
     delete saved;
     g_PlayoffProgress = savedProgress;
-    Frontend_SetMode(savedMode);
   }
   void Game(int day, int slot, int h, int v) { g_SeasonMode.schedule[day][slot] = {h, v, -1, -1}; }
   Season* saved = nullptr;
   PlayoffProgress savedProgress{};
-  int savedMode = 0;
+  int mode = LEAGUE_MODE_EXHIBITION;  // the front end's mode the queries are asked in
 };
 
 TEST_F(SeriesQueryTest, RegularSeasonSeries) {
@@ -554,31 +551,31 @@ TEST_F(SeriesQueryTest, RegularSeasonSeries) {
   EXPECT_EQ(Season_RegularSeriesInfo(&length, &number), 1);
   EXPECT_EQ(length, 4);
   EXPECT_EQ(number, 3);
-  Frontend_SetMode(FRONTEND_MODE_SEASON);
-  EXPECT_EQ(Season_GetGameContext(), 1);
+  mode = LEAGUE_MODE_SEASON;
+  EXPECT_EQ(Season_GetGameContext(mode), 1);
   g_SeasonMode.curDay = 6;
   EXPECT_EQ(Season_RegularSeriesInfo(&length, &number), 0);
   EXPECT_EQ(length, 1);
-  EXPECT_EQ(Season_GetGameContext(), 0);
-  Frontend_SetMode(FRONTEND_MODE_EXHIBITION);
-  EXPECT_EQ(Season_GetSeriesInfo(&length, &number), 0);
+  EXPECT_EQ(Season_GetGameContext(mode), 0);
+  mode = LEAGUE_MODE_EXHIBITION;
+  EXPECT_EQ(Season_GetSeriesInfo(mode, &length, &number), 0);
   EXPECT_EQ(length, 0);
   g_SeasonMode.curDay = 500;  // out of range: a single game
   EXPECT_EQ(Season_RegularSeriesInfo(nullptr, nullptr), 0);
 }
 
 TEST_F(SeriesQueryTest, PlayoffContext) {
-  Frontend_SetMode(FRONTEND_MODE_SEASON);
+  mode = LEAGUE_MODE_SEASON;
   g_PlayoffProgress.playoffsRunning = 1;
   const int want[8] = {3, 3, 3, 3, 4, 4, 5, 2};
   for (int s = 0; s < 8; s++) {
     g_PlayoffProgress.seriesIndex = s;
-    EXPECT_EQ(Season_GetGameContext(), want[s]) << "series " << s;
+    EXPECT_EQ(Season_GetGameContext(mode), want[s]) << "series " << s;
   }
-  Frontend_SetMode(FRONTEND_MODE_PLAYOFFS);
-  EXPECT_EQ(Season_GetGameContext(), 6);
+  mode = LEAGUE_MODE_PLAYOFFS;
+  EXPECT_EQ(Season_GetGameContext(mode), 6);
 
-  Frontend_SetMode(FRONTEND_MODE_SEASON);
+  mode = LEAGUE_MODE_SEASON;
   g_SeasonMode.curSeries = 5;
   PlayoffSeries& s = g_SeasonMode.series[5];
   s.homeAwayPattern = 2;
@@ -588,12 +585,12 @@ TEST_F(SeriesQueryTest, PlayoffContext) {
   s.games[3] = {8, 4, 6, 0};
   g_PlayoffProgress.dayInSeries = 3;  // the first three days: two games played
   int length = 0, played = 0;
-  EXPECT_EQ(Season_GetSeriesInfo(&length, &played), 1);
+  EXPECT_EQ(Season_GetSeriesInfo(mode, &length, &played), 1);
   EXPECT_EQ(length, 7);
   EXPECT_EQ(played, 2);
   s.homeAwayPattern = 1;
   g_PlayoffProgress.dayInSeries = 4;
-  EXPECT_EQ(Season_GetSeriesInfo(&length, &played), 1);
+  EXPECT_EQ(Season_GetSeriesInfo(mode, &length, &played), 1);
   EXPECT_EQ(length, 5);
   EXPECT_EQ(played, 3);
 }

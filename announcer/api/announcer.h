@@ -1,0 +1,77 @@
+// The play-by-play announcer: the game tells it what happened and it decides
+// itself whether and what to say, queuing phrases of the announcer sound
+// table. It says nothing while the announcer is off or the game is
+// simulated, and its random variations draw from random stream 1.
+//
+// The phrase tables and the speech queue come with the sound engine; until
+// then every call is a stand-in that says nothing.
+#pragma once
+
+struct PlayerRecord;
+
+// End of every game step: plays the queued phrases whose time has come.
+void Announcer_Update();
+
+// Opening remarks of a game and of the derby.
+void Announcer_BeginGame();
+void Announcer_DerbyUpdate();
+// Per-play state reset, called before every pitch.
+void Announcer_StartGame();
+// Per-game reset.
+void Announcer_ResetForPitch();
+// Takes the win chances and batting totals for later remarks; called at the
+// start of every plate appearance.
+void Announcer_StartHalfInning();
+
+// Calls made by the flow.
+void Announcer_PrePitchRemark();  // every step in Menus; decides itself whether to speak
+void Announcer_NextBatter();
+void Announcer_StartAtBat();
+void Announcer_PitchingChange();
+void Announcer_WalkRemark();
+void Announcer_DeadBallRemark();
+void Announcer_Interrupt();
+// 0: the umpire's warning (and the ejection count reset); 1: the ejection phrase.
+void Announcer_EjectionCall(int which);
+
+// Pitches.
+void Announcer_PitchRemark();
+void Announcer_NotePitch(float errorRadius);
+void Announcer_PickoffRemark(int base);  // base 1-3
+void Announcer_PickoffOnce();
+void Announcer_PlayResultCall(int pitchResult, int pitchType, float speedMph);
+void Announcer_BallGetsAwayCall();
+void Announcer_AfterPitch();
+
+// Batted balls.
+void Announcer_FlagContact();
+void Announcer_RecordContact();
+// (1, 0) a ball over the fence, (1, 1) a ball off a foul pole.
+void Announcer_FlightCall(int a, int b);
+void Announcer_InsideParkHomeRun();
+void Announcer_OutOfPlayRemark();
+void Announcer_QueueBallPhrase();
+void Announcer_HangTimeRemark();
+void Announcer_Throw(int relayAnswer, float targetX, float targetY, float targetZ);
+void Announcer_FielderRemark();
+void Announcer_FielderRemark2();
+void Announcer_BallInPlayResult();
+void Announcer_AtBatResult();
+// runner slot 0-3, out kind 7, 15, 16, 17 or 20
+void Announcer_DoublePlay(int runnerSlot, int outKind);
+void Announcer_ErrorRemark(int hitPossible);
+
+// Runners and runs.
+void Announcer_StealRemark();
+void Announcer_RunScored(int runnerSlot);
+void Announcer_ScoringPlay(int runnerSlot, int baseReached);
+void Announcer_RunRemark();
+void Announcer_RunnerRemark(int runnerSlot);
+void Announcer_RunnerAdvanceCall(int runnerSlot);
+void Announcer_SlideCall(int slideTask);  // 201 or 202
+void Announcer_BaseRunningRemark(int base, int runnerSlot);
+
+// Pitchers, the derby and the end of the game.
+void Announcer_BullpenRemark();
+void Announcer_DerbySwingRemark(int noSwing);
+void Announcer_GameOver();

@@ -1,3 +1,0 @@
-#include "audio/music.h"
-
-void Audio_ServiceMusic() {}

@@ -1,0 +1,3 @@
+#include "audio/api/music.h"
+
+void Audio_ServiceMusic() {}

@@ -1,0 +1,151 @@
+#include "league/sim.h"
+
+#include <cstring>
+
+#include "ai/fielder.h"
+#include "ai/runner.h"
+#include "core/actor.h"
+#include "core/ball.h"
+#include "core/ballpark.h"
+#include "core/flow.h"
+#include "core/game_start.h"
+#include "core/game_state.h"
+#include "core/timer.h"
+#include "league/game_rules.h"
+#include "league/season.h"
+#include "league/team_game.h"
+#include "league/game_log.h"
+#include "platform/clock.h"
+#include "platform/debug.h"
+
+namespace {
+
+int Innings(const GameState* g) { return g->inning; }
+
+SimGameWatcher s_Watcher = nullptr;
+void* s_WatcherContext = nullptr;
+
+}  // namespace
+
+int Sim_SetupExhibition(Season* season, int home, int visitors) {
+  GameState* g = g_Game;
+  if (g == nullptr || season == nullptr || home < 0 || visitors < 0 || home >= season->numTeams ||
+      visitors >= season->numTeams)
+    return 0;
+  // The caller that picks the clubs names them; the line-ups are built for
+  // the park's rule, so the rule comes first.
+  g->teams[0].teamIndex = season->teams[home].clubIndex;
+  g->teams[1].teamIndex = season->teams[visitors].clubIndex;
+  // Nobody sets the game up on a screen here: the roster set's own game
+  // options (innings, errors, injuries, wind, pace...) stand for the
+  // player's choice.
+  TeamGame_CopyGameOptions(g, &season->options);
+  Game_ApplyDHRule();
+  int teams[2] = {home, visitors};
+  // What the set-up screens would choose: both sides run by the computer,
+  // nobody warming up yet, each club's own control settings.
+  for (int side = 0; side < 2; ++side) {
+    TeamGame& t = g->teams[side];
+    t.humanControl = 0;
+    t.remoteSide = 0;
+    t.manageOnly = 0;
+    t.padIndex = side;
+    t.inputDevice = -1;
+    t.warmUpSlots[0] = nullptr;
+    t.warmUpSlots[1] = nullptr;
+    std::memcpy(t.controlSettings, season->teams[teams[side]].controlSettings, sizeof(t.controlSettings));
+  }
+  if (!Season_SetupGame(g, season, teams, GAME_KIND_EXHIBITION)) return 0;
+  g->teams[0].teamIndex = season->teams[home].clubIndex;
+  g->teams[1].teamIndex = season->teams[visitors].clubIndex;
+  return 1;
+}
+
+int Sim_RunGame(int writeFiles, SimGameReport* report) {
+  SimGameReport local{};
+  SimGameReport* r = report != nullptr ? report : &local;
+  *r = SimGameReport{};
+  GameState* g = g_Game;
+  if (g == nullptr) return 0;
+
+  Clock_UseManual(1000);
+  Timer_InitAll();
+  Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
+  g_Flow.headless = 1;
+  g_Flow.noGameFiles = writeFiles ? 0 : 1;
+  // The game-launch sequence: the park first (its surfaces, walls, wind and
+  // factors), then the game.
+  Ballpark_Setup(g);
+  Game_Start();
+
+  int mode = LOGIC_NEW_GAME;
+  int result = FLOW_CONTINUE;
+  for (r->steps = 0; r->steps < SIM_MAX_STEPS; r->steps++) {
+    Clock_AdvanceMs(SIM_STEP_MS);
+    Timer_UpdateAll();
+    result = Flow_GameTick(mode);
+    if (g->stateChanged == 1)
+      Debug_Print("sim %d: state %d/%d inning %d.%d outs %d count %d-%d runs %d-%d ball %d pitch %d\n", r->steps,
+                  g->playState, g->specialKind, g->inning, g->battingSide, g->outs, g->balls, g->strikes,
+                  g->runs[1], g->runs[0], g_Ball.phase, g_Flow.pitchResult);
+    if (result == FLOW_GAME_OVER || result == FLOW_QUIT) break;
+    // A computer side never opens a screen, a replay is never asked for:
+    // should either happen, the game simply goes on.
+    mode = result == FLOW_SUBSTITUTION ? LOGIC_AFTER_SCREEN : LOGIC_NORMAL;
+    if (result == FLOW_SUBSTITUTION) g_Flow.leaveForScreen = 0;
+  }
+  r->ended = result == FLOW_GAME_OVER ? 1 : 0;
+  r->innings = Innings(g);
+  r->runs[0] = g->runs[0];
+  r->runs[1] = g->runs[1];
+  if (!r->ended) {
+    Debug_Print("Sim_RunGame: stopped after %d steps in inning %d\n", r->steps, r->innings);
+    Debug_Print("  state %d/%d outs %d count %d-%d ball phase %d holder %d at (%.1f, %.1f, %.1f) carrier %d\n",
+                g->playState, g->specialKind, g->outs, g->balls, g->strikes, g_Ball.phase, g_Ball.holder,
+                g_Ball.position.x, g_Ball.position.y, g_Ball.position.z, Fielder_GetBallCarrier());
+    Debug_Print("  fielder state %d, play result %d\n", Fielder_GetState(), Fielder_GetPlayResult());
+    for (int f = 0; f < 9; ++f) {
+      const Vec3* p = Actor_GetPos(f);
+      FielderAssignment a = Fielder_GetAssignment(f);
+      Debug_Print("  fielder %d: at (%.1f, %.1f) task %d next %d, assigned kind %d to (%.1f, %.1f)\n", f,
+                  p ? p->x : 0.0f, p ? p->z : 0.0f, Actor_GetTask(f), Actor_GetNextTask(f), a.kind, a.x, a.z);
+    }
+    for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
+      const RunnerRecord& rr = g_Runners[slot];
+      const Vec3* p = Actor_GetPos(slot + ACTOR_BATTER);
+      Debug_Print("  runner %d: active %d base %d dest %d next %d task %d at (%.1f, %.1f) actor task %d\n", slot,
+                  rr.active, rr.base, rr.destBase, rr.nextBase, rr.task, p ? p->x : 0.0f, p ? p->z : 0.0f,
+                  Actor_GetTask(slot + ACTOR_BATTER));
+    }
+  }
+  Debug_Print("Sim_RunGame: %d steps, %d innings\n", r->steps, r->innings);
+
+  g_Flow.headless = 0;
+  g_Flow.noGameFiles = 0;
+  return r->ended;
+}
+
+void Sim_EndGame(int writeFiles) {
+  if (writeFiles)
+    GameLog_WriteSummary();
+  else
+    GameLog_Discard();
+  Timer_ClearAll();
+  Clock_UseReal();
+}
+
+int Sim_PlayGame(GameState* game) {
+  if (game == nullptr) return 1;
+  GameState* previous = g_Game;
+  g_Game = game;
+  Sim_RunGame(0, nullptr);
+  if (s_Watcher != nullptr) s_Watcher(game, s_WatcherContext);
+  Sim_EndGame(0);
+  g_Game = previous;
+  return 1;
+}
+
+void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx) {
+  s_Watcher = watcher;
+  s_WatcherContext = watcher != nullptr ? ctx : nullptr;
+}
