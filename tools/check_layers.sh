@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks the include direction of the layers: each room may include its own
+# headers and those of the rooms below it; the game (core, league, ai) sees
+# the presentation rooms only through their api/ interface headers.
+# check_layers.sh [SOURCE_DIR]; exits 1 and names every offending line.
+set -euo pipefail
+top=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$top"
+
+game="core|league|ai"
+presentation="engine|hud|audio|announcer|net|frontend"
+
+# room -> the include prefixes it may use
+allowed_for() {
+  case $1 in
+    platform) echo "platform/" ;;
+    core|league|ai) echo "platform/ core/ league/ ai/ api" ;;
+    engine|hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api" ;;
+    *) echo "*" ;;
+  esac
+}
+
+status=0
+for room in platform core league ai engine hud audio announcer net frontend; do
+  [ -d "$room" ] || continue
+  allowed=$(allowed_for "$room")
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    line=${rest%%:*}
+    inc=$(sed -n "${line}p" "$file" | sed -E 's/.*#include "([^"]+)".*/\1/')
+    ok=0
+    for prefix in $allowed; do
+      if [ "$prefix" = "api" ]; then
+        [[ $inc =~ ^($presentation)/api/ ]] && ok=1
+      elif [[ $inc == "$prefix"* ]]; then
+        ok=1
+      fi
+    done
+    # Only headers of the rooms are checked; system and test headers are not ours.
+    [[ $inc =~ ^(platform|$game|$presentation|app|tools|datakit|backends)/ ]] || ok=1
+    if [ $ok -eq 0 ]; then
+      echo "$file:$line: $room may not include \"$inc\"" >&2
+      status=1
+    fi
+  done < <(grep -rn --include='*.h' --include='*.cpp' '^#include "' "$room" || true)
+done
+[ $status -eq 0 ] && echo "layers: every include goes down or through an api header"
+exit $status
