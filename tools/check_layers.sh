@@ -28,7 +28,8 @@ for room in platform core league ai engine hud audio announcer net frontend; do
     file=${hit%%:*}
     rest=${hit#*:}
     line=${rest%%:*}
-    inc=$(sed -n "${line}p" "$file" | sed -E 's/.*#include "([^"]+)".*/\1/')
+    inc=${rest#*\"}
+    inc=${inc%\"*}
     ok=0
     for prefix in $allowed; do
       if [ "$prefix" = "api" ]; then
@@ -43,7 +44,7 @@ for room in platform core league ai engine hud audio announcer net frontend; do
       echo "$file:$line: $room may not include \"$inc\"" >&2
       status=1
     fi
-  done < <(grep -rn --include='*.h' --include='*.cpp' '^#include "' "$room" || true)
+  done < <(grep -rnoE --include='*.h' --include='*.cpp' '^#include "[^"]+"' "$room" || true)
 done
 [ $status -eq 0 ] && echo "layers: every include goes down or through an api header"
 exit $status
