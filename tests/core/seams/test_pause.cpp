@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -83,6 +86,106 @@ TEST_F(PauseResumeTest, NetworkGamePassesThroughSynch) {
       EXPECT_EQ(g_Game->nextSpecialKind, SK_HALF_INNING_OVER);
     }
     EXPECT_EQ(g_Game->screenReason, 0);
+  }
+}
+
+std::vector<std::string> s_calls;
+
+// A pause menu that records its calls; its player always quits.
+const PauseOps kRecorder = {
+    .Tick = [] { s_calls.push_back("Tick"); return 1; },
+    .Leave = [] { s_calls.push_back("Leave"); },
+    .LeaveShort = [] { s_calls.push_back("LeaveShort"); },
+    .CreateArt = [] { s_calls.push_back("CreateArt"); },
+    .CreateManageArt = [] { s_calls.push_back("CreateManageArt"); },
+};
+
+class PauseSeamTest : public PauseResumeTest {
+ protected:
+  void SetUp() override {
+    PauseResumeTest::SetUp();
+    savedHeadless_ = g_Flow.headless;
+    s_calls.clear();
+  }
+  void TearDown() override {
+    Pause_Install(nullptr);
+    g_Flow.headless = savedHeadless_;
+    s_calls.clear();
+    PauseResumeTest::TearDown();
+  }
+  int savedHeadless_ = 0;
+};
+
+TEST_F(PauseSeamTest, EntriesRunOnlyInAShownGame) {
+  struct Case {
+    const char* entry;
+    void (*call)();
+  };
+  const Case cases[] = {
+      {"Tick", [] { Pause_Tick(); }},
+      {"Leave", Pause_Leave},
+      {"LeaveShort", Pause_LeaveShort},
+      {"CreateArt", PauseMenu_CreateArt},
+      {"CreateManageArt", Menu_CreateManageArt},
+  };
+  Pause_Install(&kRecorder);
+  for (const Case& c : cases) {
+    g_Flow.headless = 1;
+    s_calls.clear();
+    c.call();
+    EXPECT_TRUE(s_calls.empty()) << c.entry << " headless";
+    g_Flow.headless = 0;
+    c.call();
+    EXPECT_EQ(s_calls, std::vector<std::string>{c.entry}) << c.entry << " shown";
+  }
+  // The stand-in answers 0 headless; the recorder answers 1.
+  g_Flow.headless = 1;
+  EXPECT_EQ(Pause_Tick(), 0);
+  g_Flow.headless = 0;
+  EXPECT_EQ(Pause_Tick(), 1);
+  // Null entries keep the stand-ins: nobody quits.
+  const PauseOps none = {};
+  Pause_Install(&none);
+  s_calls.clear();
+  EXPECT_EQ(Pause_Tick(), 0);
+  for (const Case& c : cases) c.call();
+  EXPECT_TRUE(s_calls.empty());
+  // Leaving without a Leave entry closes the menu the short way.
+  PauseOps shortOnly = {};
+  shortOnly.LeaveShort = kRecorder.LeaveShort;
+  Pause_Install(&shortOnly);
+  Pause_Leave();
+  EXPECT_EQ(s_calls, std::vector<std::string>{"LeaveShort"});
+}
+
+TEST_F(PauseSeamTest, TheGameResumesAndGivesThePadsBackEitherWay) {
+  struct Case {
+    const PauseOps* ops;
+    int headless;
+    std::vector<std::string> calls;
+  };
+  const PauseOps none = {};
+  const Case cases[] = {
+      {&kRecorder, 1, {}},
+      {&kRecorder, 0, {"Leave"}},
+      {&none, 0, {}},
+  };
+  for (const Case& c : cases) {
+    for (void (*resume)() : {Pause_ResumeAfterLineups, Pause_ResumeAfterBullpen, Pause_Leave}) {
+      PauseResumeTest::SetUp();
+      Pause_Install(c.ops);
+      g_Flow.headless = c.headless;
+      s_calls.clear();
+      g_Pads[0].continuousMask = 0;
+      g_Game->outs = 3;
+      resume();
+      EXPECT_EQ(s_calls, c.calls) << "headless " << c.headless;
+      EXPECT_EQ(g_Pads[0].continuousMask, static_cast<uint32_t>(PAD_DIRECTIONS));
+      if (resume == Pause_Leave) continue;
+      EXPECT_EQ(g_Game->nextSpecialKind, resume == Pause_ResumeAfterLineups ? SK_HALF_INNING_OVER : SK_NOTICE);
+      EXPECT_EQ(g_Game->nextPlayState, resume == Pause_ResumeAfterLineups ? PS_SPECIAL : PS_PAUSE);
+      EXPECT_EQ(g_Game->screenReason, 0);
+    }
   }
 }
 
