@@ -9,6 +9,7 @@
 #include "core/history.h"
 #include "core/tuning.h"
 #include "hud/api/atbat.h"
+#include "tests/support/menus_entered.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ class BetweenPitchTest : public ::testing::Test {
     g_Flow.headless = savedHeadless_;
     g_Clock = GameClock{};
   }
-  // What Flow_Step and Flow_EnterMenus leave behind in the step Menus is entered.
-  static void EnterMenus() {
-    g_Game->playState = PS_MENUS;
-    g_Game->stateChanged = 1;
-    g_Game->bOffenseMenusDone = 0;
-    g_Game->bDefenseMenusDone = 0;
-  }
+  static void EnterMenus() { MenusEntered_Set(g_Game); }
   // One step of the computer deciding for both sides, as the stand-in
   // controller runs it; only the entry step has the changed flag.
   static void Step() {

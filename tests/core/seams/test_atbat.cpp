@@ -2,27 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "ai/between_pitch.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/tuning.h"
+#include "seam_calls.h"
+#include "tests/support/menus_entered.h"
 
 namespace {
 
-std::vector<std::string> s_calls;
+using seamtest::Log;
 
 // A controller that records its calls and decides nothing.
 const AtBatOps kRecorder = {
-    .MenusTick = [] { s_calls.push_back("MenusTick"); },
-    .ManageMenuOpen = [] { s_calls.push_back("ManageMenuOpen"); return 1; },
-    .Reset = [] { s_calls.push_back("Reset"); },
-    .ApplyOffenseOrders = [] { s_calls.push_back("ApplyOffenseOrders"); },
-    .ApplyDefenseOrders = [] { s_calls.push_back("ApplyDefenseOrders"); },
-    .MousePtrReset = [] { s_calls.push_back("MousePtrReset"); },
+    .MenusTick = [] { Log("MenusTick"); },
+    .ManageMenuOpen = [] { Log("ManageMenuOpen"); return 1; },
+    .Reset = [] { Log("Reset"); },
+    .ApplyOffenseOrders = [] { Log("ApplyOffenseOrders"); },
+    .ApplyDefenseOrders = [] { Log("ApplyDefenseOrders"); },
+    .MousePtrReset = [] { Log("MousePtrReset"); },
 };
 
 // A controller keeping the contract with two computer sides: it leaves
@@ -30,7 +29,7 @@ const AtBatOps kRecorder = {
 AtBatOps ComputerSides() {
   AtBatOps ops = {};
   ops.MenusTick = [] {
-    s_calls.push_back("MenusTick");
+    Log("MenusTick");
     Manager_DecideBetweenPitches(ATBAT_OFFENSE);
     Manager_DecideBetweenPitches(ATBAT_DEFENSE);
   };
@@ -43,35 +42,22 @@ class AtBatSeamTest : public ::testing::Test {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     Tuning_SetDefaults(&g_Tuning[0], TUNING_PRO);
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
-    savedHeadless_ = g_Flow.headless;
     g_Clock.frameStep = 0.033f;
     AtBat_Reset();
     g_Game->gamePace = 1;
-    s_calls.clear();
   }
   void TearDown() override {
     AtBat_Install(nullptr);
-    g_Flow.headless = savedHeadless_;
     AtBat_Reset();
     Game_FreeRecord();
     g_Clock = GameClock{};
-    s_calls.clear();
   }
-  static void EnterMenus() {
-    g_Game->playState = PS_MENUS;
-    g_Game->stateChanged = 1;
-    g_Game->bOffenseMenusDone = 0;
-    g_Game->bDefenseMenusDone = 0;
-  }
-  int savedHeadless_ = 0;
+  static void EnterMenus() { MenusEntered_Set(g_Game); }
+  seamtest::HeadlessSaved headlessSaved_;
 };
 
 TEST_F(AtBatSeamTest, EntriesRunOnlyInAShownGame) {
-  struct Case {
-    const char* entry;
-    void (*call)();
-  };
-  const Case cases[] = {
+  const seamtest::Entry entries[] = {
       {"MenusTick", AtBat_MenusTick},
       {"ManageMenuOpen", [] { AtBat_ManageMenuOpen(); }},
       {"Reset", AtBat_Reset},
@@ -80,15 +66,7 @@ TEST_F(AtBatSeamTest, EntriesRunOnlyInAShownGame) {
       {"MousePtrReset", MousePtr_Reset},
   };
   AtBat_Install(&kRecorder);
-  for (const Case& c : cases) {
-    g_Flow.headless = 1;
-    s_calls.clear();
-    c.call();
-    EXPECT_TRUE(s_calls.empty()) << c.entry << " headless";
-    g_Flow.headless = 0;
-    c.call();
-    EXPECT_EQ(s_calls, std::vector<std::string>{c.entry}) << c.entry << " shown";
-  }
+  seamtest::ExpectHeardOnlyWhenShown(entries, std::size(entries));
   // The stand-in answers 0 headless; the recorder answers 1.
   g_Flow.headless = 1;
   EXPECT_EQ(AtBat_ManageMenuOpen(), 0);
@@ -97,9 +75,7 @@ TEST_F(AtBatSeamTest, EntriesRunOnlyInAShownGame) {
   // Null entries keep the stand-ins in a shown game.
   const AtBatOps none = {};
   AtBat_Install(&none);
-  s_calls.clear();
-  for (const Case& c : cases) c.call();
-  EXPECT_TRUE(s_calls.empty());
+  seamtest::ExpectNullEntriesUnheard(entries, std::size(entries));
   g_AtBat.manageMenuOpen = 1;
   EXPECT_EQ(AtBat_ManageMenuOpen(), 1) << "the stand-in answers the game's word";
 }
@@ -123,7 +99,7 @@ TEST_F(AtBatSeamTest, BothSidesGetDoneEitherWay) {
   for (const Case& c : cases) {
     AtBat_Install(c.ops);
     g_Flow.headless = c.headless;
-    s_calls.clear();
+    seamtest::calls.clear();
     EnterMenus();
     int step = 0;
     while (!g_Game->bDefenseMenusDone && step < 100) {
@@ -133,7 +109,7 @@ TEST_F(AtBatSeamTest, BothSidesGetDoneEitherWay) {
       EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "step " << step;
     }
     EXPECT_EQ(step, c.stepsUntilDone) << "headless " << c.headless;
-    EXPECT_EQ(static_cast<int>(s_calls.size()), c.calls) << "headless " << c.headless;
+    EXPECT_EQ(static_cast<int>(seamtest::calls.size()), c.calls) << "headless " << c.headless;
   }
   // A controller that decides nothing leaves the sides waiting.
   AtBat_Install(&kRecorder);

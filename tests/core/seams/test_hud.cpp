@@ -8,6 +8,7 @@
 
 #include "core/flow.h"
 #include "core/game_clock.h"
+#include "seam_calls.h"
 
 namespace {
 
@@ -121,9 +122,7 @@ TEST_F(HudTest, ClearMarkersHidesAllFour) {
   for (const GroundMarker& m : g_GroundMarkers) EXPECT_EQ(m.shown, 0);
 }
 
-std::vector<std::string> s_calls;
-
-void Log(const std::string& call) { s_calls.push_back(call); }
+using seamtest::Log;
 
 // An overlay module that records its calls with their arguments.
 const HudOps kRecorder = {
@@ -167,19 +166,12 @@ const HudOps kRecorder = {
 
 class HudSeamTest : public HudTest {
  protected:
-  void SetUp() override {
-    HudTest::SetUp();
-    savedHeadless_ = g_Flow.headless;
-    s_calls.clear();
-  }
   void TearDown() override {
     HUD_Install(nullptr);
-    g_Flow.headless = savedHeadless_;
-    s_calls.clear();
     HUD_CreateAll();
     HudTest::TearDown();
   }
-  int savedHeadless_ = 0;
+  seamtest::HeadlessSaved headlessSaved_;
 };
 
 TEST_F(HudSeamTest, EveryCallIsRecordedAndPassedOnOnlyInAShownGame) {
@@ -247,15 +239,15 @@ TEST_F(HudSeamTest, EveryCallIsRecordedAndPassedOnOnlyInAShownGame) {
       if (c.overlay >= 0) g_Hud.visible[c.overlay] = c.shown ? 0 : 1;
       HUD_Install(m.ops);
       g_Flow.headless = m.headless;
-      s_calls.clear();
+      seamtest::calls.clear();
 
       c.call();
 
       std::string where = std::string(c.logged) + (m.headless ? " headless" : " shown");
       if (m.passedOn) {
-        EXPECT_EQ(s_calls, std::vector<std::string>{c.logged}) << where;
+        EXPECT_EQ(seamtest::calls, std::vector<std::string>{c.logged}) << where;
       } else {
-        EXPECT_TRUE(s_calls.empty()) << where;
+        EXPECT_TRUE(seamtest::calls.empty()) << where;
       }
       if (c.overlay >= 0) {
         EXPECT_EQ(HUD_IsShown(c.overlay), c.shown) << where;
@@ -274,7 +266,7 @@ TEST_F(HudSeamTest, QueriesAndAMissingBoxStayWithTheGame) {
   HUD_MessageHide(2);
   EXPECT_EQ(HUD_IsShown(HUD_MESSAGE_BOX), 0);
   EXPECT_STREQ(HUD_CallTextString(CALL_BALK), "BALK");
-  EXPECT_TRUE(s_calls.empty());
+  EXPECT_TRUE(seamtest::calls.empty());
 }
 
 }  // namespace

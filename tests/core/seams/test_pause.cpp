@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "net/api/net.h"
+#include "seam_calls.h"
 
 namespace {
 
@@ -89,39 +90,28 @@ TEST_F(PauseResumeTest, NetworkGamePassesThroughSynch) {
   }
 }
 
-std::vector<std::string> s_calls;
+using seamtest::Log;
 
 // A pause menu that records its calls; its player always quits.
 const PauseOps kRecorder = {
-    .Tick = [] { s_calls.push_back("Tick"); return 1; },
-    .Leave = [] { s_calls.push_back("Leave"); },
-    .LeaveShort = [] { s_calls.push_back("LeaveShort"); },
-    .CreateArt = [] { s_calls.push_back("CreateArt"); },
-    .CreateManageArt = [] { s_calls.push_back("CreateManageArt"); },
+    .Tick = [] { Log("Tick"); return 1; },
+    .Leave = [] { Log("Leave"); },
+    .LeaveShort = [] { Log("LeaveShort"); },
+    .CreateArt = [] { Log("CreateArt"); },
+    .CreateManageArt = [] { Log("CreateManageArt"); },
 };
 
 class PauseSeamTest : public PauseResumeTest {
  protected:
-  void SetUp() override {
-    PauseResumeTest::SetUp();
-    savedHeadless_ = g_Flow.headless;
-    s_calls.clear();
-  }
   void TearDown() override {
     Pause_Install(nullptr);
-    g_Flow.headless = savedHeadless_;
-    s_calls.clear();
     PauseResumeTest::TearDown();
   }
-  int savedHeadless_ = 0;
+  seamtest::HeadlessSaved headlessSaved_;
 };
 
 TEST_F(PauseSeamTest, EntriesRunOnlyInAShownGame) {
-  struct Case {
-    const char* entry;
-    void (*call)();
-  };
-  const Case cases[] = {
+  const seamtest::Entry entries[] = {
       {"Tick", [] { Pause_Tick(); }},
       {"Leave", Pause_Leave},
       {"LeaveShort", Pause_LeaveShort},
@@ -129,15 +119,7 @@ TEST_F(PauseSeamTest, EntriesRunOnlyInAShownGame) {
       {"CreateManageArt", Menu_CreateManageArt},
   };
   Pause_Install(&kRecorder);
-  for (const Case& c : cases) {
-    g_Flow.headless = 1;
-    s_calls.clear();
-    c.call();
-    EXPECT_TRUE(s_calls.empty()) << c.entry << " headless";
-    g_Flow.headless = 0;
-    c.call();
-    EXPECT_EQ(s_calls, std::vector<std::string>{c.entry}) << c.entry << " shown";
-  }
+  seamtest::ExpectHeardOnlyWhenShown(entries, std::size(entries));
   // The stand-in answers 0 headless; the recorder answers 1.
   g_Flow.headless = 1;
   EXPECT_EQ(Pause_Tick(), 0);
@@ -146,16 +128,14 @@ TEST_F(PauseSeamTest, EntriesRunOnlyInAShownGame) {
   // Null entries keep the stand-ins: nobody quits.
   const PauseOps none = {};
   Pause_Install(&none);
-  s_calls.clear();
+  seamtest::ExpectNullEntriesUnheard(entries, std::size(entries));
   EXPECT_EQ(Pause_Tick(), 0);
-  for (const Case& c : cases) c.call();
-  EXPECT_TRUE(s_calls.empty());
   // Leaving without a Leave entry closes the menu the short way.
   PauseOps shortOnly = {};
   shortOnly.LeaveShort = kRecorder.LeaveShort;
   Pause_Install(&shortOnly);
   Pause_Leave();
-  EXPECT_EQ(s_calls, std::vector<std::string>{"LeaveShort"});
+  EXPECT_EQ(seamtest::calls, std::vector<std::string>{"LeaveShort"});
 }
 
 TEST_F(PauseSeamTest, TheGameResumesAndGivesThePadsBackEitherWay) {
@@ -175,11 +155,11 @@ TEST_F(PauseSeamTest, TheGameResumesAndGivesThePadsBackEitherWay) {
       PauseResumeTest::SetUp();
       Pause_Install(c.ops);
       g_Flow.headless = c.headless;
-      s_calls.clear();
+      seamtest::calls.clear();
       g_Pads[0].continuousMask = 0;
       g_Game->outs = 3;
       resume();
-      EXPECT_EQ(s_calls, c.calls) << "headless " << c.headless;
+      EXPECT_EQ(seamtest::calls, c.calls) << "headless " << c.headless;
       EXPECT_EQ(g_Pads[0].continuousMask, static_cast<uint32_t>(PAD_DIRECTIONS));
       if (resume == Pause_Leave) continue;
       EXPECT_EQ(g_Game->nextSpecialKind, resume == Pause_ResumeAfterLineups ? SK_HALF_INNING_OVER : SK_NOTICE);
