@@ -1,72 +1,67 @@
+// The between-pitch controller as the game sees it, and its stand-ins.
+//
+// What the game waits on here is both sides done in Menus. Headless, or
+// with no MenusTick installed, the stand-in gets them done by the computer
+// manager's decision for both sides. An installed MenusTick takes that over
+// whole (the contract in hud/api/atbat.h): it decides the human sides itself
+// and calls Manager_DecideBetweenPitches for the computer sides, so a
+// computer side decides the same way with or without the menus.
+//
+// g_AtBat is the game's record of the between-pitch state and is kept here
+// whichever controller runs: the reset, the wait clears and the order and
+// alignment words are game state and never forwarded.
 #include "hud/api/atbat.h"
 
-#include "core/flow.h"
-#include "core/game_clock.h"
-#include "core/game_state.h"
-#include "core/history.h"
-#include "core/tuning.h"
+#include "ai/between_pitch.h"
+#include "core/seams/seam.h"
 
-AtBatGlobals g_AtBat = {PITCH_GUESS_NONE, 0.0f, 0.0f, 0, 0, 0, 0, ALIGNMENT_DEFAULT};
+AtBatGlobals g_AtBat = {PITCH_GUESS_NONE, 0.0f, 0.0f, {0, 0}, 0, 0, 0, ALIGNMENT_DEFAULT};
 
 namespace {
+const AtBatOps* s_ops = nullptr;
 
-// The computer pitcher's time between pitches for the fielding side at the
-// game's pace. The game record's side numbers follow the tuning records
-// (0 home, 1 visitors); out-of-range words fall back to a sound index.
-float PitcherTime(const GameState* game) {
-  int fielding = game->battingSide == 0 ? 1 : 0;
-  int pace = game->gamePace;
-  if (pace < 0 || pace >= TUNING_GAME_PACES) pace = 1;
-  return g_Tuning[fielding].gamePaceCcPitcherTime[pace];
-}
-
-// Entering Menus: set the waits and the batting side's guess.
-void ArmMenus(GameState* game) {
-  g_AtBat.menusArmed = 1;
-  g_AtBat.offenseWait = 0.0f;
-  // The computer pitcher's pause between pitches only paces the show.
-  g_AtBat.defenseWait = g_Flow.headless ? 0.0f : PitcherTime(game);
-  int batting = game->battingSide == 0 ? 0 : 1;
-  if (game->teams[batting].humanControl == 0) {
-    g_AtBat.pitchGuess = History_PredictPitch(game);
-  } else {
-    g_AtBat.pitchGuess = PITCH_GUESS_NONE;
-  }
-}
-
+// The one place that decides between the controller and the stand-in.
+const AtBatOps* Live() { return Seam_GameShown() ? s_ops : nullptr; }
 }  // namespace
 
-void AtBat_MenusTick() {
-  GameState* game = g_Game;
-  if (game == nullptr) return;
-  if (game->playState != PS_MENUS) {
-    g_AtBat.menusArmed = 0;
-    return;
-  }
-  if (game->stateChanged || !g_AtBat.menusArmed) ArmMenus(game);
+void AtBat_Install(const AtBatOps* ops) { s_ops = ops; }
 
-  // Both waits count down from the step Menus was entered.
-  if (g_AtBat.offenseWait > 0.0f) g_AtBat.offenseWait -= g_Clock.frameStep;
-  if (g_AtBat.defenseWait > 0.0f) g_AtBat.defenseWait -= g_Clock.frameStep;
-  if (g_AtBat.offenseWait <= 0.0f) game->bOffenseMenusDone = 1;
-  if (g_AtBat.defenseWait <= 0.0f) game->bDefenseMenusDone = 1;
+void AtBat_MenusTick() {
+  const AtBatOps* o = Live();
+  if (o != nullptr && o->MenusTick != nullptr) return o->MenusTick();
+  Manager_DecideBetweenPitches(ATBAT_OFFENSE);
+  Manager_DecideBetweenPitches(ATBAT_DEFENSE);
 }
 
-int AtBat_ManageMenuOpen() { return g_AtBat.manageMenuOpen; }
+int AtBat_ManageMenuOpen() {
+  const AtBatOps* o = Live();
+  if (o != nullptr && o->ManageMenuOpen != nullptr) return o->ManageMenuOpen();
+  return g_AtBat.manageMenuOpen;
+}
 
 void AtBat_Reset() {
   g_AtBat.pitchGuess = PITCH_GUESS_NONE;
   g_AtBat.offenseWait = 0.0f;
   g_AtBat.defenseWait = 0.0f;
-  g_AtBat.menusArmed = 0;
+  g_AtBat.menusArmed[ATBAT_OFFENSE] = 0;
+  g_AtBat.menusArmed[ATBAT_DEFENSE] = 0;
   g_AtBat.manageMenuOpen = 0;
   g_AtBat.orders = 0;
   g_AtBat.alignment = ALIGNMENT_DEFAULT;
+  const AtBatOps* o = Live();
+  if (o != nullptr && o->Reset != nullptr) o->Reset();
 }
 
-void AtBat_ApplyOffenseOrders() {}
+// Without the manage-only menus the orders change no pitch code.
+void AtBat_ApplyOffenseOrders() {
+  const AtBatOps* o = Live();
+  if (o != nullptr && o->ApplyOffenseOrders != nullptr) o->ApplyOffenseOrders();
+}
 
-void AtBat_ApplyDefenseOrders() {}
+void AtBat_ApplyDefenseOrders() {
+  const AtBatOps* o = Live();
+  if (o != nullptr && o->ApplyDefenseOrders != nullptr) o->ApplyDefenseOrders();
+}
 
 void AtBat_ClearOffenseWait() { g_AtBat.offenseWait = 0.0f; }
 
@@ -80,4 +75,8 @@ void Menu_SetAlignment(uint32_t word) { g_AtBat.alignment = word; }
 
 uint32_t Menu_GetAlignment() { return g_AtBat.alignment; }
 
-void MousePtr_Reset() {}
+// There is no pointer sprite without the controller.
+void MousePtr_Reset() {
+  const AtBatOps* o = Live();
+  if (o != nullptr && o->MousePtrReset != nullptr) o->MousePtrReset();
+}

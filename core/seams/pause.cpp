@@ -1,19 +1,48 @@
+// The pause menu as the game sees it, and its stand-ins.
+//
+// What the game waits on here is Pause_Tick's answer: the stand-in's 0 in a
+// headless game, the menu's once it is installed and the game is shown. The
+// returns from the substitution screens are game state and stay here in
+// both cases, and so does giving the pads back on leaving the pause.
 #include "hud/api/pause.h"
 
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/seams/seam.h"
 #include "net/api/net.h"
 
-int Pause_Tick() { return 0; }
+namespace {
+const PauseOps* s_ops = nullptr;
+
+// The one place that decides between the pause menu and the stand-in.
+const PauseOps* Live() { return Seam_GameShown() ? s_ops : nullptr; }
+}  // namespace
+
+void Pause_Install(const PauseOps* ops) { s_ops = ops; }
+
+// Without the menu nobody quits.
+int Pause_Tick() {
+  const PauseOps* o = Live();
+  if (o != nullptr && o->Tick != nullptr) return o->Tick();
+  return 0;
+}
 
 void Pause_Leave() {
-  Pause_LeaveShort();
+  const PauseOps* o = Live();
+  if (o != nullptr && o->Leave != nullptr) {
+    o->Leave();
+  } else {
+    Pause_LeaveShort();
+  }
   Input_AttachDevices();
 }
 
-// The menu has no art or sub-screens to close yet.
-void Pause_LeaveShort() {}
+// Without the menu there is no art or sub-screen to close.
+void Pause_LeaveShort() {
+  const PauseOps* o = Live();
+  if (o != nullptr && o->LeaveShort != nullptr) o->LeaveShort();
+}
 
 void Pause_ResumeAfterLineups() {
   GameState* game = g_Game;
@@ -49,6 +78,12 @@ void Pause_ResumeAfterBullpen() {
   game->screenReason = 0;
 }
 
-void PauseMenu_CreateArt() {}
+void PauseMenu_CreateArt() {
+  const PauseOps* o = Live();
+  if (o != nullptr && o->CreateArt != nullptr) o->CreateArt();
+}
 
-void Menu_CreateManageArt() {}
+void Menu_CreateManageArt() {
+  const PauseOps* o = Live();
+  if (o != nullptr && o->CreateManageArt != nullptr) o->CreateManageArt();
+}

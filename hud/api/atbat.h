@@ -4,16 +4,35 @@
 // machine move on to PrePitch. Also the manage-only order word and the
 // defensive alignment word the menus set, and the pointer reset.
 //
-// Until the human between-pitch menus exist every side decides by itself:
-// the batting side is done at once, the fielding side after the computer
-// pitcher's time between pitches (its tuning gamePaceCcPitcherTime by the
-// game pace), counted down by the clock's frame step from the step Menus was
-// entered. The hot keys (landing spot, strike zone, camera view) come with
-// the human menus.
+// The controller installs its menus with AtBat_Install when it starts; until
+// then, and in every headless game, the game's stand-ins answer
+// (core/seams/atbat.cpp): every side is decided by the computer manager
+// (Manager_DecideBetweenPitches, ai/between_pitch.h) -- the batting side is
+// done at once with its pitch guess, the fielding side after the computer
+// pitcher's time between pitches in a shown game and at once in a headless
+// one; no manage-only menu is ever open, the orders change no pitch code and
+// there is no pointer to reset.
+//
+// The contract of an installed MenusTick: it is called every step (also
+// outside Menus) and must get both sides done, as the stand-in does -- a
+// human side through its menus, and for a computer side by calling
+// Manager_DecideBetweenPitches(side) every step, which arms the side's wait
+// on entering Menus, counts it down and marks the side done.
+//
+// g_AtBat is game state, kept by the game whichever controller runs (it is
+// defined in core/seams/atbat.cpp and reset by AtBat_Reset): the pitch guess
+// the pitch/bat sequence reads, the sides' waits, and the order and
+// alignment words, which the menus write with Menu_SetOrders and
+// Menu_SetAlignment and the game reads back with Menu_GetOrders and
+// Menu_GetAlignment. The wait clears and the order/alignment accessors
+// therefore have no entry in the controller's table.
 #pragma once
 #include <cstdint>
 
 enum { PITCH_GUESS_NONE = 13 };
+
+// The two sides of the between-pitch decisions.
+enum AtBatSide { ATBAT_OFFENSE = 0, ATBAT_DEFENSE = 1 };
 
 // Manage-only order bits read by the game code.
 enum OrderWord : uint32_t {
@@ -34,7 +53,8 @@ struct AtBatGlobals {
   int32_t pitchGuess;
   float defenseWait;    // seconds left before the fielding side is done
   float offenseWait;    // seconds left before the batting side is done
-  int32_t menusArmed;   // 1 once the waits of the current Menus state were set
+  // Per AtBatSide: 1 once the side's wait of the current Menus state was set.
+  int32_t menusArmed[2];
   int32_t hotKeyPad;    // the pad whose hot keys the controller reads
   int32_t manageMenuOpen;
   uint32_t orders;      // OrderWord of a manage-only side
@@ -43,11 +63,14 @@ struct AtBatGlobals {
 
 extern AtBatGlobals g_AtBat;
 
-// Per step between pitches; does nothing outside Menus.
+// Per step; between pitches (in Menus) gets the sides decided, outside Menus
+// it only forgets the last Menus state.
 void AtBat_MenusTick();
 // 1 while a manage-only menu is open (none yet: 0).
 int AtBat_ManageMenuOpen();
-// Per-game reset: no guess, no waits, no orders, default alignment.
+// Per-game reset: no guess, no waits, no orders, default alignment (the
+// game's record is reset whichever controller runs; the controller then
+// resets its menus).
 void AtBat_Reset();
 // Turn the manage-only order bits into pitch-sequence codes of the batting
 // and of the fielding side. They come with the manage-only menus; until then
@@ -55,7 +78,7 @@ void AtBat_Reset();
 void AtBat_ApplyOffenseOrders();
 void AtBat_ApplyDefenseOrders();
 // Set the offence or the defence waiting time to 0 (the peer's manage-only
-// choices arrived).
+// choices arrived): the side is done at its next decision.
 void AtBat_ClearOffenseWait();
 void AtBat_ClearDefenseWait();
 
@@ -67,3 +90,17 @@ uint32_t Menu_GetAlignment();
 
 // Pointer reset at game start. There is no pointer sprite yet; nothing to do.
 void MousePtr_Reset();
+
+// The controller's implementations. An entry left null keeps the stand-in.
+struct AtBatOps {
+  void (*MenusTick)();
+  int (*ManageMenuOpen)();
+  void (*Reset)();  // called after the game reset g_AtBat
+  void (*ApplyOffenseOrders)();
+  void (*ApplyDefenseOrders)();
+  void (*MousePtrReset)();
+};
+
+// Installs the controller's table (null puts the stand-ins back). The table
+// must outlive its installation.
+void AtBat_Install(const AtBatOps* ops);

@@ -2,10 +2,16 @@
 // card, derby board, distance box, the call text under the middle of the
 // screen, the notice message box and the four ground markers.
 //
-// There is no drawing yet: each switch records whether its overlay is shown
-// (g_Hud.visible, indexed by HudOverlay), the call text keeps its index and
-// the time it has left, and the message box keeps its texts, so that the
-// flow and the tests can see what the player would see.
+// The game records what would be shown, always: each switch records whether
+// its overlay is shown (g_Hud.visible, indexed by HudOverlay), the call text
+// keeps its index and the time it has left, and the message box keeps its
+// texts, so that the flow and the tests can see what the player would see.
+// The overlay module installs its drawing with HUD_Install when it starts;
+// once it has, and while the game is shown, every call is recorded first
+// and then passed on to the module's entry (core/seams/hud.cpp). Until then,
+// and in every headless game, the record is all there is. HUD_IsShown and
+// HUD_CallTextString answer from the record and the game's call table either
+// way, so they have no entry.
 #pragma once
 #include <cstdint>
 
@@ -129,3 +135,45 @@ void HUD_DistanceBoxHide();
 void HUD_PitcherBoxFill();
 // Shows the distance of the home run just hit (the distance box).
 void HUD_ShowHomeRunDistance();
+
+// The overlay module's implementations, each called after the game recorded
+// the call. An entry left null keeps the stand-in (the record alone).
+struct HudOps {
+  void (*CreateAll)();
+  void (*UpdateAll)();
+  void (*UpdateMarkers)();
+  void (*ClearMarkers)();
+  void (*CallTextShow)(int n, float seconds);
+  // Only for box 0, the one box there is.
+  void (*MessageShow)(int box, int kind, const char* title, const char* line1, const char* line2,
+                      const char* line3);
+  void (*MessageHide)(int box);
+  void (*BatterCardShow)();
+  void (*BatterCardHide)();
+  void (*PitcherCardShow)();
+  void (*PitcherCardHide)();
+  void (*PlayerStatsShow)();
+  void (*PlayerStatsHide)();
+  void (*RunnersBoxHide)();
+  void (*BatterBoxShow)();
+  void (*BatterBoxHide)();
+  void (*PitcherBoxShow)();
+  void (*PitcherBoxHide)();
+  void (*RadarShow)();
+  void (*RadarHide)();
+  void (*LineScoreShow)();
+  void (*LineScoreHide)();
+  void (*WindRadarShow)();
+  void (*WindRadarHide)();
+  void (*DueUpShow)(int fade);
+  void (*DueUpHide)();
+  void (*DerbyBoardShow)();
+  void (*DerbyBoardHide)();
+  void (*DistanceBoxHide)();
+  void (*PitcherBoxFill)();
+  void (*ShowHomeRunDistance)();
+};
+
+// Installs the overlay module's table (null puts the stand-ins back). The
+// table must outlive its installation.
+void HUD_Install(const HudOps* ops);

@@ -2,14 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/between_pitch.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/tuning.h"
+#include "seam_calls.h"
+#include "tests/support/menus_entered.h"
 
 namespace {
 
-class MenusTickTest : public ::testing::Test {
+using seamtest::Log;
+
+// A controller that records its calls and decides nothing.
+const AtBatOps kRecorder = {
+    .MenusTick = [] { Log("MenusTick"); },
+    .ManageMenuOpen = [] { Log("ManageMenuOpen"); return 1; },
+    .Reset = [] { Log("Reset"); },
+    .ApplyOffenseOrders = [] { Log("ApplyOffenseOrders"); },
+    .ApplyDefenseOrders = [] { Log("ApplyDefenseOrders"); },
+    .MousePtrReset = [] { Log("MousePtrReset"); },
+};
+
+// A controller keeping the contract with two computer sides: it leaves
+// their decisions to the computer manager.
+AtBatOps ComputerSides() {
+  AtBatOps ops = {};
+  ops.MenusTick = [] {
+    Log("MenusTick");
+    Manager_DecideBetweenPitches(ATBAT_OFFENSE);
+    Manager_DecideBetweenPitches(ATBAT_DEFENSE);
+  };
+  return ops;
+}
+
+class AtBatSeamTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
@@ -18,98 +45,109 @@ class MenusTickTest : public ::testing::Test {
     g_Clock.frameStep = 0.033f;
     AtBat_Reset();
     g_Game->gamePace = 1;
-    g_Game->battingSide = 0;
   }
   void TearDown() override {
+    AtBat_Install(nullptr);
+    AtBat_Reset();
     Game_FreeRecord();
     g_Clock = GameClock{};
   }
-  // What Flow_Step and Flow_EnterMenus leave behind in the step Menus is entered.
-  static void EnterMenus() {
-    g_Game->playState = PS_MENUS;
-    g_Game->stateChanged = 1;
-    g_Game->bOffenseMenusDone = 0;
-    g_Game->bDefenseMenusDone = 0;
-  }
-  // Runs the controller as the game step does and answers the number of steps
-  // until the fielding side was done (0 when not within maxSteps).
-  static int StepsUntilDefenseDone(int maxSteps) {
-    for (int step = 1; step <= maxSteps; step++) {
-      AtBat_MenusTick();
-      g_Game->stateChanged = 0;  // only the entry step has it
-      if (g_Game->bDefenseMenusDone) return step;
-    }
-    return 0;
-  }
+  static void EnterMenus() { MenusEntered_Set(g_Game); }
+  seamtest::HeadlessSaved headlessSaved_;
 };
 
-TEST_F(MenusTickTest, FieldingSideWaitsThePitcherTimeOfThePace) {
-  struct Case {
-    int pace;
-    int steps;  // first step whose total frame steps reach the tuning time
+TEST_F(AtBatSeamTest, EntriesRunOnlyInAShownGame) {
+  const seamtest::Entry entries[] = {
+      {"MenusTick", AtBat_MenusTick},
+      {"ManageMenuOpen", [] { AtBat_ManageMenuOpen(); }},
+      {"Reset", AtBat_Reset},
+      {"ApplyOffenseOrders", AtBat_ApplyOffenseOrders},
+      {"ApplyDefenseOrders", AtBat_ApplyDefenseOrders},
+      {"MousePtrReset", MousePtr_Reset},
   };
-  // Pro defaults: slow 2.0 s, normal 1.0 s, fast 0.5 s at 0.033 s a step.
-  const Case cases[] = {{0, 61}, {1, 31}, {2, 16}};
+  AtBat_Install(&kRecorder);
+  seamtest::ExpectHeardOnlyWhenShown(entries, std::size(entries));
+  // The stand-in answers 0 headless; the recorder answers 1.
+  g_Flow.headless = 1;
+  EXPECT_EQ(AtBat_ManageMenuOpen(), 0);
+  g_Flow.headless = 0;
+  EXPECT_EQ(AtBat_ManageMenuOpen(), 1);
+  // Null entries keep the stand-ins in a shown game.
+  const AtBatOps none = {};
+  AtBat_Install(&none);
+  seamtest::ExpectNullEntriesUnheard(entries, std::size(entries));
+  g_AtBat.manageMenuOpen = 1;
+  EXPECT_EQ(AtBat_ManageMenuOpen(), 1) << "the stand-in answers the game's word";
+}
+
+TEST_F(AtBatSeamTest, BothSidesGetDoneEitherWay) {
+  struct Case {
+    const AtBatOps* ops;
+    int headless;
+    int stepsUntilDone;  // the fielding side done on this step (1 = at once)
+    int calls;           // MenusTick entries called
+  };
+  const AtBatOps none = {};
+  const AtBatOps computer = ComputerSides();
+  const Case cases[] = {
+      {nullptr, 1, 1, 0},          // headless: the computer does not wait
+      {nullptr, 0, 31, 0},         // shown, no controller: the pitcher's time
+      {&none, 0, 31, 0},           // a null entry is the stand-in
+      {&computer, 1, 1, 0},  // headless ignores the controller
+      {&computer, 0, 31, 31},
+  };
   for (const Case& c : cases) {
-    g_Game->gamePace = c.pace;
+    AtBat_Install(c.ops);
+    g_Flow.headless = c.headless;
+    seamtest::calls.clear();
     EnterMenus();
-    AtBat_MenusTick();
-    g_Game->stateChanged = 0;
-    EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "pace " << c.pace;  // the batting side at once
-    EXPECT_EQ(g_Game->bDefenseMenusDone, 0) << "pace " << c.pace;
-    EXPECT_EQ(StepsUntilDefenseDone(200) + 1, c.steps) << "pace " << c.pace;
-    EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
+    int step = 0;
+    while (!g_Game->bDefenseMenusDone && step < 100) {
+      AtBat_MenusTick();
+      g_Game->stateChanged = 0;
+      step++;
+      EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "step " << step;
+    }
+    EXPECT_EQ(step, c.stepsUntilDone) << "headless " << c.headless;
+    EXPECT_EQ(static_cast<int>(seamtest::calls.size()), c.calls) << "headless " << c.headless;
+  }
+  // A controller that decides nothing leaves the sides waiting.
+  AtBat_Install(&kRecorder);
+  EnterMenus();
+  for (int i = 0; i < 100; i++) AtBat_MenusTick();
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 0);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 0);
+}
+
+TEST_F(AtBatSeamTest, TheGameKeepsItsWordsWhicheverControllerRuns) {
+  for (int headless : {1, 0}) {
+    AtBat_Install(&kRecorder);
+    g_Flow.headless = headless;
+    Menu_SetOrders(ORDER_SWING);
+    Menu_SetAlignment(0x311111);
+    EXPECT_EQ(Menu_GetOrders(), static_cast<uint32_t>(ORDER_SWING));
+    EXPECT_EQ(Menu_GetAlignment(), 0x311111u);
+    g_AtBat.pitchGuess = 2;
+    g_AtBat.offenseWait = 3.0f;
+    g_AtBat.defenseWait = 4.0f;
+    AtBat_ClearOffenseWait();
+    AtBat_ClearDefenseWait();
+    EXPECT_EQ(g_AtBat.offenseWait, 0.0f);
+    EXPECT_EQ(g_AtBat.defenseWait, 0.0f);
+    AtBat_Reset();
+    EXPECT_EQ(g_AtBat.pitchGuess, PITCH_GUESS_NONE) << headless;
+    EXPECT_EQ(Menu_GetOrders(), 0u) << headless;
+    EXPECT_EQ(Menu_GetAlignment(), static_cast<uint32_t>(ALIGNMENT_DEFAULT)) << headless;
   }
 }
 
-TEST_F(MenusTickTest, TimeComesFromTheFieldingSidesTuning) {
-  g_Tuning[0].gamePaceCcPitcherTime[1] = 0.33f;  // home
-  g_Tuning[1].gamePaceCcPitcherTime[1] = 3.3f;   // visitors
-
-  g_Game->battingSide = 0;  // home bats, visitors field
-  EnterMenus();
-  int visitorsPitch = StepsUntilDefenseDone(400);
-  g_Game->battingSide = 1;
-  EnterMenus();
-  int homePitches = StepsUntilDefenseDone(400);
-  EXPECT_NEAR(visitorsPitch, 100, 1);
-  EXPECT_NEAR(homePitches, 10, 1);
-}
-
-TEST_F(MenusTickTest, ReenteringMenusRestartsTheWait) {
-  EnterMenus();
-  EXPECT_EQ(StepsUntilDefenseDone(20), 0);  // 20 of 31 steps
-  // Next pitch before the wait ran out: a new full wait.
-  EnterMenus();
-  EXPECT_EQ(StepsUntilDefenseDone(30), 0);
-  EXPECT_EQ(StepsUntilDefenseDone(1), 1);
-}
-
-TEST_F(MenusTickTest, NothingOutsideMenusAndTheWaitIsNotCarriedOver) {
-  const int otherStates[] = {PS_PRE_AT_BAT, PS_PRE_PITCH, PS_PITCH, PS_PAUSE, PS_SYNCH, PS_NONE};
-  g_Game->gamePace = 2;
-  for (int state : otherStates) {
-    g_Game->playState = state;
-    g_Game->stateChanged = 1;
-    for (int i = 0; i < 100; i++) AtBat_MenusTick();
-    EXPECT_EQ(g_Game->bOffenseMenusDone, 0) << state;
-    EXPECT_EQ(g_Game->bDefenseMenusDone, 0) << state;
-  }
-  // Menus entered without the changed flag (a step that missed the commit)
-  // still waits the whole time.
-  g_Game->playState = PS_MENUS;
-  g_Game->stateChanged = 0;
-  EXPECT_EQ(StepsUntilDefenseDone(100), 16);
-}
-
-TEST_F(MenusTickTest, BadPaceAndNoRecordDoNotCrash) {
-  g_Game->gamePace = 7;
-  g_Game->battingSide = -3;
-  EnterMenus();
-  EXPECT_GT(StepsUntilDefenseDone(400), 0);
-  EXPECT_EQ(g_AtBat.pitchGuess, PITCH_GUESS_NONE);
+TEST_F(AtBatSeamTest, NoRecordDoesNotCrash) {
   Game_FreeRecord();
+  g_Flow.headless = 1;
   AtBat_MenusTick();
+  g_Flow.headless = 0;
+  AtBat_MenusTick();
+  ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/flow.h"
 #include "core/game_clock.h"
+#include "seam_calls.h"
 
 namespace {
 
@@ -117,6 +120,153 @@ TEST_F(HudTest, ClearMarkersHidesAllFour) {
   for (GroundMarker& m : g_GroundMarkers) m.shown = 1;
   HUD_ClearMarkers();
   for (const GroundMarker& m : g_GroundMarkers) EXPECT_EQ(m.shown, 0);
+}
+
+using seamtest::Log;
+
+// An overlay module that records its calls with their arguments.
+const HudOps kRecorder = {
+    .CreateAll = [] { Log("CreateAll"); },
+    .UpdateAll = [] { Log("UpdateAll"); },
+    .UpdateMarkers = [] { Log("UpdateMarkers"); },
+    .ClearMarkers = [] { Log("ClearMarkers"); },
+    .CallTextShow = [](int n, float seconds) { Log("CallTextShow " + std::to_string(n) + " " + std::to_string(seconds)); },
+    .MessageShow =
+        [](int box, int kind, const char* title, const char* line1, const char* line2, const char* line3) {
+          Log("MessageShow " + std::to_string(box) + " " + std::to_string(kind) + " " + title + "|" + line1 + "|" +
+              (line2 == nullptr ? "null" : line2) + "|" + line3);
+        },
+    .MessageHide = [](int box) { Log("MessageHide " + std::to_string(box)); },
+    .BatterCardShow = [] { Log("BatterCardShow"); },
+    .BatterCardHide = [] { Log("BatterCardHide"); },
+    .PitcherCardShow = [] { Log("PitcherCardShow"); },
+    .PitcherCardHide = [] { Log("PitcherCardHide"); },
+    .PlayerStatsShow = [] { Log("PlayerStatsShow"); },
+    .PlayerStatsHide = [] { Log("PlayerStatsHide"); },
+    .RunnersBoxHide = [] { Log("RunnersBoxHide"); },
+    .BatterBoxShow = [] { Log("BatterBoxShow"); },
+    .BatterBoxHide = [] { Log("BatterBoxHide"); },
+    .PitcherBoxShow = [] { Log("PitcherBoxShow"); },
+    .PitcherBoxHide = [] { Log("PitcherBoxHide"); },
+    // The record is written before the module hears of the call.
+    .RadarShow = [] { Log(HUD_IsShown(HUD_RADAR) ? "RadarShow" : "RadarShow before the record"); },
+    .RadarHide = [] { Log("RadarHide"); },
+    .LineScoreShow = [] { Log("LineScoreShow"); },
+    .LineScoreHide = [] { Log("LineScoreHide"); },
+    .WindRadarShow = [] { Log("WindRadarShow"); },
+    .WindRadarHide = [] { Log("WindRadarHide"); },
+    .DueUpShow = [](int fade) { Log("DueUpShow " + std::to_string(fade)); },
+    .DueUpHide = [] { Log("DueUpHide"); },
+    .DerbyBoardShow = [] { Log("DerbyBoardShow"); },
+    .DerbyBoardHide = [] { Log("DerbyBoardHide"); },
+    .DistanceBoxHide = [] { Log("DistanceBoxHide"); },
+    .PitcherBoxFill = [] { Log("PitcherBoxFill"); },
+    .ShowHomeRunDistance = [] { Log("ShowHomeRunDistance"); },
+};
+
+class HudSeamTest : public HudTest {
+ protected:
+  void TearDown() override {
+    HUD_Install(nullptr);
+    HUD_CreateAll();
+    HudTest::TearDown();
+  }
+  seamtest::HeadlessSaved headlessSaved_;
+};
+
+TEST_F(HudSeamTest, EveryCallIsRecordedAndPassedOnOnlyInAShownGame) {
+  struct Case {
+    const char* logged;  // the module's call
+    void (*call)();
+    int overlay;         // the overlay the call switches, -1 none
+    int shown;           // its record after the call
+    bool (*recorded)();  // the rest of the record, null for nothing more
+  };
+  const Case cases[] = {
+      {"CreateAll", HUD_CreateAll, HUD_RADAR, 0,
+       [] { return g_Hud.callText.index == HUD_CALL_NONE && g_GroundMarkers[2].shown == 0; }},
+      {"UpdateAll", HUD_UpdateAll, -1, 0, [] { return g_Hud.callText.secondsLeft == 99.5f; }},
+      {"UpdateMarkers", HUD_UpdateMarkers, -1, 0, [] { return g_GroundMarkers[2].shown == 1; }},
+      {"ClearMarkers", HUD_ClearMarkers, -1, 0, [] { return g_GroundMarkers[2].shown == 0; }},
+      {"CallTextShow 4 1.500000", [] { HUD_CallTextShow(CALL_OUT, 1.5f); }, -1, 0,
+       [] { return g_Hud.callText.index == CALL_OUT && g_Hud.callText.secondsLeft == 1.5f; }},
+      {"CallTextShow -1 2.000000", [] { HUD_CallTextShow(HUD_CALL_NONE, 2.0f); }, -1, 0,
+       [] { return g_Hud.callText.index == HUD_CALL_NONE; }},
+      {"MessageShow 0 3 INJURY|a|null|c", [] { HUD_MessageShow(0, 3, "INJURY", "a", nullptr, "c"); },
+       HUD_MESSAGE_BOX, 1, [] { return g_Hud.message.kind == 3 && std::strcmp(g_Hud.message.title, "INJURY") == 0; }},
+      {"MessageHide 0", [] { HUD_MessageHide(0); }, HUD_MESSAGE_BOX, 0, nullptr},
+      {"BatterCardShow", HUD_BatterCardShow, HUD_BATTER_CARD, 1, nullptr},
+      {"BatterCardHide", HUD_BatterCardHide, HUD_BATTER_CARD, 0, nullptr},
+      {"PitcherCardShow", HUD_PitcherCardShow, HUD_PITCHER_CARD, 1, nullptr},
+      {"PitcherCardHide", HUD_PitcherCardHide, HUD_PITCHER_CARD, 0, nullptr},
+      {"PlayerStatsShow", HUD_PlayerStatsShow, HUD_PLAYER_STATS, 1, nullptr},
+      {"PlayerStatsHide", HUD_PlayerStatsHide, HUD_PLAYER_STATS, 0, nullptr},
+      {"RunnersBoxHide", HUD_RunnersBoxHide, HUD_RUNNERS_BOX, 0, nullptr},
+      {"BatterBoxShow", HUD_BatterBoxShow, HUD_BATTER_BOX, 1, nullptr},
+      {"BatterBoxHide", HUD_BatterBoxHide, HUD_BATTER_BOX, 0, nullptr},
+      {"PitcherBoxShow", HUD_PitcherBoxShow, HUD_PITCHER_BOX, 1, nullptr},
+      {"PitcherBoxHide", HUD_PitcherBoxHide, HUD_PITCHER_BOX, 0, nullptr},
+      {"RadarShow", HUD_RadarShow, HUD_RADAR, 1, nullptr},
+      {"RadarHide", HUD_RadarHide, HUD_RADAR, 0, nullptr},
+      {"LineScoreShow", HUD_LineScoreShow, HUD_LINE_SCORE, 1, [] { return g_Hud.lineScoreFills == 1; }},
+      {"LineScoreHide", HUD_LineScoreHide, HUD_LINE_SCORE, 0, nullptr},
+      {"WindRadarShow", HUD_WindRadarShow, HUD_WIND_RADAR, 1, nullptr},
+      {"WindRadarHide", HUD_WindRadarHide, HUD_WIND_RADAR, 0, nullptr},
+      {"DueUpShow 1", [] { HUD_DueUpShow(1); }, HUD_DUE_UP, 1, [] { return g_Hud.dueUpFade == 1; }},
+      {"DueUpHide", HUD_DueUpHide, HUD_DUE_UP, 0, nullptr},
+      {"DerbyBoardShow", HUD_DerbyBoardShow, HUD_DERBY_BOARD, 1, nullptr},
+      {"DerbyBoardHide", HUD_DerbyBoardHide, HUD_DERBY_BOARD, 0, nullptr},
+      {"DistanceBoxHide", HUD_DistanceBoxHide, HUD_DISTANCE_BOX, 0, nullptr},
+      {"PitcherBoxFill", HUD_PitcherBoxFill, -1, 0, [] { return g_Hud.pitcherBoxFills == 1; }},
+      {"ShowHomeRunDistance", HUD_ShowHomeRunDistance, HUD_DISTANCE_BOX, 1,
+       [] { return g_Hud.homeRunDistanceShows == 1; }},
+  };
+  const HudOps none = {};
+  struct Mode {
+    const HudOps* ops;
+    int headless;
+    bool passedOn;
+  };
+  const Mode modes[] = {{&kRecorder, 1, false}, {&kRecorder, 0, true}, {&none, 0, false}, {nullptr, 0, false}};
+  g_Clock.frameStep = 0.5f;
+  for (const Mode& m : modes) {
+    for (const Case& c : cases) {
+      // A record with a call text, a marker and the overlay the other way.
+      HUD_Install(nullptr);
+      HUD_CreateAll();
+      g_Hud.callText = HudCallText{CALL_BALL, 100.0f};
+      g_GroundMarkers[2].shown = 1;
+      if (c.overlay >= 0) g_Hud.visible[c.overlay] = c.shown ? 0 : 1;
+      HUD_Install(m.ops);
+      g_Flow.headless = m.headless;
+      seamtest::calls.clear();
+
+      c.call();
+
+      std::string where = std::string(c.logged) + (m.headless ? " headless" : " shown");
+      if (m.passedOn) {
+        EXPECT_EQ(seamtest::calls, std::vector<std::string>{c.logged}) << where;
+      } else {
+        EXPECT_TRUE(seamtest::calls.empty()) << where;
+      }
+      if (c.overlay >= 0) {
+        EXPECT_EQ(HUD_IsShown(c.overlay), c.shown) << where;
+      }
+      if (c.recorded != nullptr) {
+        EXPECT_TRUE(c.recorded()) << where;
+      }
+    }
+  }
+}
+
+TEST_F(HudSeamTest, QueriesAndAMissingBoxStayWithTheGame) {
+  HUD_Install(&kRecorder);
+  g_Flow.headless = 0;
+  HUD_MessageShow(1, 0, "other box", nullptr, nullptr, nullptr);
+  HUD_MessageHide(2);
+  EXPECT_EQ(HUD_IsShown(HUD_MESSAGE_BOX), 0);
+  EXPECT_STREQ(HUD_CallTextString(CALL_BALK), "BALK");
+  EXPECT_TRUE(seamtest::calls.empty());
 }
 
 }  // namespace
