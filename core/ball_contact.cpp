@@ -19,6 +19,7 @@
 #include "core/pitch_bat.h"
 #include "core/random.h"
 #include "core/target.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "core/play_events.h"
@@ -323,7 +324,7 @@ int Ball_SwingTest() {
       }
     } else if (bunt) {
       int task = Actor_GetTask(kBatterActor);
-      if (task >= 54 && task <= 62) {
+      if (task >= TASK_BUNT && task <= TASK_BUNT + 8) {
         int result = PB_HumanBuntResult(game);
         g_Flow.pitchResult = result;
         if (result != 0) {

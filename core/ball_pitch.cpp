@@ -20,6 +20,7 @@
 #include "core/history.h"
 #include "core/pitch_select.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "engine/api/camera.h"
@@ -143,7 +144,7 @@ void ChooseAvoidTask(float x, float h) {
   }
   if (atHim) {
     g_Ball.avoidTime = g_Ball.plateTime - 0.1f;
-    g_Ball.avoidTask = h < 2.0f ? 46 : (h >= 4.0f ? 48 : 47);
+    g_Ball.avoidTask = h < 2.0f ? TASK_AVOID_AT_HIM : (h >= 4.0f ? TASK_AVOID_AT_HIM + 2 : TASK_AVOID_AT_HIM + 1);
   } else if (close) {
     if (h < 2.0f) {
       g_Ball.avoidTask = 43;
@@ -422,11 +423,11 @@ void Ball_HitBatter() {
   g_Ball.velocity.z = 3.0f + 10.0f * Uniform();
 
   int next = Actor_GetNextTask(9);
-  if (next != 46 && next != 47 && next != 48) Actor_SetNextTask(9, g_Ball.avoidTask, 0.0f);
+  if (next != TASK_AVOID_AT_HIM && next != TASK_AVOID_AT_HIM + 1 && next != TASK_AVOID_AT_HIM + 2) Actor_SetNextTask(9, g_Ball.avoidTask, 0.0f);
 
   if (g_Game != nullptr && History_EjectionDue(g_Game) == 1) {
     Actor_SetHeading(13, g_PitchInput.batterOnFirstSide ? 90.0f : 0.0f);
-    Actor_SetNextTask(13, 235, 2.0f);
+    Actor_SetNextTask(13, TASK_UMP_PITCH_CALL, 2.0f);
   }
 }
 
@@ -478,7 +479,7 @@ void Ball_PitchReachesCatcher() {
       if (std::fabs(g_Ball.plateTime - (g_PitchInput.swingStartTime + 0.18333f)) < 0.1f &&
           Uniform() < 0.15f)
         g_Ball.nearMissSwing = 1;
-    } else if (g_PitchInput.humanBunt && Actor_GetTask(9) >= 54 && Actor_GetTask(9) <= 62) {
+    } else if (g_PitchInput.humanBunt && Actor_GetTask(9) >= TASK_BUNT && Actor_GetTask(9) <= TASK_BUNT + 8) {
       result = PITCH_RESULT_STRIKE;
     } else {
       result = PB_CallPitch() == PITCH_RESULT_BALL ? PITCH_RESULT_BALL : PITCH_RESULT_STRIKE;
@@ -576,7 +577,7 @@ void Ball_PitchReachesCatcher() {
     Vec3 spot = word == 3 ? Vec3{-3.5f, 0.0f, -7.0f} : Vec3{-7.0f, 0.0f, -2.0f};
     Defense_RebindFielder(spot.x, spot.z);
     Actor_SetHeading(1, 45.0f);
-    Actor_SetNextTask(1, 103, 0.0f);
+    Actor_SetNextTask(1, TASK_CROUCH, 0.0f);
   }
   if (!derby) Umpire_SchedulePlateReset(0.5f);
   g_Ball.sizeLevel = 1;
