@@ -122,7 +122,7 @@ void UpdateInfieldFly() {
   Runner_Out(0, 7);
   Runner_ForceTagUp();
   Runner_OnEvent(5);
-  HUD_CallTextShow(8, 5.0f);  // "INFIELD FLY"
+  HUD_CallTextShow(CALL_INFIELD_FLY, 5.0f);
 }
 
 void UpdateWindDrift() {

@@ -426,10 +426,10 @@ void Ball_CallFoul() {
   const Vec3* plate = Actor_GetPos(kPlateUmpireActor);
   int twoStrikeBunt = BuntShown() && g_Game != nullptr && g_Game->strikes == 2;
   if (twoStrikeBunt) {
-    HUD_CallTextShow(5, 1.75f);
+    HUD_CallTextShow(CALL_STRIKEOUT, 1.75f);
     Audio_Play(SOUND_TABLE_UMPIRE, 5, 0, plate, 0.0f);
   } else {
-    HUD_CallTextShow(2, 2.0f);
+    HUD_CallTextShow(CALL_FOUL, 2.0f);
     Audio_Play(SOUND_TABLE_UMPIRE, 13, 0, plate, 0.0f);
   }
 }

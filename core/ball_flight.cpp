@@ -206,7 +206,7 @@ void Ball_AwardHomeRun(int offPole) {
   Runner_OnEvent(8);
   Announcer_FlightCall(1, 0);
   int slam = g_Game != nullptr && g_Game->runnersOn >= 3;
-  HUD_CallTextShow(slam ? 12 : 7, 3.5f);
+  HUD_CallTextShow(slam ? CALL_GRAND_SLAM : CALL_HOME_RUN, 3.5f);
   if (!offPole && normal && g_Game != nullptr && g_Game->battingSide == 1) {
     float chance = g_Game->park.stadiumIndex == 19 ? 1.0f : 0.2f;
     if (Random_Uniform(0) < chance) g_Ball.throwBackTimer = 1.0f;
@@ -221,7 +221,7 @@ void Ball_AwardTwoBases() {
   Flow_SetPlayEndDelay(normal ? 1 : 0);
   Runner_OnEvent(9);
   Announcer_OutOfPlayRemark();
-  if (normal) HUD_CallTextShow(13, 4.5f);
+  if (normal) HUD_CallTextShow(CALL_GROUND_RULE_DOUBLE, 4.5f);
 }
 
 void Ball_Fly(float dt) {
@@ -388,7 +388,7 @@ void Ball_CheckCatches() {
     if (result == BALL_CATCH_MISSED) continue;
     if (result == BALL_CATCH_BOBBLED) {
       Replay_SetHighlight(3);
-      HUD_CallTextShow(18, 2.5f);
+      HUD_CallTextShow(CALL_BOBBLE, 2.5f);
       return;
     }
     g_Ball.holder = i;

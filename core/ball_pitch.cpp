@@ -415,7 +415,7 @@ void Ball_HitBatter() {
   GameStats_ClearPlayFlags();
   ClearStealing();
   GameStats_RecordHitByPitch();
-  HUD_CallTextShow(6, 3.75f);
+  HUD_CallTextShow(CALL_HIT_BY_PITCH, 3.75f);
 
   g_Ball.position = g_Ball.previousPosition;
   g_Ball.velocity.x = 3.0f + 10.0f * Uniform();
@@ -525,12 +525,12 @@ void Ball_PitchReachesCatcher() {
       int away = g_Ball.errorKind;
       Ball_GetsAway();
       if (away == BALL_ERROR_WILD_PITCH) {
-        HUD_CallTextShow(15, 2.0f);
+        HUD_CallTextShow(CALL_WILD_PITCH, 2.0f);
         GameLog_AddEvent(13);
         Runner_HoldBehind();
         BookWildPitch();
       } else {
-        HUD_CallTextShow(16, 2.0f);
+        HUD_CallTextShow(CALL_PASSED_BALL, 2.0f);
         GameLog_AddEvent(14);
         Runner_HoldBehind();
         BookPassedBall();
@@ -552,9 +552,9 @@ void Ball_PitchReachesCatcher() {
   int unsettled = (Runner_AnyUnsettled() || g_PitchInput.runnersUnsettled) ? 1 : 0;
   if (unsettled) g_Ball.nearMissSwing = 0;
 
-  if (result == PITCH_RESULT_BALL) HUD_CallTextShow(0, 1.0f);
-  else if (strikeThree) HUD_CallTextShow(5, 1.75f);
-  else HUD_CallTextShow(g_Ball.nearMissSwing ? 22 : 1, 1.0f);
+  if (result == PITCH_RESULT_BALL) HUD_CallTextShow(CALL_BALL, 1.0f);
+  else if (strikeThree) HUD_CallTextShow(CALL_STRIKEOUT, 1.75f);
+  else HUD_CallTextShow(g_Ball.nearMissSwing ? CALL_FOUL_TIP : CALL_STRIKE, 1.0f);
 
   int ends = !unsettled;
   if (unsettled && strikeThree && thirdOut) {

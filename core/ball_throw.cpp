@@ -410,7 +410,7 @@ namespace {
 void ArriveGood(int receiver) {
   if (receiver >= 0 && receiver <= 8) Ball_Catch(receiver);
   if (g_Ball.balk) {
-    HUD_CallTextShow(19, 6.0f);
+    HUD_CallTextShow(CALL_BALK, 6.0f);
     Umpire_CallBalk();
     g_Ball.phase = BALL_DEAD;
     g_Ball.deadReason = BALL_DEAD_BALK;
@@ -443,7 +443,7 @@ void ArriveWild(int receiver) {
     g_Ball.pickoffInProgress = 0;
   }
   Announcer_HangTimeRemark();
-  HUD_CallTextShow(17, 2.5f);
+  HUD_CallTextShow(CALL_WILD_THROW, 2.5f);
   Fielder_StartLooseBallChase(receiver);
   Camera_TurnToBall();
 }

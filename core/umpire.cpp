@@ -360,7 +360,7 @@ void Umpire_CallSafe(int base, int slot) {
     int actor = BaseUmpire(base);
     Actor_SetNextTask(actor, signal, 0.0f);
     ReturnDue(actor, 1.2f + U(), 0);
-    HUD_CallTextShow(3, 2.0f);  // "SAFE"
+    HUD_CallTextShow(CALL_SAFE, 2.0f);
     PlayAt(actor, signal == TASK_UMP_SAFE_EMPHATIC ? kSampleSafeClose : (U() < 0.5f ? kSampleSafeA : kSampleSafeB));
     Announcer_BaseRunningRemark(base, slot);
     GameSound_AdvanceCrowd(base, slot);
