@@ -12,6 +12,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "hud/api/hud.h"
 #include "core/input.h"
 
@@ -277,11 +278,11 @@ void Defense_StartPositions() {
     Actor_FaceHomePlate(slot);
     if (slot == SLOT_PITCHER) {
       // Between pitches the pitch sequence runs the pitcher's own tasks.
-      if (state != PS_MENUS) Actor_SetNextTask(slot, TASK_PITCHER_START, 0.0f);
+      if (state != PS_MENUS) Actor_SetNextTask(slot, TASK_PITCHER_IDLE, 0.0f);
     } else if (slot == SLOT_CATCHER) {
       SetSpot(slot, DefenseSpot{kCatcherSpot, kCatcherSpot});
       SetCatcherStep(CATCHER_STEP_NONE);
-      Actor_SetNextTask(slot, state == PS_PRE_AT_BAT ? TASK_CATCHER_PRE_AT_BAT : TASK_CATCHER_SQUAT, 0.0f);
+      Actor_SetNextTask(slot, state == PS_PRE_AT_BAT ? TASK_CATCHER_STAND : TASK_CATCHER_REST, 0.0f);
     } else {
       Actor_SetNextTask(slot, EvenStance(), 0.0f);
     }
@@ -295,14 +296,14 @@ void Defense_PlaceFielders() {
   if (g == nullptr || t == nullptr) return;
   PlayerRecord* pitcher = t->currentPitcher != nullptr ? t->currentPitcher : Actor_GetPlayer(SLOT_PITCHER);
   if (g->gameType == 1) {
-    PlaceAtAnchor(SLOT_PITCHER, pitcher, TASK_PITCHER_START);
+    PlaceAtAnchor(SLOT_PITCHER, pitcher, TASK_PITCHER_IDLE);
     SetSpot(SLOT_CATCHER, DefenseSpot{kCatcherSpot, kCatcherSpot});
     Vec3 park = Ground(kCatcherSpot, kCatcherSpot);
-    Actor_Place(SLOT_CATCHER, Actor_GetPlayer(SLOT_CATCHER), &park, 45.0f, TASK_PITCHER_START);
+    Actor_Place(SLOT_CATCHER, Actor_GetPlayer(SLOT_CATCHER), &park, 45.0f, TASK_PITCHER_IDLE);
     return;
   }
   int paused = g->playState == PS_PAUSE || g->playState == PS_REMOTE_PAUSE;
-  PlaceAtAnchor(SLOT_PITCHER, pitcher, paused ? TASK_PITCHER_START : EvenStance());
+  PlaceAtAnchor(SLOT_PITCHER, pitcher, paused ? TASK_PITCHER_IDLE : EvenStance());
   for (int slot = SLOT_CATCHER; slot <= SLOT_LAST_FIELDER; ++slot) {
     PlayerRecord* p = LineupPlayer(slot + 1);
     // A line-up without the position keeps the slot's present player.
@@ -314,7 +315,7 @@ void Defense_PlaceFielders() {
 void Defense_ReturnToPositions(int walk) {
   GameState* g = Game();
   if (!Near(Actor_GetAnchorPos(SLOT_PITCHER), kRubber, kRubber)) {
-    int task = TASK_RUN;
+    int task = TASK_FIELDER_RUN;
     float d = 0.0f;
     if (walk == 0) {
       d = 1.3f * Uniform();
@@ -330,15 +331,15 @@ void Defense_ReturnToPositions(int walk) {
   }
   for (int slot = SLOT_FIRST_BASEMAN; slot <= SLOT_LAST_FIELDER; ++slot) {
     DefenseSpot s = Defense_GetSpot(slot);
-    int task = TASK_RUN;
+    int task = TASK_FIELDER_RUN;
     float d = 0.0f;
     if (walk == 0) {
       d = 1.3f * Uniform();
       int infielder = slot <= SLOT_SHORTSTOP;
       int rare = Uniform() >= 0.85f;
       // Infielders mostly jog back, outfielders mostly run.
-      if (infielder) task = rare ? TASK_RUN : TASK_JOG;
-      else task = rare ? TASK_JOG : TASK_RUN;
+      if (infielder) task = rare ? TASK_FIELDER_RUN : TASK_JOG;
+      else task = rare ? TASK_JOG : TASK_FIELDER_RUN;
     }
     Actor_StartTask(slot, task, s.x, s.z, FACING_HOME, d);
   }

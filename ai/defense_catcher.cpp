@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
 #include "core/play_events.h"
+#include "core/task_ids.h"
 
 using namespace defense;
 
@@ -17,17 +18,17 @@ namespace {
 void CatcherMenus() {
   if (FirstFrameOf(PS_MENUS)) g_Defense.signTimer = Now();
   int task = Actor_GetTask(SLOT_CATCHER);
-  if (task == TASK_CATCHER_PRE_AT_BAT || task == TASK_CATCHER_SQUAT) {
+  if (task == TASK_CATCHER_STAND || task == TASK_CATCHER_REST) {
     if (Now() > g_Defense.signTimer + 0.5f + 0.5f * Uniform()) {
-      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SIGN_START, 0.0f);
+      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SQUAT, 0.0f);
     }
   }
-  if (task == TASK_CATCHER_SIGN_START && Actor_GetAnimDone(SLOT_CATCHER)) {
-    Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SIGN, 0.0f);
+  if (task == TASK_CATCHER_SQUAT && Actor_GetAnimDone(SLOT_CATCHER)) {
+    Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SIGNS, 0.0f);
     g_Defense.signTimer = Now();
   }
-  if (task == TASK_CATCHER_SIGN && Now() > g_Defense.signTimer + 5.0f) {
-    Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SIGN, 0.0f);
+  if (task == TASK_CATCHER_SIGNS && Now() > g_Defense.signTimer + 5.0f) {
+    Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SIGNS, 0.0f);
     g_Defense.signTimer = Now();
   }
 }
@@ -40,16 +41,16 @@ void CatcherPitch() {
     float p = (g_Ball.releaseTime - Now()) + 0.35f;
     int code = PB_GetLocationCode();
     if (code == 0) {
-      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_OUT_VS_LEFT, p);
+      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_PITCHOUT, p);
       SetCatcherStep(CATCHER_STEP_OUT_VS_LEFT);
     } else if (code == 1) {
-      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_OUT_VS_RIGHT, p);
+      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_INTENTIONAL_BALL, p);
       SetCatcherStep(CATCHER_STEP_OUT_VS_RIGHT);
     } else if (g_PitchInput.targetX < -1.0f) {
-      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SHIFT_LEFT, 0.0f);
+      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_RIGHT, 0.0f);
       SetCatcherStep(CATCHER_STEP_LEFT);
     } else if (g_PitchInput.targetX > 1.0f) {
-      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SHIFT_RIGHT, 0.0f);
+      Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_LEFT, 0.0f);
       SetCatcherStep(CATCHER_STEP_RIGHT);
     }
     return;
@@ -60,7 +61,7 @@ void CatcherPitch() {
                      g_Defense.catcherStep == CATCHER_STEP_OUT_VS_RIGHT;
     if (!steppedOut) {
       Actor_SetAnchorToPos(SLOT_CATCHER);
-      Actor_SetNextTask(SLOT_CATCHER, TASK_CATCHER_TURN, 0.0f);
+      Actor_SetNextTask(SLOT_CATCHER, TASK_CATCHER_RECEIVE, 0.0f);
     }
     g_Defense.pitchPassed = 1;
     Event_LogPoint(PLAY_EVENT_PITCH, &g_Ball.position);
@@ -92,14 +93,14 @@ void BuntCharge(const GameState* g) {
   for (int i = 0; i < DEFENSE_INFIELDERS; ++i) {
     DefenseSpot s = kBuntPoints[index][i];
     if (s.x == kNoPoint.x && s.z == kNoPoint.z) continue;
-    Actor_StartTask(SLOT_FIRST_BASEMAN + i, TASK_RUN, s.x, s.z, FACING_HOME, 0.0f);
+    Actor_StartTask(SLOT_FIRST_BASEMAN + i, TASK_FIELDER_RUN, s.x, s.z, FACING_HOME, 0.0f);
   }
 }
 
 void StartFidget() {
   int slot = Uniform() < 0.5f ? SLOT_SHORTSTOP : SLOT_SECOND_BASEMAN;
   Actor_FaceHomePlate(slot);
-  Actor_SetNextTask(slot, TASK_FIDGET, 0.0f);
+  Actor_SetNextTask(slot, TASK_INFIELD_FIDGET, 0.0f);
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void Defense_CatcherUpdate() {
       break;
     case PS_PRE_PITCH:
       if (FirstFrameOf(PS_PRE_PITCH)) {
-        Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_SET, 0.5f);
+        Actor_SetNextTaskLocked(SLOT_CATCHER, TASK_CATCHER_TARGET, 0.5f);
         g_Defense.pitchPassed = 0;
       }
       break;
@@ -136,7 +137,7 @@ void Defense_PrePitchMoves() {
         Actor_FaceHomePlate(slot);
         int middle = slot == SLOT_SECOND_BASEMAN || slot == SLOT_SHORTSTOP;
         const Vec3* a = Actor_GetAnchorPos(slot);
-        Actor_StartTask(slot, middle ? TASK_MIDDLE_CROUCH : TASK_CROUCH, a->x, a->z, FACING_NONE, Uniform());
+        Actor_StartTask(slot, middle ? TASK_INFIELD_CROUCH : TASK_CROUCH, a->x, a->z, FACING_NONE, Uniform());
       }
     }
     if (Now() > g_Defense.nextFidget) {

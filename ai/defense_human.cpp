@@ -13,6 +13,7 @@
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
+#include "core/task_ids.h"
 #include "engine/api/camera.h"
 #include "core/input.h"
 #include "net/api/net.h"
@@ -132,7 +133,7 @@ void TryRunToBase(int c, const VirtualPad* pad) {
     return;
   }
   Defense_SetHumanFielderMode(HUMAN_FIELDER_TO_BASE);
-  Actor_StartTask(c, TASK_RUN, point.x, point.z, FACING_NONE, 0.0f);
+  Actor_StartTask(c, TASK_FIELDER_RUN, point.x, point.z, FACING_NONE, 0.0f);
   Flow_SetPlayEndDelay(0);
   float speed = Actor_GetRunSpeed(c);
   float seconds = speed > 0.0f ? Math_GroundDistance(anchor, point) / speed : 0.0f;
@@ -163,7 +164,7 @@ void FollowRunner(int c) {
     return;
   }
   const Vec3* r = Actor_GetPos(g_HumanFielding.chasedRunner);
-  Actor_StartTask(c, TASK_RUN, r->x, r->z, FACING_NONE, 0.0f);
+  Actor_StartTask(c, TASK_FIELDER_RUN, r->x, r->z, FACING_NONE, 0.0f);
 }
 
 }  // namespace
@@ -195,7 +196,7 @@ void Defense_HumanSteer(int f, VirtualPad* pad) {
     g_HumanFielding.steerZ = pos.z + kSteerReach * Math_CosT(a);
   }
   if (g_HumanFielding.steerX == pos.x && g_HumanFielding.steerZ == pos.z) {
-    if (Actor_GetTask(f) == TASK_RUN) Fielder_SetReadyStance(f);
+    if (Actor_GetTask(f) == TASK_FIELDER_RUN) Fielder_SetReadyStance(f);
     return;
   }
   // He stops short of the wall rather than run into it.
@@ -204,7 +205,7 @@ void Defense_HumanSteer(int f, VirtualPad* pad) {
   float x = pos.x + ahead * Math_SinT(a);
   float z = pos.z + ahead * Math_CosT(a);
   if (Ballpark_WallAhead(x, 0.0f, z, Actor_GetHeading(f)) != 1) return;
-  Actor_StartTask(f, TASK_RUN, g_HumanFielding.steerX, g_HumanFielding.steerZ, FACING_NONE, 0.0f);
+  Actor_StartTask(f, TASK_FIELDER_RUN, g_HumanFielding.steerX, g_HumanFielding.steerZ, FACING_NONE, 0.0f);
 }
 
 void Defense_HumanChaseControl(VirtualPad* pad) {
@@ -213,7 +214,7 @@ void Defense_HumanChaseControl(VirtualPad* pad) {
   if (!IsFielder(c)) return;
   Defense_HumanSteer(c, pad);
   int task = Actor_GetTask(c);
-  int canLeaveFeet = Fielder_IsReady(c) || task == TASK_RUN || task == TASK_MIDDLE_CROUCH;
+  int canLeaveFeet = Fielder_IsReady(c) || task == TASK_FIELDER_RUN || task == TASK_INFIELD_CROUCH;
   if (Pressed(pad, PAD_ACTION_JUMP_DIVE) && canLeaveFeet) {
     if ((pad->held & PAD_DIRECTIONS) == 0) {
       StartAtOnce(c, TASK_JUMP);
@@ -221,7 +222,7 @@ void Defense_HumanChaseControl(VirtualPad* pad) {
       int dive = TASK_DIVE;
       if (g_Ball.touchedGround == 0 && Uniform() < 0.8f) {
         float h = Actor_GetHeading(c);
-        if (c == SLOT_CATCHER || (h >= 200.0f && h <= 250.0f)) dive = TASK_FORWARD_DIVE;
+        if (c == SLOT_CATCHER || (h >= 200.0f && h <= 250.0f)) dive = TASK_DIVE_FORWARD;
       }
       StartAtOnce(c, dive);
     }

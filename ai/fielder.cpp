@@ -14,6 +14,7 @@
 #include "core/pitch_bat.h"
 #include "core/random.h"
 #include "core/target.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "platform/debug.h"
 
@@ -204,11 +205,11 @@ int Fielder_DecisionTimeReached() { return Now() >= g_FielderAi.decisionTime ? 1
 int Fielder_IsFree(int fielder) {
   if (!ValidFielder(fielder)) return 0;
   int task = Actor_GetTask(fielder);
-  if (task == 113 || task == 115 || task == 117 || task == 119) return 0;
-  if (task >= 120 && task <= 134) return 0;
-  if (task >= 136 && task <= 139) return 0;
-  if (task == 140 || task == 141 || task == 153) return 0;
-  if (task == TASK_PREP_STRETCH && !g_Ball.badThrow) return 0;
+  if (task == TASK_CATCH_LOW || task == TASK_CATCH_CHEST || task == TASK_CATCH_HIGH || task == TASK_CATCH_BASE) return 0;
+  if (task >= TASK_DIVE_FORWARD && task <= TASK_THROW_PIVOT) return 0;
+  if (task >= TASK_DIVE && task <= TASK_JUMP) return 0;
+  if (task == TASK_TAG_OPEN || task == TASK_TAG_BASE || task == TASK_TAG_HOME) return 0;
+  if (task == TASK_PREP_BASE && !g_Ball.badThrow) return 0;
   const PlayerRecord* p = Player(fielder);
   if (p != nullptr && p->busyUntil > Now()) return 0;
   return 1;
@@ -225,19 +226,19 @@ int Fielder_CanThrow(int fielder) {
 int Fielder_IsReady(int fielder) {
   if (!ValidFielder(fielder)) return 0;
   int task = Actor_GetTask(fielder);
-  return task >= TASK_READY_102 && task <= TASK_READY_107 ? 1 : 0;
+  return task >= TASK_READY && task <= TASK_ARMS_CROSSED ? 1 : 0;
 }
 
 void Fielder_SetReadyStance(int fielder) {
   if (!Fielder_IsFree(fielder)) return;
   if (HoldsBall(fielder)) {
-    Actor_SetNextTask(fielder, TASK_READY_HOLD, 0.0f);
+    Actor_SetNextTask(fielder, TASK_READY_BALL, 0.0f);
     return;
   }
   int next = Actor_GetNextTask(fielder);
-  if (next == TASK_READY_RELAXED || next == TASK_READY_CROUCH) return;
+  if (next == TASK_RELAXED || next == TASK_CROUCH) return;
   float relaxedChance = RunnerOnBase() ? 0.2f : 0.8f;
-  int task = U() < relaxedChance ? TASK_READY_RELAXED : TASK_READY_CROUCH;
+  int task = U() < relaxedChance ? TASK_RELAXED : TASK_CROUCH;
   Actor_SetNextTask(fielder, task, 0.0f);
 }
 
@@ -330,12 +331,12 @@ void Fielder_Assign(int fielder, float x, float z, int kind) {
 
   if (kind == FIELDER_KIND_RETURN) {
     float t = Actor_TimeToReach(fielder, x, z);
-    int task = t < 0.5f ? TASK_WALK : (t < 2.5f ? TASK_JOG : TASK_RUN);
+    int task = t < 0.5f ? TASK_WALK : (t < 2.5f ? TASK_JOG : TASK_FIELDER_RUN);
     Actor_StartTask(fielder, task, x, z, FACING_HOME, delay);
     return;
   }
   int facing = kind == FIELDER_KIND_DEEP_BACKUP ? FACING_BALL : FACING_NONE;
-  Actor_StartTask(fielder, TASK_RUN, x, z, facing, delay);
+  Actor_StartTask(fielder, TASK_FIELDER_RUN, x, z, facing, delay);
 }
 
 // ---------------------------------------------------------------------------
@@ -346,8 +347,8 @@ void Fielder_UpdateTasks() {
   for (int f = 0; f < FIELDER_COUNT; f++) {
     int task = Actor_GetTask(f);
     int next = Actor_GetNextTask(f);
-    if (task == TASK_FORWARD_DIVE) {
-      if (next != TASK_FORWARD_DIVE_UP) Actor_SetNextTask(f, TASK_FORWARD_DIVE_UP, 0.8f);
+    if (task == TASK_DIVE_FORWARD) {
+      if (next != TASK_DIVE_FORWARD_UP) Actor_SetNextTask(f, TASK_DIVE_FORWARD_UP, 0.8f);
     } else if (task == TASK_DIVE) {
       int playOver = !AnyRunnerActive() || (g_Game != nullptr && g_Game->outs >= 3);
       if (HoldsBall(f) && playOver && g_Ball.errorKind == 0) {
@@ -355,18 +356,18 @@ void Fielder_UpdateTasks() {
           Actor_SetAnchorToPos(f);
           Actor_SetNextTask(f, TASK_STAY_DOWN, 0.0f);
         }
-      } else if (next != TASK_GET_UP) {
-        Actor_SetNextTask(f, TASK_GET_UP, 0.8f);
+      } else if (next != TASK_DIVE_UP) {
+        Actor_SetNextTask(f, TASK_DIVE_UP, 0.8f);
       }
     } else if (task == TASK_PICK_UP) {
       const PlayerRecord* p = Player(f);
-      if ((p == nullptr || !(p->busyUntil > now)) && next != TASK_READY_102)
-        Actor_SetNextTask(f, TASK_READY_102, 0.0f);
+      if ((p == nullptr || !(p->busyUntil > now)) && next != TASK_READY)
+        Actor_SetNextTask(f, TASK_READY, 0.0f);
     } else if (task == TASK_TAG_BASE) {
-      if (next != TASK_READY_102) Actor_SetNextTask(f, TASK_READY_102, 0.6666667f);
+      if (next != TASK_READY) Actor_SetNextTask(f, TASK_READY, 0.6666667f);
     }
-    int idle = (task >= TASK_READY_102 && task <= TASK_READY_107) || task == TASK_PREP_GROUND ||
-               task == TASK_PREP_MID || task == TASK_PREP_FLY || task == TASK_PREP_STRETCH;
+    int idle = (task >= TASK_READY && task <= TASK_ARMS_CROSSED) || task == TASK_PREP_LOW ||
+               task == TASK_PREP_CHEST || task == TASK_PREP_HIGH || task == TASK_PREP_BASE;
     if (!idle) g_FielderAi.readySince[f] = now;
   }
 }

@@ -7,6 +7,7 @@
 #include "ai/fielder_internal.h"
 #include "core/actor.h"
 #include "core/ball.h"
+#include "core/task_ids.h"
 #include "league/player.h"
 
 using namespace fielder;

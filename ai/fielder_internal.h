@@ -8,34 +8,6 @@ struct TeamGame;
 
 namespace fielder {
 
-// Task numbers the fielder AI relies on.
-enum {
-  TASK_READY_102 = 102,
-  TASK_READY_CROUCH = 103,
-  TASK_READY_HOLD = 104,
-  TASK_READY_RELAXED = 105,
-  TASK_READY_107 = 107,
-  TASK_RUN = 111,
-  TASK_PREP_GROUND = 112,
-  TASK_PREP_MID = 114,
-  TASK_PREP_FLY = 116,
-  TASK_PREP_STRETCH = 118,
-  TASK_FORWARD_DIVE = 120,
-  TASK_FORWARD_DIVE_UP = 121,
-  TASK_THROW_FIRST = 122,
-  TASK_THROW_LAST = 134,
-  TASK_DIVE = 136,
-  TASK_GET_UP = 137,
-  TASK_STAY_DOWN = 138,
-  TASK_JUMP = 139,
-  TASK_TAG_OPEN = 140,
-  TASK_TAG_BASE = 141,
-  TASK_PICK_UP = 142,
-  TASK_TAG_HOME = 153,
-  TASK_WALK = 216,
-  TASK_JOG = 217,
-  TASK_RUNNER_TAGGED = 209,
-};
 
 constexpr float kMoundXZ = 42.78f;
 constexpr float kDegToRad = 0.017453292f;

@@ -12,6 +12,7 @@
 #include "core/ballpark.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "league/player.h"
 
@@ -82,9 +83,9 @@ void TryFlyBallLeap(int c, float fall) {
     float heading = Actor_GetHeading(c);
     float ax = g_FielderAi.aimX, az = g_FielderAi.aimZ;
     int task = TASK_DIVE;
-    if (heading >= 180.0f && heading <= 270.0f && U() < 0.6f && Actor_GetTask(c) == TASK_RUN &&
+    if (heading >= 180.0f && heading <= 270.0f && U() < 0.6f && Actor_GetTask(c) == TASK_FIELDER_RUN &&
         Ballpark_WallAhead(ax, 0.0f, az, heading) == 1)
-      task = TASK_FORWARD_DIVE;
+      task = TASK_DIVE_FORWARD;
     Fielder_Face(c, Heading(cp, Ground(ax, az)));
     Actor_StartTask(c, task, ax, az, FACING_NONE, 0.0f);
   }
@@ -154,7 +155,7 @@ void Fielder_UpdateFlyBall() {
       Fielder_Face(c, Heading(cp, Ground(0.0f, 0.0f)));
     } else {
       Fielder_Face(c, Heading(cp, b.position));
-      if (Actor_GetNextTask(c) != TASK_PREP_FLY) Actor_SetNextTask(c, TASK_PREP_FLY, 0.0f);
+      if (Actor_GetNextTask(c) != TASK_PREP_HIGH) Actor_SetNextTask(c, TASK_PREP_HIGH, 0.0f);
     }
   }
   if (s.computerFields && Fielder_IsFree(c) && s.playTimer > 0.6f) TryFlyBallLeap(c, fall);
@@ -290,7 +291,7 @@ void Fielder_UpdateGroundBall() {
     Fielder_Face(c, Heading(cp, Ground(0.0f, 0.0f)));
     if (Dist(cp, b.position) <= 10.0f && Fielder_IsFree(c)) {
       Fielder_Face(c, Heading(cp, b.position));
-      if (Actor_GetNextTask(c) != TASK_PREP_GROUND) Actor_SetNextTask(c, TASK_PREP_GROUND, 0.0f);
+      if (Actor_GetNextTask(c) != TASK_PREP_LOW) Actor_SetNextTask(c, TASK_PREP_LOW, 0.0f);
     }
   }
   if (s.computerFields && c <= 5) Fielder_TryDive(carrierReach);
@@ -335,7 +336,7 @@ void Fielder_CatchAttempt(int f) {
   s.throwReceiver = -1;
 
   int task = Actor_GetTask(f);
-  int leaping = task == 120 || task == 121 || task == 136 || task == 137 || task == 139;
+  int leaping = task == TASK_DIVE_FORWARD || task == TASK_DIVE_FORWARD_UP || task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP;
   int base = Actor_BaseAt(f);
   if (!g_Ball.foulBall && base > 0 && !leaping) {
     int tagged = 0;
@@ -343,14 +344,14 @@ void Fielder_CatchAttempt(int f) {
       const RunnerRecord& r = g_Runners[slot];
       if (!r.active || r.forcedBase != 0 || r.nextBase != base) continue;
       int rt = Actor_GetTask(r.actor);
-      if (rt != 199 && rt != 201 && rt != 202 && rt != 203) continue;
+      if (rt != TASK_DIVE_BACK && rt != TASK_SLIDE_FEET && rt != TASK_SLIDE_HEAD && rt != TASK_UP_FROM_HEAD_SLIDE) continue;
       Actor_SetHeading(f, Heading(Pos(f), *Actor_GetPos(r.actor)));
       Actor_SetNextTask(f, TASK_TAG_BASE, 0.0f);
       tagged = 1;
     }
     if (tagged) return;
   }
-  if (task == 112 || task == 114 || task == 116 || task == 118) Actor_SetNextTask(f, task + 1, 0.0f);
+  if (task == TASK_PREP_LOW || task == TASK_PREP_CHEST || task == TASK_PREP_HIGH || task == TASK_PREP_BASE) Actor_SetNextTask(f, task + 1, 0.0f);
 }
 
 void Fielder_PickUp(int f) {
@@ -401,7 +402,7 @@ void Fielder_StartLooseBallChase(int f) {
   FielderAiState& s = g_FielderAi;
   s.state = FIELDER_STATE_IN_PLAY;
   s.playResult = 10;
-  if (ValidFielder(f)) Actor_SetNextTask(f, TASK_READY_CROUCH, 0.0f);
+  if (ValidFielder(f)) Actor_SetNextTask(f, TASK_CROUCH, 0.0f);
   const Vec3& bp = g_Ball.position;
   float px = bp.x + 2.0f * g_Ball.velocity.x, pz = bp.z + 2.0f * g_Ball.velocity.z;
   int nearest = Field_NearestFielder(px, pz, nullptr);

@@ -11,6 +11,7 @@
 #include "core/ball_throw.h"
 #include "core/game_state.h"
 #include "core/play_events.h"
+#include "core/task_ids.h"
 #include "hud/api/hud.h"
 
 using namespace fielder;
@@ -145,7 +146,7 @@ void Fielder_TagRunner(int fielder, int runnerActor) {
   Fielder_Face(fielder, Heading(fp, *rp));
   if (rp->x <= 10.0f && rp->z <= 30.0f) {
     Actor_SetNextTask(fielder, TASK_TAG_HOME, 0.0f);
-    Actor_SetNextTask(runnerActor, TASK_RUNNER_TAGGED, 0.0f);
+    Actor_SetNextTask(runnerActor, TASK_TAGGED_HOME, 0.0f);
     Announcer_FielderRemark2();
   } else {
     Actor_SetNextTask(fielder, Actor_BaseAt(fielder) ? TASK_TAG_BASE : TASK_TAG_OPEN, 0.0f);

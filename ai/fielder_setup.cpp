@@ -9,6 +9,7 @@
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/target.h"
+#include "core/task_ids.h"
 
 using namespace fielder;
 
@@ -284,7 +285,7 @@ void Fielder_SetCutoff(int c) {
     cz = kMoundXZ + dz / d * along;
   }
   int task = Actor_GetTask(c);
-  if ((task >= 112 && task <= 134) || (task >= 136 && task <= 139)) {
+  if ((task >= TASK_PREP_LOW && task <= TASK_THROW_PIVOT) || (task >= TASK_DIVE && task <= TASK_JUMP)) {
     s.coverFielder = c;
     return;
   }
@@ -340,7 +341,7 @@ int Fielder_CoverBase(int base) {
   float best = 100.0f;
   for (int f = 0; f < FIELDER_COUNT; f++) {
     int task = Actor_GetTask(f);
-    if (task == 136 || task == 137 || task == 139 || task == 120 || task == 121) continue;
+    if (task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP || task == TASK_DIVE_FORWARD || task == TASK_DIVE_FORWARD_UP) continue;
     const FielderAssignment& a = s.assignments[f];
     float t;
     if (f == s.ballCarrier) {
@@ -376,7 +377,7 @@ int Fielder_CoverBase(int base) {
     const FielderAssignment& a = s.assignments[f];
     if (a.kind == FIELDER_KIND_COVER && std::fabs(a.x - bp.x) <= 15.0f && std::fabs(a.z - bp.z) <= 15.0f) {
       int task = Actor_GetTask(f);
-      if (task == 136 || task == 137 || task == 139 || task == 120 || task == 121) continue;
+      if (task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP || task == TASK_DIVE_FORWARD || task == TASK_DIVE_FORWARD_UP) continue;
       StopAt(f);
     }
   }

@@ -12,6 +12,7 @@
 #include "core/ball_throw.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "league/player.h"
 #include "platform/debug.h"
 
@@ -253,13 +254,13 @@ void Fielder_UpdateFieldedBall() {
         Fielder_IsFree(r)) {
       Fielder_Face(r, Heading(rp, b.position));
       if (r == 2 && g_Runners[0].active && g_Runners[0].base == 0) {
-        if (Actor_GetNextTask(r) != TASK_PREP_STRETCH) {
-          Actor_SetNextTask(r, TASK_PREP_STRETCH, 0.0f);
+        if (Actor_GetNextTask(r) != TASK_PREP_BASE) {
+          Actor_SetNextTask(r, TASK_PREP_BASE, 0.0f);
           float v = BallGroundSpeed();
           if (v > 0.001f) g_Ball.throwArrival -= 1.0f / v;
         }
-      } else if (Actor_GetNextTask(r) != TASK_PREP_MID) {
-        Actor_SetNextTask(r, TASK_PREP_MID, 0.0f);
+      } else if (Actor_GetNextTask(r) != TASK_PREP_CHEST) {
+        Actor_SetNextTask(r, TASK_PREP_CHEST, 0.0f);
       }
     }
   }
@@ -294,7 +295,7 @@ void Fielder_PlayOnRunner(RunnerThrowOption o) {
   int task = Actor_GetTask(actor);
   float turn = std::fabs(HeadingDiff(Actor_GetHeading(actor), Heading(rp, cp)));
   Vec3 at = rp;
-  if (turn > 10.0f && Actor_BaseAt(actor) == 0 && task != 189 && task != 190) {
+  if (turn > 10.0f && Actor_BaseAt(actor) == 0 && task != TASK_ON_BASE && task != TASK_LEAD) {
     const Vec3* v = Actor_GetVelocity(actor);
     if (v) {
       at.x += 2.0f * Step() * v->x;

@@ -13,6 +13,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
@@ -216,7 +217,7 @@ void Runner_PlaceForBatter() {
       int stays = r.active && r.base == slot && Actor_GetActive(actor) && Actor_GetPlayer(actor) == player;
       if (!stays) {
         Vec3 p = BasePoint(slot);
-        Actor_Place(actor, player, &p, 225.0f, TASK_BASE_STAND);
+        Actor_Place(actor, player, &p, 225.0f, TASK_ON_BASE);
         r.task = RUNNER_TASK_ON_BASE;
       }
       r.actor = actor;
@@ -388,7 +389,7 @@ int Runner_ReachBase(int actor, int base) {
     if (r->task == RUNNER_TASK_NONE || r->task == RUNNER_TASK_LEAVE) return 0;
     if (r->base == 0) {
       // A batter-runner put out on his way runs on through first.
-      Actor_StartTask(actor, TASK_RUN, 0.0f, 115.0f, FACING_NONE, 0.0f);
+      Actor_StartTask(actor, TASK_RUNNER_RUN, 0.0f, 115.0f, FACING_NONE, 0.0f);
       return 0;
     }
     Runner_SetTask(s, RUNNER_TASK_ON_BASE, 0, 0.0f);
@@ -445,7 +446,7 @@ void Runner_Out(int slot, int kind) {
   r->active = 0;
   r->outTime = Now();
   if (kind == kOutJogOff && r->task != RUNNER_TASK_DIVE_BACK && r->task != RUNNER_TASK_SLIDE &&
-      Actor_GetNextTask(ActorOf(slot)) != TASK_OUT) {
+      Actor_GetNextTask(ActorOf(slot)) != TASK_TAGGED_HOME) {
     float wait = Outs() < 3 && AnyRunnerActive() ? 2.0f : 10000.0f;
     Runner_SetTask(slot, RUNNER_TASK_LEAVE, 0, wait);
   }

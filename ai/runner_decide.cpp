@@ -11,6 +11,7 @@
 #include "core/ball.h"
 #include "core/ball_throw.h"
 #include "core/game_state.h"
+#include "core/task_ids.h"
 #include "platform/debug.h"
 
 using namespace runner;
@@ -110,7 +111,7 @@ void HoldLead(int slot) {
   if (r.task != RUNNER_TASK_OFF_BASE || OnAnyBase(slot) || HeldByFielder()) return;
   if (!(Now() - g_Ball.contactTime < kReadTime)) return;
   int t = Actor_GetTask(ActorOf(slot));
-  if (t != TASK_LEAD_STANCE && t != TASK_FIDGET_LEAD_A && t != TASK_FIDGET_LEAD_B) return;
+  if (t != TASK_LEAD && t != TASK_LEAD_FIDGET_A && t != TASK_LEAD_FIDGET_B) return;
   g_RunnerState.decisionActed = 1;
 }
 
@@ -294,7 +295,7 @@ int Runner_DecideOnCatchableFly(int slot, int fielder) {
   if (r.base == 1) p.x += off;
   if (r.base == 2) p.z -= off;
   if (r.base == 3) p.x -= off;
-  Actor_StartTask(actor, TASK_RUN, p.x, p.z, FACING_BALL, 0.0f);
+  Actor_StartTask(actor, TASK_RUNNER_RUN, p.x, p.z, FACING_BALL, 0.0f);
   g_RunnerState.decisionActed = 1;
   return r.base;
 }
@@ -367,7 +368,7 @@ int DecideOneBase(int slot) {
     }
     if (shallow) {
       int actor = ActorOf(slot);
-      if (Actor_GetTask(actor) == TASK_RUN && Actor_GetNextTask(actor) == TASK_RUN && Uniform() < 0.1f) {
+      if (Actor_GetTask(actor) == TASK_RUNNER_RUN && Actor_GetNextTask(actor) == TASK_RUNNER_RUN && Uniform() < 0.1f) {
         Runner_SetTask(slot, RUNNER_TASK_STOP, 0, 0.0f);
       }
       g_RunnerState.decisionActed = 1;
@@ -438,7 +439,7 @@ int GoesOn(int slot, int decided) {
   const RunnerRecord& r = g_Runners[slot];
   int beyond = decided + 1;
   if (slot == RUNNER_BATTER_SLOT || decided != r.base + 1 || beyond > 4) return decided;
-  if (r.nextBase != decided || r.tagUp || Actor_GetTask(ActorOf(slot)) != TASK_RUN) return decided;
+  if (r.nextBase != decided || r.tagUp || Actor_GetTask(ActorOf(slot)) != TASK_RUNNER_RUN) return decided;
   if (g_Ball.infieldFlyCalled || NextBaseBlocked(slot, beyond)) return decided;
   // A wild throw or a pitch that got away has its own races.
   if (g_Ball.errorKind >= BALL_ERROR_THROWING) return decided;

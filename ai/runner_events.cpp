@@ -11,6 +11,7 @@
 #include "core/batter.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "league/team_game.h"
 
@@ -57,7 +58,7 @@ void OnContact() {
 void BackToBases() {
   for (int slot = 1; slot < RUNNER_SLOTS; ++slot) {
     if (!g_Runners[slot].active || StandsOn(slot, slot)) continue;
-    int task = Uniform() < 0.5f ? TASK_RUN : TASK_JOG;
+    int task = Uniform() < 0.5f ? TASK_RUNNER_RUN : TASK_JOG;
     Vec3 p = BasePoint(slot);
     Actor_StartTask(ActorOf(slot), task, p.x, p.z, FACING_RUBBER, 0.0f);
   }
@@ -68,7 +69,7 @@ void LeadOff() {
     RunnerRecord& r = g_Runners[slot];
     if (!r.active || r.base < 1 || r.base > 3) continue;
     const Vec3& p = kLeadOff[r.base];
-    Actor_StartTask(ActorOf(slot), TASK_RUN, p.x, p.z, FACING_RUBBER, 0.0f);
+    Actor_StartTask(ActorOf(slot), TASK_RUNNER_RUN, p.x, p.z, FACING_RUBBER, 0.0f);
     r.task = RUNNER_TASK_OFF_BASE;
   }
 }

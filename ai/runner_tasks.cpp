@@ -12,6 +12,7 @@
 #include "core/batter.h"
 #include "core/flow.h"
 #include "core/game_state.h"
+#include "core/task_ids.h"
 #include "league/game_stats.h"
 #include "platform/debug.h"
 
@@ -30,9 +31,9 @@ void PlaySound(int actor, int sample, float delay) {
 
 // The getting-up task after a dive or slide, or 0.
 int GetUpTask(int actorTask) {
-  if (actorTask == TASK_DIVE) return TASK_DIVE_UP;
-  if (actorTask == TASK_SLIDE_B) return TASK_SLIDE_B_UP;
-  if (actorTask == TASK_SLIDE_A) return TASK_SLIDE_A_UP;
+  if (actorTask == TASK_DIVE_BACK) return TASK_UP_FROM_DIVE;
+  if (actorTask == TASK_SLIDE_HEAD) return TASK_UP_FROM_HEAD_SLIDE;
+  if (actorTask == TASK_SLIDE_FEET) return TASK_UP_FROM_FEET_SLIDE;
   return 0;
 }
 
@@ -50,7 +51,7 @@ void StandTask(int slot, int task) {
     return;
   }
   int up = GetUpTask(Actor_GetTask(actor));
-  int next = up != 0 ? up : (task == RUNNER_TASK_ON_BASE ? TASK_BASE_STAND : TASK_LEAD_STANCE);
+  int next = up != 0 ? up : (task == RUNNER_TASK_ON_BASE ? TASK_ON_BASE : TASK_LEAD);
   Actor_SetNextTask(actor, next, 0.0f);
   Actor_SetFacing(actor, facing);
   Actor_FaceTarget(actor);
@@ -78,7 +79,7 @@ void LeaveTask(int slot, int a, float b) {
 void StopTask(int slot) {
   RunnerRecord& r = g_Runners[slot];
   int actor = ActorOf(slot);
-  if (Actor_GetTask(actor) != TASK_RUN || r.base < 1) return;
+  if (Actor_GetTask(actor) != TASK_RUNNER_RUN || r.base < 1) return;
   if (DistSqTo(actor, BasePoint(r.nextBase)) >= 256.0f) {
     // Too far to pull up at the base: he rounds it with the glide, and the
     // glide's upkeep stands him in his lead when it ends.
@@ -105,8 +106,8 @@ int StealSituation() {
 int GotAway() { return g_Ball.errorKind >= BALL_ERROR_WILD_PITCH && g_Ball.errorKind <= BALL_ERROR_BALK; }
 
 int IsHeldMoveTask(int t) {
-  return (t >= TASK_TURN_FIRST && t <= TASK_TURN_LAST) || t == TASK_ROUND_BASE || t == TASK_TURN_BACK ||
-         t == TASK_SHUFFLE || t == TASK_DIVE || t == TASK_SLIDE_A || t == TASK_SLIDE_B;
+  return (t >= TASK_TURN_STRAIGHT && t <= TASK_TURN_RIGHT) || t == TASK_ROUND_BASE || t == TASK_STOP_TURN_BACK ||
+         t == TASK_SHUFFLE || t == TASK_DIVE_BACK || t == TASK_SLIDE_FEET || t == TASK_SLIDE_HEAD;
 }
 
 void RunTask(int slot, int a, float b) {
@@ -168,7 +169,7 @@ void RunTask(int slot, int a, float b) {
 void Runner_StartRun(int slot, int actor, int target, float delay) {
   RunnerRecord* r = Rec(slot);
   if (r == nullptr || target < 0 || target > 4) return;
-  int running = Actor_GetTask(actor) == TASK_RUN;
+  int running = Actor_GetTask(actor) == TASK_RUNNER_RUN;
   int wasAhead = r->destBase > r->base;
   int reverses = running && ((wasAhead && target <= r->base) || (!wasAhead && target > r->base));
 
@@ -187,7 +188,7 @@ void Runner_StartRun(int slot, int actor, int target, float delay) {
 
   Vec3 p = BasePoint(r->nextBase);
   if (reverses) {
-    Actor_SetNextTask(actor, TASK_TURN_BACK, 0.0f);
+    Actor_SetNextTask(actor, TASK_STOP_TURN_BACK, 0.0f);
     r->turnEndTime = Now() + 1.0f;
     PlaySound(actor, SOUND_TURN, 0.5f);
     Vec3* t = Actor_GetTargetPos(actor);
@@ -198,7 +199,7 @@ void Runner_StartRun(int slot, int actor, int target, float delay) {
   }
   int trot = BallDead() && (g_Ball.deadReason == BALL_DEAD_HOME_RUN || g_Ball.deadReason == BALL_DEAD_HIT_BATTER ||
                             g_Ball.deadReason == BALL_DEAD_WALK || g_Ball.deadReason == BALL_DEAD_BALK);
-  Actor_StartTask(actor, trot ? TASK_JOG : TASK_RUN, p.x, p.z, facing, delay);
+  Actor_StartTask(actor, trot ? TASK_JOG : TASK_RUNNER_RUN, p.x, p.z, facing, delay);
 }
 
 void Runner_SetTask(int slot, int task, int a, float b) {
@@ -234,7 +235,7 @@ void Runner_SetTask(int slot, int task, int a, float b) {
     case RUNNER_TASK_DIVE_BACK: {
       if (a < 0 || a > 4) return;
       Vec3 p = BasePoint(a);
-      Actor_StartTask(actor, TASK_DIVE, p.x, p.z, FACING_NONE, 0.0f);
+      Actor_StartTask(actor, TASK_DIVE_BACK, p.x, p.z, FACING_NONE, 0.0f);
       g_Actors[actor].param = b;
       r->destBase = r->base;
       PlaySound(actor, SOUND_DIVE, 0.0f);
@@ -242,7 +243,7 @@ void Runner_SetTask(int slot, int task, int a, float b) {
       break;
     }
     case RUNNER_TASK_SLIDE: {
-      if (a != TASK_SLIDE_A && a != TASK_SLIDE_B) return;
+      if (a != TASK_SLIDE_FEET && a != TASK_SLIDE_HEAD) return;
       PlaySound(actor, SOUND_DIVE, 0.0f);
       Announcer_SlideCall(a);
       Vec3 t = *Actor_GetTargetPos(actor);
@@ -311,35 +312,35 @@ float Runner_TimeToBase(int slot, int base, int withReaction, int checkBlocked) 
   }
 
   int task = Actor_GetTask(actor);
-  Vec3 start = task == TASK_TURN_BACK ? *Actor_GetAnchorPos(actor) : ActorPos(actor);
+  Vec3 start = task == TASK_STOP_TURN_BACK ? *Actor_GetAnchorPos(actor) : ActorPos(actor);
   float v = Actor_GetRunSpeed(actor);
   Vec3 pt = BasePoint(t);
   Vec3 turnEnd{r->turnEnd[0], 0.0f, r->turnEnd[2]};
   float D = Math_GroundDistance(start, pt);
   float X = 0.0f;
   switch (task) {
-    case TASK_BASE_STAND: case TASK_LEAD_STANCE: case TASK_SHUFFLE: case TASK_DIVE_UP:
-    case 203: case 204: case 205: case 206: case 207: case 208:
+    case TASK_ON_BASE: case TASK_LEAD: case TASK_SHUFFLE: case TASK_UP_FROM_DIVE:
+    case TASK_UP_FROM_HEAD_SLIDE: case TASK_UP_FROM_FEET_SLIDE: case TASK_BASE_FIDGET: case TASK_DUST_OFF: case TASK_LEAD_FIDGET_A: case TASK_LEAD_FIDGET_B:
       X = 1.0f;
       D -= kGlideFeet;
       break;
-    case 191: case 192: case 193: case 194:
+    case TASK_TURN_STRAIGHT: case TASK_TURN_BACK: case TASK_TURN_LEFT: case TASK_TURN_RIGHT:
       X = std::fmax(0.0f, 1.0f - r->turnProgress);
       D = Math_GroundDistance(turnEnd, pt);
       if (r->nextBase != t) X += 1.0f;
       break;
-    case TASK_RUN:
+    case TASK_RUNNER_RUN:
       X = r->nextBase == t ? 0.0f : 1.0f;
       break;
     case TASK_ROUND_BASE:
       X = std::fmax(0.0f, 1.0f - r->turnProgress) + 1.0f;
       D = Math_GroundDistance(turnEnd, pt) - kGlideFeet;
       break;
-    case TASK_TURN_BACK:
+    case TASK_STOP_TURN_BACK:
       X = std::fmax(0.0f, r->turnEndTime - Now());
       if (r->nextBase != t) X += 1.0f;
       break;
-    case TASK_DIVE: case TASK_SLIDE_A: case TASK_SLIDE_B:
+    case TASK_DIVE_BACK: case TASK_SLIDE_FEET: case TASK_SLIDE_HEAD:
       if (r->nextBase != t) {
         float E = Math_GroundDistance(start, BasePoint(r->nextBase));
         X = TimeAt(E, v) + 1.0f;

@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
 #include "core/input.h"
+#include "core/task_ids.h"
 #include "league/player.h"
 #include "league/team_game.h"
 #include "platform/debug.h"
@@ -100,7 +101,7 @@ void UpdateLeads() {
     const RunnerRecord& r = g_Runners[slot];
     int actor = ActorOf(slot);
     if (!r.active || g_RunnerAi[slot].stealFlag != 0 || r.task != RUNNER_TASK_OFF_BASE) continue;
-    if (Actor_GetTask(actor) != TASK_LEAD_STANCE || Actor_GetNextTask(actor) != TASK_LEAD_STANCE) continue;
+    if (Actor_GetTask(actor) != TASK_LEAD || Actor_GetNextTask(actor) != TASK_LEAD) continue;
     if (state == PS_PRE_PITCH) {
       if (DistTo(actor, BasePoint(slot)) < g_RunnerAi[slot].leadDistance) {
         Runner_SetTask(slot, RUNNER_TASK_STEP_OFF, 0, 0.0f);
@@ -141,14 +142,14 @@ void Fidget(int task) {
     RunnerRecord& r = g_Runners[slot];
     int actor = ActorOf(slot);
     if (!r.active || r.task != task) continue;
-    if (Actor_GetTask(actor) == TASK_RUN || Actor_GetNextTask(actor) == TASK_RUN) continue;
+    if (Actor_GetTask(actor) == TASK_RUNNER_RUN || Actor_GetNextTask(actor) == TASK_RUNNER_RUN) continue;
     r.fidgetTimer -= Step();
     if (r.fidgetTimer > 0.0f) continue;
     if (task == RUNNER_TASK_ON_BASE) {
-      Actor_SetNextTask(actor, TASK_FIDGET_MENUS, 0.0f);
+      Actor_SetNextTask(actor, TASK_BASE_FIDGET, 0.0f);
       r.fidgetTimer = 5.0f + 5.0f * Uniform();
     } else {
-      Actor_SetNextTask(actor, Uniform() < 0.5f ? TASK_FIDGET_LEAD_A : TASK_FIDGET_LEAD_B, 0.0f);
+      Actor_SetNextTask(actor, Uniform() < 0.5f ? TASK_LEAD_FIDGET_A : TASK_LEAD_FIDGET_B, 0.0f);
       r.fidgetTimer = 2.0f + 3.0f * Uniform();
     }
     Actor_SetAnimDone(actor, 0);
@@ -183,7 +184,7 @@ void StateTick() {
 void ChooseSlide(int slot) {
   RunnerRecord& r = g_Runners[slot];
   int actor = ActorOf(slot);
-  if (Actor_GetTask(actor) != TASK_RUN || Actor_GetNextTask(actor) != TASK_RUN) return;
+  if (Actor_GetTask(actor) != TASK_RUNNER_RUN || Actor_GetNextTask(actor) != TASK_RUNNER_RUN) return;
   if (!HeldByFielder() && !g_Ball.pickoffInProgress) return;
   if (r.base < 1 || r.nextBase != r.destBase || g_Ball.badThrow) return;
   Vec3 target = *Actor_GetTargetPos(actor);
@@ -209,7 +210,7 @@ void ChooseSlide(int slot) {
     p = 0.1f + 0.019f * std::fmax(0.0f, 40.0f - dPlay);
   }
   if (toHome) p += 0.1f;
-  int slide = Uniform() < p ? TASK_SLIDE_A : TASK_SLIDE_B;
+  int slide = Uniform() < p ? TASK_SLIDE_FEET : TASK_SLIDE_HEAD;
   Runner_SetTask(slot, RUNNER_TASK_SLIDE, slide, 0.0f);
 }
 
@@ -237,7 +238,7 @@ void LeadStep(int slot) {
     Runner_SetTask(slot, RUNNER_TASK_RUN, slot, 0.0f);
     return;
   }
-  if (Actor_GetTask(actor) == TASK_LEAD_STANCE && Actor_GetNextTask(actor) == TASK_LEAD_STANCE) {
+  if (Actor_GetTask(actor) == TASK_LEAD && Actor_GetNextTask(actor) == TASK_LEAD) {
     Runner_SetTask(slot, RUNNER_TASK_OFF_BASE, 0, 0.0f);
   }
 }
@@ -269,7 +270,7 @@ void TaskTick() {
     }
     if (slot >= 1 && (r.task == RUNNER_TASK_STEP_OFF || r.task == RUNNER_TASK_STEP_BACK)) LeadStep(slot);
     if (!r.active && Actor_GetActive(actor) && r.task != RUNNER_TASK_NONE && r.task != RUNNER_TASK_LEAVE &&
-        StateNow() == PS_PITCH && g_Flow.homeRunCelebration == 0 && Actor_GetTask(actor) != TASK_SLIDE_A_UP &&
+        StateNow() == PS_PITCH && g_Flow.homeRunCelebration == 0 && Actor_GetTask(actor) != TASK_UP_FROM_FEET_SLIDE &&
         r.outTime + 1.0f < Now()) {
       float wait = Outs() < 3 && AnyActive() ? 1.3f : 10000.0f;
       Runner_SetTask(slot, RUNNER_TASK_LEAVE, 0, wait);
@@ -288,8 +289,8 @@ void SettleRunsInPlace(int state) {
     int actor = ActorOf(slot);
     if (!StandsOn(slot, r.destBase)) continue;
     int at = Actor_GetTask(actor), next = Actor_GetNextTask(actor);
-    if (at != TASK_LEAD_STANCE && at != TASK_BASE_STAND) continue;
-    if (next != at && next != 0) continue;
+    if (at != TASK_LEAD && at != TASK_ON_BASE) continue;
+    if (next != at && next != TASK_NONE) continue;
     if (r.destBase != r.base) {
       Runner_ReachBase(actor, r.destBase);
       continue;
@@ -330,7 +331,7 @@ void Runner_Update() {
     for (int slot = 0; slot < RUNNER_SLOTS; ++slot) {
       int actor = ActorOf(slot);
       int next = Actor_GetNextTask(actor);
-      if (g_Runners[slot].active && (next == TASK_BASE_STAND || next == TASK_LEAD_STANCE)) {
+      if (g_Runners[slot].active && (next == TASK_ON_BASE || next == TASK_LEAD)) {
         Actor_SetHeading(actor, Math_HeadingDeg(ActorPos(actor), kRubber));
       }
     }

@@ -1,5 +1,6 @@
 #include "core/actor.h"
 
+#include "core/task_ids.h"
 #include "engine/api/scene.h"
 #include "core/flow.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr float kFovDegrees = 70.0f;           // the field of view at which distances count as they are
 constexpr float kCatcherHideDistance = 8.0f;   // the catcher and plate umpire stand in the camera
 constexpr float kRootLiftTaskOffset = 2.719755f;
-constexpr int kTaskRootLift = 139;             // the only task with vertical root motion
 constexpr int kDustFrame = 200;                // slides raise dust after this animation time
 constexpr int kNoPlayerId = -1;
 
@@ -335,7 +335,7 @@ void HideDust(int actor) {
 }
 
 bool RaisesDust(const ActorRecord* a) {
-  return (a->task == 197 || a->task == 201 || a->task == 202) && a->frame > kDustFrame;
+  return (a->task == TASK_STOP_TURN_BACK || a->task == TASK_SLIDE_FEET || a->task == TASK_SLIDE_HEAD) && a->frame > kDustFrame;
 }
 
 void PlaceDust(int actor) {
@@ -692,7 +692,7 @@ void Actor_ApplyRootMotion(int actor) {
   a->pos.x = a->anchor.x + c * o.x + s * o.z;
   a->pos.z = a->anchor.z - s * o.x + c * o.z;
   a->pos.y = a->anchor.y;
-  if (a->task == kTaskRootLift) a->pos.y = a->anchor.y + o.y - kRootLiftTaskOffset;
+  if (a->task == TASK_JUMP) a->pos.y = a->anchor.y + o.y - kRootLiftTaskOffset;
 }
 
 void Actor_PushPose(int actor) {

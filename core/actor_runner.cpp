@@ -11,6 +11,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "league/player.h"
@@ -50,23 +51,6 @@ enum {
   LAST_RUNNER_ACTOR = 12,
 };
 
-// Tasks the runner knows by number.
-enum {
-  TASK_STAND = 102,
-  TASK_STAND_READY = 103,
-  TASK_HOLD_BALL = 104,
-  TASK_STAND_LOOK = 105,
-  TASK_BASE_STAND = 189,
-  TASK_LEAD_STANCE = 190,
-  TASK_TURN_STRAIGHT = 191,
-  TASK_TURN_AROUND = 192,
-  TASK_TURN_LEFT = 193,
-  TASK_TURN_RIGHT = 194,
-  TASK_DIVE_BACK = 199,
-  TASK_SLIDE_A = 201,
-  TASK_SLIDE_B = 202,
-  TASK_UMPIRE_STAND = 219,
-};
 
 // Runner tasks given on arrival (the runner code's task numbers).
 enum { RUNNER_TASK_SETTLE = 3, RUNNER_TASK_WATCH = 4 };
@@ -85,12 +69,12 @@ RunnerRecord* RunnerOf(int actor) {
 }
 
 int IsLocomotionStart(int task) {
-  return task == ACTOR_TASK_RUN || task == ACTOR_TASK_RUNNER_RUN || task == ACTOR_TASK_WALK ||
-         task == ACTOR_TASK_JOG;
+  return task == TASK_FIELDER_RUN || task == TASK_RUNNER_RUN || task == TASK_WALK ||
+         task == TASK_JOG;
 }
 
 int IsSteppedMove(int task) {
-  return IsLocomotionStart(task) || task == TASK_DIVE_BACK || task == TASK_SLIDE_A || task == TASK_SLIDE_B;
+  return IsLocomotionStart(task) || task == TASK_DIVE_BACK || task == TASK_SLIDE_FEET || task == TASK_SLIDE_HEAD;
 }
 
 int PlayState() { return g_Game ? g_Game->playState : PS_NONE; }
@@ -122,8 +106,8 @@ Vec3 FacingPoint(int kind) {
 
 // The standing task of a fielder who has nowhere to go.
 int FielderIdleTask(int actor) {
-  if (HoldsBall(actor)) return TASK_HOLD_BALL;
-  return Uniform() >= 0.5f ? TASK_STAND_LOOK : TASK_STAND;
+  if (HoldsBall(actor)) return TASK_READY_BALL;
+  return Uniform() >= 0.5f ? TASK_RELAXED : TASK_READY;
 }
 
 // Carries an order out: queued with parameter param, target and facing set,
@@ -146,7 +130,7 @@ void StartPending(int actor) {
 
 // The reach added to the touch radius: a slide reaches farther.
 float TouchReach(int task) {
-  return (task == TASK_SLIDE_A || task == TASK_SLIDE_B) ? kSlideReach : kStandingReach;
+  return (task == TASK_SLIDE_FEET || task == TASK_SLIDE_HEAD) ? kSlideReach : kStandingReach;
 }
 
 int BaseTouched(const Vec3& anchor, int task) {
@@ -188,8 +172,8 @@ int RunnerChecksEndRun(int actor) {
 
 int IsBaseStandingTask(int task) {
   switch (task) {
-    case 189: case 190: case 198: case 200: case 203: case 204:
-    case 205: case 206: case 207: case 208:
+    case TASK_ON_BASE: case TASK_LEAD: case TASK_SHUFFLE: case TASK_UP_FROM_DIVE: case TASK_UP_FROM_HEAD_SLIDE: case TASK_UP_FROM_FEET_SLIDE:
+    case TASK_BASE_FIDGET: case TASK_DUST_OFF: case TASK_LEAD_FIDGET_A: case TASK_LEAD_FIDGET_B:
       return 1;
     default:
       return 0;
@@ -202,7 +186,7 @@ int TurnTaskFor(float delta) {
   // turn across north (350 to 10 degrees) would read as a turn-around.
   while (delta < -180.0f) delta += 360.0f;
   while (delta > 180.0f) delta -= 360.0f;
-  if (std::fabs(delta) > 135.0f) return TASK_TURN_AROUND;
+  if (std::fabs(delta) > 135.0f) return TASK_TURN_BACK;
   if (delta >= 45.0f && delta <= 135.0f) return TASK_TURN_RIGHT;
   if (delta >= -135.0f && delta <= -45.0f) return TASK_TURN_LEFT;
   return TASK_TURN_STRAIGHT;
@@ -213,7 +197,7 @@ int TurnTaskFor(float delta) {
 int TryTurnAtBase(int actor, int task, float oldHeading) {
   ActorRecord* a = &g_Actors[actor];
   RunnerRecord* r = RunnerOf(actor);
-  if (!r || task != ACTOR_TASK_RUNNER_RUN || !IsBaseStandingTask(a->task)) return 0;
+  if (!r || task != TASK_RUNNER_RUN || !IsBaseStandingTask(a->task)) return 0;
   int state = PlayState();
   if (state != PS_PRE_PITCH && state != PS_PITCH && state != PS_POST_PITCH) return 0;
   if (g_Ball.pickoffInProgress != 0 && r->nextBase <= r->base) return 0;
@@ -241,26 +225,26 @@ int TryTurnAtBase(int actor, int task, float oldHeading) {
 // The start of a move to where the anchor already stands.
 void StartMoveInPlace(int actor, int task) {
   ActorRecord* a = &g_Actors[actor];
-  int walkOrJog = task == ACTOR_TASK_WALK || task == ACTOR_TASK_JOG;
-  if (task == ACTOR_TASK_RUN || (walkOrJog && IsFielderActor(actor))) {
+  int walkOrJog = task == TASK_WALK || task == TASK_JOG;
+  if (task == TASK_FIELDER_RUN || (walkOrJog && IsFielderActor(actor))) {
     a->nextTask = FielderIdleTask(actor);
     ClearCarrierRunning(actor);
     return;
   }
-  if (task == ACTOR_TASK_RUNNER_RUN || (walkOrJog && IsRunnerActor(actor))) {
+  if (task == TASK_RUNNER_RUN || (walkOrJog && IsRunnerActor(actor))) {
     int state = PlayState();
     int settle = !(state == PS_PRE_PITCH || state == PS_PITCH);
-    a->nextTask = settle ? TASK_BASE_STAND : TASK_LEAD_STANCE;
+    a->nextTask = settle ? TASK_ON_BASE : TASK_LEAD;
     if (RunnerRecord* r = RunnerOf(actor)) r->task = settle ? RUNNER_TASK_SETTLE : RUNNER_TASK_WATCH;
     Actor_FaceTarget(actor);
     return;
   }
-  Actor_SetNextTask(actor, TASK_UMPIRE_STAND, 0.0f);
+  Actor_SetNextTask(actor, TASK_UMP_BASE, 0.0f);
 }
 
 float MoveSpeed(int actor, int task) {
-  if (task == ACTOR_TASK_JOG) return ACTOR_JOG_SPEED;
-  if (task == ACTOR_TASK_WALK) return ACTOR_WALK_SPEED;
+  if (task == TASK_JOG) return ACTOR_JOG_SPEED;
+  if (task == TASK_WALK) return ACTOR_WALK_SPEED;
   if (!g_Actors[actor].player) return ACTOR_NO_PLAYER_SPEED;
   return Actor_GetRunSpeed(actor);
 }
@@ -309,25 +293,25 @@ void SlideAlongWall(int actor, const Vec3& old) {
 // The standing task of a non-runner after his move, by the play state.
 int NonRunnerArrivalTask(int actor) {
   int state = PlayState();
-  int task = TASK_STAND_READY;
+  int task = TASK_CROUCH;
   if (state == PS_PRE_AT_BAT || state == PS_MENUS) {
-    task = Uniform() >= 0.5f ? TASK_STAND_LOOK : TASK_STAND;
+    task = Uniform() >= 0.5f ? TASK_RELAXED : TASK_READY;
   } else if (state == PS_SPECIAL) {
     float u = Uniform();
-    if (u >= 0.1f) task = u >= 0.55f ? TASK_STAND_LOOK : TASK_STAND;
+    if (u >= 0.1f) task = u >= 0.55f ? TASK_RELAXED : TASK_READY;
   }
-  if (task == TASK_STAND_READY && HoldsBall(actor)) task = TASK_HOLD_BALL;
+  if (task == TASK_CROUCH && HoldsBall(actor)) task = TASK_READY_BALL;
   return task;
 }
 
 // What follows a finished move, and the facing on arrival.
 void FinishMove(int actor, int task) {
   ActorRecord* a = &g_Actors[actor];
-  int walkOrJog = task == ACTOR_TASK_WALK || task == ACTOR_TASK_JOG;
+  int walkOrJog = task == TASK_WALK || task == TASK_JOG;
   int runner = IsRunnerActor(actor);
-  if (task == ACTOR_TASK_RUN || (walkOrJog && !runner)) {
+  if (task == TASK_FIELDER_RUN || (walkOrJog && !runner)) {
     a->nextTask = NonRunnerArrivalTask(actor);
-  } else if (task == ACTOR_TASK_RUNNER_RUN || (walkOrJog && runner)) {
+  } else if (task == TASK_RUNNER_RUN || (walkOrJog && runner)) {
     if (a->facing != FACING_LEAVE) {
       int state = PlayState();
       int watch = state == PS_PRE_PITCH || (state == PS_PITCH && g_Ball.phase != BALL_DEAD);
@@ -348,7 +332,7 @@ void FinishMove(int actor, int task) {
 int Arrive(int actor, int task, float dx, float dz) {
   ActorRecord* a = &g_Actors[actor];
   if (InBrawl()) {
-    a->nextTask = IsFielderActor(actor) ? TASK_STAND_READY : TASK_LEAD_STANCE;
+    a->nextTask = IsFielderActor(actor) ? TASK_CROUCH : TASK_LEAD;
     Actor_FaceTarget(actor);
     return 0;
   }
@@ -410,7 +394,7 @@ void FielderLeaveThresholds(int fielder, float* runBelow, float* jogBelow) {
 void Actor_SetNextTask(int actor, int task, float param) {
   ActorRecord* a = Slot(actor);
   if (!a) return;
-  if (task >= 128 && task <= 131) a->anchor = a->pos;
+  if (task >= TASK_THROW_DIVE_BEHIND && task <= TASK_THROW_DIVE_ARM_SIDE) a->anchor = a->pos;
   a->nextTask = task;
   a->param = param;
 }
@@ -655,7 +639,7 @@ void Actor_LeaveField() {
     float u = Uniform();
     float runBelow, jogBelow;
     FielderLeaveThresholds(i, &runBelow, &jogBelow);
-    int task = u < runBelow ? ACTOR_TASK_RUN : (u < jogBelow ? ACTOR_TASK_JOG : ACTOR_TASK_WALK);
+    int task = u < runBelow ? TASK_FIELDER_RUN : (u < jogBelow ? TASK_JOG : TASK_WALK);
     Vec3 p = ExitPoint(fieldingLine, i);
     Actor_StartTask(i, task, p.x, p.z, FACING_LEAVE, 0.0f);
   }
@@ -669,8 +653,8 @@ void Actor_LeaveField() {
     g_ActorLeaveTimes[i] = 0.0f;
     float u = Uniform();
     int task = a->task;
-    if (task != ACTOR_TASK_RUNNER_RUN && task != ACTOR_TASK_JOG && task != ACTOR_TASK_WALK) {
-      task = u < 0.33f ? ACTOR_TASK_RUN : (u < 0.67f ? ACTOR_TASK_JOG : ACTOR_TASK_WALK);
+    if (task != TASK_RUNNER_RUN && task != TASK_JOG && task != TASK_WALK) {
+      task = u < 0.33f ? TASK_FIELDER_RUN : (u < 0.67f ? TASK_JOG : TASK_WALK);
     }
     Vec3 p = ExitPoint(battingLine, k);
     Actor_StartTask(i, task, p.x, p.z, FACING_LEAVE, 0.0f);

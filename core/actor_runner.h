@@ -27,13 +27,6 @@
 // values are those of ActorFacing in core/actor.h.
 typedef int32_t FacingKind;
 
-// Task ids the locomotion knows by number.
-enum {
-  ACTOR_TASK_RUN = 111,         // run at the run speed
-  ACTOR_TASK_RUNNER_RUN = 195,  // a runner's run at the run speed
-  ACTOR_TASK_WALK = 216,        // 6 ft/s
-  ACTOR_TASK_JOG = 217,         // 12 ft/s
-};
 
 enum {
   ACTOR_LEAVE_TIMES = 13,  // fielders 0-8 and actors 9-12

@@ -11,6 +11,7 @@
 #include "core/mathlib.h"
 #include "core/random.h"
 #include "core/anim_db.h"
+#include "core/task_ids.h"
 #include "engine/api/object.h"
 #include "league/player.h"
 #include "platform/debug.h"
@@ -61,8 +62,8 @@ int ActorTask_FromStretch() {
 int ActorTask_AfterBatterAction() {
   int stance = ActorTask_BatterStance();
   int ritual = ActorTask_BatterRitualKind();
-  if (ritual >= 0) return 63 + 5 * ritual + stance;
-  return stance + 6;
+  if (ritual >= 0) return TASK_RITUAL_A + TASK_STANCE_KINDS * ritual + stance;
+  return TASK_BAT_READY + stance;
 }
 
 int ActorTask_InRange(int task, int low, int high) { return task >= low && task <= high; }
@@ -88,51 +89,51 @@ int32_t ActorTask_StepTime(float rate) {
 // The default transition of end mode 0, chosen by the current task.
 void ActorTask_DefaultTransition(int actor, ActorRecord* a, int defaultTask) {
   int task = a->task;
-  if (task == 198 || task == 207 || task == 208) {
-    a->nextTask = 190;
-  } else if (task == 205 || task == 206) {
-    a->nextTask = 189;
-  } else if (task == 200 || task == 203 || task == 204) {
-    a->nextTask = Random_Uniform(RANDOM_GAME) < 0.5 ? 206 : 189;
-  } else if (ActorTask_InRange(task, 191, 194) || task == 197) {
+  if (task == TASK_SHUFFLE || task == TASK_LEAD_FIDGET_A || task == TASK_LEAD_FIDGET_B) {
+    a->nextTask = TASK_LEAD;
+  } else if (task == TASK_BASE_FIDGET || task == TASK_DUST_OFF) {
+    a->nextTask = TASK_ON_BASE;
+  } else if (task == TASK_UP_FROM_DIVE || task == TASK_UP_FROM_HEAD_SLIDE || task == TASK_UP_FROM_FEET_SLIDE) {
+    a->nextTask = Random_Uniform(RANDOM_GAME) < 0.5 ? TASK_DUST_OFF : TASK_ON_BASE;
+  } else if (ActorTask_InRange(task, TASK_TURN_STRAIGHT, TASK_TURN_RIGHT) || task == TASK_STOP_TURN_BACK) {
     a->anchor = a->pos;
-    Actor_StartTask(actor, 195, a->target.x, a->target.z, a->facing, 0.0f);
-  } else if (task == 163 || task == 167) {
-    a->nextTask = 165;
-  } else if (task == 164 || task == 168) {
-    a->nextTask = 166;
-  } else if (task == 113 || task == 115 || task == 117 || task == 119 || task == 141) {
-    a->nextTask = 104;
-  } else if (task == 121 || task == 139) {
+    Actor_StartTask(actor, TASK_RUNNER_RUN, a->target.x, a->target.z, a->facing, 0.0f);
+  } else if (task == TASK_MOUND_WALK || task == TASK_SHAKE_OFF) {
+    a->nextTask = TASK_PITCHER_SIGN;
+  } else if (task == TASK_MOUND_WALK_STRETCH || task == TASK_SHAKE_OFF_STRETCH) {
+    a->nextTask = TASK_PITCHER_STRETCH_SIGN;
+  } else if (task == TASK_CATCH_LOW || task == TASK_CATCH_CHEST || task == TASK_CATCH_HIGH || task == TASK_CATCH_BASE || task == TASK_TAG_BASE) {
+    a->nextTask = TASK_READY_BALL;
+  } else if (task == TASK_DIVE_FORWARD_UP || task == TASK_JUMP) {
     a->pos.y = 0.0f;
     a->anchor = a->pos;
-    a->nextTask = 103;
-  } else if (ActorTask_InRange(task, 122, 134) || task == 137 || task == 140) {
+    a->nextTask = TASK_CROUCH;
+  } else if (ActorTask_InRange(task, TASK_THROW_STANDARD, TASK_THROW_PIVOT) || task == TASK_DIVE_UP || task == TASK_TAG_OPEN) {
     a->anchor = a->pos;
-    a->nextTask = 103;
-  } else if (ActorTask_InRange(task, 1, 5)) {
-    a->nextTask = ActorTask_BatterStance() + 6;
-  } else if (ActorTask_InRange(task, 179, 188)) {
-    a->nextTask = ActorTask_FromStretch() ? 166 : 165;
-  } else if (ActorTask_InRange(task, 16, 45) || ActorTask_InRange(task, 73, 85)) {
+    a->nextTask = TASK_CROUCH;
+  } else if (ActorTask_InRange(task, TASK_ENTER_BOX, TASK_ENTER_BOX + 4)) {
+    a->nextTask = TASK_BAT_READY + ActorTask_BatterStance();
+  } else if (ActorTask_InRange(task, TASK_PITCHER_FIDGET, TASK_PITCHER_FIDGET + 9)) {
+    a->nextTask = ActorTask_FromStretch() ? TASK_PITCHER_STRETCH_SIGN : TASK_PITCHER_SIGN;
+  } else if (ActorTask_InRange(task, TASK_SWING_N, TASK_AVOID_CLOSE + 2) || ActorTask_InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES)) {
     a->nextTask = ActorTask_AfterBatterAction();
-  } else if (ActorTask_InRange(task, 49, 53)) {
-    a->nextTask = a->frame < 1 ? ActorTask_AfterBatterAction() : 61;
-  } else if (ActorTask_InRange(task, 93, 98)) {
+  } else if (ActorTask_InRange(task, TASK_SQUARE, TASK_SQUARE + 4)) {
+    a->nextTask = a->frame < 1 ? ActorTask_AfterBatterAction() : TASK_BUNT + 7;
+  } else if (ActorTask_InRange(task, TASK_WALK_OFF, TASK_HIT_BY_PITCH)) {
     a->anchor = a->pos;
     g_Runners[RUNNER_BATTER_SLOT].forcedBase = 1;
     g_Runners[RUNNER_BATTER_SLOT].awardedBase = 1;
     Runner_SetTask(RUNNER_BATTER_SLOT, 1, 1, 0.0f);
-  } else if (task == 153 || task == 209) {
+  } else if (task == TASK_TAG_HOME || task == TASK_TAGGED_HOME) {
     a->anchor = a->pos;
     a->anchor.y = 0.0f;
-    a->nextTask = 204;
-  } else if (task == 110) {
-    a->nextTask = 109;
-  } else if (ActorTask_InRange(task, 210, 213)) {
-    a->nextTask = 189;
-  } else if (task == 214) {
-    a->nextTask = Random_Uniform(RANDOM_GAME) < 0.5 ? 210 : 189;
+    a->nextTask = TASK_UP_FROM_FEET_SLIDE;
+  } else if (task == TASK_INFIELD_FIDGET) {
+    a->nextTask = TASK_INFIELD_SETTLE;
+  } else if (ActorTask_InRange(task, TASK_CHEER_FIST, TASK_CHEER_POINT_SKY)) {
+    a->nextTask = TASK_ON_BASE;
+  } else if (task == TASK_CHEER_JUMP) {
+    a->nextTask = Random_Uniform(RANDOM_GAME) < 0.5 ? TASK_CHEER_FIST : TASK_ON_BASE;
   } else {
     a->nextTask = defaultTask;
   }
@@ -152,20 +153,20 @@ void ActorTask_ApplyFace(int actor, ActorRecord* a) {
 }  // namespace
 
 int ActorTask_DefaultTask(int actor) {
-  if (actor == ACTOR_PITCHER) return 154;
-  if (actor >= 1 && actor <= 8) return 102;
-  if (actor == ACTOR_BATTER) return 1;
-  if (actor >= 10 && actor <= 12) return 189;
-  if (actor >= 13 && actor <= 16) return 219;
-  return 0;
+  if (actor == ACTOR_PITCHER) return TASK_PITCHER_IDLE;
+  if (actor >= 1 && actor <= 8) return TASK_READY;
+  if (actor == ACTOR_BATTER) return TASK_ENTER_BOX;
+  if (actor >= 10 && actor <= 12) return TASK_ON_BASE;
+  if (actor >= 13 && actor <= 16) return TASK_UMP_BASE;
+  return TASK_NONE;
 }
 
 int ActorTask_FaceIndex(int task, int facialHair, int complexion) {
   int k = 0;
-  if (task >= 210 && task <= 215) k = 3;
-  else if ((task >= 46 && task <= 48) || task == 89 || task == 91) k = 2;
-  else if (task == 88 || task == 90 || task == 92) k = 4;
-  else if (task >= 43 && task <= 45) k = 1;
+  if (task >= TASK_CHEER_FIST && task <= TASK_CREDITS_BOW) k = 3;
+  else if ((task >= TASK_AVOID_AT_HIM && task <= TASK_AVOID_AT_HIM + 2) || task == TASK_STRIKEOUT_SHRUG || task == TASK_STRIKEOUT_HIPS) k = 2;
+  else if (task == TASK_STRIKEOUT_ARGUE || task == TASK_STRIKEOUT_STARE || task == TASK_STRIKEOUT_SPIT) k = 4;
+  else if (task >= TASK_AVOID_CLOSE && task <= TASK_AVOID_CLOSE + 2) k = 1;
   return 3 * (facialHair + 2 * k) + complexion;
 }
 
@@ -175,7 +176,7 @@ void Actor_CommitTask(int actor) {
   if (a->nextTask == a->task && a->taskLock != 1) return;
   if (a->param > 0.0f) return;
   a->taskLock = 0;
-  if (a->nextTask == 120 || a->nextTask == 136) {
+  if (a->nextTask == TASK_DIVE_FORWARD || a->nextTask == TASK_DIVE) {
     float h = a->heading * kDegToRad;
     float x = a->anchor.x + 20.0f * Math_SinT(h);
     float z = a->anchor.z + 20.0f * Math_CosT(h);
@@ -233,12 +234,12 @@ void Actor_AdvanceFrame(int actor) {
     return;
   }
   int task = a->task;
-  if (task == 198) {
-    Actor_EndOfAnimation(actor, &a->frame, last, 189, record->endMode);
-  } else if (task == 12 || task == 14) {
+  if (task == TASK_SHUFFLE) {
+    Actor_EndOfAnimation(actor, &a->frame, last, TASK_ON_BASE, record->endMode);
+  } else if (task == TASK_BAT_TAKE + 1 || task == TASK_BAT_TAKE + 3) {
     a->animDone = 1;
-  } else if (ActorTask_InRange(task, 16, 42) || ActorTask_InRange(task, 49, 53) ||
-             ActorTask_InRange(task, 73, 85)) {
+  } else if (ActorTask_InRange(task, TASK_SWING_N, TASK_SWING_X + 8) || ActorTask_InRange(task, TASK_SQUARE, TASK_SQUARE + 4) ||
+             ActorTask_InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES)) {
     Actor_EndOfAnimation(actor, &a->frame, last, task, END_MODE_DEFAULT);
   } else {
     a->frame = ActorTask_AddTime(a->frame, step);

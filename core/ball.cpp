@@ -18,6 +18,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/target.h"
+#include "core/task_ids.h"
 #include "engine/api/object.h"
 #include "core/play_events.h"
 #include "hud/api/hud.h"
@@ -38,8 +39,8 @@ const float kSurfaceFriction[3] = {0.70f, 0.74f, 0.76f};
 // Batter actor, and the tasks of his swing and bunt (he is never told to
 // avoid a pitch while in one of them).
 constexpr int kBatterActor = 9;
-constexpr int kSwingTaskFirst = 16;
-constexpr int kSwingTaskLast = 62;
+constexpr int kSwingTaskFirst = TASK_SWING_N;
+constexpr int kSwingTaskLast = TASK_BUNT + TASK_SWING_KINDS - 1;
 
 // The size animation beside the record.
 struct BallSizeAnim {
@@ -121,7 +122,7 @@ void UpdateInfieldFly() {
   Runner_Out(0, 7);
   Runner_ForceTagUp();
   Runner_OnEvent(5);
-  HUD_CallTextShow(8, 5.0f);  // "INFIELD FLY"
+  HUD_CallTextShow(CALL_INFIELD_FLY, 5.0f);
 }
 
 void UpdateWindDrift() {

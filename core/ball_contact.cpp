@@ -19,6 +19,7 @@
 #include "core/pitch_bat.h"
 #include "core/random.h"
 #include "core/target.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "core/play_events.h"
@@ -323,7 +324,7 @@ int Ball_SwingTest() {
       }
     } else if (bunt) {
       int task = Actor_GetTask(kBatterActor);
-      if (task >= 54 && task <= 62) {
+      if (task >= TASK_BUNT && task <= TASK_BUNT + 8) {
         int result = PB_HumanBuntResult(game);
         g_Flow.pitchResult = result;
         if (result != 0) {
@@ -425,10 +426,10 @@ void Ball_CallFoul() {
   const Vec3* plate = Actor_GetPos(kPlateUmpireActor);
   int twoStrikeBunt = BuntShown() && g_Game != nullptr && g_Game->strikes == 2;
   if (twoStrikeBunt) {
-    HUD_CallTextShow(5, 1.75f);
+    HUD_CallTextShow(CALL_STRIKEOUT, 1.75f);
     Audio_Play(SOUND_TABLE_UMPIRE, 5, 0, plate, 0.0f);
   } else {
-    HUD_CallTextShow(2, 2.0f);
+    HUD_CallTextShow(CALL_FOUL, 2.0f);
     Audio_Play(SOUND_TABLE_UMPIRE, 13, 0, plate, 0.0f);
   }
 }

@@ -18,6 +18,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "engine/api/object.h"
@@ -40,11 +41,6 @@ constexpr int kSampleCatchHard = 12;
 constexpr int kSampleLanding = 13;
 constexpr int kSampleWall = 14;
 
-enum {
-  TASK_CATCH_LOW = 113, TASK_CATCH_MID = 115, TASK_CATCH_HIGH = 117,
-  TASK_DIVE_A = 120, TASK_DIVE_B = 136, TASK_LEAP = 139,
-  TASK_SLIDE_A = 201, TASK_SLIDE_B = 202,
-};
 
 int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == 0; }
 int IsDerby() { return g_Game != nullptr && g_Game->gameType == 1; }
@@ -210,7 +206,7 @@ void Ball_AwardHomeRun(int offPole) {
   Runner_OnEvent(8);
   Announcer_FlightCall(1, 0);
   int slam = g_Game != nullptr && g_Game->runnersOn >= 3;
-  HUD_CallTextShow(slam ? 12 : 7, 3.5f);
+  HUD_CallTextShow(slam ? CALL_GRAND_SLAM : CALL_HOME_RUN, 3.5f);
   if (!offPole && normal && g_Game != nullptr && g_Game->battingSide == 1) {
     float chance = g_Game->park.stadiumIndex == 19 ? 1.0f : 0.2f;
     if (Random_Uniform(0) < chance) g_Ball.throwBackTimer = 1.0f;
@@ -225,7 +221,7 @@ void Ball_AwardTwoBases() {
   Flow_SetPlayEndDelay(normal ? 1 : 0);
   Runner_OnEvent(9);
   Announcer_OutOfPlayRemark();
-  if (normal) HUD_CallTextShow(13, 4.5f);
+  if (normal) HUD_CallTextShow(CALL_GROUND_RULE_DOUBLE, 4.5f);
 }
 
 void Ball_Fly(float dt) {
@@ -392,14 +388,14 @@ void Ball_CheckCatches() {
     if (result == BALL_CATCH_MISSED) continue;
     if (result == BALL_CATCH_BOBBLED) {
       Replay_SetHighlight(3);
-      HUD_CallTextShow(18, 2.5f);
+      HUD_CallTextShow(CALL_BOBBLE, 2.5f);
       return;
     }
     g_Ball.holder = i;
     int task = Actor_GetTask(i);
     if (g_Ball.phase == BALL_IN_FLIGHT) {
       if (!g_Ball.infieldFlyCalled) Runner_Out(0, 7);
-      static const int kLeaps[] = {TASK_LEAP, TASK_DIVE_A, TASK_DIVE_B};
+      static const int kLeaps[] = {TASK_JUMP, TASK_DIVE_FORWARD, TASK_DIVE};
       if (IsAnyOf(task, kLeaps, 3)) {
         Replay_SetHighlight(1);
         Event_LogActor(i, 9);
@@ -413,7 +409,7 @@ void Ball_CheckCatches() {
         Runner_OnEvent(4);
       }
     } else if (!g_Ball.foulBall) {
-      static const int kGroundPlays[] = {139, 120, 121, 136, 137, 138};
+      static const int kGroundPlays[] = {TASK_JUMP, TASK_DIVE_FORWARD, TASK_DIVE_FORWARD_UP, TASK_DIVE, TASK_DIVE_UP, TASK_STAY_DOWN};
       if (IsAnyOf(task, kGroundPlays, 6)) {
         Replay_SetHighlight(2);
         Event_LogActor(i, 10);
@@ -430,7 +426,7 @@ int Ball_CatchTest(int i) {
   if (!Fielder_PlayTimerPast(i, 0.6f) && !g_Ball.foulBall) return BALL_CATCH_MISSED;
 
   int task = Actor_GetTask(i);
-  int dive = task == TASK_DIVE_A || task == TASK_DIVE_B;
+  int dive = task == TASK_DIVE_FORWARD || task == TASK_DIVE;
   float radius = CatchRadius();
   float r = dive ? 1.5f : 0.5f * radius;
   const Vec3* fp = Actor_GetPos(i);
@@ -457,7 +453,7 @@ int Ball_CatchTest(int i) {
   float reach = radius;
   if (dive) {
     if (b.y > 3.5f) return BALL_CATCH_MISSED;
-  } else if (task == TASK_LEAP) {
+  } else if (task == TASK_JUMP) {
     float above = b.y - g.y;
     float d = std::sqrt((b.x - g.x) * (b.x - g.x) + (b.z - g.z) * (b.z - g.z));
     Debug_Print("player base %f, ball %f, distance %f, radius %f\n", g.y, b.y, d, radius);
@@ -499,7 +495,7 @@ int Ball_FieldingErrorTest(int i) {
   g_Ball.velocity.z = std::cos(heading) * off;
 
   int task = Actor_GetTask(i);
-  if (task != TASK_LEAP && task != TASK_DIVE_B && task != TASK_DIVE_A) {
+  if (task != TASK_JUMP && task != TASK_DIVE && task != TASK_DIVE_FORWARD) {
     GameStats_NoteMisplay(player);
     g_Ball.errorKind = BALL_ERROR_FIELDING;
     const Vec3& p = g_Ball.position;
@@ -528,10 +524,10 @@ void Ball_Catch(int i) {
   g_Ball.pickoffInProgress = 0;
   if (!g_Ball.foulBall) Flow_SetPlayEndDelay(0);
 
-  static const int kCatching[] = {113, 115, 117, 118, 119, 120, 121, 136, 137, 139};
+  static const int kCatching[] = {TASK_CATCH_LOW, TASK_CATCH_CHEST, TASK_CATCH_HIGH, TASK_PREP_BASE, TASK_CATCH_BASE, TASK_DIVE_FORWARD, TASK_DIVE_FORWARD_UP, TASK_DIVE, TASK_DIVE_UP, TASK_JUMP};
   if (!IsAnyOf(Actor_GetTask(i), kCatching, 10)) {
     float y = g_Ball.previousPosition.y;
-    int task = y < 2.5f ? TASK_CATCH_LOW : (y < 6.0f ? TASK_CATCH_MID : TASK_CATCH_HIGH);
+    int task = y < 2.5f ? TASK_CATCH_LOW : (y < 6.0f ? TASK_CATCH_CHEST : TASK_CATCH_HIGH);
     Actor_SetNextTask(i, task, 0.0f);
     if (inFlight) Actor_FaceHomePlate(i);
   }
@@ -586,7 +582,7 @@ int Ball_CheckPutOut() {
     const Vec3* rp = Actor_GetPos(actor);
     if (rp == nullptr) continue;
     int task = Actor_GetTask(actor);
-    float reach = (task == TASK_SLIDE_A || task == TASK_SLIDE_B) ? 7.2f : 3.0f;
+    float reach = (task == TASK_SLIDE_FEET || task == TASK_SLIDE_HEAD) ? 7.2f : 3.0f;
     if (Math_GroundDistanceSq(*hp, *rp) > reach * reach) continue;
     Fielder_TagRunner(holder, actor);
     Runner_Out(slot, 15);

@@ -20,6 +20,7 @@
 #include "core/history.h"
 #include "core/pitch_select.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "engine/api/camera.h"
@@ -143,7 +144,7 @@ void ChooseAvoidTask(float x, float h) {
   }
   if (atHim) {
     g_Ball.avoidTime = g_Ball.plateTime - 0.1f;
-    g_Ball.avoidTask = h < 2.0f ? 46 : (h >= 4.0f ? 48 : 47);
+    g_Ball.avoidTask = h < 2.0f ? TASK_AVOID_AT_HIM : (h >= 4.0f ? TASK_AVOID_AT_HIM + 2 : TASK_AVOID_AT_HIM + 1);
   } else if (close) {
     if (h < 2.0f) {
       g_Ball.avoidTask = 43;
@@ -414,7 +415,7 @@ void Ball_HitBatter() {
   GameStats_ClearPlayFlags();
   ClearStealing();
   GameStats_RecordHitByPitch();
-  HUD_CallTextShow(6, 3.75f);
+  HUD_CallTextShow(CALL_HIT_BY_PITCH, 3.75f);
 
   g_Ball.position = g_Ball.previousPosition;
   g_Ball.velocity.x = 3.0f + 10.0f * Uniform();
@@ -422,11 +423,11 @@ void Ball_HitBatter() {
   g_Ball.velocity.z = 3.0f + 10.0f * Uniform();
 
   int next = Actor_GetNextTask(9);
-  if (next != 46 && next != 47 && next != 48) Actor_SetNextTask(9, g_Ball.avoidTask, 0.0f);
+  if (next != TASK_AVOID_AT_HIM && next != TASK_AVOID_AT_HIM + 1 && next != TASK_AVOID_AT_HIM + 2) Actor_SetNextTask(9, g_Ball.avoidTask, 0.0f);
 
   if (g_Game != nullptr && History_EjectionDue(g_Game) == 1) {
     Actor_SetHeading(13, g_PitchInput.batterOnFirstSide ? 90.0f : 0.0f);
-    Actor_SetNextTask(13, 235, 2.0f);
+    Actor_SetNextTask(13, TASK_UMP_PITCH_CALL, 2.0f);
   }
 }
 
@@ -478,7 +479,7 @@ void Ball_PitchReachesCatcher() {
       if (std::fabs(g_Ball.plateTime - (g_PitchInput.swingStartTime + 0.18333f)) < 0.1f &&
           Uniform() < 0.15f)
         g_Ball.nearMissSwing = 1;
-    } else if (g_PitchInput.humanBunt && Actor_GetTask(9) >= 54 && Actor_GetTask(9) <= 62) {
+    } else if (g_PitchInput.humanBunt && Actor_GetTask(9) >= TASK_BUNT && Actor_GetTask(9) <= TASK_BUNT + 8) {
       result = PITCH_RESULT_STRIKE;
     } else {
       result = PB_CallPitch() == PITCH_RESULT_BALL ? PITCH_RESULT_BALL : PITCH_RESULT_STRIKE;
@@ -524,12 +525,12 @@ void Ball_PitchReachesCatcher() {
       int away = g_Ball.errorKind;
       Ball_GetsAway();
       if (away == BALL_ERROR_WILD_PITCH) {
-        HUD_CallTextShow(15, 2.0f);
+        HUD_CallTextShow(CALL_WILD_PITCH, 2.0f);
         GameLog_AddEvent(13);
         Runner_HoldBehind();
         BookWildPitch();
       } else {
-        HUD_CallTextShow(16, 2.0f);
+        HUD_CallTextShow(CALL_PASSED_BALL, 2.0f);
         GameLog_AddEvent(14);
         Runner_HoldBehind();
         BookPassedBall();
@@ -551,9 +552,9 @@ void Ball_PitchReachesCatcher() {
   int unsettled = (Runner_AnyUnsettled() || g_PitchInput.runnersUnsettled) ? 1 : 0;
   if (unsettled) g_Ball.nearMissSwing = 0;
 
-  if (result == PITCH_RESULT_BALL) HUD_CallTextShow(0, 1.0f);
-  else if (strikeThree) HUD_CallTextShow(5, 1.75f);
-  else HUD_CallTextShow(g_Ball.nearMissSwing ? 22 : 1, 1.0f);
+  if (result == PITCH_RESULT_BALL) HUD_CallTextShow(CALL_BALL, 1.0f);
+  else if (strikeThree) HUD_CallTextShow(CALL_STRIKEOUT, 1.75f);
+  else HUD_CallTextShow(g_Ball.nearMissSwing ? CALL_FOUL_TIP : CALL_STRIKE, 1.0f);
 
   int ends = !unsettled;
   if (unsettled && strikeThree && thirdOut) {
@@ -576,7 +577,7 @@ void Ball_PitchReachesCatcher() {
     Vec3 spot = word == 3 ? Vec3{-3.5f, 0.0f, -7.0f} : Vec3{-7.0f, 0.0f, -2.0f};
     Defense_RebindFielder(spot.x, spot.z);
     Actor_SetHeading(1, 45.0f);
-    Actor_SetNextTask(1, 103, 0.0f);
+    Actor_SetNextTask(1, TASK_CROUCH, 0.0f);
   }
   if (!derby) Umpire_SchedulePlateReset(0.5f);
   g_Ball.sizeLevel = 1;

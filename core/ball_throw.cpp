@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "engine/api/camera.h"
@@ -36,7 +37,6 @@ constexpr float kPlanTrim = 0.03f;         // every planned time is shortened so
 constexpr float kPickoffSpeed = 88.0f;     // ft/s
 constexpr float kMphToFps = 5280.0f / 3600.0f;
 constexpr float kE25 = 0.4363323f, kE15 = 0.2617994f, kE45 = 0.7853982f;
-constexpr int kDiveTask = 136;
 constexpr int kPivotEvent = 12;
 constexpr int kThrowErrorEvent = 31;
 constexpr int kFirstRunnerActor = 9;
@@ -99,7 +99,7 @@ int ChooseHeadingType(int f, float H, const PlayerRecord* player) {
   int behind = D > 135.0f || D < -135.0f;
   int front = D > -45.0f && D < 45.0f;
   int right = ThrowsRight(player);
-  if (Actor_GetTask(f) == kDiveTask) {
+  if (Actor_GetTask(f) == TASK_DIVE) {
     if (f > 5) return THROW_NORMAL;
     if (behind) return THROW_DIVE_BEHIND;
     if (front) return THROW_DIVE_FRONT;
@@ -186,11 +186,11 @@ void Ball_ThrowReleasePoint(Vec3* point, Vec3 target, int type, const PlayerReco
 
 Vec3 Ball_PickoffReleasePoint(int task, int leftHanded, Vec3 target) {
   int base;  // 1 first, 2 second, 3 third
-  if (task == THROW_PICKOFF_SECOND) {
+  if (task == TASK_PICKOFF_SECOND) {
     base = 2;
-  } else if (task == THROW_PICKOFF_THIRD_OR_FIRST) {
+  } else if (task == TASK_PICKOFF_FIRST) {
     base = leftHanded == 1 ? 3 : 1;
-  } else if (task == THROW_PICKOFF_FIRST_OR_THIRD) {
+  } else if (task == TASK_PICKOFF_THIRD) {
     base = leftHanded == 1 ? 1 : 3;
   } else {
     base = 1;
@@ -346,7 +346,7 @@ int Ball_PlanThrow(Vec3 S, Vec3 T, int f, int p, float* t1out, float* t2out) {
   if (carrier >= 0 && carrier < ACTOR_COUNT) {
     Actor_SetNextTask(carrier, task, 0.0f);
     if (type != THROW_SPIN) {
-      int pickoff = task >= THROW_PICKOFF_THIRD_OR_FIRST && task <= THROW_PICKOFF_FIRST_OR_THIRD;
+      int pickoff = task >= TASK_PICKOFF_FIRST && task <= TASK_PICKOFF_THIRD;
       const Vec3* cp = Actor_GetPos(carrier);
       float heading = pickoff ? 225.0f : (cp ? Math_HeadingDeg(*cp, aim) : 0.0f);
       Actor_SetHeading(carrier, heading);
@@ -410,7 +410,7 @@ namespace {
 void ArriveGood(int receiver) {
   if (receiver >= 0 && receiver <= 8) Ball_Catch(receiver);
   if (g_Ball.balk) {
-    HUD_CallTextShow(19, 6.0f);
+    HUD_CallTextShow(CALL_BALK, 6.0f);
     Umpire_CallBalk();
     g_Ball.phase = BALL_DEAD;
     g_Ball.deadReason = BALL_DEAD_BALK;
@@ -443,7 +443,7 @@ void ArriveWild(int receiver) {
     g_Ball.pickoffInProgress = 0;
   }
   Announcer_HangTimeRemark();
-  HUD_CallTextShow(17, 2.5f);
+  HUD_CallTextShow(CALL_WILD_THROW, 2.5f);
   Fielder_StartLooseBallChase(receiver);
   Camera_TurnToBall();
 }

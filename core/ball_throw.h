@@ -38,12 +38,6 @@ struct ThrowTypeInfo {
   float releaseHeight;     // ft
 };
 
-enum {
-  THROW_PICKOFF_THIRD_OR_FIRST = 174,
-  THROW_PICKOFF_SECOND = 175,
-  THROW_PICKOFF_FIRST_OR_THIRD = 176,
-};
-
 // The row of a throw type; a type outside 0-12 gets the row of type 0.
 const ThrowTypeInfo* Ball_ThrowTypeInfo(int type);
 

@@ -11,6 +11,7 @@
 #include "core/batter_internal.h"
 #include "core/flow.h"
 #include "core/game_state.h"
+#include "core/task_ids.h"
 #include "league/player.h"
 
 using namespace batter;
@@ -96,7 +97,7 @@ void OnEntries() {
 // In Pitch a batter at rest takes the pitch. 1 when he did.
 int TakePitch(int task) {
   if (CurrentPlayState() != PS_PITCH) return 0;
-  if (!InRange(task, 6, 10) && !InRange(task, 63, 85)) return 0;
+  if (!InRange(task, TASK_BAT_READY, TASK_BAT_READY + 4) && !InRange(task, TASK_RITUAL_A, TASK_KNOCK_SPIKES)) return 0;
   Actor_SetNextTask(kActor, g_Batter.stance + 11, 0.0f);
   Audio_Stop(SOUND_TABLE_GAME, kSampleIdle);
   return 1;
@@ -105,15 +106,15 @@ int TakePitch(int task) {
 void Ritual(int task) {
   if (!g_Batter.hasRitual || g_PitchInput.swinging || g_Batter.bunting) return;
   if (!Actor_GetAnimDone(kActor) || CurrentPlayState() == PS_SYNCH || Strikes() >= 3) return;
-  if (!InRange(task, 6, 10) && task != 12 && task != 14) return;
-  Actor_SetNextTask(kActor, 63 + 5 * g_Batter.ritualKind + g_Batter.stance, 0.0f);
+  if (!InRange(task, TASK_BAT_READY, TASK_BAT_READY + 4) && task != TASK_BAT_TAKE + 1 && task != TASK_BAT_TAKE + 3) return;
+  Actor_SetNextTask(kActor, TASK_RITUAL_A + TASK_STANCE_KINDS * g_Batter.ritualKind + g_Batter.stance, 0.0f);
 }
 
 void IdleHabits(int task) {
   int state = CurrentPlayState();
   if (state != PS_PRE_AT_BAT && state != PS_MENUS) return;
   float* t = g_Batter.fidgetTimer;
-  if (Strikes() < 3 && !InRange(task, 73, 85) && !g_PitchInput.swinging && !g_Batter.bunting) {
+  if (Strikes() < 3 && !InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES) && !g_PitchInput.swinging && !g_Batter.bunting) {
     int stance = g_Batter.stance;
     if (t[0] > 0.0f && t[1] <= 0.0f) {
       t[1] = 5.0f + 15.0f * Draw();
@@ -125,7 +126,7 @@ void IdleHabits(int task) {
         Actor_SetNextTask(kActor, stance + 73, 0.0f);
       } else {
         t[0] = 4.0f + 6.0f * Draw();
-        Actor_SetNextTask(kActor, 83 + static_cast<int>(2.99999f * Draw()), 0.0f);
+        Actor_SetNextTask(kActor, TASK_LOOK_COACH + static_cast<int>(2.99999f * Draw()), 0.0f);
       }
     }
   }
@@ -164,10 +165,10 @@ void StrikeoutReaction() {
   if (g_Batter.strikeoutReactionDone) return;
   g_Batter.strikeoutReactionDone = 1;
   int task = StrikeoutTask(g_PitchInput.swingFlag == 1);
-  if (task == 0) return;
+  if (task == TASK_NONE) return;
   Actor_SetNextTask(kActor, task, 0.0f);
-  if (task == 88) Audio_Play(SOUND_TABLE_GAME, kSampleGrunt, 0, nullptr, 1.325f);
-  if (task == 89) Audio_Play(SOUND_TABLE_GAME, kSampleGrunt, 0, nullptr, 0.477f);
+  if (task == TASK_STRIKEOUT_ARGUE) Audio_Play(SOUND_TABLE_GAME, kSampleGrunt, 0, nullptr, 1.325f);
+  if (task == TASK_STRIKEOUT_SHRUG) Audio_Play(SOUND_TABLE_GAME, kSampleGrunt, 0, nullptr, 0.477f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/batter.h"
 #include "core/batter_internal.h"
 #include "core/pitch_bat.h"
+#include "core/task_ids.h"
 
 using namespace batter;
 
@@ -128,15 +129,15 @@ void Batter_Bunt(const VirtualPad* pad) {
   }
   if (!g_Batter.bunting) return;
 
-  if (pressed && InRange(task, 49, 53) && Actor_GetAnimReverse(kActor)) Actor_SetAnimReverse(kActor, 0);
-  if (InRange(task, 54, 62) && HumanBatsHimself()) {
+  if (pressed && InRange(task, TASK_SQUARE, TASK_SQUARE + 4) && Actor_GetAnimReverse(kActor)) Actor_SetAnimReverse(kActor, 0);
+  if (InRange(task, TASK_BUNT, TASK_BUNT + 8) && HumanBatsHimself()) {
     int row = 0, direction = 0;
     PadChoice(pad, &row, &direction);
     SetSwingChoice(row, direction);
-    Actor_SetNextTask(kActor, 54 + 3 * direction + row, 0.0f);
+    Actor_SetNextTask(kActor, TASK_BUNT + 3 * direction + row, 0.0f);
   }
   if (!held) {
-    if (InRange(task, 54, 62)) {
+    if (InRange(task, TASK_BUNT, TASK_BUNT + 8)) {
       // Pull the bat back: the squaring-around plays from its end backward.
       Actor_SetAnimHold(kActor, 1);
       Actor_SetNextTask(kActor, g_Batter.stance + 49, 0.0f);

@@ -20,6 +20,7 @@
 #include "core/lineup_flow.h"
 #include "core/pitch_bat.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "engine/api/camera.h"
@@ -68,13 +69,6 @@ const float kBrawlSpread = 20.0f;
 const float kBrawlDelay = 0.7f;
 const float kBrawlResendSpread = 14.0f;
 const float kBrawlResendDelay = 0.4f;
-enum {
-  TASK_RUN = 111,          // a fielder's run at his run speed
-  TASK_RUNNER_RUN = 195,   // a runner's run
-  TASK_PITCHER_BRAWL = 102,
-  TASK_BRAWL_IDLE_A = 103,  // an actor standing with nothing queued after a run
-  TASK_BRAWL_IDLE_B = 190,
-};
 enum { ACTOR_LAST_FIELDER = 8, ACTOR_LAST_RUNNER = 12 };
 
 // The plate umpire's call that opens the game.
@@ -388,7 +382,7 @@ float Flow_BrawlPoint(float spread) {
 // One actor runs toward a random point around the mound after a random delay:
 // x, z and then the delay are drawn in that order.
 void Flow_SendToBrawl(int actor, float spread, float maxDelay) {
-  int task = actor <= ACTOR_LAST_FIELDER ? TASK_RUN : TASK_RUNNER_RUN;
+  int task = actor <= ACTOR_LAST_FIELDER ? TASK_FIELDER_RUN : TASK_RUNNER_RUN;
   float x = Flow_BrawlPoint(spread);
   float z = Flow_BrawlPoint(spread);
   float delay = static_cast<float>(Random_Uniform(0)) * maxDelay;
@@ -399,7 +393,7 @@ void Flow_EnterBrawl() {
   g_Game->countdown = kBrawlWait;
   // The hit batter charges the mound and stops just short of the rubber.
   Actor_StartTask(ACTOR_BATTER, TASK_RUNNER_RUN, kBrawlBatterStop, kBrawlBatterStop, FACING_RUBBER, 0.0f);
-  Actor_SetNextTask(ACTOR_PITCHER, TASK_PITCHER_BRAWL, 0.0f);
+  Actor_SetNextTask(ACTOR_PITCHER, TASK_READY, 0.0f);
   for (int a = 1; a <= ACTOR_LAST_RUNNER; ++a) {
     if (a == ACTOR_BATTER || !Actor_GetActive(a)) continue;
     Flow_SendToBrawl(a, kBrawlSpread, kBrawlDelay);
@@ -408,7 +402,7 @@ void Flow_EnterBrawl() {
 
 int Flow_PreGameState() {
   if (g_Game->countdown <= 0.0f && g_Flow.preGameFieldersSent == 0) {
-    Defense_ReturnToPositions(TASK_RUN);
+    Defense_ReturnToPositions(TASK_FIELDER_RUN);
     g_Flow.preGameFieldersSent = 1;
   }
   if (g_Flow.preGameDone == 1) {
@@ -555,8 +549,8 @@ int Flow_BrawlState() {
   for (int a = 0; a <= ACTOR_LAST_RUNNER; ++a) {
     int task = Actor_GetTask(a);
     int next = Actor_GetNextTask(a);
-    if ((task == TASK_BRAWL_IDLE_A && next == TASK_BRAWL_IDLE_A) ||
-        (task == TASK_BRAWL_IDLE_B && next == TASK_BRAWL_IDLE_B)) {
+    if ((task == TASK_CROUCH && next == TASK_CROUCH) ||
+        (task == TASK_LEAD && next == TASK_LEAD)) {
       Flow_SendToBrawl(a, kBrawlResendSpread, kBrawlResendDelay);
     }
   }
@@ -566,7 +560,7 @@ int Flow_BrawlState() {
     Ball_SetDead(BALL_DEAD_HIT_BATTER);
     Flow_SetPlayEndDelay(1);
     Runner_OnEvent(RUNNER_EVENT_HIT_BATTER);
-    Defense_ReturnToPositions(TASK_RUN);
+    Defense_ReturnToPositions(TASK_FIELDER_RUN);
   }
   return 0;
 }

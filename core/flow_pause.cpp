@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
 #include "core/pitch_bat.h"
+#include "core/task_ids.h"
 #include "core/umpire.h"
 #include "hud/api/atbat.h"
 #include "core/input.h"
@@ -29,7 +30,6 @@ namespace {
 const uint32_t kPauseButtonAlt = PAD_BUTTON4;
 
 // The batter trots to first base on a walk or a hit batter.
-const int kTaskTrotToFirst = 217;
 
 // How much of a wait must be left before a skip ends it.
 const float kPreAtBatWait = 3.5f;
@@ -147,7 +147,7 @@ void SkipDeadBall() {
       break;
     case BALL_DEAD_HIT_BATTER:
     case BALL_DEAD_WALK:
-      if (Actor_GetTask(ACTOR_BATTER) == kTaskTrotToFirst) {
+      if (Actor_GetTask(ACTOR_BATTER) == TASK_JOG) {
         Runner_SnapToBases();
         g_Flow.playEndDelay = 0.0f;
       }

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "engine/api/camera.h"
 #include "engine/api/replay.h"
 #include "core/input.h"
@@ -61,7 +62,7 @@ void PlaceScorer(int actor, float x, float z, float heading) {
   Actor_SetPos(actor, &at);
   Actor_SetAnchorPos(actor, &at);
   Actor_SetHeading(actor, heading);
-  Actor_SetNextTask(actor, 189, 0.0f);
+  Actor_SetNextTask(actor, TASK_ON_BASE, 0.0f);
 }
 
 int SlotOf(int actor) { return actor - ACTOR_BATTER; }
@@ -125,7 +126,7 @@ void Flow_InjuryScene(int actor) {
       dx = 1.0f;
       dz = 0.0f;
     }
-    Actor_StartTask(best, 217, hurt->x + dx * r, hurt->z + dz * r, 0, 0.0f);
+    Actor_StartTask(best, TASK_JOG, hurt->x + dx * r, hurt->z + dz * r, 0, 0.0f);
   }
 }
 
@@ -152,7 +153,7 @@ void Flow_HomeRunScene() {
     Actor_SetNextTask(a, task, 0.0f);
     if (Actor_GetPos(a) != nullptr) Actor_SetHeading(a, Math_HeadingDeg(*Actor_GetPos(a), home));
   }
-  Actor_SetNextTask(ACTOR_PLATE_UMPIRE, 102, 0.0f);
+  Actor_SetNextTask(ACTOR_PLATE_UMPIRE, TASK_READY, 0.0f);
 
   int occupied = 0;
   for (int b = 1; b <= 3; b++) occupied += RunnerActorOn(b) >= 0;
@@ -178,7 +179,7 @@ void Flow_HomeRunScene() {
   else
     greet = side1 ? Vec3{-15.6f, 0.0f, 7.5f} : Vec3{7.7f, 0.0f, -15.4f};
 
-  Actor_StartTask(ACTOR_BATTER, 217, start.x, start.z, s.soloVariant ? 3 : 0, 0.0f);
+  Actor_StartTask(ACTOR_BATTER, TASK_JOG, start.x, start.z, s.soloVariant ? 3 : 0, 0.0f);
   for (RunnerRecord& r : g_Runners) r.frameTask = 0;
   Actor_SetThrowHand(ACTOR_BATTER, 1);
 
@@ -198,29 +199,29 @@ void Flow_HomeRunScene() {
 
 void Flow_HomeRunTrot() {
   HomeRunScene& s = s_Scene;
-  if (Actor_GetTask(ACTOR_BATTER) == 189) {
+  if (Actor_GetTask(ACTOR_BATTER) == TASK_ON_BASE) {
     int others = s.scorers > 1 && s.firstScorerActor >= 0;
     if (!s.trotStarted) {
       s.trotStarted = 1;
       if (others) {
-        int batterTask = s.namedB ? 212 : (s.greetingVariant ? 210 : 211);
-        int runnerTask = s.namedB ? 211 : (s.greetingVariant ? 210 : 211);
+        int batterTask = s.namedB ? TASK_CHEER_HANDSHAKE : (s.greetingVariant ? TASK_CHEER_FIST : TASK_CHEER_HIGH_FIVE);
+        int runnerTask = s.namedB ? TASK_CHEER_HIGH_FIVE : (s.greetingVariant ? TASK_CHEER_FIST : TASK_CHEER_HIGH_FIVE);
         Actor_SetNextTask(ACTOR_BATTER, batterTask, 0.0f);
         Actor_SetNextTask(s.firstScorerActor, runnerTask, 0.0f);
         for (int k = 0; k < s.placedCount; k++) Runner_SetTask(SlotOf(s.placed[k]), 2, 1, 0.0f);
       } else if (s.soloVariant) {
         Actor_SetNextTask(ACTOR_BATTER, U() < 0.3f ? 214 : 210, 0.0f);
       } else if (s.namedA) {
-        Actor_SetNextTask(ACTOR_BATTER, 213, 0.0f);
+        Actor_SetNextTask(ACTOR_BATTER, TASK_CHEER_POINT_SKY, 0.0f);
       } else if (s.circleShot) {
-        Actor_SetNextTask(ACTOR_BATTER, 218, 0.0f);
+        Actor_SetNextTask(ACTOR_BATTER, TASK_CIRCLE_CHEER, 0.0f);
       } else {
         Runner_SetTask(0, 2, 0, 9999.0f);
       }
     } else {
       if (others) Runner_SetTask(SlotOf(s.firstScorerActor), 2, 0, 9999.0f);
       if (s.circleShot)
-        Actor_SetNextTask(ACTOR_BATTER, 218, 0.0f);
+        Actor_SetNextTask(ACTOR_BATTER, TASK_CIRCLE_CHEER, 0.0f);
       else
         Runner_SetTask(0, 2, 0, 9999.0f);
     }

@@ -11,6 +11,7 @@
 #include "core/pitch_select.h"
 #include "core/random.h"
 #include "core/input.h"
+#include "core/task_ids.h"
 #include "league/team_game.h"
 #include "net/api/net.h"
 #include "platform/debug.h"
@@ -128,7 +129,7 @@ void PB_Update() {
     Actor_SetPos(ACTOR_PITCHER, &kRubber);
     Actor_SetAnchorPos(ACTOR_PITCHER, &kRubber);
     Actor_SetHeading(ACTOR_PITCHER, kRubberHeading);
-    if (state != PS_MENUS) Actor_SetNextTask(ACTOR_PITCHER, PB_TASK_IDLE, 0.0f);
+    if (state != PS_MENUS) Actor_SetNextTask(ACTOR_PITCHER, TASK_PITCHER_IDLE, 0.0f);
   }
   if (state != PS_PRE_PITCH) PBI_PrePitchLeft();
   if (state == PS_PITCH || g->nextPlayState == PS_PAUSE) return;

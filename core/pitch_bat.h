@@ -42,18 +42,6 @@ struct PitchSeqState {
 };
 extern PitchSeqState g_PitchSeq;
 
-// Pitcher actor tasks.
-enum {
-  PB_TASK_IDLE = 154,
-  PB_TASK_DELIVERY = 155,      // + fromStretch + 2 x delivery style
-  PB_TASK_MENUS_IDLE = 163,    // + fromStretch
-  PB_TASK_SET = 169,           // + fromStretch
-  PB_TASK_LOOK_FIRST = 171,
-  PB_TASK_LOOK_SECOND = 172,
-  PB_TASK_LOOK_THIRD = 173,
-  PB_TASK_AFTER_PITCH = 177,
-  PB_TASK_AFTER_BALL = 178,
-};
 
 // Once per game step.
 void PB_Update();

@@ -10,24 +10,25 @@
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
 #include "core/pitch_bat_internal.h"
+#include "core/task_ids.h"
 #include "league/player.h"
 
 namespace {
 
 // Fidgets 0-4 belong to the set position, 5-9 to the windup.
-const int kFidgetTask[10] = {186, 188, 184, 180, 182, 185, 187, 183, 179, 181};
+const int kFidgetTask[10] = {TASK_PITCHER_FIDGET + 7, TASK_PITCHER_FIDGET + 9, TASK_PITCHER_FIDGET + 5, TASK_PITCHER_FIDGET + 1, TASK_PITCHER_FIDGET + 3, TASK_PITCHER_FIDGET + 6, TASK_PITCHER_FIDGET + 8, TASK_PITCHER_FIDGET + 4, TASK_PITCHER_FIDGET, TASK_PITCHER_FIDGET + 2};
 
 const float kLookChance = 0.04f;
 const float kAfterBallChance = 0.5f;
 
 void EnterPreAtBat() {
-  Actor_SetNextTask(ACTOR_PITCHER, PB_TASK_IDLE, 0.0f);
+  Actor_SetNextTask(ACTOR_PITCHER, TASK_PITCHER_IDLE, 0.0f);
   g_Ball.visible = 0;
 }
 
 void EnterMenus(const GameState* g) {
   g_PitchSeq.fromStretch = (!PBI_IsDerby(g) && PBI_RunnersOn(g)) ? 1 : 0;
-  Actor_SetNextTask(ACTOR_PITCHER, PB_TASK_MENUS_IDLE + g_PitchSeq.fromStretch, 0.0f);
+  Actor_SetNextTask(ACTOR_PITCHER, TASK_MOUND_WALK + g_PitchSeq.fromStretch, 0.0f);
   g_Ball.holder = ACTOR_PITCHER;
   g_Ball.phase = BALL_HELD;
   g_Ball.visible = 0;
@@ -35,7 +36,7 @@ void EnterMenus(const GameState* g) {
 }
 
 void EnterPrePitch() {
-  Actor_SetNextTask(ACTOR_PITCHER, PB_TASK_SET + g_PitchSeq.fromStretch, 0.0f);
+  Actor_SetNextTask(ACTOR_PITCHER, TASK_SET_WINDUP + g_PitchSeq.fromStretch, 0.0f);
   g_PitchSeq.prePitchCountdown = g_PitchSeq.fromStretch ? 1.0f : 0.2f;
   g_PitchSeq.pickoffSelect = 0;
 }
@@ -46,16 +47,16 @@ void MaybeLookAtRunner(const GameState* g) {
   if (g->nextPlayState == PS_PITCH || PBI_Uniform() >= kLookChance) return;
   int task;
   if (g->runnerOn3 == nullptr) {
-    task = g->runnerOn2 != nullptr ? PB_TASK_LOOK_SECOND : PB_TASK_LOOK_FIRST;
+    task = g->runnerOn2 != nullptr ? TASK_LOOK_SECOND : TASK_LOOK_FIRST;
   } else if (g->runnerOn2 != nullptr || g->runnerOn1 == nullptr || PBI_Uniform() >= 0.5f) {
-    task = PB_TASK_LOOK_THIRD;
+    task = TASK_LOOK_THIRD;
   } else {
-    task = PB_TASK_LOOK_FIRST;
+    task = TASK_LOOK_FIRST;
   }
   // First and third lie on the other side for a left-hander.
   if (PB_GetPitcherLeftHanded()) {
-    if (task == PB_TASK_LOOK_FIRST) task = PB_TASK_LOOK_THIRD;
-    else if (task == PB_TASK_LOOK_THIRD) task = PB_TASK_LOOK_FIRST;
+    if (task == TASK_LOOK_FIRST) task = TASK_LOOK_THIRD;
+    else if (task == TASK_LOOK_THIRD) task = TASK_LOOK_FIRST;
   }
   Actor_SetAnchorToPos(ACTOR_PITCHER);
   Actor_SetNextTaskLocked(ACTOR_PITCHER, task, 0.0f);
@@ -74,10 +75,10 @@ void RunFidgets() {
 
 // A ball that just missed the zone gets the pitcher's disappointed reaction.
 void EnterPostPitch() {
-  int task = PB_TASK_AFTER_PITCH;
+  int task = TASK_AFTER_PITCH;
   if (g_Flow.pitchResult == 1 && PBI_Uniform() < kAfterBallChance) {
     float x = g_PitchSeq.targetX, h = g_PitchSeq.targetHeight;
-    if (x > -0.875f && x < 0.875f && h > 1.8333f && h < 4.1667f) task = PB_TASK_AFTER_BALL;
+    if (x > -0.875f && x < 0.875f && h > 1.8333f && h < 4.1667f) task = TASK_AFTER_PITCH_BALL;
   }
   Actor_SetNextTask(ACTOR_PITCHER, task, 0.0f);
 }

@@ -17,6 +17,7 @@
 #include "core/pitch_bat.h"
 #include "core/pitch_bat_internal.h"
 #include "core/pitch_select.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "hud/api/atbat.h"
 #include "core/input.h"
@@ -137,7 +138,7 @@ void PB_ReleasePitch() {
   GameLog_AddEvent(LOG_PITCH);
   g->nextPlayState = PS_PITCH;
   g_PitchInput.swingStartTime = 0.0f;
-  Actor_SetNextTask(ACTOR_PITCHER, PB_TASK_DELIVERY + g_PitchSeq.fromStretch + 2 * Delivery(pitcher), 0.0f);
+  Actor_SetNextTask(ACTOR_PITCHER, TASK_WINDUP_OVER + g_PitchSeq.fromStretch + 2 * Delivery(pitcher), 0.0f);
 
   g_Ball.phase = BALL_PITCHED;
   ClearPlayFlags();
@@ -174,9 +175,9 @@ void PB_Pickoff(int base) {
   if (g == nullptr || base < 1 || base > 3) return;
   PlayerRecord* pitcher = PBI_Pitcher(g);
   int left = PB_GetPitcherLeftHanded();
-  int task = THROW_PICKOFF_SECOND;
-  if (base == 1) task = left ? THROW_PICKOFF_FIRST_OR_THIRD : THROW_PICKOFF_THIRD_OR_FIRST;
-  if (base == 3) task = left ? THROW_PICKOFF_THIRD_OR_FIRST : THROW_PICKOFF_FIRST_OR_THIRD;
+  int task = TASK_PICKOFF_SECOND;
+  if (base == 1) task = left ? TASK_PICKOFF_THIRD : TASK_PICKOFF_FIRST;
+  if (base == 3) task = left ? TASK_PICKOFF_FIRST : TASK_PICKOFF_THIRD;
   Actor_SetNextTask(ACTOR_PITCHER, task, 0.0f);
   Debug_Print("Ball in play from pickoff, no synch\n");
 

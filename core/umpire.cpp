@@ -13,6 +13,7 @@
 #include "core/markers.h"
 #include "core/random.h"
 #include "core/play_events.h"
+#include "core/task_ids.h"
 #include "hud/api/hud.h"
 
 namespace {
@@ -22,26 +23,7 @@ constexpr int kFirst = kPlate + 1;
 constexpr int kSecond = kPlate + 2;
 constexpr int kThird = kPlate + 3;
 
-constexpr int kPlateBaseTask = 226;
-constexpr int kBaseUmpireTask = 219;
 
-enum {
-  kTaskSafe = 220,
-  kTaskSafeClose = 221,
-  kTaskOut = 222,
-  kTaskOutEmphatic = 223,
-  kTaskBattedBallSign = 224,
-  kTaskWallSign = 225,
-  kTaskReady = 227,
-  kTaskBattedBall = 228,
-  kTaskNearMiss = 229,
-  kTaskStrikeSwinging = 230,
-  kTaskStrikeCalled = 231,
-  kTaskStrikeThreeSwinging = 232,
-  kTaskStrikeThreeCalled = 233,
-  kTaskStretch = 234,
-  kTaskPitchCall = 235,
-};
 
 enum {
   kSampleSafeA = 6,
@@ -67,10 +49,10 @@ struct StartPlace {
 };
 
 const StartPlace kStart[UMPIRE_COUNT] = {
-    {{-8.0f, 0.0f, -8.0f}, 45.0f, kPlateBaseTask},
-    {{8.0f, 0.0f, 115.0f}, 180.0f, kBaseUmpireTask},
-    {{110.0f, 0.0f, 100.0f}, 225.0f, kBaseUmpireTask},
-    {{115.0f, 0.0f, 8.0f}, 270.0f, kBaseUmpireTask},
+    {{-8.0f, 0.0f, -8.0f}, 45.0f, TASK_UMP_PLATE},
+    {{8.0f, 0.0f, 115.0f}, 180.0f, TASK_UMP_BASE},
+    {{110.0f, 0.0f, 100.0f}, 225.0f, TASK_UMP_BASE},
+    {{115.0f, 0.0f, 8.0f}, 270.0f, TASK_UMP_BASE},
 };
 
 int s_Looks[UMPIRE_COUNT];
@@ -82,7 +64,7 @@ float Now() { return g_Clock.gameTime; }
 float U() { return (float)Random_Uniform(RANDOM_GAME); }
 int IsDerby() { return g_Game != nullptr && g_Game->gameType == 1; }
 
-int BaseTaskOf(int actor) { return actor == kPlate ? kPlateBaseTask : kBaseUmpireTask; }
+int BaseTaskOf(int actor) { return actor == kPlate ? TASK_UMP_PLATE : TASK_UMP_BASE; }
 
 void ReturnDue(int actor, float seconds, int mode) {
   ReturnTimer& r = s_Return[actor - kPlate];
@@ -122,40 +104,40 @@ void OnStateEntered(int state) {
       int batsLeft = Actor_GetThrowHand(ACTOR_BATTER) == 0;
       if (g_Game != nullptr && g_Game->inning >= 3 && U() < 0.1f) {
         Actor_SetThrowHand(kPlate, batsLeft ? 1 : 0);
-        Actor_SetNextTask(kPlate, kTaskStretch, 0.0f);
+        Actor_SetNextTask(kPlate, TASK_UMP_STRETCH, 0.0f);
       } else {
         Actor_SetThrowHand(kPlate, 1);
-        Actor_SetNextTask(kPlate, kPlateBaseTask, 0.0f);
+        Actor_SetNextTask(kPlate, TASK_UMP_PLATE, 0.0f);
       }
       if (g_Markers.zoneSwitch) Marker_ComputeStrikeZone();
       break;
     }
     case PS_MENUS: {
-      Actor_SetNextTask(kPlate, kPlateBaseTask, 1.0f);
+      Actor_SetNextTask(kPlate, TASK_UMP_PLATE, 1.0f);
       s_PlateResetTime = -1.0f;
       for (ReturnTimer& r : s_Return) r = ReturnTimer{0, 0.0f, 0};
-      if (TaskFinished(kPlate, kTaskStretch)) {
+      if (TaskFinished(kPlate, TASK_UMP_STRETCH)) {
         Actor_SetThrowHand(kPlate, 1);
-        Actor_SetNextTask(kPlate, kPlateBaseTask, 0.0f);
+        Actor_SetNextTask(kPlate, TASK_UMP_PLATE, 0.0f);
       }
       int secondEmpty = g_Game == nullptr || g_Game->runnerOn2 == nullptr;
       Vec3 anchor = secondEmpty ? Vec3{110.0f, 0.0f, 100.0f} : Vec3{100.0f, 0.0f, 110.0f};
       Actor_SetAnchorPos(kSecond, &anchor);
-      for (int a = kFirst; a <= kThird; a++) Actor_SetNextTask(a, kBaseUmpireTask, 0.0f);
-      if (TaskFinished(kPlate, kTaskStrikeSwinging)) Actor_SetNextTask(kPlate, kPlateBaseTask, 0.0f);
+      for (int a = kFirst; a <= kThird; a++) Actor_SetNextTask(a, TASK_UMP_BASE, 0.0f);
+      if (TaskFinished(kPlate, TASK_UMP_STRIKE)) Actor_SetNextTask(kPlate, TASK_UMP_PLATE, 0.0f);
       break;
     }
     case PS_PRE_PITCH:
-      Actor_SetNextTask(kPlate, kTaskReady, 0.2f);
+      Actor_SetNextTask(kPlate, TASK_UMP_PLATE_READY, 0.2f);
       break;
     case PS_PITCH:
-      if (g_Ball.phase == BALL_DEAD && TaskFinished(kPlate, kTaskPitchCall)) {
+      if (g_Ball.phase == BALL_DEAD && TaskFinished(kPlate, TASK_UMP_PITCH_CALL)) {
         Actor_SetHeading(kPlate, 45.0f);
-        Actor_SetNextTask(kPlate, kPlateBaseTask, 0.2f);
+        Actor_SetNextTask(kPlate, TASK_UMP_PLATE, 0.2f);
       }
       break;
     case PS_POST_PITCH:
-      if (g_Ball.nearMissSwing) Actor_SetNextTask(kPlate, kTaskNearMiss, 0.0f);
+      if (g_Ball.nearMissSwing) Actor_SetNextTask(kPlate, TASK_UMP_APPEAL, 0.0f);
       break;
     case PS_SPECIAL:
       if (!IsDerby() && g_Game != nullptr && g_Game->specialKind == SK_PRE_GAME) {
@@ -173,9 +155,9 @@ void OnStateEntered(int state) {
 void WatchTheBall() {
   for (int a = kFirst; a <= kThird; a++) {
     int task = Actor_GetTask(a);
-    if (task == kTaskBattedBallSign) continue;
-    if (task == kTaskWallSign) {
-      if (Actor_GetAnimDone(a)) Actor_SetNextTask(a, kBaseUmpireTask, 0.0f);
+    if (task == TASK_UMP_FAIR_FOUL) continue;
+    if (task == TASK_UMP_WALL_BALL) {
+      if (Actor_GetAnimDone(a)) Actor_SetNextTask(a, TASK_UMP_BASE, 0.0f);
       continue;
     }
     FacePoint(a, g_Ball.position);
@@ -235,10 +217,10 @@ Vec3 BasePoint(int base) {
 // got there (d < 0: still on his way).
 int SafeSignal(int base, float d) {
   if (d == 0.0f)
-    return Math_GroundDistance(g_Ball.position, BasePoint(base)) < 5.0f ? kTaskSafeClose : kTaskSafe;
-  if (d < 0.0f) return kTaskSafeClose;
-  if (d > 0.25f && d < 1.25f) return U() < 1.25f - d ? kTaskSafeClose : kTaskSafe;
-  return kTaskSafe;
+    return Math_GroundDistance(g_Ball.position, BasePoint(base)) < 5.0f ? TASK_UMP_SAFE_EMPHATIC : TASK_UMP_SAFE;
+  if (d < 0.0f) return TASK_UMP_SAFE_EMPHATIC;
+  if (d > 0.25f && d < 1.25f) return U() < 1.25f - d ? TASK_UMP_SAFE_EMPHATIC : TASK_UMP_SAFE;
+  return TASK_UMP_SAFE;
 }
 
 }  // namespace
@@ -259,8 +241,8 @@ void Umpire_Update() {
   if (g_Game->stateChanged == 1) OnStateEntered(g_Game->playState);
   if (g_Game->playState == PS_PITCH) WatchTheBall();
   if (g_Game->playState == PS_POST_PITCH && g_Game->strikes >= 3 &&
-      TaskFinished(kPlate, kTaskNearMiss))
-    Actor_SetNextTask(kPlate, kTaskStrikeThreeSwinging, 0.0f);
+      TaskFinished(kPlate, TASK_UMP_APPEAL))
+    Actor_SetNextTask(kPlate, TASK_UMP_STRIKE_THREE, 0.0f);
   RunReturnTimers();
   if (s_PlateResetTime != -1.0f && s_PlateResetTime <= Now()) {
     s_PlateResetTime = -1.0f;
@@ -300,7 +282,7 @@ void Umpire_SignalWallBall() {
     Actor_SetThrowHand(actor, 0);
     Actor_SetHeading(actor, 270.0f);
   }
-  Actor_SetNextTask(actor, kTaskWallSign, 0.0f);
+  Actor_SetNextTask(actor, TASK_UMP_WALL_BALL, 0.0f);
   ReturnDue(actor, 2.0f + 2.0f * U(), 0);
   if (g_Ball.position.x < 1.0f || g_Ball.position.z < 1.0f) PlayAt(actor, kSampleFoul);
 }
@@ -308,7 +290,7 @@ void Umpire_SignalWallBall() {
 void Umpire_SignalBattedBall() {
   if (IsDerby()) return;
   float h = BallHeading();
-  Actor_SetNextTask(kPlate, kTaskBattedBall, 0.0f);
+  Actor_SetNextTask(kPlate, TASK_UMP_POINT, 0.0f);
   ReturnDue(kPlate, 2.0f + U(), 0);
   if (g_Ball.pastWallLine) return;
   int actor = -1;
@@ -322,13 +304,13 @@ void Umpire_SignalBattedBall() {
     Actor_SetThrowHand(actor, 0);
   }
   if (actor < 0) return;
-  Actor_SetNextTask(actor, kTaskBattedBallSign, 0.0f);
+  Actor_SetNextTask(actor, TASK_UMP_FAIR_FOUL, 0.0f);
   ReturnDue(actor, 2.0f + 2.0f * U(), 0);
 }
 
 void Umpire_CallPlay(int slot, int kind) {
   int actor = NearestUmpire();
-  int signal = kTaskOut;
+  int signal = TASK_UMP_OUT;
   int sample = -1;
   switch (kind) {
     case 7:
@@ -341,7 +323,7 @@ void Umpire_CallPlay(int slot, int kind) {
         const Vec3* p = Actor_GetPos(slot + ACTOR_BATTER);
         if (p != nullptr) off = Math_GroundDistance(*p, BasePoint(g_Runners[slot].base));
       }
-      signal = off >= 8.0f ? kTaskOut : kTaskOutEmphatic;
+      signal = off >= 8.0f ? TASK_UMP_OUT : TASK_UMP_OUT_EMPHATIC;
       break;
     }
     case 15:
@@ -349,7 +331,7 @@ void Umpire_CallPlay(int slot, int kind) {
       if (kind == 15) Event_LogActor(slot + ACTOR_BATTER, 14);
       Event_LogActor(slot + ACTOR_BATTER, 16);
       float chance = actor == kPlate ? 0.8f : 0.4f;
-      signal = U() < chance ? kTaskOutEmphatic : kTaskOut;
+      signal = U() < chance ? TASK_UMP_OUT_EMPHATIC : TASK_UMP_OUT;
       break;
     }
     case 17:
@@ -360,7 +342,7 @@ void Umpire_CallPlay(int slot, int kind) {
       break;
   }
   if (kind != 7 && kind != 17)
-    sample = signal == kTaskOutEmphatic ? kSampleOutEmphatic : (U() < 0.5f ? kSampleOutA : kSampleOutB);
+    sample = signal == TASK_UMP_OUT_EMPHATIC ? kSampleOutEmphatic : (U() < 0.5f ? kSampleOutA : kSampleOutB);
   if (sample >= 0 && actor >= 0) PlayAt(actor, sample);
   GameSound_RunnerCrowd(slot, kind);
   if (signal >= 0 && actor >= 0) {
@@ -378,8 +360,8 @@ void Umpire_CallSafe(int base, int slot) {
     int actor = BaseUmpire(base);
     Actor_SetNextTask(actor, signal, 0.0f);
     ReturnDue(actor, 1.2f + U(), 0);
-    HUD_CallTextShow(3, 2.0f);  // "SAFE"
-    PlayAt(actor, signal == kTaskSafeClose ? kSampleSafeClose : (U() < 0.5f ? kSampleSafeA : kSampleSafeB));
+    HUD_CallTextShow(CALL_SAFE, 2.0f);
+    PlayAt(actor, signal == TASK_UMP_SAFE_EMPHATIC ? kSampleSafeClose : (U() < 0.5f ? kSampleSafeA : kSampleSafeB));
     Announcer_BaseRunningRemark(base, slot);
     GameSound_AdvanceCrowd(base, slot);
   }
@@ -390,19 +372,19 @@ void Umpire_CallSafe(int base, int slot) {
 void Umpire_CallBalk() {
   int actor = NearestUmpire();
   if (actor < 0) return;
-  Actor_SetNextTask(actor, kTaskBattedBall, 0.0f);
+  Actor_SetNextTask(actor, TASK_UMP_POINT, 0.0f);
   ReturnDue(actor, 1.5f + 1.5f * U(), 1);
 }
 
 void Umpire_StrikeCall(int swung) {
-  if (Actor_GetTask(kPlate) == kTaskNearMiss && !Actor_GetAnimDone(kPlate)) return;
+  if (Actor_GetTask(kPlate) == TASK_UMP_APPEAL && !Actor_GetAnimDone(kPlate)) return;
   int three = g_Game != nullptr && g_Game->strikes >= 3;
   int task;
   if (three)
-    task = swung == 1 ? kTaskStrikeThreeSwinging
-                      : (U() < 0.33f ? kTaskStrikeThreeCalled : kTaskStrikeThreeSwinging);
+    task = swung == 1 ? TASK_UMP_STRIKE_THREE
+                      : (U() < 0.33f ? TASK_UMP_STRIKE_THREE_CALLED : TASK_UMP_STRIKE_THREE);
   else
-    task = swung == 1 ? kTaskStrikeSwinging : (U() < 0.33f ? kTaskStrikeCalled : kTaskStrikeSwinging);
+    task = swung == 1 ? TASK_UMP_STRIKE : (U() < 0.33f ? TASK_UMP_STRIKE_CALLED : TASK_UMP_STRIKE);
   Actor_SetNextTask(kPlate, task, 0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/actor_tasks.h"
+#include "core/task_ids.h"
 #include "datakit/anim_kit.h"
 #include "datakit/kit_files.h"
 
@@ -39,179 +40,179 @@ void SetRun(int first, int count, const char* nameFormat, int endMode, const cha
 void Build() {
   if (g_Built) return;
   g_Built = 1;
-  Set(0, "None", O, "Stand");
+  Set(TASK_NONE, "None", O, "Stand");
   // The batter (actor 9), left-handed animations (mirrored for a batter
   // batting from the right), each stance kind 0-4 its own.
-  SetRun(1, 5, "EnterBox%d", O, "BSTPUP_Enter%d");  // then the ready pose
-  SetRun(6, 5, "Ready%d", H, "BatReady%d");         // held: the batter waits for it
-  SetRun(11, 5, "Take%d", H, "BatTake%d");          // held; 12, 14 run back to the stance
-  SetRun(16, 9, "SwingN%d", H, "BatSwingN%d");      // stances 0, 1, 3
-  SetRun(25, 9, "SwingC%d", H, "BatSwingC%d");      // stance 2
-  SetRun(34, 9, "SwingX%d", H, "BatSwingX%d");      // stance 4
-  SetRun(43, 3, "AvoidClose%d", O, "BatAvoid%d");   // back to the stance
-  SetRun(46, 3, "AvoidAtHim%d", O, "BatAvoid%d", 3);  // then he steps in again
-  SetRun(49, 5, "Square%d", O, "BatSquare%d");      // on into the middle bunt position
-  SetRun(54, 9, "Bunt%d", H, "BatBunt%d");
-  SetRun(63, 5, "RitualA%d", C, "BatRitualA%d");
-  SetRun(68, 5, "RitualB%d", C, "BatRitualB%d");
-  SetRun(73, 5, "StepOut%d", O, "BatStepOut%d");
-  SetRun(78, 5, "TapPlate%d", O, "BatTapPlate%d");
-  Set(83, "LookCoach", O, "BatLookCoach");
-  Set(84, "StretchBat", O, "BatStretch");
-  Set(85, "KnockSpikes", O, "BatKnockSpikes");
-  Set(86, "StrikeoutHeadDown", H, "BatKHeadDown");
-  Set(87, "StrikeoutShake", H, "BatKShake");
-  Set(88, "StrikeoutArgue", H, "BatKArgue");
-  Set(89, "StrikeoutShrug", H, "BatKShrug");
-  Set(90, "StrikeoutStare", H, "BatKStare");
-  Set(91, "StrikeoutHips", H, "BatKHips");
-  Set(92, "StrikeoutSpit", H, "BatKSpit");
-  SetRun(93, 5, "WalkOff%d", O, "BatWalkOff%d");  // then the run to first
-  Set(98, "HitByPitch", O, "BatHitByPitch");
-  Set(99, "WatchHit", H, "BatWatchHit");
-  Set(100, "Admire", H, "BatAdmire");
-  Set(101, "HurtBatter", H, "BatHurt");
+  SetRun(TASK_ENTER_BOX, TASK_STANCE_KINDS, "EnterBox%d", O, "BSTPUP_Enter%d");  // then the ready pose
+  SetRun(TASK_BAT_READY, TASK_STANCE_KINDS, "Ready%d", H, "BatReady%d");         // held: the batter waits for it
+  SetRun(TASK_BAT_TAKE, TASK_STANCE_KINDS, "Take%d", H, "BatTake%d");          // held; 12, 14 run back to the stance
+  SetRun(TASK_SWING_N, TASK_SWING_KINDS, "SwingN%d", H, "BatSwingN%d");      // stances 0, 1, 3
+  SetRun(TASK_SWING_C, TASK_SWING_KINDS, "SwingC%d", H, "BatSwingC%d");      // stance 2
+  SetRun(TASK_SWING_X, TASK_SWING_KINDS, "SwingX%d", H, "BatSwingX%d");      // stance 4
+  SetRun(TASK_AVOID_CLOSE, TASK_AVOID_KINDS, "AvoidClose%d", O, "BatAvoid%d");   // back to the stance
+  SetRun(TASK_AVOID_AT_HIM, TASK_AVOID_KINDS, "AvoidAtHim%d", O, "BatAvoid%d", 3);  // then he steps in again
+  SetRun(TASK_SQUARE, TASK_STANCE_KINDS, "Square%d", O, "BatSquare%d");      // on into the middle bunt position
+  SetRun(TASK_BUNT, TASK_SWING_KINDS, "Bunt%d", H, "BatBunt%d");
+  SetRun(TASK_RITUAL_A, TASK_STANCE_KINDS, "RitualA%d", C, "BatRitualA%d");
+  SetRun(TASK_RITUAL_B, TASK_STANCE_KINDS, "RitualB%d", C, "BatRitualB%d");
+  SetRun(TASK_STEP_OUT, TASK_STANCE_KINDS, "StepOut%d", O, "BatStepOut%d");
+  SetRun(TASK_TAP_PLATE, TASK_STANCE_KINDS, "TapPlate%d", O, "BatTapPlate%d");
+  Set(TASK_LOOK_COACH, "LookCoach", O, "BatLookCoach");
+  Set(TASK_STRETCH_BAT, "StretchBat", O, "BatStretch");
+  Set(TASK_KNOCK_SPIKES, "KnockSpikes", O, "BatKnockSpikes");
+  Set(TASK_STRIKEOUT_HEAD_DOWN, "StrikeoutHeadDown", H, "BatKHeadDown");
+  Set(TASK_STRIKEOUT_SHAKE, "StrikeoutShake", H, "BatKShake");
+  Set(TASK_STRIKEOUT_ARGUE, "StrikeoutArgue", H, "BatKArgue");
+  Set(TASK_STRIKEOUT_SHRUG, "StrikeoutShrug", H, "BatKShrug");
+  Set(TASK_STRIKEOUT_STARE, "StrikeoutStare", H, "BatKStare");
+  Set(TASK_STRIKEOUT_HIPS, "StrikeoutHips", H, "BatKHips");
+  Set(TASK_STRIKEOUT_SPIT, "StrikeoutSpit", H, "BatKSpit");
+  SetRun(TASK_WALK_OFF, TASK_STANCE_KINDS, "WalkOff%d", O, "BatWalkOff%d");  // then the run to first
+  Set(TASK_HIT_BY_PITCH, "HitByPitch", O, "BatHitByPitch");
+  Set(TASK_WATCH_HIT, "WatchHit", H, "BatWatchHit");
+  Set(TASK_ADMIRE, "Admire", H, "BatAdmire");
+  Set(TASK_HURT_BATTER, "HurtBatter", H, "BatHurt");
   // Fielders (actors 0-8), right-handed throwers.
-  Set(102, "Ready", C, "ReadyStand");
-  Set(103, "Crouch", C, "ReadyCrouch");
-  Set(104, "ReadyBall", C, "ReadyHoldBall");
-  Set(105, "Relaxed", C, "ReadyRelaxed");
-  Set(106, "HandsKnees", C, "ReadyHandsKnees");
-  Set(107, "ArmsCrossed", C, "ReadyArmsCrossed");
-  Set(108, "InfieldCrouch", C, "InfieldCrouch");
-  Set(109, "InfieldSettle", C, "InfieldCrouch");
-  Set(110, "InfieldFidget", O, "InfieldFidget");  // then 109
-  Set(111, "Run", C, "Run", TaskKit_FielderRunRate(), 1);
-  Set(112, "PrepLow", H, "CatchPrepLow");
-  Set(113, "CatchLow", O, "CatchLow");  // then the ready stance with the ball
-  Set(114, "PrepChest", H, "CatchPrepChest");
-  Set(115, "CatchChest", O, "CatchChest");
-  Set(116, "PrepHigh", H, "CatchPrepHigh");
-  Set(117, "CatchHigh", O, "CatchHigh");
-  Set(118, "PrepBase", H, "CatchPrepBase");
-  Set(119, "CatchBase", O, "CatchBase");
-  Set(120, "DiveForward", H, "DiveForward");
-  Set(121, "DiveForwardUp", O, "DiveForwardUp");  // where the dive left him
-  Set(122, "ThrowStandard", O, "ThrowStandard");
-  Set(123, "ThrowLong", O, "ThrowLong");
-  Set(124, "ThrowToss", O, "ThrowToss");
-  Set(125, "ThrowShort", O, "ThrowShort");
-  Set(126, "ThrowEasy", O, "ThrowEasy");
-  Set(127, "ThrowSpin", O, "ThrowSpin");
-  Set(128, "ThrowDiveBehind", O, "ThrowDiveBehind");
-  Set(129, "ThrowDiveFront", O, "ThrowDiveFront");
-  Set(130, "ThrowDiveGloveSide", O, "ThrowDiveGloveSide");
-  Set(131, "ThrowDiveArmSide", O, "ThrowDiveArmSide");
-  Set(132, "ThrowInfieldFront", O, "ThrowInfieldFront");
-  Set(133, "ThrowInfieldGlove", O, "ThrowInfieldGloveSide");
-  Set(134, "ThrowPivot", O, "ThrowPivot");
-  Set(135, "HurtFielder", H, "FielderHurt");
-  Set(136, "Dive", H, "DiveGloveSide");  // the game waits for it to finish
-  Set(137, "DiveUp", O, "DiveGloveSideUp");
-  Set(138, "StayDown", H, "DiveStayDown");
-  Set(139, "Jump", O, "Jump");
-  Set(140, "TagOpen", O, "TagOpen");
-  Set(141, "TagBase", O, "TagBase");
-  Set(142, "PickUp", O, "PickUp");
+  Set(TASK_READY, "Ready", C, "ReadyStand");
+  Set(TASK_CROUCH, "Crouch", C, "ReadyCrouch");
+  Set(TASK_READY_BALL, "ReadyBall", C, "ReadyHoldBall");
+  Set(TASK_RELAXED, "Relaxed", C, "ReadyRelaxed");
+  Set(TASK_HANDS_KNEES, "HandsKnees", C, "ReadyHandsKnees");
+  Set(TASK_ARMS_CROSSED, "ArmsCrossed", C, "ReadyArmsCrossed");
+  Set(TASK_INFIELD_CROUCH, "InfieldCrouch", C, "InfieldCrouch");
+  Set(TASK_INFIELD_SETTLE, "InfieldSettle", C, "InfieldCrouch");
+  Set(TASK_INFIELD_FIDGET, "InfieldFidget", O, "InfieldFidget");  // then 109
+  Set(TASK_FIELDER_RUN, "Run", C, "Run", TaskKit_FielderRunRate(), 1);
+  Set(TASK_PREP_LOW, "PrepLow", H, "CatchPrepLow");
+  Set(TASK_CATCH_LOW, "CatchLow", O, "CatchLow");  // then the ready stance with the ball
+  Set(TASK_PREP_CHEST, "PrepChest", H, "CatchPrepChest");
+  Set(TASK_CATCH_CHEST, "CatchChest", O, "CatchChest");
+  Set(TASK_PREP_HIGH, "PrepHigh", H, "CatchPrepHigh");
+  Set(TASK_CATCH_HIGH, "CatchHigh", O, "CatchHigh");
+  Set(TASK_PREP_BASE, "PrepBase", H, "CatchPrepBase");
+  Set(TASK_CATCH_BASE, "CatchBase", O, "CatchBase");
+  Set(TASK_DIVE_FORWARD, "DiveForward", H, "DiveForward");
+  Set(TASK_DIVE_FORWARD_UP, "DiveForwardUp", O, "DiveForwardUp");  // where the dive left him
+  Set(TASK_THROW_STANDARD, "ThrowStandard", O, "ThrowStandard");
+  Set(TASK_THROW_LONG, "ThrowLong", O, "ThrowLong");
+  Set(TASK_THROW_TOSS, "ThrowToss", O, "ThrowToss");
+  Set(TASK_THROW_SHORT, "ThrowShort", O, "ThrowShort");
+  Set(TASK_THROW_EASY, "ThrowEasy", O, "ThrowEasy");
+  Set(TASK_THROW_SPIN, "ThrowSpin", O, "ThrowSpin");
+  Set(TASK_THROW_DIVE_BEHIND, "ThrowDiveBehind", O, "ThrowDiveBehind");
+  Set(TASK_THROW_DIVE_FRONT, "ThrowDiveFront", O, "ThrowDiveFront");
+  Set(TASK_THROW_DIVE_GLOVE_SIDE, "ThrowDiveGloveSide", O, "ThrowDiveGloveSide");
+  Set(TASK_THROW_DIVE_ARM_SIDE, "ThrowDiveArmSide", O, "ThrowDiveArmSide");
+  Set(TASK_THROW_INFIELD_FRONT, "ThrowInfieldFront", O, "ThrowInfieldFront");
+  Set(TASK_THROW_INFIELD_GLOVE, "ThrowInfieldGlove", O, "ThrowInfieldGloveSide");
+  Set(TASK_THROW_PIVOT, "ThrowPivot", O, "ThrowPivot");
+  Set(TASK_HURT_FIELDER, "HurtFielder", H, "FielderHurt");
+  Set(TASK_DIVE, "Dive", H, "DiveGloveSide");  // the game waits for it to finish
+  Set(TASK_DIVE_UP, "DiveUp", O, "DiveGloveSideUp");
+  Set(TASK_STAY_DOWN, "StayDown", H, "DiveStayDown");
+  Set(TASK_JUMP, "Jump", O, "Jump");
+  Set(TASK_TAG_OPEN, "TagOpen", O, "TagOpen");
+  Set(TASK_TAG_BASE, "TagBase", O, "TagBase");
+  Set(TASK_PICK_UP, "PickUp", O, "PickUp");
   // The catcher (actor 1).
-  Set(143, "CatcherStand", C, "CatcherStand");
-  Set(144, "CatcherRest", C, "CatcherRest");
-  Set(145, "CatcherSquat", H, "CatcherSquatDown");  // the game waits for it
-  Set(146, "CatcherSigns", H, "CatcherSigns");
-  Set(147, "CatcherTarget", H, "CatcherTarget");
-  Set(148, "CatcherLeft", H, "CatcherShiftLeft");  // pitch toward third
-  Set(149, "CatcherRight", H, "CatcherShiftRight");
-  Set(150, "CatcherReceive", O, "CatcherReceive");
-  Set(151, "Pitchout", H, "CatcherPitchout");
-  Set(152, "IntentionalBall", H, "CatcherIntentional");
+  Set(TASK_CATCHER_STAND, "CatcherStand", C, "CatcherStand");
+  Set(TASK_CATCHER_REST, "CatcherRest", C, "CatcherRest");
+  Set(TASK_CATCHER_SQUAT, "CatcherSquat", H, "CatcherSquatDown");  // the game waits for it
+  Set(TASK_CATCHER_SIGNS, "CatcherSigns", H, "CatcherSigns");
+  Set(TASK_CATCHER_TARGET, "CatcherTarget", H, "CatcherTarget");
+  Set(TASK_CATCHER_LEFT, "CatcherLeft", H, "CatcherShiftLeft");  // pitch toward third
+  Set(TASK_CATCHER_RIGHT, "CatcherRight", H, "CatcherShiftRight");
+  Set(TASK_CATCHER_RECEIVE, "CatcherReceive", O, "CatcherReceive");
+  Set(TASK_PITCHOUT, "Pitchout", H, "CatcherPitchout");
+  Set(TASK_INTENTIONAL_BALL, "IntentionalBall", H, "CatcherIntentional");
   // The default transition of the tag at the plate is a runner's get-up;
   // stopping sends the catcher to his ready stance instead.
-  Set(153, "TagHome", S, "TagHome");
+  Set(TASK_TAG_HOME, "TagHome", S, "TagHome");
   // The pitcher (actor 0).
-  Set(154, "PitcherIdle", C, "PitcherIdle");
-  Set(155, "WindupOver", O, "PitchWindupOver");
-  Set(156, "StretchOver", O, "PitchStretchOver");
-  Set(157, "WindupThreeQuarter", O, "PitchWindupThreeQuarter");
-  Set(158, "StretchThreeQuarter", O, "PitchStretchThreeQuarter");
-  Set(159, "WindupSide", O, "PitchWindupSide");
-  Set(160, "StretchSide", O, "PitchStretchSide");
-  Set(161, "WindupUnder", O, "PitchWindupUnder");
-  Set(162, "StretchUnder", O, "PitchStretchUnder");
-  Set(163, "MoundWalk", O, "PitchMoundWalk");  // then 165
-  Set(164, "MoundWalkStretch", O, "PitchMoundWalkStretch");  // then 166
-  Set(165, "PitcherSign", C, "PitcherSign");
-  Set(166, "PitcherStretchSign", C, "PitcherStretchSign");
-  Set(167, "ShakeOff", O, "PitchShakeOff");
-  Set(168, "ShakeOffStretch", O, "PitchShakeOffStretch");
-  Set(169, "SetWindup", H, "PitchSetWindup");  // the game waits for the set
-  Set(170, "SetStretch", H, "PitchSetStretch");
-  Set(171, "LookFirst", H, "PitchLookFirst");
-  Set(172, "LookSecond", H, "PitchLookSecond");
-  Set(173, "LookThird", H, "PitchLookThird");
-  Set(174, "PickoffFirst", O, "PickoffFirst");  // third for a left-hander
-  Set(175, "PickoffSecond", O, "PickoffSecond");
-  Set(176, "PickoffThird", O, "PickoffThird");  // first for a left-hander
-  Set(177, "AfterPitch", O, "AfterPitch");
-  Set(178, "AfterPitchBall", O, "AfterPitchBall");
-  static const char* fidgets[10] = {"PitchFidgetCap",       "PitchFidgetBrow",      "PitchFidgetRub",
+  Set(TASK_PITCHER_IDLE, "PitcherIdle", C, "PitcherIdle");
+  Set(TASK_WINDUP_OVER, "WindupOver", O, "PitchWindupOver");
+  Set(TASK_STRETCH_OVER, "StretchOver", O, "PitchStretchOver");
+  Set(TASK_WINDUP_THREE_QUARTER, "WindupThreeQuarter", O, "PitchWindupThreeQuarter");
+  Set(TASK_STRETCH_THREE_QUARTER, "StretchThreeQuarter", O, "PitchStretchThreeQuarter");
+  Set(TASK_WINDUP_SIDE, "WindupSide", O, "PitchWindupSide");
+  Set(TASK_STRETCH_SIDE, "StretchSide", O, "PitchStretchSide");
+  Set(TASK_WINDUP_UNDER, "WindupUnder", O, "PitchWindupUnder");
+  Set(TASK_STRETCH_UNDER, "StretchUnder", O, "PitchStretchUnder");
+  Set(TASK_MOUND_WALK, "MoundWalk", O, "PitchMoundWalk");  // then 165
+  Set(TASK_MOUND_WALK_STRETCH, "MoundWalkStretch", O, "PitchMoundWalkStretch");  // then 166
+  Set(TASK_PITCHER_SIGN, "PitcherSign", C, "PitcherSign");
+  Set(TASK_PITCHER_STRETCH_SIGN, "PitcherStretchSign", C, "PitcherStretchSign");
+  Set(TASK_SHAKE_OFF, "ShakeOff", O, "PitchShakeOff");
+  Set(TASK_SHAKE_OFF_STRETCH, "ShakeOffStretch", O, "PitchShakeOffStretch");
+  Set(TASK_SET_WINDUP, "SetWindup", H, "PitchSetWindup");  // the game waits for the set
+  Set(TASK_SET_STRETCH, "SetStretch", H, "PitchSetStretch");
+  Set(TASK_LOOK_FIRST, "LookFirst", H, "PitchLookFirst");
+  Set(TASK_LOOK_SECOND, "LookSecond", H, "PitchLookSecond");
+  Set(TASK_LOOK_THIRD, "LookThird", H, "PitchLookThird");
+  Set(TASK_PICKOFF_FIRST, "PickoffFirst", O, "PickoffFirst");  // third for a left-hander
+  Set(TASK_PICKOFF_SECOND, "PickoffSecond", O, "PickoffSecond");
+  Set(TASK_PICKOFF_THIRD, "PickoffThird", O, "PickoffThird");  // first for a left-hander
+  Set(TASK_AFTER_PITCH, "AfterPitch", O, "AfterPitch");
+  Set(TASK_AFTER_PITCH_BALL, "AfterPitchBall", O, "AfterPitchBall");
+  static const char* fidgets[TASK_PITCHER_FIDGETS] = {"PitchFidgetCap",       "PitchFidgetBrow",      "PitchFidgetRub",
                                     "PitchFidgetLookLeft",  "PitchFidgetLookRight", "PitchFidgetShoulders",
                                     "PitchFidgetKick",      "PitchFidgetHitch",     "PitchFidgetGlove",
                                     "PitchFidgetStretch"};
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < TASK_PITCHER_FIDGETS; ++i) {
     char name[32];
     snprintf(name, sizeof(name), "PitcherFidget%d", i);
-    Set(179 + i, name, O, fidgets[i]);
+    Set(TASK_PITCHER_FIDGET + i, name, O, fidgets[i]);
   }
   // Base runners (actors 9-12).
-  Set(189, "OnBase", C, "RunnerOnBase");
-  Set(190, "Lead", C, "RunnerLead");
-  Set(191, "TurnStraight", O, "RunStart", 1.0f, 1);  // the glide moves him
-  Set(192, "TurnBack", O, "RunStartTurnBack", 1.0f, 1);
-  Set(193, "TurnLeft", O, "RunStartTurnLeft", 1.0f, 1);
-  Set(194, "TurnRight", O, "RunStartTurnRight", 1.0f, 1);
-  Set(195, "RunBases", C, "Run", 1.0f, 1);
-  Set(196, "RoundBase", H, "RoundBase", 1.0f, 1);
-  Set(197, "StopTurnBack", O, "StopTurnBack");  // its own travel, then the run back
-  Set(198, "Shuffle", O, "Shuffle", 1.0f, 1);   // the runner code moves him
-  Set(199, "DiveBack", H, "PDSGST_DiveBack");
-  Set(200, "UpFromDive", O, "GetUpDive");
-  Set(201, "SlideFeet", H, "SlideFeetFirst", 1.0f, 1);
-  Set(202, "SlideHead", H, "SlideHeadFirst", 1.0f, 1);
-  Set(203, "UpFromHeadSlide", O, "GetUpHeadFirst");
-  Set(204, "UpFromFeetSlide", O, "GetUpFeetFirst");
-  Set(205, "BaseFidget", O, "RunnerFidgetBase");
-  Set(206, "DustOff", O, "RunnerDustOff");
-  Set(207, "LeadFidgetA", O, "RunnerLeadFidgetA");
-  Set(208, "LeadFidgetB", O, "RunnerLeadFidgetB");
-  Set(209, "TaggedHome", O, "TaggedAtHome");
-  Set(210, "CheerFist", O, "CelebrateFistPump");
-  Set(211, "CheerHighFive", O, "CelebrateHighFive");
-  Set(212, "CheerHandshake", O, "CelebrateHandshake");
-  Set(213, "CheerPointSky", O, "CelebratePointSky");
-  Set(214, "CheerJump", O, "CelebrateJump");
-  Set(215, "CreditsBow", H, "CreditsBow");
-  Set(216, "Walk", C, "Walk", 1.0f, 1);
-  Set(217, "Jog", C, "Jog", 1.0f, 1);
-  Set(218, "CircleCheer", C, "CelebrateClap");
+  Set(TASK_ON_BASE, "OnBase", C, "RunnerOnBase");
+  Set(TASK_LEAD, "Lead", C, "RunnerLead");
+  Set(TASK_TURN_STRAIGHT, "TurnStraight", O, "RunStart", 1.0f, 1);  // the glide moves him
+  Set(TASK_TURN_BACK, "TurnBack", O, "RunStartTurnBack", 1.0f, 1);
+  Set(TASK_TURN_LEFT, "TurnLeft", O, "RunStartTurnLeft", 1.0f, 1);
+  Set(TASK_TURN_RIGHT, "TurnRight", O, "RunStartTurnRight", 1.0f, 1);
+  Set(TASK_RUNNER_RUN, "RunBases", C, "Run", 1.0f, 1);
+  Set(TASK_ROUND_BASE, "RoundBase", H, "RoundBase", 1.0f, 1);
+  Set(TASK_STOP_TURN_BACK, "StopTurnBack", O, "StopTurnBack");  // its own travel, then the run back
+  Set(TASK_SHUFFLE, "Shuffle", O, "Shuffle", 1.0f, 1);   // the runner code moves him
+  Set(TASK_DIVE_BACK, "DiveBack", H, "PDSGST_DiveBack");
+  Set(TASK_UP_FROM_DIVE, "UpFromDive", O, "GetUpDive");
+  Set(TASK_SLIDE_FEET, "SlideFeet", H, "SlideFeetFirst", 1.0f, 1);
+  Set(TASK_SLIDE_HEAD, "SlideHead", H, "SlideHeadFirst", 1.0f, 1);
+  Set(TASK_UP_FROM_HEAD_SLIDE, "UpFromHeadSlide", O, "GetUpHeadFirst");
+  Set(TASK_UP_FROM_FEET_SLIDE, "UpFromFeetSlide", O, "GetUpFeetFirst");
+  Set(TASK_BASE_FIDGET, "BaseFidget", O, "RunnerFidgetBase");
+  Set(TASK_DUST_OFF, "DustOff", O, "RunnerDustOff");
+  Set(TASK_LEAD_FIDGET_A, "LeadFidgetA", O, "RunnerLeadFidgetA");
+  Set(TASK_LEAD_FIDGET_B, "LeadFidgetB", O, "RunnerLeadFidgetB");
+  Set(TASK_TAGGED_HOME, "TaggedHome", O, "TaggedAtHome");
+  Set(TASK_CHEER_FIST, "CheerFist", O, "CelebrateFistPump");
+  Set(TASK_CHEER_HIGH_FIVE, "CheerHighFive", O, "CelebrateHighFive");
+  Set(TASK_CHEER_HANDSHAKE, "CheerHandshake", O, "CelebrateHandshake");
+  Set(TASK_CHEER_POINT_SKY, "CheerPointSky", O, "CelebratePointSky");
+  Set(TASK_CHEER_JUMP, "CheerJump", O, "CelebrateJump");
+  Set(TASK_CREDITS_BOW, "CreditsBow", H, "CreditsBow");
+  Set(TASK_WALK, "Walk", C, "Walk", 1.0f, 1);
+  Set(TASK_JOG, "Jog", C, "Jog", 1.0f, 1);
+  Set(TASK_CIRCLE_CHEER, "CircleCheer", C, "CelebrateClap");
   // Umpires (actors 13-16), right-handed; signals are held until their
   // return to the stance.
-  Set(219, "UmpBase", C, "UmpBaseReady");
-  Set(220, "UmpSafe", H, "UmpSafe");
-  Set(221, "UmpSafeEmphatic", H, "UmpSafeEmphatic");
-  Set(222, "UmpOut", H, "UmpOut");
-  Set(223, "UmpOutEmphatic", H, "UmpOutEmphatic");
-  Set(224, "UmpFairFoul", H, "UmpFairFoul");
-  Set(225, "UmpWallBall", H, "UmpWallBall");
-  Set(226, "UmpPlate", C, "UmpPlateStand");
-  Set(227, "UmpPlateReady", H, "UmpPlateReady");
-  Set(228, "UmpPoint", H, "UmpPoint");
-  Set(229, "UmpAppeal", H, "UmpAppeal");
-  Set(230, "UmpStrike", H, "UmpStrike");
-  Set(231, "UmpStrikeCalled", H, "UmpStrikeCalled");
-  Set(232, "UmpStrikeThree", H, "UmpStrikeThree");
-  Set(233, "UmpStrikeThreeCalled", H, "UmpStrikeThreeCalled");
-  Set(234, "UmpStretch", H, "UmpStretch");
-  Set(235, "UmpPitchCall", H, "UmpPitchCall");
+  Set(TASK_UMP_BASE, "UmpBase", C, "UmpBaseReady");
+  Set(TASK_UMP_SAFE, "UmpSafe", H, "UmpSafe");
+  Set(TASK_UMP_SAFE_EMPHATIC, "UmpSafeEmphatic", H, "UmpSafeEmphatic");
+  Set(TASK_UMP_OUT, "UmpOut", H, "UmpOut");
+  Set(TASK_UMP_OUT_EMPHATIC, "UmpOutEmphatic", H, "UmpOutEmphatic");
+  Set(TASK_UMP_FAIR_FOUL, "UmpFairFoul", H, "UmpFairFoul");
+  Set(TASK_UMP_WALL_BALL, "UmpWallBall", H, "UmpWallBall");
+  Set(TASK_UMP_PLATE, "UmpPlate", C, "UmpPlateStand");
+  Set(TASK_UMP_PLATE_READY, "UmpPlateReady", H, "UmpPlateReady");
+  Set(TASK_UMP_POINT, "UmpPoint", H, "UmpPoint");
+  Set(TASK_UMP_APPEAL, "UmpAppeal", H, "UmpAppeal");
+  Set(TASK_UMP_STRIKE, "UmpStrike", H, "UmpStrike");
+  Set(TASK_UMP_STRIKE_CALLED, "UmpStrikeCalled", H, "UmpStrikeCalled");
+  Set(TASK_UMP_STRIKE_THREE, "UmpStrikeThree", H, "UmpStrikeThree");
+  Set(TASK_UMP_STRIKE_THREE_CALLED, "UmpStrikeThreeCalled", H, "UmpStrikeThreeCalled");
+  Set(TASK_UMP_STRETCH, "UmpStretch", H, "UmpStretch");
+  Set(TASK_UMP_PITCH_CALL, "UmpPitchCall", H, "UmpPitchCall");
 }
 
 }  // namespace

@@ -17,9 +17,10 @@
 #pragma once
 #include <cstdint>
 
+#include "core/actor_task_file.h"
 #include "datakit/task_format.h"
 
-enum { TASKKIT_TASK_COUNT = 236 };
+enum { TASKKIT_TASK_COUNT = ACTOR_TASK_COUNT };
 
 // The row of a task id (0-235): name, end mode, animation, rate, flag; null
 // outside the table.

@@ -354,7 +354,7 @@ void GameStats_RecordOut(int slot, int kind) {
   }
 
   Announcer_DoublePlay(slot, kind);
-  if (!(kind == OUT_KIND_STRIKEOUT && g->strikes == 3)) HUD_CallTextShow(4, 1.25f);
+  if (!(kind == OUT_KIND_STRIKEOUT && g->strikes == 3)) HUD_CallTextShow(CALL_OUT, 1.25f);
   Umpire_CallPlay(slot, kind);
   Runner_ComputeForces();
 

@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 
 namespace {
@@ -98,7 +99,7 @@ GameState ActorRunnerTest::game_;
 
 TEST_F(ActorRunnerTest, HalfSecondDelayStartsInTheSixteenthStep) {
   Put(10, 0.0f, 90.0f, 189);
-  EXPECT_EQ(Actor_StartTask(10, ACTOR_TASK_JOG, 90.0f, 90.0f, FACING_HOME, 0.5f), 0);
+  EXPECT_EQ(Actor_StartTask(10, TASK_JOG, 90.0f, 90.0f, FACING_HOME, 0.5f), 0);
   EXPECT_EQ(g_Actors[10].pendingStart, 1);
   for (int i = 1; i <= 15; ++i) {
     StepOnce();
@@ -110,7 +111,7 @@ TEST_F(ActorRunnerTest, HalfSecondDelayStartsInTheSixteenthStep) {
   StepOnce();
   EXPECT_EQ(g_Actors[10].pendingStart, 0);
   EXPECT_EQ(g_Actors[10].param, 0.0f);
-  EXPECT_EQ(g_Actors[10].task, ACTOR_TASK_JOG);
+  EXPECT_EQ(g_Actors[10].task, TASK_JOG);
   EXPECT_FLOAT_EQ(g_Actors[10].target.x, 90.0f);
   EXPECT_EQ(g_Actors[10].facing, FACING_HOME);
   // The move started and took its first step in the same game step.
@@ -120,7 +121,7 @@ TEST_F(ActorRunnerTest, HalfSecondDelayStartsInTheSixteenthStep) {
 
 TEST_F(ActorRunnerTest, ClearedPendingStartNeverStarts) {
   Put(11, 90.0f, 90.0f, 189);
-  Actor_StartTask(11, ACTOR_TASK_RUNNER_RUN, 90.0f, 0.0f, FACING_HOME, 0.2f);
+  Actor_StartTask(11, TASK_RUNNER_RUN, 90.0f, 0.0f, FACING_HOME, 0.2f);
   StepOnce();
   Actor_ClearPendingTask(11);
   for (int i = 0; i < 20; ++i) StepOnce();
@@ -130,7 +131,7 @@ TEST_F(ActorRunnerTest, ClearedPendingStartNeverStarts) {
 
 TEST_F(ActorRunnerTest, InactiveActorKeepsItsDelay) {
   Put(12, 90.0f, 0.0f, 189);
-  Actor_StartTask(12, ACTOR_TASK_JOG, 0.0f, 0.0f, FACING_HOME, 0.5f);
+  Actor_StartTask(12, TASK_JOG, 0.0f, 0.0f, FACING_HOME, 0.5f);
   g_Actors[12].active = 0;
   for (int i = 0; i < 30; ++i) StepOnce();
   EXPECT_FLOAT_EQ(g_Actors[12].param, 0.5f);
@@ -144,7 +145,7 @@ TEST_F(ActorRunnerTest, InactiveActorKeepsItsDelay) {
 // frame time, exactly on the target, having moved at that speed.
 TEST_F(ActorRunnerTest, WalkAndJogArriveOnTimeAtTheTarget) {
   const struct { int task; float speed; float seconds; } cases[] = {
-      {ACTOR_TASK_WALK, 6.0f, 5.0f}, {ACTOR_TASK_JOG, 12.0f, 2.5f}};
+      {TASK_WALK, 6.0f, 5.0f}, {TASK_JOG, 12.0f, 2.5f}};
   for (const auto& c : cases) {
     Reset();
     Put(10, 0.0f, 90.0f, 189);
@@ -173,7 +174,7 @@ TEST_F(ActorRunnerTest, WalkAndJogArriveOnTimeAtTheTarget) {
 
 TEST_F(ActorRunnerTest, SetArrivalTimeEndsTheMoveWhereverHeIs) {
   Put(10, 0.0f, 90.0f, 189);
-  Actor_StartTask(10, ACTOR_TASK_JOG, 60.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(10, TASK_JOG, 60.0f, 90.0f, FACING_NONE, 0.0f);
   StepOnce();
   Actor_SetArrivalTime(10, g_Clock.gameTime);
   StepOnce();
@@ -190,12 +191,12 @@ TEST_F(ActorRunnerTest, RunUsesTheRunSpeedAndNoPlayerRuns20) {
   g_Tuning[0].computerFastestRunnerSpeed = 30.0f;
   Put(11, 0.0f, 0.0f, 0);
   g_Actors[11].player = &p;
-  Actor_StartTask(11, ACTOR_TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(11, TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_FLOAT_EQ(g_Actors[11].velocity.z, 30.0f);
   EXPECT_FLOAT_EQ(g_Actors[11].arrivalTime, g_Clock.gameTime + 3.0f - kStep);
   g_Actors[11].player = nullptr;
   g_Actors[11].task = 0;
-  Actor_StartTask(11, ACTOR_TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(11, TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_FLOAT_EQ(g_Actors[11].velocity.z, ACTOR_NO_PLAYER_SPEED);
 }
 
@@ -206,14 +207,14 @@ TEST_F(ActorRunnerTest, FielderSentToHisOwnSpotStandsAtOnce) {
   g_Ball.holder = 3;
   g_Ball.phase = BALL_HELD;
   int32_t seed = Random_GetSeed(RANDOM_GAME);
-  Actor_StartTask(3, ACTOR_TASK_RUN, 100.0f, 120.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(3, TASK_FIELDER_RUN, 100.0f, 120.0f, FACING_NONE, 0.0f);
   EXPECT_EQ(g_Actors[3].nextTask, 104);
   EXPECT_EQ(Random_GetSeed(RANDOM_GAME), seed);  // no draw made
 
   g_Ball.phase = BALL_THROWN;
   for (int i = 0; i < 8; ++i) {
     float u = PeekUniform();
-    Actor_StartTask(3, i % 2 ? ACTOR_TASK_WALK : ACTOR_TASK_RUN, 100.0f, 120.0f, FACING_NONE, 0.0f);
+    Actor_StartTask(3, i % 2 ? TASK_WALK : TASK_FIELDER_RUN, 100.0f, 120.0f, FACING_NONE, 0.0f);
     EXPECT_EQ(g_Actors[3].nextTask, u >= 0.5f ? 105 : 102) << u;
   }
 }
@@ -225,14 +226,14 @@ TEST_F(ActorRunnerTest, RunnerAndUmpireSentToTheirOwnSpot) {
     game_.playState = c.state;
     Put(10, 0.0f, 90.0f, 195, 45.0f);
     g_Runners[1].task = 0;
-    Actor_StartTask(10, ACTOR_TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_RUBBER, 0.0f);
+    Actor_StartTask(10, TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_RUBBER, 0.0f);
     EXPECT_EQ(g_Actors[10].nextTask, c.task) << c.state;
     EXPECT_EQ(g_Runners[1].task, c.runnerTask) << c.state;
     // Facing the rubber from first base: toward +x, -z.
     EXPECT_NEAR(g_Actors[10].heading, Math_HeadingDeg(Vec3{0, 0, 90}, Vec3{42.78f, 0, 42.78f}), 1e-3f);
   }
   Put(14, 8.0f, 115.0f, 219);
-  Actor_StartTask(14, ACTOR_TASK_JOG, 8.0f, 115.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(14, TASK_JOG, 8.0f, 115.0f, FACING_NONE, 0.0f);
   EXPECT_EQ(g_Actors[14].nextTask, 219);
 }
 
@@ -261,7 +262,7 @@ TEST_F(ActorRunnerTest, FielderStanceAfterHisRunFollowsThePlayState) {
     Put(3, 100.0f, 120.0f, 0);
     g_Ball.holder = c.holds ? 3 : 5;
     g_Ball.phase = BALL_HELD;
-    Actor_StartTask(3, ACTOR_TASK_RUN, 100.0f, 130.0f, FACING_HOME, 0.0f);
+    Actor_StartTask(3, TASK_FIELDER_RUN, 100.0f, 130.0f, FACING_HOME, 0.0f);
     if (c.u < 0.0f) {
       EXPECT_EQ(Random_GetSeed(RANDOM_GAME), seed) << c.state;  // no draw made
     }
@@ -281,7 +282,7 @@ TEST_F(ActorRunnerTest, BrawlArrivalStandsReadyFacingTheRubber) {
   const struct { int actor; int task; } cases[] = {{4, 103}, {ACTOR_BATTER, 190}, {11, 190}};
   for (const auto& c : cases) {
     Put(c.actor, 90.0f, 90.0f, 0);
-    Actor_StartTask(c.actor, c.actor < 9 ? ACTOR_TASK_RUN : ACTOR_TASK_RUNNER_RUN, 50.0f, 50.0f, FACING_RUBBER, 0.0f);
+    Actor_StartTask(c.actor, c.actor < 9 ? TASK_FIELDER_RUN : TASK_RUNNER_RUN, 50.0f, 50.0f, FACING_RUBBER, 0.0f);
     Actor_SetArrivalTime(c.actor, g_Clock.gameTime);
     g_Clock.gameTime += kStep;
     Actor_RunTasks();
@@ -324,7 +325,7 @@ TEST_F(TurnAtBaseTest, TurnTaskFollowsTheChangeOfHeading) {
     g_Runners[0].base = 0;
     g_Runners[0].prevBase = 0;
     g_Runners[0].nextBase = 1;
-    Actor_StartTask(9, ACTOR_TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
+    Actor_StartTask(9, TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
     EXPECT_EQ(g_Actors[9].nextTask, c.task) << c.oldHeading;
     EXPECT_EQ(g_Actors[9].heading, 0.0f);
     EXPECT_EQ(g_Actors[9].velocity.z, 0.0f);  // the turn, not the run, starts
@@ -336,7 +337,7 @@ TEST_F(TurnAtBaseTest, NoTurnNearTheBaseBeforeContactOrJustAfterArriving) {
   Lead(0.0f);
   g_Actors[10].pos = g_Actors[10].anchor = {75.0f, 0.0f, 100.0f};
   g_Ball.phase = BALL_PITCHED;
-  Actor_StartTask(10, ACTOR_TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_EQ(g_Actors[10].nextTask, 195);
   EXPECT_GT(g_Actors[10].velocity.x, 0.0f);
 
@@ -344,26 +345,26 @@ TEST_F(TurnAtBaseTest, NoTurnNearTheBaseBeforeContactOrJustAfterArriving) {
   // degrees of the new one (about 123.7) makes it the straight turn.
   Lead(90.0f);
   g_Actors[10].pos = g_Actors[10].anchor = {75.0f, 0.0f, 100.0f};
-  Actor_StartTask(10, ACTOR_TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_EQ(g_Actors[10].nextTask, 191);
 
   // Half a second after reaching first on his way round: no turn.
   Lead(0.0f);
   g_Runners[1].reachTime = g_Clock.gameTime - 0.5f;
-  Actor_StartTask(10, ACTOR_TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_EQ(g_Actors[10].nextTask, 195);
 
   // A pickoff throw while he heads back: no turn either.
   Lead(0.0f);
   g_Runners[1].nextBase = 1;
   g_Ball.pickoffInProgress = 1;
-  Actor_StartTask(10, ACTOR_TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(10, TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_EQ(g_Actors[10].nextTask, 195);
 
   // In the menus nobody turns.
   Lead(0.0f);
   game_.playState = PS_MENUS;
-  Actor_StartTask(10, ACTOR_TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_EQ(g_Actors[10].nextTask, 195);
 }
 
@@ -389,22 +390,22 @@ TEST_F(ActorRunnerTest, BaseTouchReachesAboutOneAndAHalfFeetAndFourSliding) {
 // A running runner's touch is logged with his slot, but the same base not
 // again within a second.
 TEST_F(ActorRunnerTest, BaseTouchIsLoggedOncePerSecond) {
-  Put(11, 0.0f, 89.0f, ACTOR_TASK_RUNNER_RUN);
+  Put(11, 0.0f, 89.0f, TASK_RUNNER_RUN);
   g_Actors[11].target = {90.0f, 0.0f, 90.0f};
   g_Actors[11].arrivalTime = 1000.0f;
   g_Clock.gameTime = 5.0f;
-  Actor_Move(11, ACTOR_TASK_RUNNER_RUN);
+  Actor_Move(11, TASK_RUNNER_RUN);
   EXPECT_FLOAT_EQ(g_BaseTouchLog.time[1], 5.0f);
   EXPECT_EQ(g_BaseTouchLog.slot[1], 2);
 
-  Put(10, 0.0f, 90.5f, ACTOR_TASK_RUNNER_RUN);
+  Put(10, 0.0f, 90.5f, TASK_RUNNER_RUN);
   g_Actors[10].arrivalTime = 1000.0f;
   g_Clock.gameTime = 5.9f;
-  Actor_Move(10, ACTOR_TASK_RUNNER_RUN);
+  Actor_Move(10, TASK_RUNNER_RUN);
   EXPECT_FLOAT_EQ(g_BaseTouchLog.time[1], 5.0f);
   EXPECT_EQ(g_BaseTouchLog.slot[1], 2);
   g_Clock.gameTime = 6.1f;
-  Actor_Move(10, ACTOR_TASK_RUNNER_RUN);
+  Actor_Move(10, TASK_RUNNER_RUN);
   EXPECT_FLOAT_EQ(g_BaseTouchLog.time[1], 6.1f);
   EXPECT_EQ(g_BaseTouchLog.slot[1], 1);
   EXPECT_EQ(g_BaseTouchLog.time[2], 0.0f);
@@ -547,15 +548,15 @@ TEST_F(ActorRunnerTest, FacingKinds) {
 
 TEST_F(ActorRunnerTest, BadActorNumbersAreIgnored) {
   for (int actor : {-1, static_cast<int>(ACTOR_COUNT), 1000}) {
-    EXPECT_EQ(Actor_StartTask(actor, ACTOR_TASK_RUN, 1, 1, FACING_HOME, 0.0f), 0);
-    EXPECT_EQ(Actor_StartTask(actor, ACTOR_TASK_RUN, 1, 1, FACING_HOME, 1.0f), 0);
+    EXPECT_EQ(Actor_StartTask(actor, TASK_FIELDER_RUN, 1, 1, FACING_HOME, 0.0f), 0);
+    EXPECT_EQ(Actor_StartTask(actor, TASK_FIELDER_RUN, 1, 1, FACING_HOME, 1.0f), 0);
     Actor_SetNextTask(actor, 5, 0);
     Actor_SetNextTaskLocked(actor, 5, 0);
     Actor_ClearPendingTask(actor);
     Actor_SetFacing(actor, 1);
     Actor_SetArrivalTime(actor, 1);
-    Actor_StartMove(actor, ACTOR_TASK_RUN);
-    Actor_Move(actor, ACTOR_TASK_RUN);
+    Actor_StartMove(actor, TASK_FIELDER_RUN);
+    Actor_Move(actor, TASK_FIELDER_RUN);
     Actor_FaceTarget(actor);
     Actor_FaceHomePlate(actor);
     Actor_TurnTo(actor, 10, 1, 2);
@@ -564,7 +565,7 @@ TEST_F(ActorRunnerTest, BadActorNumbersAreIgnored) {
   // A runner task given to an umpire and a turn task to a fielder do not
   // reach the runner records.
   Put(15, 110.0f, 100.0f, 219);
-  Actor_StartTask(15, ACTOR_TASK_RUNNER_RUN, 110.0f, 100.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(15, TASK_RUNNER_RUN, 110.0f, 100.0f, FACING_NONE, 0.0f);
   Put(6, 0, 0, 192);
   StepOnce();
   SUCCEED();
@@ -605,10 +606,10 @@ class WallMoveTest : public ActorRunnerTest {
 // ahead and stands there.
 TEST_F(WallMoveTest, FielderStopsShortOfAWallHisTargetLiesBeyond) {
   Put(6, 250.0f, 100.0f, 0);
-  Actor_StartTask(6, ACTOR_TASK_RUN, 400.0f, 100.0f, FACING_NONE, 0.0f);
+  Actor_StartTask(6, TASK_FIELDER_RUN, 400.0f, 100.0f, FACING_NONE, 0.0f);
   float arrival = g_Actors[6].arrivalTime;
   int steps = 0;
-  while (g_Actors[6].task == ACTOR_TASK_RUN || steps == 0) {
+  while (g_Actors[6].task == TASK_FIELDER_RUN || steps == 0) {
     StepOnce();
     ASSERT_LT(++steps, 1000);
   }
@@ -624,11 +625,11 @@ TEST_F(WallMoveTest, FielderStopsShortOfAWallHisTargetLiesBeyond) {
 // the corner.
 TEST_F(WallMoveTest, FielderSlidesAlongTheWallHeMeets) {
   Put(7, 260.0f, 150.0f, 0);
-  Actor_StartTask(7, ACTOR_TASK_RUN, 150.0f, 260.0f, FACING_HOME, 0.0f);
+  Actor_StartTask(7, TASK_FIELDER_RUN, 150.0f, 260.0f, FACING_HOME, 0.0f);
   ASSERT_NEAR(g_Actors[7].heading, 315.0f, 1e-3f);
   bool slid = false;
   int steps = 0;
-  while (g_Actors[7].task == ACTOR_TASK_RUN || steps == 0) {
+  while (g_Actors[7].task == TASK_FIELDER_RUN || steps == 0) {
     StepOnce();
     ASSERT_LT(++steps, 1000);
     const ActorRecord& a = g_Actors[7];
@@ -672,7 +673,7 @@ TEST_F(LeaveFieldTest, FieldersAndRunnersWalkOffToTheirDugouts) {
                              {130, 60},        {250, 80}, {230, 230}, {80, 250}};
   for (int i = 0; i < 9; ++i) Put(i, spots[i][0], spots[i][1], 102);
   Put(9, 0.0f, 90.0f, 189);
-  Put(11, 90.0f, 0.0f, ACTOR_TASK_JOG);
+  Put(11, 90.0f, 0.0f, TASK_JOG);
   g_Actors[11].target = g_Actors[11].anchor;
   Put(14, 8.0f, 115.0f, 219);
   game_.battingSide = 1;  // the visitors bat: the home team fields
@@ -722,7 +723,7 @@ TEST_F(LeaveFieldTest, FieldersAndRunnersWalkOffToTheirDugouts) {
     EXPECT_NEAR(g_Actors[r.actor].anchor.z, g_Park.thirdBaseDugout[r.point].z, 0.01f) << r.actor;
   }
   // The jogging runner kept his jog; nobody else was sent.
-  EXPECT_EQ(g_Actors[11].task, ACTOR_TASK_JOG);
+  EXPECT_EQ(g_Actors[11].task, TASK_JOG);
   EXPECT_FLOAT_EQ(g_ActorLeaveTimes[10], leave[10]);
   EXPECT_EQ(g_Actors[14].active, 1);
   EXPECT_EQ(g_Actors[14].facing, FACING_NONE);
@@ -739,7 +740,7 @@ TEST_F(LeaveFieldTest, LeavingFieldersTaskFollowsTheDraw) {
       g_ActorLeaveTimes[c.fielder] = g_Clock.gameTime;
       float u = PeekUniform();
       Actor_LeaveField();
-      int expected = u < c.runBelow ? ACTOR_TASK_RUN : (u < c.jogBelow ? ACTOR_TASK_JOG : ACTOR_TASK_WALK);
+      int expected = u < c.runBelow ? TASK_FIELDER_RUN : (u < c.jogBelow ? TASK_JOG : TASK_WALK);
       EXPECT_EQ(g_Actors[c.fielder].nextTask, expected) << c.fielder << " u " << u;
       EXPECT_EQ(g_Actors[c.fielder].facing, FACING_LEAVE);
     }

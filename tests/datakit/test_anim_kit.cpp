@@ -13,6 +13,7 @@
 
 #include "core/actor_tasks.h"
 #include "core/file.h"
+#include "core/task_ids.h"
 #include "datakit/skeleton_kit.h"
 #include "datakit/task_kit.h"
 #include "core/anim_db.h"
@@ -452,6 +453,55 @@ TEST_F(AnimKitFiles, EveryTaskNamesAnAnimationOfTheList) {
     EXPECT_FLOAT_EQ(g_ActorTasks[id].rate, row->rate) << "task " << id;
     EXPECT_EQ(g_ActorTasks[id].noRootMotion, row->noRootMotion) << "task " << id;
   }
+}
+
+// The game orders tasks by the names of core/task_ids.h; the file the kit
+// writes must hold each of them, read back by the game's reader, as the
+// task the name says (a block's later tasks at their offsets).
+TEST_F(AnimKitFiles, TheGamesTaskNamesFindTheirTasksInTheFile) {
+  FILE_ClearSearchDirs();
+  ASSERT_EQ(FILE_AddSearchDir(dir_->path().c_str()), CAPI_RESULT_OK);
+  ActorTask_ResetTable();
+  ASSERT_EQ(ActorTask_ReadFile(), ACTOR_TASK_COUNT);
+  struct Case {
+    int task;
+    const char* name;
+  };
+  const Case cases[] = {
+      {TASK_NONE, "None"},
+      {TASK_ENTER_BOX, "EnterBox0"},
+      {TASK_BAT_READY + TASK_STANCE_KINDS - 1, "Ready4"},
+      {TASK_BAT_TAKE + 1, "Take1"},
+      {TASK_SWING_N, "SwingN0"},
+      {TASK_SWING_X + TASK_SWING_KINDS - 1, "SwingX8"},
+      {TASK_AVOID_AT_HIM + TASK_AVOID_KINDS - 1, "AvoidAtHim2"},
+      {TASK_BUNT + TASK_SWING_KINDS - 1, "Bunt8"},
+      {TASK_RITUAL_B, "RitualB0"},
+      {TASK_TAP_PLATE + 4, "TapPlate4"},
+      {TASK_STRIKEOUT_SPIT, "StrikeoutSpit"},
+      {TASK_WALK_OFF, "WalkOff0"},
+      {TASK_HURT_BATTER, "HurtBatter"},
+      {TASK_READY, "Ready"},
+      {TASK_FIELDER_RUN, "Run"},
+      {TASK_THROW_PIVOT, "ThrowPivot"},
+      {TASK_JUMP, "Jump"},
+      {TASK_TAG_HOME, "TagHome"},
+      {TASK_CATCHER_SQUAT, "CatcherSquat"},
+      {TASK_PITCHER_IDLE, "PitcherIdle"},
+      {TASK_SET_WINDUP + 1, "SetStretch"},
+      {TASK_PICKOFF_THIRD, "PickoffThird"},
+      {TASK_PITCHER_FIDGET + TASK_PITCHER_FIDGETS - 1, "PitcherFidget9"},
+      {TASK_ON_BASE, "OnBase"},
+      {TASK_RUNNER_RUN, "RunBases"},
+      {TASK_SLIDE_HEAD, "SlideHead"},
+      {TASK_JOG, "Jog"},
+      {TASK_CIRCLE_CHEER, "CircleCheer"},
+      {TASK_UMP_BASE, "UmpBase"},
+      {TASK_UMP_PITCH_CALL, "UmpPitchCall"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(g_ActorTasks[c.task].name, c.name) << "task " << c.task;
+  // The last name is the last row of the table.
+  EXPECT_EQ(TASK_UMP_PITCH_CALL, ACTOR_TASK_COUNT - 1);
 }
 
 // Only the batter's steps into the box and the runner's dive back are named
