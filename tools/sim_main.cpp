@@ -25,6 +25,7 @@
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/clock.h"
+#include "platform/drivers.h"
 #include "platform/path.h"
 
 namespace {
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  Drivers_Select(1);
   if (o.data != nullptr && !Path_SetCurrentDir(o.data)) {
     std::fprintf(stderr, "vrnl-sim: cannot enter the data directory %s\n", o.data);
     return 1;
