@@ -8,11 +8,9 @@
 #include "core/derby.h"
 #include "core/file.h"
 #include "core/game_state.h"
-#include "platform/path.h"
+#include "platform/fs.h"
 
 namespace {
-const char* const kTempSuffix = ".tmp";
-
 void WriteEntry(ByteWriter* w, const DerbyBestEntry& e) {
   Bytes_WriteI32(w, e.value);
   Bytes_WriteI32(w, e.teamIndex);
@@ -38,25 +36,6 @@ void ClearTables() {
   std::memset(g_Game->derbyLongestTable, 0, sizeof g_Game->derbyLongestTable);
 }
 
-// Writes the image to a temporary file beside the target, then puts it in
-// place, so that a failed write never leaves a half-written table file.
-int WriteFileWhole(const char* name, const uint8_t* data, size_t size) {
-  char target[FILE_JOINED_PATH_CHARS];
-  char temp[FILE_JOINED_PATH_CHARS];
-  if (Path_Resolve(name, target, sizeof target) == 0 || target[0] == '\0') return 0;
-  int n = std::snprintf(temp, sizeof temp, "%s%s", target, kTempSuffix);
-  if (n < 0 || n >= static_cast<int>(sizeof temp)) return 0;
-
-  // Opened as resolved only: the file goes beside the target, never into a
-  // search directory.
-  FILE* file = std::fopen(temp, "wb");
-  if (file == nullptr) return 0;
-  int ok = FILE_Write(file, size, data) == CAPI_RESULT_OK ? 1 : 0;
-  if (FILE_Close(file) != CAPI_RESULT_OK) ok = 0;
-  if (ok == 1 && std::rename(temp, target) != 0) ok = 0;
-  if (ok == 0) std::remove(temp);
-  return ok;
-}
 }  // namespace
 
 int Derby_SaveBest() {
@@ -67,7 +46,9 @@ int Derby_SaveBest() {
   for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) WriteEntry(&w, g_Game->derbyScoreTable[i]);
   for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) WriteEntry(&w, g_Game->derbyLongestTable[i]);
   if (w.failed != 0 || w.pos != sizeof image) return 0;
-  return WriteFileWhole(DERBY_BEST_FILE_NAME, image, sizeof image);
+  // Never half written: the table goes to a temporary file beside the
+  // target first (never into a search directory).
+  return File_WriteWhole(DERBY_BEST_FILE_NAME, image, sizeof image);
 }
 
 int Derby_LoadBest() {

@@ -3,12 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <cpuid.h>
-#endif
-
 #include "core/file.h"
 #include "core/mathlib.h"
+#include "platform/cpu.h"
 #include "platform/debug.h"
 
 CpuInfo g_CpuInfo;
@@ -94,30 +91,12 @@ void CPU_FillInfo(CpuInfo* info, const char* vendor, uint32_t versionEax, uint32
 }
 
 void CPU_Detect() {
-#if defined(__i386__) || defined(__x86_64__)
-  unsigned int a = 0, b = 0, c = 0, d = 0;
-  // __get_cpuid_max answers 0 when the identification instruction is missing.
-  if (__get_cpuid_max(0, nullptr) < 1 || !__get_cpuid(0, &a, &b, &c, &d)) {
+  CpuIdent id;
+  if (!CpuId_Read(&id)) {
     SetUnknown(&g_CpuInfo);
     return;
   }
-  char vendor[13];
-  std::memcpy(vendor + 0, &b, 4);
-  std::memcpy(vendor + 4, &d, 4);
-  std::memcpy(vendor + 8, &c, 4);
-  vendor[12] = '\0';
-  unsigned int versionEax = 0, featureEdx = 0;
-  if (__get_cpuid(1, &a, &b, &c, &d)) {
-    versionEax = a;
-    featureEdx = d;
-  }
-  unsigned int maxExtended = __get_cpuid_max(0x80000000u, nullptr);
-  unsigned int extendedEdx = 0;
-  if (maxExtended > 0x80000000u && __get_cpuid(0x80000001u, &a, &b, &c, &d)) extendedEdx = d;
-  CPU_FillInfo(&g_CpuInfo, vendor, versionEax, featureEdx, maxExtended, extendedEdx);
-#else
-  SetUnknown(&g_CpuInfo);
-#endif
+  CPU_FillInfo(&g_CpuInfo, id.vendor, id.versionEax, id.featureEdx, id.maxExtendedLeaf, id.extendedFeatureEdx);
 }
 
 CAPI_RESULT System_Init() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/clock.h"
 #include "platform/debug.h"
 
 RandomStreams g_Random = {{1, 1}};
@@ -74,9 +75,8 @@ uint32_t Random_SeedFromTime(const struct tm* when) {
 }
 
 void Random_SeedFromClock() {
-  std::time_t now = std::time(nullptr);
   struct tm local = {};
-  if (localtime_r(&now, &local) == nullptr) gmtime_r(&now, &local);
+  Clock_GetLocalTime(&local);
   int32_t word = static_cast<int32_t>(Random_SeedFromTime(&local));
   // A real date never gives a word that is 0 modulo 2^31 - 1 (the day is never
   // 0); should the clock be broken, the reduction keeps the streams alive.

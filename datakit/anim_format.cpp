@@ -7,6 +7,7 @@
 #include "core/bytes.h"
 #include "core/capi.h"
 #include "datakit/kit_files.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int Datakit_WriteAnimationFile(const char* path, const AnimFileData* data) {
   if (size == 0) return 0;
   void* block = nullptr;
   if (Mem_Alloc(size, &block) != CAPI_RESULT_OK) return 0;
-  int ok = AnimFormat_FormatFile(data, block, size) == size && KitFiles_WriteWhole(path, block, size);
+  int ok = AnimFormat_FormatFile(data, block, size) == size && File_WriteWhole(path, block, size);
   Mem_Free(block);
   return ok;
 }
@@ -123,7 +124,7 @@ int Datakit_WriteAnimList(const char* path, const AnimListRow* rows, int count) 
   if (Mem_Alloc(length + 1, &block) != CAPI_RESULT_OK) return 0;
   char* text = static_cast<char*>(block);
   int ok = AnimFormat_FormatList(rows, count, text, length + 1) == length &&
-           KitFiles_WriteWhole(path, text, length);
+           File_WriteWhole(path, text, length);
   Mem_Free(block);
   return ok;
 }

@@ -1,10 +1,8 @@
 #include "datakit/kit_files.h"
 
+#include "platform/fs.h"
 #include "platform/path.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -26,24 +24,9 @@ int KitFiles_MakeFolders(const char* outDir, const char* relative) {
   return Path_MakeDirs(path);
 }
 
-int KitFiles_WriteWhole(const char* path, const void* data, size_t size) {
-  if (path == nullptr || (data == nullptr && size > 0)) return 0;
-  char tempPath[KIT_PATH_CHARS];
-  int n = snprintf(tempPath, sizeof(tempPath), "%s.tmp", path);
-  if (n < 0 || (size_t)n >= sizeof(tempPath)) return 0;
-  FILE* file = fopen(tempPath, "wb");
-  if (file == nullptr) return 0;
-  int ok = size == 0 || fwrite(data, 1, size, file) == size;
-  if (fflush(file) != 0 || ferror(file)) ok = 0;
-  if (fclose(file) != 0) ok = 0;
-  if (ok && rename(tempPath, path) != 0) ok = 0;
-  if (!ok) remove(tempPath);
-  return ok;
-}
-
 int KitFiles_EnsureEmptyFile(const char* path) {
   if (path == nullptr) return 0;
-  struct stat info;
-  if (stat(path, &info) == 0) return S_ISREG(info.st_mode) ? 1 : 0;
-  return KitFiles_WriteWhole(path, nullptr, 0);
+  int kind = File_Kind(path);
+  if (kind != FILE_KIND_NONE) return kind == FILE_KIND_REGULAR ? 1 : 0;
+  return File_WriteWhole(path, nullptr, 0);
 }

@@ -1,6 +1,6 @@
-// Folders and whole files of the data kit's output tree: paths joined under
-// the output folder, missing folders made, and files written to a temporary
-// name first and renamed into place, so no reader ever sees half a file.
+// Folders and files of the data kit's output tree: paths joined under the
+// output folder and missing folders made. Files are written whole with
+// File_WriteWhole (platform/fs.h), so no reader ever sees half a file.
 #pragma once
 #include <cstddef>
 
@@ -11,8 +11,5 @@ enum { KIT_PATH_CHARS = 4096 };
 int KitFiles_JoinPath(char* out, size_t size, const char* outDir, const char* relative);
 // Makes outDir/relative and every missing folder above it: 1, or 0.
 int KitFiles_MakeFolders(const char* outDir, const char* relative);
-// Writes size bytes as the whole of path (temporary file, then rename): 1,
-// or 0 with no file of that name left half written.
-int KitFiles_WriteWhole(const char* path, const void* data, size_t size);
 // Writes an empty file at path unless one exists already: 1, or 0.
 int KitFiles_EnsureEmptyFile(const char* path);

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "datakit/kit_files.h"
 #include "datakit/names_kit.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void RookieKit_AppendNames(std::string* text, int count, const char* (*name)(int
 
 int RookieKit_WriteText(const char* outDir, const char* relative, const std::string& text) {
   char path[KIT_PATH_CHARS];
-  return KitFiles_JoinPath(path, sizeof(path), outDir, relative) && KitFiles_WriteWhole(path, text.data(), text.size());
+  return KitFiles_JoinPath(path, sizeof(path), outDir, relative) && File_WriteWhole(path, text.data(), text.size());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/actor_task_file.h"
 #include "core/capi.h"
 #include "datakit/kit_files.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ int Datakit_WriteTaskFile(const char* path, const TaskFileRow* rows, int count) 
   void* block = nullptr;
   if (Mem_Alloc(length + 1, &block) != CAPI_RESULT_OK) return 0;
   char* text = (char*)block;
-  int ok = TaskFormat_FormatFile(rows, count, text, length + 1) == length && KitFiles_WriteWhole(path, text, length);
+  int ok = TaskFormat_FormatFile(rows, count, text, length + 1) == length && File_WriteWhole(path, text, length);
   Mem_Free(block);
   return ok;
 }

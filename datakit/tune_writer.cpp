@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/tuning.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -47,21 +48,18 @@ int Datakit_WriteTuningSection(FILE* file, int difficulty) {
 int Datakit_WriteTuning(const char* outDir) {
   if (outDir == nullptr || outDir[0] == '\0') return 0;
   char finalPath[kPathChars];
-  char tempPath[kPathChars];
   int n = snprintf(finalPath, sizeof(finalPath), "%s/tune.txt", outDir);
   if (n < 0 || n >= kPathChars) return 0;
-  n = snprintf(tempPath, sizeof(tempPath), "%s/tune.txt.tmp", outDir);
-  if (n < 0 || n >= kPathChars) return 0;
 
-  FILE* file = fopen(tempPath, "wb");
-  if (file == nullptr) return 0;
+  FileTemp temp;
+  if (!FileTemp_Open(&temp, finalPath)) return 0;
   int ok = 1;
   for (int difficulty = TUNING_ROOKIE; ok && difficulty <= TUNING_MVP; ++difficulty) {
-    ok = Datakit_WriteTuningSection(file, difficulty);
+    ok = Datakit_WriteTuningSection(temp.file, difficulty);
   }
-  if (fflush(file) != 0 || ferror(file)) ok = 0;
-  if (fclose(file) != 0) ok = 0;
-  if (ok && rename(tempPath, finalPath) != 0) ok = 0;
-  if (!ok) remove(tempPath);
-  return ok;
+  if (!ok) {
+    FileTemp_Abandon(&temp);
+    return 0;
+  }
+  return FileTemp_Commit(&temp);
 }

@@ -33,10 +33,6 @@
 // it was.
 #include "league/season.h"
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +50,7 @@
 #include "league/roster_gm.h"
 #include "league/stats.h"
 #include "platform/debug.h"
+#include "platform/fs.h"
 #include "platform/msgbox.h"
 #include "platform/path.h"
 
@@ -81,92 +78,11 @@ const char kBoxScoresFolder[] = "Stats//Saves//";
 const float kAdjustmentDecay = 0.699999988f;
 
 // ---------------------------------------------------------------------------
-// Names, folders and replaced files
+// Names
 
 bool Name_Join(char* out, size_t size, const char* folder, const char* separator, const char* name) {
   int n = std::snprintf(out, size, "%s%s%s", folder, separator, name);
   return n >= 0 && static_cast<size_t>(n) < size;
-}
-
-bool Folder_Make(const char* name) { return Path_MakeDirs(name) != 0; }
-
-// The folder part of a name ("" when it has none) made with Folder_Make.
-bool Folder_MakeParent(const char* name) {
-  char path[PATH_MAX];
-  if (!Path_Resolve(name, path, sizeof path) || path[0] == '\0') return false;
-  char* slash = std::strrchr(path, '/');
-  if (slash == nullptr || slash == path) return true;
-  *slash = '\0';
-  return Folder_Make(path);
-}
-
-bool File_Exists(const char* name) {
-  char path[PATH_MAX];
-  if (!Path_Resolve(name, path, sizeof path) || path[0] == '\0') return false;
-  struct stat info;
-  return stat(path, &info) == 0;
-}
-
-// True when the open file and the named file are one file on disk.
-bool File_IsSame(FILE* open, const char* name) {
-  char path[PATH_MAX];
-  if (!Path_Resolve(name, path, sizeof path) || path[0] == '\0') return false;
-  struct stat a;
-  struct stat b;
-  if (fstat(fileno(open), &a) != 0 || stat(path, &b) != 0) return false;
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// A file replaced whole: written under a temporary name next to it and
-// renamed over it only once everything was written.
-struct TempFile {
-  FILE* file;
-  char target[PATH_MAX];
-  char temp[PATH_MAX + 8];
-};
-
-bool Temp_Open(TempFile* t, const char* name) {
-  t->file = nullptr;
-  if (!Path_Resolve(name, t->target, sizeof t->target) || t->target[0] == '\0') return false;
-  int n = std::snprintf(t->temp, sizeof t->temp, "%s.tmp", t->target);
-  if (n < 0 || static_cast<size_t>(n) >= sizeof t->temp) return false;
-  t->file = std::fopen(t->temp, "wb");
-  return t->file != nullptr;
-}
-
-void Temp_Abandon(TempFile* t) {
-  if (t->file == nullptr) return;
-  FILE_Close(t->file);
-  t->file = nullptr;
-  std::remove(t->temp);
-}
-
-// Closes the temporary file and keeps it open for a later rename.
-bool Temp_Finish(TempFile* t) {
-  bool ok = std::fflush(t->file) == 0 && std::ferror(t->file) == 0;
-  ok = FILE_Close(t->file) == CAPI_RESULT_OK && ok;
-  t->file = nullptr;
-  if (!ok) std::remove(t->temp);
-  return ok;
-}
-
-bool Temp_Rename(TempFile* t) {
-  if (std::rename(t->temp, t->target) == 0) return true;
-  std::remove(t->temp);
-  return false;
-}
-
-bool Temp_Commit(TempFile* t) { return Temp_Finish(t) && Temp_Rename(t); }
-
-// Replaces the named file with the bytes: 1, or 0 with the old file intact.
-bool File_Replace(const char* name, const void* data, size_t size) {
-  TempFile t;
-  if (!Temp_Open(&t, name)) return false;
-  if (FILE_Write(t.file, size, data) != CAPI_RESULT_OK) {
-    Temp_Abandon(&t);
-    return false;
-  }
-  return Temp_Commit(&t);
 }
 
 // ---------------------------------------------------------------------------
@@ -834,9 +750,9 @@ void Load_Install(Season* season, SlotLoad* load) {
 // target itself is left alone: copying a file onto itself would empty it.
 bool Copy_OpenFile(FILE* in, const char* target, size_t recordBytes) {
   if (File_IsSame(in, target)) return true;
-  if (!Folder_MakeParent(target)) return false;
-  TempFile t;
-  if (!Temp_Open(&t, target)) return false;
+  if (!Path_MakeParentDirs(target)) return false;
+  FileTemp t;
+  if (!FileTemp_Open(&t, target)) return false;
   uint8_t chunk[COPY_CHUNK];
   size_t want = recordBytes > 1 ? recordBytes : sizeof chunk;
   for (;;) {
@@ -844,11 +760,11 @@ bool Copy_OpenFile(FILE* in, const char* target, size_t recordBytes) {
     if (recordBytes > 1 && got < recordBytes) break;  // a partial record is dropped
     if (got == 0) break;
     if (FILE_Write(t.file, got, chunk) != CAPI_RESULT_OK) {
-      Temp_Abandon(&t);
+      FileTemp_Abandon(&t);
       return false;
     }
   }
-  return Temp_Commit(&t);
+  return FileTemp_Commit(&t);
 }
 
 void Load_CopyFile(const char* folder, const char* name, const char* target, size_t recordBytes,
@@ -1032,12 +948,12 @@ const char* const kWriteNames[WRITE_FILES] = {"SeasonFile.vr", "Players.vr", "Sc
 const char* const kWriteSeparators[WRITE_FILES] = {"//", "//", "\\", "//", "//"};
 
 // Writes every file of the slot under a temporary name; the caller renames.
-bool Write_Temps(const Season* season, const char* folder, TempFile* temps) {
+bool Write_Temps(const Season* season, const char* folder, FileTemp* temps) {
   bool (*const builders[])(const Season*, Buffer*) = {Build_SeasonFile, Build_PlayersFile, Build_ScoresFile,
                                                       Build_PlayoffsFile};
   char path[NAME_CHARS];
   for (int i = 0; i < WRITE_FILES; i++) {
-    if (!Name_Join(path, sizeof path, folder, kWriteSeparators[i], kWriteNames[i]) || !Temp_Open(&temps[i], path)) {
+    if (!Name_Join(path, sizeof path, folder, kWriteSeparators[i], kWriteNames[i]) || !FileTemp_Open(&temps[i], path)) {
       Debug_Print("Season_WriteSlot unable to open %s\n", kWriteNames[i]);
       return false;
     }
@@ -1049,7 +965,7 @@ bool Write_Temps(const Season* season, const char* folder, TempFile* temps) {
       ok = builders[i](season, &b) && FILE_Write(temps[i].file, b.size, b.data) == CAPI_RESULT_OK;
       Buffer_Free(&b);
     }
-    if (!ok || !Temp_Finish(&temps[i])) {
+    if (!ok || !FileTemp_Finish(&temps[i])) {
       Debug_Print("Season_WriteSlot error writing %s\n", kWriteNames[i]);
       return false;
     }
@@ -1094,7 +1010,7 @@ bool Extra_CopyInto(FILE* in, FILE* out) {
 
 // The temporary file of one extra, or none (temp left empty) when the
 // folder's own file stays as it is.
-bool Write_Extra(const char* folder, int which, TempFile* t) {
+bool Write_Extra(const char* folder, int which, FileTemp* t) {
   char target[NAME_CHARS];
   t->file = nullptr;
   t->temp[0] = '\0';
@@ -1106,68 +1022,14 @@ bool Write_Extra(const char* folder, int which, TempFile* t) {
     return true;
   }
   if (in == nullptr && File_Exists(target)) return true;
-  bool ok = Temp_Open(t, target);
+  bool ok = FileTemp_Open(t, target);
   if (ok && in != nullptr) ok = Extra_CopyInto(in, t->file);
   if (in != nullptr) FILE_Close(in);
   if (!ok) {
-    Temp_Abandon(t);
+    FileTemp_Abandon(t);
     return false;
   }
-  return Temp_Finish(t);
-}
-
-// Puts every written temporary file in place of its target as one change:
-// the old files are moved aside first and brought back when any step fails,
-// so the folder holds either all the new files or all the old ones.
-struct Swap {
-  TempFile* file;
-  char backup[PATH_MAX + 16];
-  bool hadOld;
-  bool movedAside;
-  bool placed;
-};
-
-bool Swap_TargetIsFree(const TempFile* t, bool* exists) {
-  struct stat info;
-  *exists = stat(t->target, &info) == 0;
-  return !*exists || S_ISREG(info.st_mode);
-}
-
-void Swap_Undo(Swap* swaps, int n) {
-  for (int i = n - 1; i >= 0; i--) {
-    Swap& s = swaps[i];
-    if (s.placed && !s.hadOld) std::remove(s.file->target);
-    if (s.movedAside) std::rename(s.backup, s.file->target);
-  }
-}
-
-bool Write_CommitAll(TempFile* temps, int count) {
-  Swap swaps[kWriteAll] = {};
-  int n = 0;
-  bool ok = true;
-  for (int i = 0; i < count; i++) {
-    if (temps[i].temp[0] == '\0') continue;
-    Swap& s = swaps[n++];
-    s.file = &temps[i];
-    // A folder or other non-file in the way is never moved.
-    if (!Swap_TargetIsFree(s.file, &s.hadOld)) ok = false;
-    int len = std::snprintf(s.backup, sizeof s.backup, "%s.old", s.file->target);
-    if (len < 0 || static_cast<size_t>(len) >= sizeof s.backup) ok = false;
-  }
-  for (int i = 0; i < n && ok; i++) {
-    Swap& s = swaps[i];
-    if (s.hadOld) {
-      s.movedAside = std::rename(s.file->target, s.backup) == 0;
-      ok = s.movedAside;
-    }
-    if (ok) s.placed = ok = std::rename(s.file->temp, s.file->target) == 0;
-  }
-  if (!ok) Swap_Undo(swaps, n);
-  for (int i = 0; i < n; i++) {
-    if (!swaps[i].placed) std::remove(swaps[i].file->temp);
-    if (ok && swaps[i].movedAside) std::remove(swaps[i].backup);
-  }
-  return ok;
+  return FileTemp_Finish(t);
 }
 
 // ---------------------------------------------------------------------------
@@ -1421,8 +1283,8 @@ int Season_Init(Season* season, const SeasonOptions* options, const char* folder
     for (int club = 0; club < season->numTeams; club++) Roster_AssignLevelsQuick(season, club, 1.0f);
 
   char retired[NAME_CHARS];
-  if (!Folder_Make(kWorkFolder) || !Name_Join(retired, sizeof retired, kWorkFolder, "//", "Retired.vr") ||
-      !File_Replace(retired, "", 0))
+  if (!Path_MakeDirs(kWorkFolder) || !Name_Join(retired, sizeof retired, kWorkFolder, "//", "Retired.vr") ||
+      !File_WriteWhole(retired, "", 0))
     Debug_Print("Season_Init error creating the Retired file\n");
   return 1;
 }
@@ -1510,24 +1372,22 @@ int Season_WriteSlot(const Season* season, const char* folder) {
     Debug_Print("Season_WriteSlot bad num_teams %d\n", season->numTeams);
     return 0;
   }
-  if (!Folder_Make(folder)) {
+  if (!Path_MakeDirs(folder)) {
     Debug_Print("Season_WriteSlot unable to make folder %s\n", folder);
     return 0;
   }
-  TempFile temps[kWriteAll] = {};
+  FileTemp temps[kWriteAll] = {};
   bool written = Write_Temps(season, folder, temps);
   for (int i = 0; i < WRITE_EXTRAS && written; i++) {
     written = Write_Extra(folder, i, &temps[WRITE_FILES + i]);
     if (!written) Debug_Print("Season_WriteSlot error writing %s\n", kExtraNames[i]);
   }
   if (!written) {
-    for (auto& t : temps) Temp_Abandon(&t);
-    for (auto& t : temps)
-      if (t.temp[0] != '\0') std::remove(t.temp);
+    for (auto& t : temps) FileTemp_Abandon(&t);
     return 0;
   }
   // Every file was written whole; only now do they replace the old ones.
-  if (!Write_CommitAll(temps, kWriteAll)) {
+  if (!FileTemp_PlaceAll(temps, kWriteAll)) {
     Debug_Print("Season_WriteSlot error replacing the folder's files\n");
     return 0;
   }
@@ -1537,8 +1397,8 @@ int Season_WriteSlot(const Season* season, const char* folder) {
 int Season_WriteSchedule(const Season* season, const char* path) {
   if (season == nullptr || path == nullptr) return 0;
   Buffer b = {nullptr, 0};
-  bool ok = Folder_MakeParent(path) && Build_ScheduleFile(season, &b);
-  if (ok) ok = File_Replace(path, b.data, b.size);
+  bool ok = Path_MakeParentDirs(path) && Build_ScheduleFile(season, &b);
+  if (ok) ok = File_WriteWhole(path, b.data, b.size) == 1;
   Buffer_Free(&b);
   if (!ok) Debug_Print("Season_WriteSchedule error writing %s\n", path);
   return ok ? 1 : 0;

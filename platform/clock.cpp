@@ -28,3 +28,18 @@ void Clock_AdvanceMs(uint32_t ms) {
 void Clock_UseReal() { g_manual = false; }
 
 int Clock_IsManual() { return g_manual ? 1 : 0; }
+
+int Clock_GetLocalTime(struct tm* out) {
+  if (out == nullptr) return 0;
+  *out = tm{};
+  time_t now = time(nullptr);
+  if (localtime_r(&now, out) != nullptr || gmtime_r(&now, out) != nullptr) return 1;
+  *out = tm{};
+  return 0;
+}
+
+double Clock_GetSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}

@@ -2,8 +2,13 @@
 // an unsigned 32-bit count that wraps. Normally it follows the machine's
 // monotonic clock; tests and the headless runner switch it to a manual clock
 // that only moves when they advance it.
+//
+// Beside it two readings the manual clock never affects: the calendar date
+// and time (what the random streams are seeded from) and a seconds count for
+// timing a run.
 #pragma once
 #include <cstdint>
+#include <ctime>
 
 // Milliseconds since an arbitrary origin (the real clock) or the manual reading.
 uint32_t Clock_GetMs();
@@ -16,3 +21,9 @@ void Clock_AdvanceMs(uint32_t ms);
 void Clock_UseReal();
 // 1 while the manual clock is in use.
 int Clock_IsManual();
+
+// The calendar date and time now, in the local zone (in UTC when the local
+// zone cannot be had): 1, or 0 (out zeroed) when neither can be had.
+int Clock_GetLocalTime(struct tm* out);
+// Seconds of the machine's monotonic clock since an arbitrary origin.
+double Clock_GetSeconds();

@@ -143,3 +143,12 @@ int Path_MakeDirs(const char* name) {
   }
   return 1;
 }
+
+int Path_MakeParentDirs(const char* name) {
+  char path[PATH_MAX];
+  if (!Path_Resolve(name, path, sizeof path) || path[0] == '\0') return 0;
+  char* slash = std::strrchr(path, '/');
+  if (slash == nullptr || slash == path) return 1;
+  *slash = '\0';
+  return Path_MakeDirs(path);
+}

@@ -23,6 +23,9 @@ const char* Path_GetRunDir();
 // Makes the folder of the resolved name and every missing folder above it:
 // 1 when it exists as a folder afterwards, else 0 (errno tells why).
 int Path_MakeDirs(const char* name);
+// Path_MakeDirs for the folder part of the resolved name: 1 when it exists
+// as a folder afterwards or the name has no folder part, else 0.
+int Path_MakeParentDirs(const char* name);
 
 // The process's current directory into buffer (size bytes): the length of
 // the path, 0 on failure (buffer then empty).

@@ -1,6 +1,4 @@
 // vrnl-datakit OUTDIR: writes the default data tree into OUTDIR.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

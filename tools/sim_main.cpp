@@ -7,7 +7,6 @@
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
 // directory; --json ends with the league totals of the games played.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +24,8 @@
 #include "league/quicksim.h"
 #include "league/stats.h"
 #include "league/team_game.h"
+#include "platform/clock.h"
+#include "platform/drivers.h"
 #include "platform/path.h"
 
 namespace {
@@ -141,7 +142,7 @@ void PrintStandings(const Season* s) {
 }
 
 int RunSeason(Season* season, const Options& o) {
-  auto started = std::chrono::steady_clock::now();
+  double started = Clock_GetSeconds();
   SeasonProgress progress{-1};
   // The store keeps the season's lines; the pitches, sacrifices and double
   // plays are taken from each game as it is played.
@@ -170,7 +171,7 @@ int RunSeason(Season* season, const Options& o) {
   else
     std::fprintf(stderr, "vrnl-sim: no rookies for the next season (%d)\n", rookies);
   if (o.json) {
-    totals.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    totals.wallSeconds = Clock_GetSeconds() - started;
     SimTotals_PrintJson(&totals, stdout);
   }
   return 0;
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  Drivers_Select(1);
   if (o.data != nullptr && !Path_SetCurrentDir(o.data)) {
     std::fprintf(stderr, "vrnl-sim: cannot enter the data directory %s\n", o.data);
     return 1;
@@ -214,7 +216,7 @@ int main(int argc, char** argv) {
   if (o.season) return RunSeason(&season, o);
 
   SimTotals totals{};
-  auto started = std::chrono::steady_clock::now();
+  double started = Clock_GetSeconds();
   int failed = 0;
   for (int n = 0; n < o.games; ++n) {
     int h = home >= 0 ? home : (2 * n + 1) % season.numTeams;
@@ -235,7 +237,7 @@ int main(int argc, char** argv) {
     if (!ended) failed = 1;
   }
   totals.wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      Clock_GetSeconds() - started;
   if (o.json) SimTotals_PrintJson(&totals, stdout);
   return failed ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/path.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <string>
@@ -76,4 +77,13 @@ TEST_F(PathTest, MakeDirsFollowsExistingSpellingsAndRefusesFiles) {
   EXPECT_EQ(Resolve("stats/saves/save0"), "Stats/Saves/Save0");
   EXPECT_EQ(Path_MakeDirs("Stats/Saves/Save0"), 1);  // already there
   EXPECT_EQ(Path_MakeDirs("Stats/Rom/Demo/Players.vr"), 0);
+}
+
+TEST_F(PathTest, MakeParentDirsMakesTheFolderOfAFile) {
+  EXPECT_EQ(Path_MakeParentDirs("STATS\\Saves\\Save1\\SeasonFile.vr"), 1);
+  EXPECT_EQ(Resolve("stats/saves/save1"), "Stats/Saves/Save1");
+  EXPECT_NE(access("Stats/Saves/Save1/SeasonFile.vr", F_OK), 0) << "only the folder is made";
+  EXPECT_EQ(Path_MakeParentDirs("Sched.vr"), 1);  // no folder part: nothing to make
+  EXPECT_EQ(Path_MakeParentDirs("Stats/Rom/Demo/Players.vr/Below/x.vr"), 0);  // under a file
+  EXPECT_EQ(Path_MakeParentDirs(nullptr), 0);
 }

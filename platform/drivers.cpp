@@ -1,0 +1,25 @@
+#include "platform/drivers.h"
+
+namespace {
+
+Drivers NullSet(int headless) {
+  return Drivers{headless, VideoDriver_Null(), GfxDriver_Null(), SoundDriver_Null(), InputDriver_Null(),
+                 NetDriver_Null()};
+}
+
+// Zero until chosen, so that a call before any choice (even from another
+// module's start-up) finds the null set rather than empty entries.
+Drivers s_drivers = {};
+
+}  // namespace
+
+void Drivers_Select(int headless) {
+  // No real driver is there to choose yet: a run with a window gets the null
+  // set too.
+  s_drivers = NullSet(headless != 0 ? 1 : 0);
+}
+
+const Drivers* Drivers_Get() {
+  if (s_drivers.video == nullptr) s_drivers = NullSet(1);
+  return &s_drivers;
+}
