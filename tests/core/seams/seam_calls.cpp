@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "core/flow.h"
-
 std::ostream& operator<<(std::ostream& out, const SeamCall& call) {
   out << call.name << "(";
   for (size_t i = 0; i < call.args.size(); ++i) out << (i > 0 ? ", " : "") << call.args[i];
@@ -34,12 +32,12 @@ void SeamRows_ExpectForwarded(const std::vector<SeamRow>& rows) {
 }
 
 void SeamTest::SetUp() {
-  savedHeadless_ = g_Flow.headless;
+  savedFlow_ = g_Flow;
   SeamCalls().clear();
 }
 
 void SeamTest::TearDown() {
-  g_Flow.headless = savedHeadless_;
+  g_Flow = savedFlow_;
   SeamCalls().clear();
 }
 

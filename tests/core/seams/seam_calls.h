@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "core/flow.h"
 
 struct SeamCall {
   std::string name;
@@ -37,8 +38,9 @@ void SeamRows_CallAll(const std::vector<SeamRow>& rows);
 // arguments; and the rows name distinct entries.
 void SeamRows_ExpectForwarded(const std::vector<SeamRow>& rows);
 
-// Keeps g_Flow.headless and the call log as every test found them; a test
-// of a module uninstalls its table in its own TearDown.
+// Keeps the flow's globals (the headless flag above all) and the call log as
+// every test found them; a test of a module uninstalls its table in its own
+// TearDown.
 class SeamTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -47,5 +49,5 @@ class SeamTest : public ::testing::Test {
   static void SetHeadless(int headless);
 
  private:
-  int32_t savedHeadless_ = 0;
+  FlowGlobals savedFlow_ = {};
 };

@@ -63,7 +63,9 @@ const AnnouncerOps kFakeAnnouncer = {
     .NotePitch = [](float errorRadius) { SeamCalls_Record("NotePitch", {errorRadius}); },
     .PickoffRemark = [](int base) { SeamCalls_Record("PickoffRemark", {double(base)}); },
     .PickoffOnce = [] { SeamCalls_Record("PickoffOnce"); },
-    .PlayResultCall = [](int pitchResult, int pitchType, float speedMph) { SeamCalls_Record("PlayResultCall", {double(pitchResult), double(pitchType), speedMph}); },
+    .PlayResultCall = [](int pitchResult, int pitchType, float speedMph) {
+      SeamCalls_Record("PlayResultCall", {double(pitchResult), double(pitchType), speedMph});
+    },
     .BallGetsAwayCall = [] { SeamCalls_Record("BallGetsAwayCall"); },
     .AfterPitch = [] { SeamCalls_Record("AfterPitch"); },
     .FlagContact = [] { SeamCalls_Record("FlagContact"); },
@@ -73,21 +75,29 @@ const AnnouncerOps kFakeAnnouncer = {
     .OutOfPlayRemark = [] { SeamCalls_Record("OutOfPlayRemark"); },
     .QueueBallPhrase = [] { SeamCalls_Record("QueueBallPhrase"); },
     .HangTimeRemark = [] { SeamCalls_Record("HangTimeRemark"); },
-    .Throw = [](int relayAnswer, float targetX, float targetY, float targetZ) { SeamCalls_Record("Throw", {double(relayAnswer), targetX, targetY, targetZ}); },
+    .Throw = [](int relayAnswer, float targetX, float targetY, float targetZ) {
+      SeamCalls_Record("Throw", {double(relayAnswer), targetX, targetY, targetZ});
+    },
     .FielderRemark = [] { SeamCalls_Record("FielderRemark"); },
     .FielderRemark2 = [] { SeamCalls_Record("FielderRemark2"); },
     .BallInPlayResult = [] { SeamCalls_Record("BallInPlayResult"); },
     .AtBatResult = [] { SeamCalls_Record("AtBatResult"); },
-    .DoublePlay = [](int runnerSlot, int outKind) { SeamCalls_Record("DoublePlay", {double(runnerSlot), double(outKind)}); },
+    .DoublePlay = [](int runnerSlot, int outKind) {
+      SeamCalls_Record("DoublePlay", {double(runnerSlot), double(outKind)});
+    },
     .ErrorRemark = [](int hitPossible) { SeamCalls_Record("ErrorRemark", {double(hitPossible)}); },
     .StealRemark = [] { SeamCalls_Record("StealRemark"); },
     .RunScored = [](int runnerSlot) { SeamCalls_Record("RunScored", {double(runnerSlot)}); },
-    .ScoringPlay = [](int runnerSlot, int baseReached) { SeamCalls_Record("ScoringPlay", {double(runnerSlot), double(baseReached)}); },
+    .ScoringPlay = [](int runnerSlot, int baseReached) {
+      SeamCalls_Record("ScoringPlay", {double(runnerSlot), double(baseReached)});
+    },
     .RunRemark = [] { SeamCalls_Record("RunRemark"); },
     .RunnerRemark = [](int runnerSlot) { SeamCalls_Record("RunnerRemark", {double(runnerSlot)}); },
     .RunnerAdvanceCall = [](int runnerSlot) { SeamCalls_Record("RunnerAdvanceCall", {double(runnerSlot)}); },
     .SlideCall = [](int slideTask) { SeamCalls_Record("SlideCall", {double(slideTask)}); },
-    .BaseRunningRemark = [](int base, int runnerSlot) { SeamCalls_Record("BaseRunningRemark", {double(base), double(runnerSlot)}); },
+    .BaseRunningRemark = [](int base, int runnerSlot) {
+      SeamCalls_Record("BaseRunningRemark", {double(base), double(runnerSlot)});
+    },
     .BullpenRemark = [] { SeamCalls_Record("BullpenRemark"); },
     .DerbySwingRemark = [](int noSwing) { SeamCalls_Record("DerbySwingRemark", {double(noSwing)}); },
     .GameOver = [] { SeamCalls_Record("GameOver"); },

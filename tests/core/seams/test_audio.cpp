@@ -10,7 +10,9 @@ namespace {
 
 // The sound engine's seams: the effects and the menu music.
 const SoundOps kFakeSound = {
+    // A point is recorded as its three coordinates, none as one -1.
     .Play = [](int table, int sample, int flags, const Vec3* point, float delay) {
+      if (point == nullptr) return SeamCalls_Record("Play", {double(table), double(sample), double(flags), -1, delay});
       SeamCalls_Record("Play", {double(table), double(sample), double(flags), point->x, point->y, point->z, delay});
     },
     .Stop = [](int table, int sample) { SeamCalls_Record("Stop", {double(table), double(sample)}); },
@@ -54,10 +56,14 @@ TEST_F(AudioSeamTest, ShownGameForwardsEveryCall) {
   SetHeadless(0);
   Install(&kFakeSound, &kFakeMusic);
   SeamRows_ExpectForwarded(kAudioRows);
+  // A sound with no point goes to the engine as it is.
+  SeamCalls().clear();
+  Audio_Play(SOUND_TABLE_GAME, 1, 0, nullptr, 0.0f);
+  const std::vector<SeamCall> noPoint = {{"Play", {8, 1, 0, -1, 0}}};
+  EXPECT_EQ(SeamCalls(), noPoint);
 }
 
-// Headless, with no table and with empty entries every call is inert; a
-// sound with no point is no error.
+// Headless, with no table and with empty entries every call is inert.
 TEST_F(AudioSeamTest, StandInsAreInert) {
   const SoundOps noSound = {};
   const MusicOps noMusic = {};
@@ -71,7 +77,6 @@ TEST_F(AudioSeamTest, StandInsAreInert) {
     SetHeadless(c.headless);
     Install(c.sound, c.music);
     SeamRows_CallAll(kAudioRows);
-    Audio_Play(SOUND_TABLE_GAME, 1, 0, nullptr, 0.0f);
     EXPECT_TRUE(SeamCalls().empty()) << "headless " << c.headless;
   }
 }

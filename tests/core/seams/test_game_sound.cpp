@@ -17,8 +17,12 @@ const GameSoundOps kFakeCrowd = {
     .CrowdReaction = [] { SeamCalls_Record("CrowdReaction"); },
     .RunScored = [] { SeamCalls_Record("RunScored"); },
     .StealCrowd = [] { SeamCalls_Record("StealCrowd"); },
-    .RunnerCrowd = [](int runnerSlot, int kind) { SeamCalls_Record("RunnerCrowd", {double(runnerSlot), double(kind)}); },
-    .AdvanceCrowd = [](int base, int runnerSlot) { SeamCalls_Record("AdvanceCrowd", {double(base), double(runnerSlot)}); },
+    .RunnerCrowd = [](int runnerSlot, int kind) {
+      SeamCalls_Record("RunnerCrowd", {double(runnerSlot), double(kind)});
+    },
+    .AdvanceCrowd = [](int base, int runnerSlot) {
+      SeamCalls_Record("AdvanceCrowd", {double(base), double(runnerSlot)});
+    },
     .OutReaction = [](int fielderActor, int runnerSlot) {
       SeamCalls_Record("OutReaction", {double(fielderActor), double(runnerSlot)});
     },
