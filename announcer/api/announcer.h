@@ -3,8 +3,14 @@
 // table. It says nothing while the announcer is off or the game is
 // simulated, and its random variations draw from random stream 1.
 //
-// The phrase tables and the speech queue come with the sound engine; until
-// then every call is a stand-in that says nothing.
+// The announcer installs its answers with Announcer_Install when the sound
+// engine starts; until then, and in every headless game, the game's own
+// stand-ins answer (core/seams/announcer.cpp): every call says nothing and
+// draws nothing, so a headless game leaves random stream 1 where the seeds
+// put it and both streams move as the game alone moves them. A shown game
+// whose announcer speaks has drawn from stream 1, so it need not equal its
+// headless twin of the same seeds. The game waits on no answer of the
+// announcer.
 #pragma once
 
 struct PlayerRecord;
@@ -75,3 +81,68 @@ void Announcer_BaseRunningRemark(int base, int runnerSlot);
 void Announcer_BullpenRemark();
 void Announcer_DerbySwingRemark(int noSwing);
 void Announcer_GameOver();
+
+// The announcer's implementations. An entry left null keeps the stand-in.
+struct AnnouncerOps {
+  // Every step and the resets.
+  void (*Update)();
+  void (*BeginGame)();
+  void (*DerbyUpdate)();
+  void (*StartGame)();
+  void (*ResetForPitch)();
+  void (*StartHalfInning)();
+
+  // The flow.
+  void (*PrePitchRemark)();
+  void (*NextBatter)();
+  void (*StartAtBat)();
+  void (*PitchingChange)();
+  void (*WalkRemark)();
+  void (*DeadBallRemark)();
+  void (*Interrupt)();
+  void (*EjectionCall)(int which);
+
+  // Pitches.
+  void (*PitchRemark)();
+  void (*NotePitch)(float errorRadius);
+  void (*PickoffRemark)(int base);
+  void (*PickoffOnce)();
+  void (*PlayResultCall)(int pitchResult, int pitchType, float speedMph);
+  void (*BallGetsAwayCall)();
+  void (*AfterPitch)();
+
+  // Batted balls.
+  void (*FlagContact)();
+  void (*RecordContact)();
+  void (*FlightCall)(int a, int b);
+  void (*InsideParkHomeRun)();
+  void (*OutOfPlayRemark)();
+  void (*QueueBallPhrase)();
+  void (*HangTimeRemark)();
+  void (*Throw)(int relayAnswer, float targetX, float targetY, float targetZ);
+  void (*FielderRemark)();
+  void (*FielderRemark2)();
+  void (*BallInPlayResult)();
+  void (*AtBatResult)();
+  void (*DoublePlay)(int runnerSlot, int outKind);
+  void (*ErrorRemark)(int hitPossible);
+
+  // Runners and runs.
+  void (*StealRemark)();
+  void (*RunScored)(int runnerSlot);
+  void (*ScoringPlay)(int runnerSlot, int baseReached);
+  void (*RunRemark)();
+  void (*RunnerRemark)(int runnerSlot);
+  void (*RunnerAdvanceCall)(int runnerSlot);
+  void (*SlideCall)(int slideTask);
+  void (*BaseRunningRemark)(int base, int runnerSlot);
+
+  // Pitchers, the derby and the end of the game.
+  void (*BullpenRemark)();
+  void (*DerbySwingRemark)(int noSwing);
+  void (*GameOver)();
+};
+
+// Installs the announcer's table (null puts the stand-ins back). The table
+// must outlive its installation.
+void Announcer_Install(const AnnouncerOps* ops);

@@ -2,8 +2,10 @@
 // the plays, the runners and the runs. Nothing while the announcer is off or
 // the game is simulated.
 //
-// The crowd samples come with the sound engine; until then every call is a
-// stand-in that does nothing.
+// The crowd installs its answers with GameSound_Install when the sound
+// engine starts; until then, and in every headless game, the game's own
+// stand-ins answer (core/seams/game_sound.cpp): every reaction is silent.
+// The game waits on no answer of the crowd.
 #pragma once
 
 // Crowd ambience and organ at the first step of a game or derby.
@@ -22,3 +24,20 @@ void GameSound_RunnerCrowd(int runnerSlot, int kind);
 void GameSound_AdvanceCrowd(int base, int runnerSlot);
 // The reaction to an out by that fielder on that runner.
 void GameSound_OutReaction(int fielderActor, int runnerSlot);
+
+// The crowd's implementations. An entry left null keeps the stand-in.
+struct GameSoundOps {
+  void (*StartAmbience)();
+  void (*StartGame)();
+  void (*PitchCrowd)();
+  void (*CrowdReaction)();
+  void (*RunScored)();
+  void (*StealCrowd)();
+  void (*RunnerCrowd)(int runnerSlot, int kind);
+  void (*AdvanceCrowd)(int base, int runnerSlot);
+  void (*OutReaction)(int fielderActor, int runnerSlot);
+};
+
+// Installs the crowd's table (null puts the stand-ins back). The table must
+// outlive its installation.
+void GameSound_Install(const GameSoundOps* ops);

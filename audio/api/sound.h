@@ -1,10 +1,12 @@
 // The game's sound effects: samples of the loaded sound tables, started now
 // or after a delay, optionally panned from a point of the field.
 //
-// There is no sound device yet, so every call is inert and the game runs
-// silent. With the device, a delayed start is kept in a list of 10 pending
-// sounds (dropped when the list is full), and nothing plays while sound is
-// off or the table is not loaded.
+// The sound engine installs its answers with Sound_Install when it starts;
+// until then, and in every headless game, the game's own stand-ins answer
+// (core/seams/sound.cpp): every call is inert and the game runs silent. The
+// game waits on no answer of this module. With the device, a delayed start
+// is kept in a list of 10 pending sounds (dropped when the list is full),
+// and nothing plays while sound is off or the table is not loaded.
 #pragma once
 #include "core/mathlib.h"
 
@@ -25,3 +27,15 @@ void Audio_Stop(int table, int sample);
 void Audio_SetVolume(int table, int sample, int volume);
 // End of every game step: starts the delayed sounds whose time has come.
 void Audio_Update();
+
+// The sound engine's implementations. An entry left null keeps the stand-in.
+struct SoundOps {
+  void (*Play)(int table, int sample, int flags, const Vec3* point, float delay);
+  void (*Stop)(int table, int sample);
+  void (*SetVolume)(int table, int sample, int volume);
+  void (*Update)();
+};
+
+// Installs the sound engine's table (null puts the stand-ins back). The
+// table must outlive its installation.
+void Sound_Install(const SoundOps* ops);

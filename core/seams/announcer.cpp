@@ -1,59 +1,96 @@
+// The announcer as the game sees it, and its stand-ins.
 #include "announcer/api/announcer.h"
 
-#include "league/player.h"
-#include "league/stats.h"
+#include "core/seams/seam.h"
 
-// No phrase tables yet: every call below says nothing.
+namespace {
+const AnnouncerOps* s_ops = nullptr;
 
-void Announcer_Update() {}
-void Announcer_BeginGame() {}
-void Announcer_DerbyUpdate() {}
-void Announcer_StartGame() {}
-void Announcer_ResetForPitch() {}
-void Announcer_StartHalfInning() {}
+// The one place that decides between the announcer and the stand-in.
+const AnnouncerOps* Live() { return Seam_GameShown() ? s_ops : nullptr; }
 
-void Announcer_PrePitchRemark() {}
-void Announcer_NextBatter() {}
-void Announcer_StartAtBat() {}
-void Announcer_PitchingChange() {}
-void Announcer_WalkRemark() {}
-void Announcer_DeadBallRemark() {}
-void Announcer_Interrupt() {}
-void Announcer_EjectionCall(int /*which*/) {}
+// Without the phrase tables every call says nothing and draws nothing from
+// the random streams, so each call is only forwarded: to the announcer's
+// entry when it runs one, else nowhere.
+void Forward(void (*AnnouncerOps::*entry)()) {
+  const AnnouncerOps* o = Live();
+  if (o != nullptr && o->*entry != nullptr) (o->*entry)();
+}
 
-void Announcer_PitchRemark() {}
-void Announcer_NotePitch(float /*errorRadius*/) {}
-void Announcer_PickoffRemark(int /*base*/) {}
-void Announcer_PickoffOnce() {}
-void Announcer_PlayResultCall(int /*pitchResult*/, int /*pitchType*/, float /*speedMph*/) {}
-void Announcer_BallGetsAwayCall() {}
-void Announcer_AfterPitch() {}
+void Forward(void (*AnnouncerOps::*entry)(int), int a) {
+  const AnnouncerOps* o = Live();
+  if (o != nullptr && o->*entry != nullptr) (o->*entry)(a);
+}
 
-void Announcer_FlagContact() {}
-void Announcer_RecordContact() {}
-void Announcer_FlightCall(int /*a*/, int /*b*/) {}
-void Announcer_InsideParkHomeRun() {}
-void Announcer_OutOfPlayRemark() {}
-void Announcer_QueueBallPhrase() {}
-void Announcer_HangTimeRemark() {}
-void Announcer_Throw(int /*relayAnswer*/, float /*targetX*/, float /*targetY*/, float /*targetZ*/) {}
-void Announcer_FielderRemark() {}
-void Announcer_FielderRemark2() {}
-void Announcer_BallInPlayResult() {}
-void Announcer_AtBatResult() {}
-void Announcer_DoublePlay(int /*runnerSlot*/, int /*outKind*/) {}
-void Announcer_ErrorRemark(int /*hitPossible*/) {}
+void Forward(void (*AnnouncerOps::*entry)(int, int), int a, int b) {
+  const AnnouncerOps* o = Live();
+  if (o != nullptr && o->*entry != nullptr) (o->*entry)(a, b);
+}
+}  // namespace
 
-void Announcer_StealRemark() {}
-void Announcer_RunScored(int /*runnerSlot*/) {}
-void Announcer_ScoringPlay(int /*runnerSlot*/, int /*baseReached*/) {}
-void Announcer_RunRemark() {}
-void Announcer_RunnerRemark(int /*runnerSlot*/) {}
-void Announcer_RunnerAdvanceCall(int /*runnerSlot*/) {}
-void Announcer_SlideCall(int /*slideTask*/) {}
-void Announcer_BaseRunningRemark(int /*base*/, int /*runnerSlot*/) {}
+void Announcer_Install(const AnnouncerOps* ops) { s_ops = ops; }
 
-void Announcer_BullpenRemark() {}
-void Announcer_DerbySwingRemark(int /*noSwing*/) {}
-void Announcer_GameOver() {}
+void Announcer_Update() { Forward(&AnnouncerOps::Update); }
+void Announcer_BeginGame() { Forward(&AnnouncerOps::BeginGame); }
+void Announcer_DerbyUpdate() { Forward(&AnnouncerOps::DerbyUpdate); }
+void Announcer_StartGame() { Forward(&AnnouncerOps::StartGame); }
+void Announcer_ResetForPitch() { Forward(&AnnouncerOps::ResetForPitch); }
+void Announcer_StartHalfInning() { Forward(&AnnouncerOps::StartHalfInning); }
 
+void Announcer_PrePitchRemark() { Forward(&AnnouncerOps::PrePitchRemark); }
+void Announcer_NextBatter() { Forward(&AnnouncerOps::NextBatter); }
+void Announcer_StartAtBat() { Forward(&AnnouncerOps::StartAtBat); }
+void Announcer_PitchingChange() { Forward(&AnnouncerOps::PitchingChange); }
+void Announcer_WalkRemark() { Forward(&AnnouncerOps::WalkRemark); }
+void Announcer_DeadBallRemark() { Forward(&AnnouncerOps::DeadBallRemark); }
+void Announcer_Interrupt() { Forward(&AnnouncerOps::Interrupt); }
+void Announcer_EjectionCall(int which) { Forward(&AnnouncerOps::EjectionCall, which); }
+
+void Announcer_PitchRemark() { Forward(&AnnouncerOps::PitchRemark); }
+void Announcer_NotePitch(float errorRadius) {
+  const AnnouncerOps* o = Live();
+  if (o != nullptr && o->NotePitch != nullptr) o->NotePitch(errorRadius);
+}
+void Announcer_PickoffRemark(int base) { Forward(&AnnouncerOps::PickoffRemark, base); }
+void Announcer_PickoffOnce() { Forward(&AnnouncerOps::PickoffOnce); }
+void Announcer_PlayResultCall(int pitchResult, int pitchType, float speedMph) {
+  const AnnouncerOps* o = Live();
+  if (o != nullptr && o->PlayResultCall != nullptr) o->PlayResultCall(pitchResult, pitchType, speedMph);
+}
+void Announcer_BallGetsAwayCall() { Forward(&AnnouncerOps::BallGetsAwayCall); }
+void Announcer_AfterPitch() { Forward(&AnnouncerOps::AfterPitch); }
+
+void Announcer_FlagContact() { Forward(&AnnouncerOps::FlagContact); }
+void Announcer_RecordContact() { Forward(&AnnouncerOps::RecordContact); }
+void Announcer_FlightCall(int a, int b) { Forward(&AnnouncerOps::FlightCall, a, b); }
+void Announcer_InsideParkHomeRun() { Forward(&AnnouncerOps::InsideParkHomeRun); }
+void Announcer_OutOfPlayRemark() { Forward(&AnnouncerOps::OutOfPlayRemark); }
+void Announcer_QueueBallPhrase() { Forward(&AnnouncerOps::QueueBallPhrase); }
+void Announcer_HangTimeRemark() { Forward(&AnnouncerOps::HangTimeRemark); }
+void Announcer_Throw(int relayAnswer, float targetX, float targetY, float targetZ) {
+  const AnnouncerOps* o = Live();
+  if (o != nullptr && o->Throw != nullptr) o->Throw(relayAnswer, targetX, targetY, targetZ);
+}
+void Announcer_FielderRemark() { Forward(&AnnouncerOps::FielderRemark); }
+void Announcer_FielderRemark2() { Forward(&AnnouncerOps::FielderRemark2); }
+void Announcer_BallInPlayResult() { Forward(&AnnouncerOps::BallInPlayResult); }
+void Announcer_AtBatResult() { Forward(&AnnouncerOps::AtBatResult); }
+void Announcer_DoublePlay(int runnerSlot, int outKind) { Forward(&AnnouncerOps::DoublePlay, runnerSlot, outKind); }
+void Announcer_ErrorRemark(int hitPossible) { Forward(&AnnouncerOps::ErrorRemark, hitPossible); }
+
+void Announcer_StealRemark() { Forward(&AnnouncerOps::StealRemark); }
+void Announcer_RunScored(int runnerSlot) { Forward(&AnnouncerOps::RunScored, runnerSlot); }
+void Announcer_ScoringPlay(int runnerSlot, int baseReached) {
+  Forward(&AnnouncerOps::ScoringPlay, runnerSlot, baseReached);
+}
+void Announcer_RunRemark() { Forward(&AnnouncerOps::RunRemark); }
+void Announcer_RunnerRemark(int runnerSlot) { Forward(&AnnouncerOps::RunnerRemark, runnerSlot); }
+void Announcer_RunnerAdvanceCall(int runnerSlot) { Forward(&AnnouncerOps::RunnerAdvanceCall, runnerSlot); }
+void Announcer_SlideCall(int slideTask) { Forward(&AnnouncerOps::SlideCall, slideTask); }
+void Announcer_BaseRunningRemark(int base, int runnerSlot) {
+  Forward(&AnnouncerOps::BaseRunningRemark, base, runnerSlot);
+}
+
+void Announcer_BullpenRemark() { Forward(&AnnouncerOps::BullpenRemark); }
+void Announcer_DerbySwingRemark(int noSwing) { Forward(&AnnouncerOps::DerbySwingRemark, noSwing); }
+void Announcer_GameOver() { Forward(&AnnouncerOps::GameOver); }

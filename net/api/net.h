@@ -3,10 +3,29 @@
 // per-step lockstep exchange, the in-game action messages, the settings
 // exchange and the waiting indicator.
 //
-// There is no network session yet, so this machine is alone: it is the
-// master, every machine (itself) is ready, no frame message ever waits and
-// nothing is sent. The sync point bookkeeping is kept so that the flow's
-// Synch state behaves as it will with a peer.
+// The network session installs its answers with Net_Install when it starts;
+// until then, and in every headless game, the game's own stand-ins answer
+// (core/seams/net.cpp): this machine is alone, so it is the master, every
+// machine (itself) is ready, no frame message ever waits, no settings came
+// in, the synchronised camera yaw is 0 and nothing is sent or shown.
+//
+// The sync point bookkeeping (g_Net) is the game's, kept the same whether
+// the session runs or not, so that the flow's Synch state behaves alike
+// alone and with a peer: the game records a point first and then tells the
+// session (Net_SetSyncPoint, NetSync_SendSyncPoint, NetSync_EndSyncPoint),
+// and Net_GetSyncPoint always answers from g_Net.
+//
+// The game waits on two answers of the session, and a session that is
+// installed answers them itself:
+// - Net_AllReady: the Synch state and the wait before a network game hold
+//   (the waiting indicator blinking) while it answers 0. It must answer 1
+//   once every machine has reached the point this machine waits at
+//   (Net_GetSyncPoint), and 1 whenever there is no peer to wait for, or a
+//   shown game would never leave Synch.
+// - NetSync_SlaveFrame: a slave's on-field step is held while it answers 0.
+//   It must answer 1 once the master's entry for the frame has arrived,
+//   having given this machine the master's input and clock of that frame;
+//   the game asks it only on a slave in lockstep.
 #pragma once
 #include <cstdint>
 
@@ -28,19 +47,23 @@ struct NetGlobals {
 
 extern NetGlobals g_Net;
 
-// 1 when every machine of the network game is ready (alone: 1).
+// 1 when every machine of the network game is ready (alone: 1); see the
+// contract above.
 int Net_AllReady();
 // 1 on the master (alone: 1).
 int Net_IsMaster();
-// The synchronisation point this machine waits at, 0 none.
+// The synchronisation point this machine waits at, 0 none (g_Net's).
 int Net_GetSyncPoint();
+// Records the point in g_Net and then tells the session.
 void Net_SetSyncPoint(int point);
 
-// The master announces a synchronisation point.
+// The master announces a synchronisation point (recorded in g_Net as the
+// last announced, then sent).
 void NetSync_SendSyncPoint(int point, int flag);
-// Closes a synchronisation point: this machine is ready and waits at it
-// (Net_GetSyncPoint answers it), the frame queues are drained, the game
-// record's lockstep is cleared, the clock notes the end of the synch wait and
+// Closes a synchronisation point. The game's part, always done first: this
+// machine is ready and waits at it (Net_GetSyncPoint answers it, g_Net counts
+// it closed), the game record's lockstep is cleared and the clock notes the
+// end of the synch wait. The session's part: the frame queues are drained and
 // the ready message goes out with the point and the seed of random stream 0.
 void NetSync_EndSyncPoint(int point);
 // Drop stale frame messages at a synchronisation point (the second also at
@@ -55,7 +78,7 @@ void NetSync_SendPadChanges(int frame);
 void NetSync_ApplyHeldInput();
 // 0 while the master's entry for the frame has not arrived; on arrival the
 // slave takes the master's input and clock from it. Alone there is nothing
-// to wait for: 1.
+// to wait for: 1. See the contract above.
 int NetSync_SlaveFrame(int frame);
 // The camera yaw carried by the current synchronised frame (alone: 0).
 float NetSync_GetFrameFloat();
@@ -75,3 +98,40 @@ int NetSync_SettingsExchanged();
 void NetOverlay_Refresh(int which);
 void NetOverlay_BlinkWaiting(int which);
 void NetOverlay_HideWaiting(int which);
+
+// The network session's implementations. An entry left null keeps the
+// stand-in. Net_GetSyncPoint has no entry: g_Net answers it.
+struct NetOps {
+  int (*AllReady)();
+  int (*IsMaster)();
+  // Told after the game has recorded the point in g_Net.
+  void (*SetSyncPoint)(int point);
+  void (*SendSyncPoint)(int point, int flag);
+  void (*EndSyncPoint)(int point);
+  void (*CheckFrameQueue)();
+  void (*CheckFrameQueue2)();
+
+  // The per-step lockstep exchange.
+  void (*ApplyPadMessages)(int frame);
+  void (*SendMasterFrameEntry)(int frame, float step);
+  void (*SendPadChanges)(int frame);
+  void (*ApplyHeldInput)();
+  int (*SlaveFrame)(int frame);
+  float (*GetFrameFloat)();
+
+  // Messages and settings.
+  void (*SendAction)(int kind, int a, int b);
+  void (*SendChoice)(int kind, int a, int b, int c, int d);
+  void (*HandleAction)(int kind, int a, int b);
+  void (*SendBothSettings)();
+  int (*SettingsExchanged)();
+
+  // The waiting indicator.
+  void (*Refresh)(int which);
+  void (*BlinkWaiting)(int which);
+  void (*HideWaiting)(int which);
+};
+
+// Installs the network session's table (null puts the stand-ins back). The
+// table must outlive its installation.
+void Net_Install(const NetOps* ops);

@@ -1,66 +1,53 @@
-// What the seam tests share: the log that a fake module's entries write
-// their calls to, the checks that a table of entries is only heard in a
-// shown game and that null entries are never heard, and a fixture member
-// that leaves the headless switch and the log as it found them.
+// What the fake module tables of the seam tests receive: every fake entry
+// records its name and arguments in one log, so a test can tell which calls
+// were forwarded to the module and which stayed with the stand-in.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/flow.h"
 
-namespace seamtest {
+struct SeamCall {
+  std::string name;
+  std::vector<double> args;
+  bool operator==(const SeamCall&) const = default;
+};
 
-// The calls the fake entries received, oldest first.
-inline std::vector<std::string> calls;
+std::ostream& operator<<(std::ostream& out, const SeamCall& call);
 
-inline void Log(const std::string& call) { calls.push_back(call); }
+// The calls recorded since the log was last cleared.
+std::vector<SeamCall>& SeamCalls();
+void SeamCalls_Record(const char* name, std::vector<double> args = {});
 
-// One public function of a module and the name its fake entry logs.
-struct Entry {
+// One call the game makes through a seam and what the module's entry must
+// receive for it.
+struct SeamRow {
   const char* name;
   void (*call)();
+  std::vector<double> args;
 };
 
-// With the fake table installed: each function called headless reaches no
-// entry, called in a shown game it reaches its own entry exactly once.
-inline void ExpectHeardOnlyWhenShown(const Entry* entries, size_t count) {
-  for (size_t i = 0; i < count; i++) {
-    const Entry& e = entries[i];
-    g_Flow.headless = 1;
-    calls.clear();
-    e.call();
-    EXPECT_TRUE(calls.empty()) << e.name << " headless";
-    g_Flow.headless = 0;
-    e.call();
-    EXPECT_EQ(calls, std::vector<std::string>{e.name}) << e.name << " shown";
-  }
-}
+// Runs every row's call with the log cleared first; the log then holds what
+// reached the fake table.
+void SeamRows_CallAll(const std::vector<SeamRow>& rows);
+// Each row's call, made alone, reaches its own entry once with its
+// arguments; and the rows name distinct entries.
+void SeamRows_ExpectForwarded(const std::vector<SeamRow>& rows);
 
-// With a table of null entries installed: no function reaches an entry.
-inline void ExpectNullEntriesUnheard(const Entry* entries, size_t count) {
-  g_Flow.headless = 0;
-  calls.clear();
-  for (size_t i = 0; i < count; i++) entries[i].call();
-  EXPECT_TRUE(calls.empty());
-}
-
-// A fixture member: saves the headless switch and empties the log, and
-// puts both back when the test is over, whatever order the tests run in.
-class HeadlessSaved {
- public:
-  HeadlessSaved() : saved_(g_Flow.headless) { calls.clear(); }
-  ~HeadlessSaved() {
-    g_Flow.headless = saved_;
-    calls.clear();
-  }
-  HeadlessSaved(const HeadlessSaved&) = delete;
-  HeadlessSaved& operator=(const HeadlessSaved&) = delete;
+// Keeps the flow's globals (the headless flag above all) and the call log as
+// every test found them; a test of a module uninstalls its table in its own
+// TearDown.
+class SeamTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // headless 1: the game runs alone; 0: it is shown.
+  static void SetHeadless(int headless);
 
  private:
-  int saved_;
+  FlowGlobals savedFlow_ = {};
 };
-
-}  // namespace seamtest

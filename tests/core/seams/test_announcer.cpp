@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "core/random.h"
 #include "league/player.h"
 #include "league/stats.h"
+#include "seam_calls.h"
 
 namespace {
 
@@ -37,6 +40,169 @@ TEST(AnnouncerPlayerQuality, SluggingOfTheBattingProfile) {
     EXPECT_FLOAT_EQ(Announcer_PlayerQuality(&p), c.quality) << "at-bats " << c.atBats;
   }
   EXPECT_EQ(Announcer_PlayerQuality(nullptr), 0.0f);
+}
+
+// The announcer's seam: every call of the game, its fake entry and the
+// arguments the entry must receive.
+const AnnouncerOps kFakeAnnouncer = {
+    .Update = [] { SeamCalls_Record("Update"); },
+    .BeginGame = [] { SeamCalls_Record("BeginGame"); },
+    .DerbyUpdate = [] { SeamCalls_Record("DerbyUpdate"); },
+    .StartGame = [] { SeamCalls_Record("StartGame"); },
+    .ResetForPitch = [] { SeamCalls_Record("ResetForPitch"); },
+    .StartHalfInning = [] { SeamCalls_Record("StartHalfInning"); },
+    .PrePitchRemark = [] { SeamCalls_Record("PrePitchRemark"); },
+    .NextBatter = [] { SeamCalls_Record("NextBatter"); },
+    .StartAtBat = [] { SeamCalls_Record("StartAtBat"); },
+    .PitchingChange = [] { SeamCalls_Record("PitchingChange"); },
+    .WalkRemark = [] { SeamCalls_Record("WalkRemark"); },
+    .DeadBallRemark = [] { SeamCalls_Record("DeadBallRemark"); },
+    .Interrupt = [] { SeamCalls_Record("Interrupt"); },
+    .EjectionCall = [](int which) { SeamCalls_Record("EjectionCall", {double(which)}); },
+    .PitchRemark = [] { SeamCalls_Record("PitchRemark"); },
+    .NotePitch = [](float errorRadius) { SeamCalls_Record("NotePitch", {errorRadius}); },
+    .PickoffRemark = [](int base) { SeamCalls_Record("PickoffRemark", {double(base)}); },
+    .PickoffOnce = [] { SeamCalls_Record("PickoffOnce"); },
+    .PlayResultCall = [](int pitchResult, int pitchType, float speedMph) {
+      SeamCalls_Record("PlayResultCall", {double(pitchResult), double(pitchType), speedMph});
+    },
+    .BallGetsAwayCall = [] { SeamCalls_Record("BallGetsAwayCall"); },
+    .AfterPitch = [] { SeamCalls_Record("AfterPitch"); },
+    .FlagContact = [] { SeamCalls_Record("FlagContact"); },
+    .RecordContact = [] { SeamCalls_Record("RecordContact"); },
+    .FlightCall = [](int a, int b) { SeamCalls_Record("FlightCall", {double(a), double(b)}); },
+    .InsideParkHomeRun = [] { SeamCalls_Record("InsideParkHomeRun"); },
+    .OutOfPlayRemark = [] { SeamCalls_Record("OutOfPlayRemark"); },
+    .QueueBallPhrase = [] { SeamCalls_Record("QueueBallPhrase"); },
+    .HangTimeRemark = [] { SeamCalls_Record("HangTimeRemark"); },
+    .Throw = [](int relayAnswer, float targetX, float targetY, float targetZ) {
+      SeamCalls_Record("Throw", {double(relayAnswer), targetX, targetY, targetZ});
+    },
+    .FielderRemark = [] { SeamCalls_Record("FielderRemark"); },
+    .FielderRemark2 = [] { SeamCalls_Record("FielderRemark2"); },
+    .BallInPlayResult = [] { SeamCalls_Record("BallInPlayResult"); },
+    .AtBatResult = [] { SeamCalls_Record("AtBatResult"); },
+    .DoublePlay = [](int runnerSlot, int outKind) {
+      SeamCalls_Record("DoublePlay", {double(runnerSlot), double(outKind)});
+    },
+    .ErrorRemark = [](int hitPossible) { SeamCalls_Record("ErrorRemark", {double(hitPossible)}); },
+    .StealRemark = [] { SeamCalls_Record("StealRemark"); },
+    .RunScored = [](int runnerSlot) { SeamCalls_Record("RunScored", {double(runnerSlot)}); },
+    .ScoringPlay = [](int runnerSlot, int baseReached) {
+      SeamCalls_Record("ScoringPlay", {double(runnerSlot), double(baseReached)});
+    },
+    .RunRemark = [] { SeamCalls_Record("RunRemark"); },
+    .RunnerRemark = [](int runnerSlot) { SeamCalls_Record("RunnerRemark", {double(runnerSlot)}); },
+    .RunnerAdvanceCall = [](int runnerSlot) { SeamCalls_Record("RunnerAdvanceCall", {double(runnerSlot)}); },
+    .SlideCall = [](int slideTask) { SeamCalls_Record("SlideCall", {double(slideTask)}); },
+    .BaseRunningRemark = [](int base, int runnerSlot) {
+      SeamCalls_Record("BaseRunningRemark", {double(base), double(runnerSlot)});
+    },
+    .BullpenRemark = [] { SeamCalls_Record("BullpenRemark"); },
+    .DerbySwingRemark = [](int noSwing) { SeamCalls_Record("DerbySwingRemark", {double(noSwing)}); },
+    .GameOver = [] { SeamCalls_Record("GameOver"); },
+};
+
+const std::vector<SeamRow> kAnnouncerRows = {
+      {"Update", [] { Announcer_Update(); }, {}},
+      {"BeginGame", [] { Announcer_BeginGame(); }, {}},
+      {"DerbyUpdate", [] { Announcer_DerbyUpdate(); }, {}},
+      {"StartGame", [] { Announcer_StartGame(); }, {}},
+      {"ResetForPitch", [] { Announcer_ResetForPitch(); }, {}},
+      {"StartHalfInning", [] { Announcer_StartHalfInning(); }, {}},
+      {"PrePitchRemark", [] { Announcer_PrePitchRemark(); }, {}},
+      {"NextBatter", [] { Announcer_NextBatter(); }, {}},
+      {"StartAtBat", [] { Announcer_StartAtBat(); }, {}},
+      {"PitchingChange", [] { Announcer_PitchingChange(); }, {}},
+      {"WalkRemark", [] { Announcer_WalkRemark(); }, {}},
+      {"DeadBallRemark", [] { Announcer_DeadBallRemark(); }, {}},
+      {"Interrupt", [] { Announcer_Interrupt(); }, {}},
+      {"EjectionCall", [] { Announcer_EjectionCall(1); }, {1}},
+      {"PitchRemark", [] { Announcer_PitchRemark(); }, {}},
+      {"NotePitch", [] { Announcer_NotePitch(1.5f); }, {1.5}},
+      {"PickoffRemark", [] { Announcer_PickoffRemark(2); }, {2}},
+      {"PickoffOnce", [] { Announcer_PickoffOnce(); }, {}},
+      {"PlayResultCall", [] { Announcer_PlayResultCall(3, 2, 91.5f); }, {3, 2, 91.5}},
+      {"BallGetsAwayCall", [] { Announcer_BallGetsAwayCall(); }, {}},
+      {"AfterPitch", [] { Announcer_AfterPitch(); }, {}},
+      {"FlagContact", [] { Announcer_FlagContact(); }, {}},
+      {"RecordContact", [] { Announcer_RecordContact(); }, {}},
+      {"FlightCall", [] { Announcer_FlightCall(1, 0); }, {1, 0}},
+      {"InsideParkHomeRun", [] { Announcer_InsideParkHomeRun(); }, {}},
+      {"OutOfPlayRemark", [] { Announcer_OutOfPlayRemark(); }, {}},
+      {"QueueBallPhrase", [] { Announcer_QueueBallPhrase(); }, {}},
+      {"HangTimeRemark", [] { Announcer_HangTimeRemark(); }, {}},
+      {"Throw", [] { Announcer_Throw(1, 0.75f, 42.5f, 1.5f); }, {1, 0.75, 42.5, 1.5}},
+      {"FielderRemark", [] { Announcer_FielderRemark(); }, {}},
+      {"FielderRemark2", [] { Announcer_FielderRemark2(); }, {}},
+      {"BallInPlayResult", [] { Announcer_BallInPlayResult(); }, {}},
+      {"AtBatResult", [] { Announcer_AtBatResult(); }, {}},
+      {"DoublePlay", [] { Announcer_DoublePlay(2, 15); }, {2, 15}},
+      {"ErrorRemark", [] { Announcer_ErrorRemark(1); }, {1}},
+      {"StealRemark", [] { Announcer_StealRemark(); }, {}},
+      {"RunScored", [] { Announcer_RunScored(3); }, {3}},
+      {"ScoringPlay", [] { Announcer_ScoringPlay(2, 4); }, {2, 4}},
+      {"RunRemark", [] { Announcer_RunRemark(); }, {}},
+      {"RunnerRemark", [] { Announcer_RunnerRemark(1); }, {1}},
+      {"RunnerAdvanceCall", [] { Announcer_RunnerAdvanceCall(2); }, {2}},
+      {"SlideCall", [] { Announcer_SlideCall(202); }, {202}},
+      {"BaseRunningRemark", [] { Announcer_BaseRunningRemark(3, 1); }, {3, 1}},
+      {"BullpenRemark", [] { Announcer_BullpenRemark(); }, {}},
+      {"DerbySwingRemark", [] { Announcer_DerbySwingRemark(1); }, {1}},
+      {"GameOver", [] { Announcer_GameOver(); }, {}},
+};
+
+class AnnouncerSeamTest : public SeamTest {
+ protected:
+  void TearDown() override {
+    Announcer_Install(nullptr);
+    SeamTest::TearDown();
+  }
+};
+
+// Every entry of the table has its row.
+TEST_F(AnnouncerSeamTest, EveryEntryHasARow) {
+  EXPECT_EQ(kAnnouncerRows.size(), sizeof(AnnouncerOps) / sizeof(void (*)()));
+}
+
+TEST_F(AnnouncerSeamTest, ShownGameForwardsEveryCall) {
+  SetHeadless(0);
+  Announcer_Install(&kFakeAnnouncer);
+  SeamRows_ExpectForwarded(kAnnouncerRows);
+}
+
+// Headless, with no table and with empty entries the stand-ins run: nothing
+// is said and neither random stream moves.
+TEST_F(AnnouncerSeamTest, StandInsSayAndDrawNothing) {
+  const AnnouncerOps empty = {};
+  struct Case {
+    int headless;
+    const AnnouncerOps* ops;
+  };
+  const Case cases[] = {{1, &kFakeAnnouncer}, {0, nullptr}, {0, &empty}};
+  const RandomStreams saved = g_Random;
+  Random_SetSeed(RANDOM_GAME, 12345);
+  Random_SetSeed(RANDOM_SOUND, 67890);
+  for (const Case& c : cases) {
+    SetHeadless(c.headless);
+    Announcer_Install(c.ops);
+    SeamRows_CallAll(kAnnouncerRows);
+    EXPECT_TRUE(SeamCalls().empty()) << "headless " << c.headless;
+    EXPECT_EQ(Random_GetSeed(RANDOM_GAME), 12345);
+    EXPECT_EQ(Random_GetSeed(RANDOM_SOUND), 67890);
+  }
+  g_Random = saved;
+}
+
+// One entry filled: that call goes to it, every other keeps its stand-in.
+TEST_F(AnnouncerSeamTest, NullEntriesKeepTheStandIn) {
+  AnnouncerOps one = {};
+  one.ScoringPlay = kFakeAnnouncer.ScoringPlay;
+  SetHeadless(0);
+  Announcer_Install(&one);
+  SeamRows_CallAll(kAnnouncerRows);
+  const std::vector<SeamCall> expected = {{"ScoringPlay", {2, 4}}};
+  EXPECT_EQ(SeamCalls(), expected);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/tuning.h"
-#include "seam_calls.h"
+#include "seam_log.h"
 #include "tests/support/menus_entered.h"
 
 namespace {

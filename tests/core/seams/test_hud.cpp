@@ -8,7 +8,7 @@
 
 #include "core/flow.h"
 #include "core/game_clock.h"
-#include "seam_calls.h"
+#include "seam_log.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "net/api/net.h"
-#include "seam_calls.h"
+#include "seam_log.h"
 
 namespace {
 
