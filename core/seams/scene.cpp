@@ -1,5 +1,6 @@
-// The scene's hand-over to the actors. The scene loader of a shown game
-// fills these; a headless game keeps them as they start.
+// The scene's hand-over to the actors and the values it starts with. The
+// scene loader of a shown game fills these; a headless game keeps them as
+// they start. They are data, so there is nothing to forward.
 #include "engine/api/scene.h"
 
 ActorArtTables g_ActorArt;

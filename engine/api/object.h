@@ -1,14 +1,17 @@
-// Scene objects addressed by handles: the game code places, shows and poses
-// the objects of the 3-D scene through these calls and never reads an engine
-// record. Every operation answers a status word, 0 for success, which the
-// game code ignores.
+// Scene objects addressed by handles: the game places, shows, dresses and
+// poses the objects of the 3-D scene through these calls and never reads an
+// engine record. Every operation answers a status word, 0 for success, which
+// the game ignores. The scene engine installs its entry points with
+// Object_Install when it starts.
 //
-// Until the scene engine exists the program runs headless: every operation
-// accepts its arguments, changes nothing and answers 0; the queries write
-// their neutral values (frame 0, offset (0, 0, 0)). The exceptions are the
-// headless figure models of engine/animation.h (Anim_CreateModel): the
-// model calls below keep their animation, frame and mirroring and answer
-// from them; on any other handle they change nothing as before.
+// Until then, and in every headless game, the game's stand-ins answer
+// (core/seams/object.cpp): every operation accepts its arguments, changes
+// nothing and answers 0; the queries write their neutral values (frame 0,
+// offset (0, 0, 0)) and every record may be released. The exceptions are the
+// game's own figure models (core/animation.h, Anim_CreateModel), which time
+// every actor's task and carry his root motion: the model calls below keep
+// their animation, frame and mirroring and answer from them; on any other
+// handle they change nothing, like the other calls.
 #pragma once
 #include <cstdint>
 
@@ -61,3 +64,34 @@ int OBJ_SetLineColour(EngineHandle line, float red, float green, float blue, flo
 // class word: 0 camera, 1 object node, 2 view). Non-zero when the caller
 // may release the record's block; headless, every record may be released.
 int OBJ_DestroyHandle(QueueEntry* record);
+
+// The scene engine's implementations. An entry left null keeps the stand-in.
+// The game times its actors' tasks by the model calls and moves them by the
+// root offset, so the scene's SetModelAnim, SetModelFrame, SetModelMirrored,
+// GetModelAnimLength and GetModelAnimPos must answer the frame, the length
+// and the root offset from the same keyframe data and rules as the stand-in
+// (core/animation.h: ANIM_GetLength, MODEL_GetRootPosition); handed the
+// handle of one of the game's own figure models (Anim_GetModel finds it),
+// they work on that record as the stand-in does. A shown game then moves
+// its actors as a headless one does.
+struct ObjectOps {
+  int (*Show)(EngineHandle handle, int shown);
+  int (*SetPosition)(EngineHandle handle, const Vec3* position);
+  int (*SetOrientation)(EngineHandle handle, const Vec3* forward, const Vec3* up);
+  int (*SetRotation)(EngineHandle handle, float a, float b, float c);
+  int (*SetScale)(EngineHandle handle, float scale);
+  int (*ApplyTextureSet)(EngineHandle model, TextureSet* set);
+  int (*ReplaceModelTexture)(EngineHandle model, int oldTexture, int newTexture);
+  int (*SetModelDetail)(EngineHandle model, int level);
+  int (*SetModelMirrored)(EngineHandle model, int mirrored);
+  int (*SetModelAnim)(EngineHandle model, uint32_t animation, int slot, int rootMotionOff);
+  int (*SetModelFrame)(EngineHandle model, int32_t frame);
+  int (*GetModelAnimLength)(EngineHandle model, int32_t* outFrame);
+  int (*GetModelAnimPos)(EngineHandle model, Vec3* out);
+  int (*SetLineColour)(EngineHandle line, float red, float green, float blue, float alpha);
+  int (*DestroyHandle)(QueueEntry* record);
+};
+
+// Installs the scene engine's table (null puts the stand-ins back). The
+// table must outlive its installation.
+void Object_Install(const ObjectOps* ops);

@@ -1,9 +1,12 @@
 // What the scene hands the actors to dress and place them: the texture
 // tables of the player and umpire models, the graphics options the actors
-// read, and the slide-dust objects. The scene loader fills them when it
-// builds the ballpark; a headless game leaves them as they start (no
-// textures, default options, no dust objects), and the actor code works on
-// them all the same.
+// read, and the slide-dust objects. These are plain records, not calls, so
+// the scene has no table to install: its loader fills them when it builds
+// the ballpark, and the actor code reads them all the same whether it did or
+// not. Until then, and in every headless game, they keep the values they
+// start with (core/seams/scene.cpp): no texture sets and texture number 0
+// everywhere, the default options, and no dust objects (the actors still
+// note where the dust would lie).
 #pragma once
 #include <cstdint>
 

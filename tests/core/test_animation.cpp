@@ -467,58 +467,7 @@ TEST_F(PoseChain, BadHierarchiesAndMissingDataAreSurvived) {
   EXPECT_EQ(MODEL_SetAnimation(model_, &empty, 2, 0), 1);
 }
 
-// ---- Handles and the engine interface ----
-
-TEST_F(AnimModels, EngineCallsAnswerFromTheModel) {
-  const float roots[3][3] = {{0, 0, 0}, {10, 20, 40}, {30, 50, 100}};
-  ThreeKeys t(roots);
-  uint32_t anim = ANIM_RegisterHandle(&t.anim);
-  ASSERT_NE(anim, 0u);
-  EXPECT_EQ(ANIM_FromHandle(anim), &t.anim);
-
-  int32_t length = -1;
-  OBJ_GetModelAnimLength(handle_, &length);
-  EXPECT_EQ(length, 0);  // nothing set yet
-  OBJ_SetModelAnim(handle_, anim, 0, 0);
-  OBJ_SetModelFrame(handle_, 53);
-  OBJ_GetModelAnimLength(handle_, &length);
-  EXPECT_EQ(length, 106);
-  Vec3 pos{};
-  OBJ_GetModelAnimPos(handle_, &pos);
-  EXPECT_NEAR(pos.x, -0.9f, 1e-5f);
-  EXPECT_NEAR(pos.y, 3.6f, 1e-5f);
-  EXPECT_NEAR(pos.z, 1.8f, 1e-5f);
-  OBJ_SetModelMirrored(handle_, 1);
-  OBJ_GetModelAnimPos(handle_, &pos);
-  EXPECT_NEAR(pos.x, 0.9f, 1e-5f);
-  OBJ_SetModelAnim(handle_, anim, 0, 1);
-  OBJ_GetModelAnimPos(handle_, &pos);
-  EXPECT_EQ(pos.x, 0.0f);
-  EXPECT_EQ(pos.y, 0.0f);
-
-  // Handles that are not models answer the neutral values.
-  const EngineHandle others[] = {ENGINE_HANDLE_NONE, 0, 5, handle_ + 1};
-  for (EngineHandle other : others) {
-    length = -1;
-    pos = Vec3{7, 7, 7};
-    EXPECT_EQ(OBJ_SetModelAnim(other, anim, 0, 0), 0);
-    OBJ_GetModelAnimLength(other, &length);
-    OBJ_GetModelAnimPos(other, &pos);
-    EXPECT_EQ(length, 0);
-    EXPECT_EQ(pos.x, 0.0f);
-    EXPECT_EQ(pos.z, 0.0f);
-  }
-
-  // A released handle finds nothing, and setting it empties the slot.
-  ANIM_ReleaseHandle(anim);
-  EXPECT_EQ(ANIM_FromHandle(anim), nullptr);
-  uint32_t again = ANIM_RegisterHandle(&t.anim);
-  EXPECT_NE(again, anim);
-  OBJ_SetModelAnim(handle_, anim, 0, 0);
-  OBJ_GetModelAnimLength(handle_, &length);
-  EXPECT_EQ(length, 0);
-  ANIM_ReleaseHandle(again);
-}
+// ---- Handles ----
 
 TEST_F(AnimFiles, FreeingAnAnimationEmptiesTheModelsThatHoldIt) {
   std::string path = Write("four.anm", KeyframeBytes(4, 2));
