@@ -16,6 +16,7 @@
 #include "core/history.h"
 #include "core/markers.h"
 #include "core/pitch_bat.h"
+#include "core/tuning.h"
 #include "core/play_events.h"
 #include "core/umpire.h"
 #include "engine/api/camera.h"
@@ -66,5 +67,7 @@ void GameReset_All() {
   GameStats_ResetGameWords();
   PB_SetContactPlan(0.0f, 0, 0);
   Marker_ResetTrail();
+  Defense_ResetHumanFielding();
   Derby_Reset();
+  Tuning_ResetBoth();
 }
