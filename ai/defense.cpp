@@ -31,6 +31,8 @@ DefenseState g_Defense = {
 
 HumanFieldingState g_HumanFielding = {-1, 0.0f, 0.0f, 0};
 
+void Defense_ResetHumanFielding() { g_HumanFielding = HumanFieldingState{-1, 0.0f, 0.0f, 0}; }
+
 namespace defense {
 
 GameState* Game() { return g_Game; }

@@ -111,6 +111,9 @@ void Defense_PrePitchMoves();
 void Defense_ResetAlignment();
 // Game start: clears the catcher's step word.
 void Defense_ClearFlag();
+// The human fielder's steering back to its start: no runner chased, no
+// steering spot, no direction held.
+void Defense_ResetHumanFielding();
 // Recompute the infield and outfield spots from the word. A field with no
 // bit set counts as its "Normal" choice (the infield depth as "Normal" too).
 void Defense_SetInfieldAlignment();

@@ -33,6 +33,11 @@ void Manager_SetPickoffPlay(int base) {
   if (base >= 1 && base <= 3) g_Manager.DefensePlayCall = PLAY_PICKOFF_FIRST + base - 1;
 }
 
+void Manager_ResetForGame() {
+  g_ManagerGameWord = 0;
+  g_Manager = ManagerState{-1, 0, 0, 0};
+}
+
 void Manager_ResetHalfInning() {
   g_Manager.lastDecisionOuts = -1;
   g_Manager.bullpenChanged = 0;

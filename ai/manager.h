@@ -76,6 +76,9 @@ void Manager_SetPickoffPlay(int base);
 // reset, both calls none, the half-inning counts cleared (earned runs and hit
 // batters kept), then the pitch sequence's per-batter reset.
 void Manager_ResetHalfInning();
+// The per-game word cleared and the manager's record back to its
+// start-of-game value (no decision outs, no bullpen change, no calls).
+void Manager_ResetForGame();
 
 // The fielding team's current pitcher; null for a null record.
 PlayerRecord* Game_GetFieldingPitcher(const GameState* game);

@@ -19,6 +19,8 @@
 
 ActorRecord g_Actors[ACTOR_COUNT];
 
+void Actor_ClearAll() { std::memset(g_Actors, 0, sizeof(g_Actors)); }
+
 namespace {
 
 constexpr float kFovDegrees = 70.0f;           // the field of view at which distances count as they are

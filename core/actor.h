@@ -74,6 +74,8 @@ extern ActorRecord g_Actors[ACTOR_COUNT];
 // a zero vector) and is ignored by the setters; a write through a pointer
 // returned for such a number lands in a scratch record.
 
+// Every actor record cleared: nobody on the field.
+void Actor_ClearAll();
 int Actor_GetActive(int actor);
 void Actor_SetActive(int actor, int active);
 PlayerRecord* Actor_GetPlayer(int actor);

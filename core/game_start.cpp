@@ -1,6 +1,7 @@
 #include "core/game_start.h"
 
 #include "core/game_clock.h"
+#include "core/game_reset.h"
 
 #include <cmath>
 #include <cstring>
@@ -117,27 +118,6 @@ void SetPlayKeyMap() {
   }
 }
 
-void ResetOnFieldModules(GameState* game) {
-  AtBat_Reset();
-  Actor_ResetTaskMachine();
-  Batter_ResetForGame();
-  Runner_ResetAll();
-  Defense_ResetAlignment();
-  Defense_ClearFlag();
-  PB_ResetForGame();
-  Umpire_ResetAll();
-  Camera_ResetGame();
-  Camera_SetDefaults();
-  Ball_Init();
-  HUD_ClearMarkers();
-  Replay_ResetForGame();
-  Fielder_ResetForGame();
-  Fielder_ResetForPitch(game);
-  Announcer_ResetForPitch();
-  History_Init();
-  GameLog_Init(game);
-}
-
 }  // namespace
 
 const char* Game_PositionAbbrev(int position) {
@@ -221,14 +201,10 @@ void Game_Start() {
   Menu_CreateManageArt();
   HUD_CreateAll();
   Actor_InitFromLineups(g->gameType);
-  g_ManagerGameWord = 0;
-  g_Manager = ManagerState{-1, 0, 0, 0};
-  Flow_ResetGlobals();
   // The on-field modules stamp their records with the game time: the new
-  // game's clock must already run from zero, or the last game's times
-  // would steer this one.
-  GameClock_ResetForGame();
-  ResetOnFieldModules(g);
+  // game's clock must already run from zero before they are reset, or the
+  // last game's times would steer this one.
+  GameReset_NewGame();
 
   // The first commit enters Special and runs its PreGame entry action; a
   // network game gets there through Synch once both machines are ready.

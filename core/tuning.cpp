@@ -58,6 +58,11 @@ static_assert(offsetof(TuningRecord, autosub) == 4 * TUNING_FIELD_AUTOSUB);
 
 TuningRecord g_Tuning[2];
 
+void Tuning_ResetBoth() {
+  g_Tuning[0] = TuningRecord{};
+  g_Tuning[1] = TuningRecord{};
+}
+
 namespace {
 
 struct TuningKeyword {

@@ -85,6 +85,9 @@ struct TuningRecord {
 // Index 0 home (team 0), 1 visitors (team 1).
 extern TuningRecord g_Tuning[2];
 
+// Both records cleared, as they are before a game reads its sides' tuning.
+void Tuning_ResetBoth();
+
 // The defaults of a difficulty (0 rookie, 1 pro, 2 allstar, 3 mvp; any other
 // value gets the pro defaults).
 void Tuning_SetDefaults(TuningRecord* record, int difficulty);

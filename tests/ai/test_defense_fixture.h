@@ -1,5 +1,5 @@
-// A game record with a fielding line-up on a real park, and every shared
-// record the defence touches saved and put back around each test.
+// A game record with a fielding line-up on a real park; every per-game
+// record is reset before and after each test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "core/ballpark.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
+#include "core/game_reset.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/pitch_bat.h"
@@ -29,31 +30,8 @@ class DefenseTest : public ::testing::Test {
   void SetUp() override {
     Math_InitTrigTables();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    savedGame_ = std::make_unique<GameState>();
-    std::memcpy(savedGame_.get(), g_Game, sizeof(GameState));
-    std::memcpy(savedActors_, g_Actors, sizeof savedActors_);
-    std::memcpy(savedRunners_, g_Runners, sizeof savedRunners_);
-    std::memcpy(savedPads_, g_Pads, sizeof savedPads_);
-    std::memcpy(savedMarkers_, g_GroundMarkers, sizeof savedMarkers_);
-    std::memcpy(savedPending_, g_PendingStarts, sizeof savedPending_);
-    savedTuning_[0] = g_Tuning[0];
-    savedTuning_[1] = g_Tuning[1];
-    savedBall_ = g_Ball;
-    savedPark_ = g_Park;
-    savedClock_ = g_Clock;
-    savedFielder_ = g_FielderAi;
-    savedDefense_ = g_Defense;
-    savedHuman_ = g_HumanFielding;
-    savedInput_ = g_PitchInput;
-    savedSeq_ = g_PitchSeq;
-    savedWord_ = g_DefenseAlignment;
-    savedMode_ = g_CarrierRunning;
-    savedSeed_ = Random_GetSeed(RANDOM_GAME);
-
     std::memset(g_Game, 0, sizeof(GameState));
-    std::memset(g_Actors, 0, sizeof savedActors_);
-    std::memset(g_Runners, 0, sizeof savedRunners_);
-    std::memset(g_PendingStarts, 0, sizeof savedPending_);
+    GameReset_All();
     for (int s = 0; s < RUNNER_SLOTS; ++s) g_Runners[s].actor = s + ACTOR_BATTER;
     for (TuningRecord& t : g_Tuning) {
       t.computerSlowestFielderSpeed = t.humanSlowestFielderSpeed = 20.0f;
@@ -63,13 +41,11 @@ class DefenseTest : public ::testing::Test {
     g_Game->park.stadiumIndex = 0;
     Ballpark_Setup(g_Game);
     g_Park.driftX = g_Park.driftZ = 0.0f;
-    std::memset(&g_Ball, 0, sizeof g_Ball);
     g_Ball.holder = -1;
     g_Ball.phase = BALL_HELD;
     g_Clock.gameTime = 100.0f;
     g_Clock.frameStep = 1.0f / 30.0f;
     Random_SetSeed(RANDOM_GAME, 4711);
-    Event_Reset();
     Input_Reset();
     Input_ScriptReset();
     g_CarrierRunning = 0;
@@ -101,26 +77,9 @@ class DefenseTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    std::memcpy(g_Game, savedGame_.get(), sizeof(GameState));
-    std::memcpy(g_Actors, savedActors_, sizeof savedActors_);
-    std::memcpy(g_Runners, savedRunners_, sizeof savedRunners_);
-    std::memcpy(g_Pads, savedPads_, sizeof savedPads_);
-    std::memcpy(g_GroundMarkers, savedMarkers_, sizeof savedMarkers_);
-    std::memcpy(g_PendingStarts, savedPending_, sizeof savedPending_);
-    g_Tuning[0] = savedTuning_[0];
-    g_Tuning[1] = savedTuning_[1];
-    g_Ball = savedBall_;
-    g_Park = savedPark_;
-    g_Clock = savedClock_;
-    g_FielderAi = savedFielder_;
-    g_Defense = savedDefense_;
-    g_HumanFielding = savedHuman_;
-    g_PitchInput = savedInput_;
-    g_PitchSeq = savedSeq_;
-    g_DefenseAlignment = savedWord_;
-    g_CarrierRunning = savedMode_;
-    Random_SetSeed(RANDOM_GAME, savedSeed_);
-    Input_ScriptReset();
+    GameReset_All();
+    Input_Reset();
+    Game_FreeRecord();
   }
 
   // The line-up player of a position (the pitcher for 1).
@@ -156,22 +115,4 @@ class DefenseTest : public ::testing::Test {
   }
 
  private:
-  std::unique_ptr<GameState> savedGame_;
-  ActorRecord savedActors_[ACTOR_COUNT];
-  RunnerRecord savedRunners_[RUNNER_SLOTS];
-  VirtualPad savedPads_[INPUT_PADS];
-  GroundMarker savedMarkers_[HUD_GROUND_MARKERS];
-  PendingStart savedPending_[ACTOR_COUNT];
-  TuningRecord savedTuning_[2];
-  BallState savedBall_;
-  BallparkGeometry savedPark_;
-  GameClock savedClock_;
-  FielderAiState savedFielder_;
-  DefenseState savedDefense_;
-  HumanFieldingState savedHuman_;
-  PitchInput savedInput_;
-  PitchSeqState savedSeq_;
-  int32_t savedWord_ = 0;
-  int savedMode_ = 0;
-  int32_t savedSeed_ = 1;
 };

@@ -15,6 +15,7 @@
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/game_clock.h"
+#include "core/game_reset.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/pitch_bat.h"
@@ -32,11 +33,6 @@ class FielderTest : public ::testing::Test {
 
   void SetUp() override {
     savedGame_ = g_Game;
-    savedClock_ = g_Clock;
-    savedBall_ = g_Ball;
-    savedLaunch_ = g_Launch;
-    savedWindX_ = g_Park.windX;
-    savedWindZ_ = g_Park.windZ;
     Math_InitTrigTables();
     game_ = new GameState();
     Reset();
@@ -51,13 +47,10 @@ class FielderTest : public ::testing::Test {
     game_->fieldingTeam = &game_->teams[0];
     game_->inning = 1;
     game_->scheduledInnings = 9;
-    std::memset(g_Actors, 0, sizeof(g_Actors));
-    std::memset(&g_Ball, 0, sizeof(g_Ball));
+    GameReset_All();
     g_Ball.holder = -1;
     g_Ball.phase = BALL_IN_FLIGHT;
     g_Park.windX = g_Park.windZ = 0.0f;
-    Runner_ResetAll();
-    Actor_ResetTaskMachine();
     Tuning_SetDefaults(&g_Tuning[0], TUNING_PRO);
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
     g_Clock.gameTime = 100.0f;
@@ -79,15 +72,7 @@ class FielderTest : public ::testing::Test {
 
   void TearDown() override {
     g_Game = savedGame_;
-    g_Clock = savedClock_;
-    g_Ball = savedBall_;
-    g_Launch = savedLaunch_;
-    g_Park.windX = savedWindX_;
-    g_Park.windZ = savedWindZ_;
-    std::memset(g_Actors, 0, sizeof(g_Actors));
-    Runner_ResetAll();
-    Fielder_ResetForPitch(nullptr);
-    PB_SetContactPlan(0.0f, 0, 0);
+    GameReset_All();
     delete game_;
   }
 
@@ -160,8 +145,4 @@ class FielderTest : public ::testing::Test {
 
   GameState* game_ = nullptr;
   GameState* savedGame_ = nullptr;
-  GameClock savedClock_{};
-  BallState savedBall_{};
-  LaunchSummary savedLaunch_{};
-  float savedWindX_ = 0.0f, savedWindZ_ = 0.0f;
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ai/manager.h"
+#include "core/game_reset.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/tuning.h"
@@ -104,8 +105,7 @@ class ManagerGame : public ::testing::Test {
     g->park.homeRunsFactor = g->park.walksFactor = g->park.strikeoutsFactor = 1.0f;
     for (TuningRecord& r : g_Tuning) r.autosub = 0;
     StatsDB_FreeAll();
-    std::memset(&g_HalfInning, 0, sizeof g_HalfInning);
-    g_Manager = {-1, 0, 0, 0};
+    GameReset_All();
     Random_SetSeed(RANDOM_GAME, 12345);
   }
   void TearDown() override {

@@ -20,6 +20,7 @@
 #include "core/ballpark.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
+#include "core/game_reset.h"
 #include "core/game_start.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
@@ -77,7 +78,22 @@ class Plays : public ::testing::Test {
     Math_InitTrigTables();
     season_ = new Season{};
     ASSERT_EQ(Season_LoadSlot(season_, "Stats/Rom/Demo"), 1);
+  }
+
+  static void TearDownTestSuite() {
+    StatsDB_FreeAll();
+    if (season_ != nullptr) Season_Free(season_);
+    delete season_;
+    season_ = nullptr;
+    delete kit_;
+    kit_ = nullptr;
+  }
+
+  // Every test plays its own game from the first pitch on the same seeds,
+  // so that its rates do not hang on the tests run before it.
+  void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+    GameReset_All();
     Random_SetSeed(RANDOM_GAME, 11);
     Random_SetSeed(RANDOM_SOUND, 12);
     int teams[2] = {1, 0};
@@ -92,19 +108,13 @@ class Plays : public ::testing::Test {
     mode_ = LOGIC_NEW_GAME;
   }
 
-  static void TearDownTestSuite() {
+  void TearDown() override {
     g_Flow.headless = 0;
     g_Flow.noGameFiles = 0;
     GameLog_Discard();
     Timer_ClearAll();
     Clock_UseReal();
     Game_FreeRecord();
-    StatsDB_FreeAll();
-    if (season_ != nullptr) Season_Free(season_);
-    delete season_;
-    season_ = nullptr;
-    delete kit_;
-    kit_ = nullptr;
   }
 
   // One game step; 0 when the game stopped.

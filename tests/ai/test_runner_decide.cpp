@@ -13,14 +13,8 @@ class RunnerDecide : public RunnerField {
  protected:
   void SetUp() override {
     RunnerField::SetUp();
-    savedFielders_ = g_FielderAi;
     ResetPlay();
   }
-  void TearDown() override {
-    g_FielderAi = savedFielders_;
-    RunnerField::TearDown();
-  }
-
   // A batted ball in play, nobody chasing or covering yet; the runners
   // judge without optimism, so that the races are plain.
   void ResetPlay() {
@@ -62,8 +56,6 @@ class RunnerDecide : public RunnerField {
     g_Ball.fielded = 1;
     g_FielderAi.ballCarrier = fielder;
   }
-
-  FielderAiState savedFielders_{};
 };
 
 // In his lead off second on a grounder the second baseman may cut off, he

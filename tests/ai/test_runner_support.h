@@ -13,6 +13,7 @@
 #include "core/batter.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
+#include "core/game_reset.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/pitch_bat.h"
@@ -26,8 +27,6 @@ class RunnerField : public ::testing::Test {
 
   void SetUp() override {
     savedGame_ = g_Game;
-    savedClock_ = g_Clock;
-    savedBall_ = g_Ball;
     Reset();
   }
 
@@ -42,14 +41,9 @@ class RunnerField : public ::testing::Test {
     game_.inning = 1;
     game_.scheduledInnings = 9;
     game_.playState = PS_PITCH;
-    std::memset(g_Actors, 0, sizeof(g_Actors));
-    std::memset(&g_Ball, 0, sizeof(g_Ball));
-    std::memset(&g_PitchSeq, 0, sizeof(g_PitchSeq));
-    std::memset(&g_Flow, 0, sizeof(g_Flow));
+    GameReset_All();
     g_Ball.holder = -1;
     g_Ball.phase = BALL_HELD;
-    Runner_ResetAll();
-    Actor_ResetTaskMachine();
     Tuning_SetDefaults(&g_Tuning[0], TUNING_PRO);
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
     g_Clock.gameTime = 10.0f;
@@ -76,8 +70,7 @@ class RunnerField : public ::testing::Test {
 
   void TearDown() override {
     g_Game = savedGame_;
-    g_Clock = savedClock_;
-    g_Ball = savedBall_;
+    GameReset_All();
   }
 
   // The fielders at their usual depths.
@@ -158,8 +151,6 @@ class RunnerField : public ::testing::Test {
   static float Dist(int actor, int base) { return Math_GroundDistance(*Actor_GetPos(actor), Actor_BasePoint(base)); }
 
   GameState* savedGame_ = nullptr;
-  GameClock savedClock_{};
-  BallState savedBall_{};
   static inline GameState game_{};
   static inline PlayerRecord players_[4]{};
   static inline PlayerRecord fielders_[9]{};

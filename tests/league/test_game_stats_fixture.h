@@ -22,6 +22,8 @@
 #include "league/game_stats.h"
 #include "league/stats.h"
 #include "platform/debug.h"
+#include "core/game_reset.h"
+#include "league/season_context.h"
 #include "tests/support/tempdir.h"
 
 class ScoredGame : public ::testing::Test {
@@ -42,15 +44,12 @@ class ScoredGame : public ::testing::Test {
     for (int u = 0; u < 4; ++u) g_Conditions.umpireCrew[u] = u;
     g_Conditions.minutesPerPlateAppearance = 2.16f;
     g_Conditions.temperature = 72;
-    GameStats_ResetGameWords();
-    Earned_Reset();
+    GameReset_All();
+    SeasonContext_Reset();
     g_Earned = EarnedState{};
-    std::memset(g_Runners, 0, sizeof g_Runners);
-    std::memset(&g_Ball, 0, sizeof g_Ball);
     g_Ball.holder = -1;
     g_Flow = FlowGlobals{};
     Fielder_SetPlayResult(0);
-    Event_Reset();
     BindFielders();
     GameLog_Init(g);
   }
@@ -58,7 +57,8 @@ class ScoredGame : public ::testing::Test {
   void TearDown() override {
     GameLog_WriteSummary();
     StatsDB_FreeAll();
-    for (ActorRecord& a : g_Actors) a.player = nullptr;
+    GameReset_All();
+    Game_FreeRecord();
   }
 
   void MakeTeam(int side) {

@@ -46,6 +46,7 @@ class SeasonPostTest : public ::testing::Test {
     Season_Free(season);
     delete season;
     g_InjuryNoticePlayer = nullptr;
+    Game_FreeRecord();
   }
 
   // A season player of club `club` and his copy in roster slot `slot` of
@@ -524,16 +525,15 @@ class SeriesQueryTest : public ::testing::Test {
     std::memcpy(saved, &g_SeasonMode, sizeof(Season));
     for (auto& day : g_SeasonMode.schedule)
       for (ScheduleGame& g : day) g = {-1, -1, -1, -1};
-    savedProgress = g_PlayoffProgress;
+    SeasonContext_Reset();
   }
   void TearDown() override {
     std::memcpy(&g_SeasonMode, saved, sizeof(Season));
     delete saved;
-    g_PlayoffProgress = savedProgress;
+    SeasonContext_Reset();
   }
   void Game(int day, int slot, int h, int v) { g_SeasonMode.schedule[day][slot] = {h, v, -1, -1}; }
   Season* saved = nullptr;
-  PlayoffProgress savedProgress{};
   int mode = LEAGUE_MODE_EXHIBITION;  // the front end's mode the queries are asked in
 };
 

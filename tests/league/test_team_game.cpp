@@ -41,6 +41,7 @@ class TeamGameTest : public ::testing::Test {
     StatsDB_FreeAll();
     Season_FreePlayers(season);
     delete season;
+    Game_FreeRecord();
   }
 
   void ClearClub(int club) {
