@@ -116,27 +116,23 @@ void HideGameOverlaysForReplay() {
 }
 
 void OnFieldUpdates() {
-  // A game with no window runs the play and leaves out what only draws it:
-  // the camera, the models' detail, the markers and the sky.
-  int shown = !g_Flow.headless;
+  // A game with no window runs the play and leaves out the sky's drift,
+  // which only draws it. The camera and the markers are presentation
+  // modules: their seams decide what a headless game runs of them.
   PB_Update();
   Defense_CatcherUpdate();
   Batter_Update();
   Runner_Update();
   Defense_Update(g_Game);
   Umpire_Update();
-  if (shown) {
-    Camera_Director();
-    Camera_Update();
-  }
+  Camera_Director();
+  Camera_Update();
   Ball_Update();
   Ball_Display();
   Actor_RunTasks();
   Actor_UpdateModels();
-  if (shown) {
-    HUD_UpdateMarkers();
-    Ballpark_SkyDrift();
-  }
+  HUD_UpdateMarkers();
+  if (!g_Flow.headless) Ballpark_SkyDrift();
 }
 
 // The quit asked for in the pause menu is reported once.
@@ -192,7 +188,7 @@ int Flow_GameTick(int mode) {
   if (onField && g->playState == PS_SYNCH) onField = false;
 
   if (onField) {
-    if (!g_Flow.headless) Replay_RecordFrame();
+    Replay_RecordFrame();
     if (g_Flow.replayRequested == 1) {
       HideGameOverlaysForReplay();
       return FLOW_REPLAY;
@@ -203,16 +199,14 @@ int Flow_GameTick(int mode) {
     q = TakeQuit(&g_Flow.quitRequested, q);
     bool netPaused = g->networkGame == 1 && (g->playState == PS_PAUSE || g->playState == PS_REMOTE_PAUSE);
     if (!netPaused) OnFieldUpdates();
-    if (!g_Flow.headless) HUD_UpdateAll();
+    HUD_UpdateAll();
     g_Flow.netFrameNumber += 1;
   } else {
     q = TakeQuit(&g_Flow.quitRequested, q);
   }
 
-  if (!g_Flow.headless) {
-    Audio_Update();
-    Announcer_Update();
-  }
+  Audio_Update();
+  Announcer_Update();
   if (g->lockstep == 1) NetSync_ApplyHeldInput();
 
   // The box score is written even when the pause menu asked to quit in the
@@ -257,10 +251,8 @@ int Flow_DerbyTick(int mode) {
   PB_Update();
   Batter_Update();
   Defense_CatcherUpdate();
-  if (!g_Flow.headless) {
-    Audio_Update();
-    Announcer_Update();
-  }
+  Audio_Update();
+  Announcer_Update();
   Camera_Director();
   Camera_Update();
   Ball_Update();
