@@ -1,8 +1,11 @@
 // Message boxes: what the user must see (fixed texts such as
 // "This file is incompatible with this version of Varnel Baseball.").
-// The window layer installs a presenter that shows a modal box; without one
-// (headless runs, tests before a window exists) the box is logged to
-// standard error and answered with its default button.
+// While the window is open its box shows, modal in the window, with the
+// buttons the flags ask for; without a window (headless runs, tests before a
+// window exists), or when the window system cannot show the box, the box is
+// logged to standard error and answered with its default button (OK, Yes).
+// A presenter installed with MsgBox_SetPresenter (tests' scripted answers)
+// goes before both.
 #pragma once
 
 enum {
@@ -15,6 +18,8 @@ enum {
 // Answers.
 enum { MSGBOX_ANSWER_OK = 1, MSGBOX_ANSWER_CANCEL = 2, MSGBOX_ANSWER_YES = 6, MSGBOX_ANSWER_NO = 7 };
 
+// A presenter answers the button pressed, or 0 when it could not show the
+// box (which is then logged and answered by default).
 typedef int (*MsgBoxPresenter)(const char* text, const char* caption, int flags, void* user);
 
 // Shows the box and answers the button pressed.

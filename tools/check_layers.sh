@@ -46,5 +46,12 @@ for room in platform core league ai engine hud audio announcer net frontend; do
     fi
   done < <(grep -rnoE --include='*.h' --include='*.cpp' '^#include "[^"]+"' "$room" || true)
 done
-[ $status -eq 0 ] && echo "layers: every include goes down or through an api header"
+
+# SDL is the platform layer's (and the graphics back-ends') alone.
+while IFS= read -r hit; do
+  echo "$hit: only platform/ and backends/ may include SDL" >&2
+  status=1
+done < <(grep -rnE --include='*.h' --include='*.cpp' --exclude-dir='build*' --exclude-dir=.git '^#include [<"]SDL' . |
+         grep -vE '^\./(platform|backends)/' || true)
+[ $status -eq 0 ] && echo "layers: every include goes down or through an api header, SDL stays in platform"
 exit $status

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core
+  xvfb x11-apps xauth imagemagick
 )
 
 missing=()

@@ -1,0 +1,132 @@
+#include "platform/events.h"
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
+#include "platform/video.h"
+#include "platform/video_sdl.h"
+#include "platform/window.h"
+
+namespace {
+std::mutex g_lock;
+std::deque<EventRecord> g_queue;
+
+void Push(const EventRecord& e) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_queue.push_back(e);
+}
+
+void CopyText(char* out, size_t size, const char* text) {
+  std::snprintf(out, size, "%s", text != nullptr ? text : "");
+}
+
+int IsInput(int kind) { return kind >= EVENT_KEY_DOWN && kind <= EVENT_MOUSE_UP; }
+
+EventRecord Blank(int kind) {
+  EventRecord e;
+  std::memset(&e, 0, sizeof e);
+  e.kind = kind;
+  return e;
+}
+
+EventRecord MouseAt(int kind, int windowX, int windowY) {
+  EventRecord e = Blank(kind);
+  const WindowTransform t = Window_GetTransform();
+  Window_ToPicture(&t, windowX, windowY, &e.x, &e.y);
+  return e;
+}
+
+EventRecord KeyEvent(int kind, const SDL_KeyboardEvent& key) {
+  EventRecord e = Blank(kind);
+  e.scanCode = key.keysym.scancode;
+  e.repeat = key.repeat != 0;
+  CopyText(e.keyName, sizeof e.keyName, SDL_GetKeyName(key.keysym.sym));
+  return e;
+}
+
+void TranslateWindowEvent(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Push(Blank(EVENT_ACTIVATE)); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Push(Blank(EVENT_DEACTIVATE)); break;
+    case SDL_WINDOWEVENT_CLOSE: Push(Blank(EVENT_CLOSE)); break;
+    default: break;
+  }
+}
+}  // namespace
+
+void Events_Translate(const SDL_Event& in) {
+  switch (in.type) {
+    case SDL_KEYDOWN: Push(KeyEvent(EVENT_KEY_DOWN, in.key)); break;
+    case SDL_KEYUP: Push(KeyEvent(EVENT_KEY_UP, in.key)); break;
+    case SDL_TEXTINPUT: {
+      EventRecord e = Blank(EVENT_TEXT);
+      CopyText(e.text, sizeof e.text, in.text.text);
+      Push(e);
+      break;
+    }
+    case SDL_MOUSEMOTION: Push(MouseAt(EVENT_MOUSE_MOVE, in.motion.x, in.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      EventRecord e = MouseAt(in.type == SDL_MOUSEBUTTONDOWN ? EVENT_MOUSE_DOWN : EVENT_MOUSE_UP, in.button.x, in.button.y);
+      e.button = in.button.button;
+      Push(e);
+      break;
+    }
+    case SDL_WINDOWEVENT: TranslateWindowEvent(in.window); break;
+    case SDL_QUIT: Push(Blank(EVENT_QUIT)); break;
+    default: break;
+  }
+}
+
+int Events_Poll(EventRecord* out) {
+  if (Video_IsStarted()) {
+    SDL_Event in;
+    while (SDL_PollEvent(&in)) Events_Translate(in);
+  }
+  {
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (g_queue.empty()) {
+      *out = Blank(EVENT_NONE);
+      return 0;
+    }
+    *out = g_queue.front();
+    g_queue.pop_front();
+  }
+  if (out->kind == EVENT_RAISE) Window_Raise();
+  return 1;
+}
+
+void Events_Post(int code, int64_t a, int64_t b) {
+  EventRecord e = Blank(EVENT_POSTED);
+  e.code = code;
+  e.a = a;
+  e.b = b;
+  Push(e);
+}
+
+void Events_Inject(const EventRecord* event) {
+  if (event != nullptr) Push(*event);
+}
+
+void Events_FlushInput() {
+  if (Video_IsStarted()) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  }
+  std::lock_guard<std::mutex> hold(g_lock);
+  std::deque<EventRecord> kept;
+  for (const EventRecord& e : g_queue)
+    if (!IsInput(e.kind)) kept.push_back(e);
+  g_queue.swap(kept);
+}
+
+void Events_Clear() {
+  if (Video_IsStarted()) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_queue.clear();
+}

@@ -1,0 +1,121 @@
+#include "platform/window.h"
+
+#include <cmath>
+
+#include "platform/video.h"
+#include "platform/video_sdl.h"
+
+namespace {
+SDL_Window* g_window = nullptr;
+
+int Clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
+
+SDL_Window* CreateWindow(const char* title, int width, int height) {
+  const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
+  // OpenGL first, for the later GL back-end; drivers without GL (dummy) or a
+  // machine without a GL library still get a window the presenter can fill.
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        flags | SDL_WINDOW_OPENGL);
+  if (window == nullptr)
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  return window;
+}
+}  // namespace
+
+SDL_Window* Window_Sdl() { return g_window; }
+
+int Window_Open(const char* title, int width, int height) {
+  if (g_window != nullptr) return VIDEO_OK;
+  if (width <= 0 || height <= 0) {
+    Video_SetError("cannot open the window", "its size must be above zero");
+    return VIDEO_FAILED;
+  }
+  const int started = Video_Start();
+  if (started != VIDEO_OK) return started;
+  g_window = CreateWindow(title != nullptr ? title : "", width, height);
+  if (g_window == nullptr) {
+    Video_SetError("cannot open the window", SDL_GetError());
+    Video_Stop();
+    return VIDEO_FAILED;
+  }
+  if (!Presenter_Open(g_window)) {
+    SDL_DestroyWindow(g_window);
+    g_window = nullptr;
+    Video_Stop();
+    return VIDEO_FAILED;
+  }
+  MsgBox_InstallWindowBox(g_window);
+  return VIDEO_OK;
+}
+
+void Window_Close() {
+  if (g_window == nullptr) return;
+  MsgBox_RemoveWindowBox();
+  Presenter_Close();
+  SDL_DestroyWindow(g_window);
+  g_window = nullptr;
+  Video_Stop();
+}
+
+int Window_IsOpen() { return g_window != nullptr; }
+
+void Window_Raise() {
+  if (g_window == nullptr) return;
+  SDL_RestoreWindow(g_window);
+  SDL_RaiseWindow(g_window);
+}
+
+void Window_SetCursorVisible(int visible) {
+  if (g_window != nullptr) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window_WarpMouse(int pictureX, int pictureY) {
+  if (g_window == nullptr) return;
+  const WindowTransform t = Window_GetTransform();
+  int x, y;
+  Window_FromPicture(&t, pictureX, pictureY, &x, &y);
+  SDL_WarpMouseInWindow(g_window, x, y);
+}
+
+void Window_GetSize(int* width, int* height) {
+  int w = 0, h = 0;
+  if (g_window != nullptr) SDL_GetWindowSize(g_window, &w, &h);
+  if (width != nullptr) *width = w;
+  if (height != nullptr) *height = h;
+}
+
+WindowTransform Window_MakeTransform(int windowW, int windowH, int pictureW, int pictureH) {
+  if (windowW <= 0 || windowH <= 0 || pictureW <= 0 || pictureH <= 0) return {1.0, 0, 0, pictureW, pictureH};
+  const double sx = static_cast<double>(windowW) / pictureW;
+  const double sy = static_cast<double>(windowH) / pictureH;
+  WindowTransform t;
+  t.scale = sx < sy ? sx : sy;
+  t.width = static_cast<int>(std::lround(pictureW * t.scale));
+  t.height = static_cast<int>(std::lround(pictureH * t.scale));
+  t.offsetX = (windowW - t.width) / 2;
+  t.offsetY = (windowH - t.height) / 2;
+  return t;
+}
+
+WindowTransform Window_GetTransform() {
+  int w, h;
+  Window_GetSize(&w, &h);
+  return Window_MakeTransform(w, h, PICTURE_WIDTH, PICTURE_HEIGHT);
+}
+
+int Window_ToPicture(const WindowTransform* t, int windowX, int windowY, int* pictureX, int* pictureY) {
+  const int maxX = static_cast<int>(std::lround(t->width / t->scale)) - 1;
+  const int maxY = static_cast<int>(std::lround(t->height / t->scale)) - 1;
+  const int x = static_cast<int>(std::floor((windowX - t->offsetX) / t->scale));
+  const int y = static_cast<int>(std::floor((windowY - t->offsetY) / t->scale));
+  *pictureX = Clamp(x, 0, maxX);
+  *pictureY = Clamp(y, 0, maxY);
+  return x == *pictureX && y == *pictureY;
+}
+
+void Window_FromPicture(const WindowTransform* t, int pictureX, int pictureY, int* windowX, int* windowY) {
+  *windowX = t->offsetX + static_cast<int>(std::floor((pictureX + 0.5) * t->scale));
+  *windowY = t->offsetY + static_cast<int>(std::floor((pictureY + 0.5) * t->scale));
+}
+
+void* Window_NativeHandle() { return g_window; }

@@ -1,0 +1,43 @@
+// What the window tests need around them: environment variables set for one
+// test and put back afterwards, and a private X server (Xvfb) on a display
+// number it picks itself, so parallel test runs never share one.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// Sets (or, with a null value, unsets) variables until destruction.
+class ScopedEnv {
+ public:
+  ScopedEnv() = default;
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  ~ScopedEnv();
+  void Set(const char* name, const char* value);
+
+ private:
+  struct Saved {
+    std::string name, value;
+    bool was;
+  };
+  std::vector<Saved> saved_;
+};
+
+// An Xvfb of 1024x768x24 without TCP.
+class XServer {
+ public:
+  static constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+  // Starts it and waits until it takes connections: ":N", or empty when it
+  // could not start (why is on standard error).
+  bool Start();
+  void Stop();
+  const std::string& display() const { return display_; }
+  // The screen's pixels in the rectangle as 0x00RRGGBB, row by row (read
+  // with xwd and ImageMagick's convert); empty on failure.
+  std::vector<unsigned> ReadScreen(int x, int y, int width, int height) const;
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
