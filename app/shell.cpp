@@ -1,0 +1,5 @@
+#include "app/shell.h"
+
+ShellWords g_Shell = {};
+
+void Shell_Reset() { g_Shell = ShellWords{}; }

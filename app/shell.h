@@ -1,0 +1,60 @@
+// The application shell's state words and the calls that move them: what
+// the main loop, the engine frame, the LOGIC step, the main window and the
+// front-end modes share. One program-wide instance of each word, zero at
+// start, as the shell's modules of plain functions expect.
+#pragma once
+#include <cstdint>
+
+// What Engine_Frame does each pass.
+enum AppStateValue {
+  APP_STATE_START = 0,
+  APP_STATE_FRONTEND = 1,
+  APP_STATE_GAME = 2,
+  APP_STATE_STAT_GAME = 3,
+  APP_STATE_MOVIE = 5,
+  APP_STATE_STADIUM_VIEW = 6,
+  APP_STATE_CREDITS = 7,
+};
+
+// Why the last game, view or step ended; the front-end step receives it.
+enum EndReasonValue {
+  END_REASON_STARTUP = 0,
+  END_REASON_FRONTEND = 1,
+  END_REASON_GAME_OVER = 2,
+  END_REASON_QUIT = 3,
+  END_REASON_SUSPENDED = 4,
+};
+
+// The front-end step's answer.
+enum FrontendStepResultValue {
+  FRONTEND_STEP_QUIT = 0,
+  FRONTEND_STEP_STAY = 1,
+  FRONTEND_STEP_START_GAME = 2,
+  FRONTEND_STEP_RESUME_GAME = 3,
+};
+
+struct ShellWords {
+  int32_t appState;         // AppStateValue
+  int32_t endReason;        // EndReasonValue
+  int32_t logicCommand;     // LogicCommand of core/flow.h
+  int32_t logicStepResult;  // FlowTickResult of the last step
+  int32_t frontendStepResult;
+  int32_t gameEndPending;
+  int32_t gameSceneBuilt;
+  int32_t gameSceneSuspended;
+  int32_t engineShutDownDone;
+  int32_t savedPausePhase;
+  int32_t endMovieRequested;
+  // The window and the program.
+  int32_t appSuspended;      // no frames: deactivated, or exit has begun
+  int32_t appResumePending;  // the first frame after reactivation presents nothing
+  int32_t appExiting;
+  int32_t configSwitch;      // "-config" (read by nothing)
+  int32_t movieSwitch;       // "-movies" 1, "-nomovies" or neither 0
+  int32_t lobbySwitch;       // "-lobby"
+};
+
+extern ShellWords g_Shell;
+
+// Back to the words of a program that has just started.
+void Shell_Reset();
