@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "datakit/anim_kit.h"
+#include "datakit/frontend_art_kit.h"
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
@@ -26,6 +27,7 @@ const DatakitWriter kWriters[] = {
     {"STATS/Batter Max Ability.csv Pitcher Max Ability.csv Names.txt", Datakit_WriteRookieModels},
     {"Art/Animations/RawAnimDB.vr and its keyframe files", Datakit_WriteAnimations},
     {"Art/Animations/ActorTasks.vr", Datakit_WriteActorTasks},
+    {"Art/Frontend/<id>.bmp", Datakit_WriteFrontendArt},
 };
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The front end's pictures: uncompressed Windows BMP files of 8 bits a
+// pixel (with a palette) or 24 bits, loaded into a 32-bit XRGB picture of
+// their size (0x00RRGGBB a pixel, the top row first) for the screens to
+// paint into their 640x480 picture. The data kit writes them
+// (datakit/bmp_writer.h); the front end loads resource N from
+// "Art/Frontend/<N>.bmp".
+//
+// A file is trusted only as far as it holds together: a header whose
+// palette, rows, pixel offset or height do not fit the file (a height of 0
+// included), or an 8-bit pixel naming a colour past the palette, is refused
+// with an error code and nothing is read outside the file's bytes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum { BITMAP_MAX_SIDE = 8192, BITMAP_MAX_FILE_BYTES = 64 * 1024 * 1024 };
+
+enum BitmapError {
+  BITMAP_OK = 0,
+  BITMAP_ERR_OPEN,         // the file cannot be opened or read
+  BITMAP_ERR_SHORT,        // smaller than the two headers
+  BITMAP_ERR_SIGNATURE,    // not "BM"
+  BITMAP_ERR_HEADER,       // an info header size other than 40, 108 or 124
+  BITMAP_ERR_SIZE,         // width or height 0, negative width, or too big
+  BITMAP_ERR_FORMAT,       // not 1 plane of 8 or 24 bits, or compressed
+  BITMAP_ERR_PALETTE,      // more than 256 colours, or the palette overruns
+  BITMAP_ERR_PIXELS,       // the pixel offset or rows do not fit the file
+  BITMAP_ERR_COLOUR,       // an 8-bit pixel past the palette's colours
+};
+
+struct Bitmap {
+  int width, height;
+  std::vector<uint32_t> pixels;  // width * height, 0x00RRGGBB, top row first
+};
+
+// Decodes a BMP held in memory: BITMAP_OK with out filled, or the error
+// (out is then empty).
+int Bitmap_Decode(const uint8_t* data, size_t size, Bitmap* out);
+// Loads the named file through the path resolver: BITMAP_OK, or the error.
+int Bitmap_Load(const char* name, Bitmap* out);
+// A short English line for an error code.
+const char* Bitmap_ErrorText(int error);
