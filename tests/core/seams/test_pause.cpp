@@ -71,9 +71,9 @@ TEST_F(PauseResumeTest, NetworkGamePassesThroughSynch) {
     int syncPoint;
   };
   const Case cases[] = {
-      {Pause_ResumeAfterLineups, 1, PS_PRE_AT_BAT, 21},
-      {Pause_ResumeAfterLineups, 3, PS_SPECIAL, 21},
-      {Pause_ResumeAfterBullpen, 1, PS_SPECIAL, 19},
+      {Pause_ResumeAfterLineups, 1, PS_PRE_AT_BAT, SYNC_PAUSE_RESUME},
+      {Pause_ResumeAfterLineups, 3, PS_SPECIAL, SYNC_PAUSE_RESUME},
+      {Pause_ResumeAfterBullpen, 1, PS_SPECIAL, SYNC_BULLPEN_DONE},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -143,8 +143,8 @@ TEST_F(ReplaySeamTest, EveryPlayStartsWithAnEmptyEventLogEitherWay) {
     SCOPED_TRACE(headless);
     g_Flow.headless = headless;
     Vec3 p{1, 2, 3};
-    Event_LogPoint(PLAY_EVENT_PITCH, &p);
-    Event_LogPoint(PLAY_EVENT_THROW_PLANNED, &p);
+    Event_LogPoint(PLAY_EVENT_PITCH_PAST, &p);
+    Event_LogPoint(PLAY_EVENT_PIVOT_THROW, &p);
     ASSERT_EQ(Event_Count(), 2);
     s_calls.clear();  // logging read the frame
     Replay_SnapshotPlayStart();
