@@ -64,7 +64,7 @@ void CatcherPitch() {
       Actor_SetNextTask(SLOT_CATCHER, TASK_CATCHER_RECEIVE, 0.0f);
     }
     g_Defense.pitchPassed = 1;
-    Event_LogPoint(PLAY_EVENT_PITCH, &g_Ball.position);
+    Event_LogPoint(PLAY_EVENT_PITCH_PAST, &g_Ball.position);
   }
 }
 

@@ -205,7 +205,8 @@ int Fielder_DecisionTimeReached() { return Now() >= g_FielderAi.decisionTime ? 1
 int Fielder_IsFree(int fielder) {
   if (!ValidFielder(fielder)) return 0;
   int task = Actor_GetTask(fielder);
-  if (task == TASK_CATCH_LOW || task == TASK_CATCH_CHEST || task == TASK_CATCH_HIGH || task == TASK_CATCH_BASE) return 0;
+  if (task == TASK_CATCH_LOW || task == TASK_CATCH_CHEST || task == TASK_CATCH_HIGH || task == TASK_CATCH_BASE)
+    return 0;
   if (task >= TASK_DIVE_FORWARD && task <= TASK_THROW_PIVOT) return 0;
   if (task >= TASK_DIVE && task <= TASK_JUMP) return 0;
   if (task == TASK_TAG_OPEN || task == TASK_TAG_BASE || task == TASK_TAG_HOME) return 0;

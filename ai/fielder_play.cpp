@@ -336,7 +336,8 @@ void Fielder_CatchAttempt(int f) {
   s.throwReceiver = -1;
 
   int task = Actor_GetTask(f);
-  int leaping = task == TASK_DIVE_FORWARD || task == TASK_DIVE_FORWARD_UP || task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP;
+  int leaping = task == TASK_DIVE_FORWARD || task == TASK_DIVE_FORWARD_UP || task == TASK_DIVE ||
+                task == TASK_DIVE_UP || task == TASK_JUMP;
   int base = Actor_BaseAt(f);
   if (!g_Ball.foulBall && base > 0 && !leaping) {
     int tagged = 0;
@@ -344,14 +345,16 @@ void Fielder_CatchAttempt(int f) {
       const RunnerRecord& r = g_Runners[slot];
       if (!r.active || r.forcedBase != 0 || r.nextBase != base) continue;
       int rt = Actor_GetTask(r.actor);
-      if (rt != TASK_DIVE_BACK && rt != TASK_SLIDE_FEET && rt != TASK_SLIDE_HEAD && rt != TASK_UP_FROM_HEAD_SLIDE) continue;
+      if (rt != TASK_DIVE_BACK && rt != TASK_SLIDE_FEET && rt != TASK_SLIDE_HEAD && rt != TASK_UP_FROM_HEAD_SLIDE)
+        continue;
       Actor_SetHeading(f, Heading(Pos(f), *Actor_GetPos(r.actor)));
       Actor_SetNextTask(f, TASK_TAG_BASE, 0.0f);
       tagged = 1;
     }
     if (tagged) return;
   }
-  if (task == TASK_PREP_LOW || task == TASK_PREP_CHEST || task == TASK_PREP_HIGH || task == TASK_PREP_BASE) Actor_SetNextTask(f, task + 1, 0.0f);
+  if (task == TASK_PREP_LOW || task == TASK_PREP_CHEST || task == TASK_PREP_HIGH || task == TASK_PREP_BASE)
+    Actor_SetNextTask(f, task + 1, 0.0f);
 }
 
 void Fielder_PickUp(int f) {

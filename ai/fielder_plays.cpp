@@ -37,7 +37,7 @@ void Fielder_UpdateThrowTimer() {
     HUD_WindRadarHide();
   }
   Runner_DelayedStealOfHome();
-  Event_LogActor(g_Ball.holder, 11);
+  Event_LogActor(g_Ball.holder, PLAY_EVENT_THROW);
 }
 
 namespace {

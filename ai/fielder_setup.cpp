@@ -341,7 +341,9 @@ int Fielder_CoverBase(int base) {
   float best = 100.0f;
   for (int f = 0; f < FIELDER_COUNT; f++) {
     int task = Actor_GetTask(f);
-    if (task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP || task == TASK_DIVE_FORWARD || task == TASK_DIVE_FORWARD_UP) continue;
+    if (task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP || task == TASK_DIVE_FORWARD ||
+        task == TASK_DIVE_FORWARD_UP)
+      continue;
     const FielderAssignment& a = s.assignments[f];
     float t;
     if (f == s.ballCarrier) {
@@ -377,7 +379,9 @@ int Fielder_CoverBase(int base) {
     const FielderAssignment& a = s.assignments[f];
     if (a.kind == FIELDER_KIND_COVER && std::fabs(a.x - bp.x) <= 15.0f && std::fabs(a.z - bp.z) <= 15.0f) {
       int task = Actor_GetTask(f);
-      if (task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP || task == TASK_DIVE_FORWARD || task == TASK_DIVE_FORWARD_UP) continue;
+      if (task == TASK_DIVE || task == TASK_DIVE_UP || task == TASK_JUMP || task == TASK_DIVE_FORWARD ||
+          task == TASK_DIVE_FORWARD_UP)
+        continue;
       StopAt(f);
     }
   }

@@ -320,7 +320,8 @@ float Runner_TimeToBase(int slot, int base, int withReaction, int checkBlocked) 
   float X = 0.0f;
   switch (task) {
     case TASK_ON_BASE: case TASK_LEAD: case TASK_SHUFFLE: case TASK_UP_FROM_DIVE:
-    case TASK_UP_FROM_HEAD_SLIDE: case TASK_UP_FROM_FEET_SLIDE: case TASK_BASE_FIDGET: case TASK_DUST_OFF: case TASK_LEAD_FIDGET_A: case TASK_LEAD_FIDGET_B:
+    case TASK_UP_FROM_HEAD_SLIDE: case TASK_UP_FROM_FEET_SLIDE: case TASK_BASE_FIDGET: case TASK_DUST_OFF:
+    case TASK_LEAD_FIDGET_A: case TASK_LEAD_FIDGET_B:
       X = 1.0f;
       D -= kGlideFeet;
       break;

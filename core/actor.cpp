@@ -337,7 +337,8 @@ void HideDust(int actor) {
 }
 
 bool RaisesDust(const ActorRecord* a) {
-  return (a->task == TASK_STOP_TURN_BACK || a->task == TASK_SLIDE_FEET || a->task == TASK_SLIDE_HEAD) && a->frame > kDustFrame;
+  return (a->task == TASK_STOP_TURN_BACK || a->task == TASK_SLIDE_FEET || a->task == TASK_SLIDE_HEAD) &&
+         a->frame > kDustFrame;
 }
 
 void PlaceDust(int actor) {

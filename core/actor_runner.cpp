@@ -172,8 +172,9 @@ int RunnerChecksEndRun(int actor) {
 
 int IsBaseStandingTask(int task) {
   switch (task) {
-    case TASK_ON_BASE: case TASK_LEAD: case TASK_SHUFFLE: case TASK_UP_FROM_DIVE: case TASK_UP_FROM_HEAD_SLIDE: case TASK_UP_FROM_FEET_SLIDE:
-    case TASK_BASE_FIDGET: case TASK_DUST_OFF: case TASK_LEAD_FIDGET_A: case TASK_LEAD_FIDGET_B:
+    case TASK_ON_BASE: case TASK_LEAD: case TASK_SHUFFLE: case TASK_UP_FROM_DIVE: case TASK_UP_FROM_HEAD_SLIDE:
+    case TASK_UP_FROM_FEET_SLIDE: case TASK_BASE_FIDGET: case TASK_DUST_OFF: case TASK_LEAD_FIDGET_A:
+    case TASK_LEAD_FIDGET_B:
       return 1;
     default:
       return 0;

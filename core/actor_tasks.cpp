@@ -102,20 +102,23 @@ void ActorTask_DefaultTransition(int actor, ActorRecord* a, int defaultTask) {
     a->nextTask = TASK_PITCHER_SIGN;
   } else if (task == TASK_MOUND_WALK_STRETCH || task == TASK_SHAKE_OFF_STRETCH) {
     a->nextTask = TASK_PITCHER_STRETCH_SIGN;
-  } else if (task == TASK_CATCH_LOW || task == TASK_CATCH_CHEST || task == TASK_CATCH_HIGH || task == TASK_CATCH_BASE || task == TASK_TAG_BASE) {
+  } else if (task == TASK_CATCH_LOW || task == TASK_CATCH_CHEST || task == TASK_CATCH_HIGH || task == TASK_CATCH_BASE ||
+             task == TASK_TAG_BASE) {
     a->nextTask = TASK_READY_BALL;
   } else if (task == TASK_DIVE_FORWARD_UP || task == TASK_JUMP) {
     a->pos.y = 0.0f;
     a->anchor = a->pos;
     a->nextTask = TASK_CROUCH;
-  } else if (ActorTask_InRange(task, TASK_THROW_STANDARD, TASK_THROW_PIVOT) || task == TASK_DIVE_UP || task == TASK_TAG_OPEN) {
+  } else if (ActorTask_InRange(task, TASK_THROW_STANDARD, TASK_THROW_PIVOT) || task == TASK_DIVE_UP ||
+             task == TASK_TAG_OPEN) {
     a->anchor = a->pos;
     a->nextTask = TASK_CROUCH;
   } else if (ActorTask_InRange(task, TASK_ENTER_BOX, TASK_ENTER_BOX + 4)) {
     a->nextTask = TASK_BAT_READY + ActorTask_BatterStance();
   } else if (ActorTask_InRange(task, TASK_PITCHER_FIDGET, TASK_PITCHER_FIDGET + 9)) {
     a->nextTask = ActorTask_FromStretch() ? TASK_PITCHER_STRETCH_SIGN : TASK_PITCHER_SIGN;
-  } else if (ActorTask_InRange(task, TASK_SWING_N, TASK_AVOID_CLOSE + 2) || ActorTask_InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES)) {
+  } else if (ActorTask_InRange(task, TASK_SWING_N, TASK_AVOID_CLOSE + 2) ||
+             ActorTask_InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES)) {
     a->nextTask = ActorTask_AfterBatterAction();
   } else if (ActorTask_InRange(task, TASK_SQUARE, TASK_SQUARE + 4)) {
     a->nextTask = a->frame < 1 ? ActorTask_AfterBatterAction() : TASK_BUNT + 7;
@@ -164,7 +167,9 @@ int ActorTask_DefaultTask(int actor) {
 int ActorTask_FaceIndex(int task, int facialHair, int complexion) {
   int k = 0;
   if (task >= TASK_CHEER_FIST && task <= TASK_CREDITS_BOW) k = 3;
-  else if ((task >= TASK_AVOID_AT_HIM && task <= TASK_AVOID_AT_HIM + 2) || task == TASK_STRIKEOUT_SHRUG || task == TASK_STRIKEOUT_HIPS) k = 2;
+  else if ((task >= TASK_AVOID_AT_HIM && task <= TASK_AVOID_AT_HIM + 2) || task == TASK_STRIKEOUT_SHRUG ||
+           task == TASK_STRIKEOUT_HIPS)
+    k = 2;
   else if (task == TASK_STRIKEOUT_ARGUE || task == TASK_STRIKEOUT_STARE || task == TASK_STRIKEOUT_SPIT) k = 4;
   else if (task >= TASK_AVOID_CLOSE && task <= TASK_AVOID_CLOSE + 2) k = 1;
   return 3 * (facialHair + 2 * k) + complexion;
@@ -238,7 +243,8 @@ void Actor_AdvanceFrame(int actor) {
     Actor_EndOfAnimation(actor, &a->frame, last, TASK_ON_BASE, record->endMode);
   } else if (task == TASK_BAT_TAKE + 1 || task == TASK_BAT_TAKE + 3) {
     a->animDone = 1;
-  } else if (ActorTask_InRange(task, TASK_SWING_N, TASK_SWING_X + 8) || ActorTask_InRange(task, TASK_SQUARE, TASK_SQUARE + 4) ||
+  } else if (ActorTask_InRange(task, TASK_SWING_N, TASK_SWING_X + 8) ||
+             ActorTask_InRange(task, TASK_SQUARE, TASK_SQUARE + 4) ||
              ActorTask_InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES)) {
     Actor_EndOfAnimation(actor, &a->frame, last, task, END_MODE_DEFAULT);
   } else {

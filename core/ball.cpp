@@ -98,7 +98,7 @@ void UpdatePitched() {
     Ball_LaunchBattedBall();
   } else if (pastPlate && g_Ball.plateReached && g_Ball.arrivalTested) {
     Ball_PitchReachesCatcher();
-    Event_LogActor(1, 6);
+    Event_LogActor(1, PLAY_EVENT_BALL_TAKEN);
   }
 }
 
@@ -171,7 +171,7 @@ void CheckWall() {
     return;
   }
   g_Ball.hitWall = 1;
-  Event_LogPoint(3, &g_Ball.wallPoint);
+  Event_LogPoint(PLAY_EVENT_WALL, &g_Ball.wallPoint);
   Ball_HitWall();
 }
 

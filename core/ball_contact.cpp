@@ -401,7 +401,7 @@ void Ball_LaunchBattedBall() {
     }
   }
   Announcer_RecordContact();
-  Event_LogPoint(1, &g_Ball.position);
+  Event_LogPoint(PLAY_EVENT_CONTACT, &g_Ball.position);
   Event_LogMarker();
 }
 

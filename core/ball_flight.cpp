@@ -211,7 +211,7 @@ void Ball_AwardHomeRun(int offPole) {
     float chance = g_Game->park.stadiumIndex == 19 ? 1.0f : 0.2f;
     if (Random_Uniform(0) < chance) g_Ball.throwBackTimer = 1.0f;
   }
-  Event_LogPoint(20, &g_Ball.position);
+  Event_LogPoint(PLAY_EVENT_HOME_RUN, &g_Ball.position);
 }
 
 void Ball_AwardTwoBases() {
@@ -295,7 +295,7 @@ void Ball_Fly(float dt) {
   g_Ball.touchedGround = 1;
   if (!g_Ball.rolling) FaceTravel();
   SetGroundSpin();
-  Event_LogPoint(4, &p);
+  Event_LogPoint(PLAY_EVENT_GROUND, &p);
 
   if (g_Ball.phase == BALL_IN_FLIGHT) {
     g_Ball.phase = BALL_LOOSE;
@@ -398,7 +398,7 @@ void Ball_CheckCatches() {
       static const int kLeaps[] = {TASK_JUMP, TASK_DIVE_FORWARD, TASK_DIVE};
       if (IsAnyOf(task, kLeaps, 3)) {
         Replay_SetHighlight(1);
-        Event_LogActor(i, 9);
+        Event_LogActor(i, PLAY_EVENT_LEAPING_CATCH);
       }
       const Vec3& p = g_Ball.position;
       float dist = std::sqrt(p.x * p.x + p.z * p.z);
@@ -409,10 +409,11 @@ void Ball_CheckCatches() {
         Runner_OnEvent(4);
       }
     } else if (!g_Ball.foulBall) {
-      static const int kGroundPlays[] = {TASK_JUMP, TASK_DIVE_FORWARD, TASK_DIVE_FORWARD_UP, TASK_DIVE, TASK_DIVE_UP, TASK_STAY_DOWN};
+      static const int kGroundPlays[] = {TASK_JUMP, TASK_DIVE_FORWARD, TASK_DIVE_FORWARD_UP,
+                                         TASK_DIVE, TASK_DIVE_UP, TASK_STAY_DOWN};
       if (IsAnyOf(task, kGroundPlays, 6)) {
         Replay_SetHighlight(2);
-        Event_LogActor(i, 10);
+        Event_LogActor(i, PLAY_EVENT_DIVING_STOP);
       }
     }
     Ball_Catch(i);
@@ -524,7 +525,9 @@ void Ball_Catch(int i) {
   g_Ball.pickoffInProgress = 0;
   if (!g_Ball.foulBall) Flow_SetPlayEndDelay(0);
 
-  static const int kCatching[] = {TASK_CATCH_LOW, TASK_CATCH_CHEST, TASK_CATCH_HIGH, TASK_PREP_BASE, TASK_CATCH_BASE, TASK_DIVE_FORWARD, TASK_DIVE_FORWARD_UP, TASK_DIVE, TASK_DIVE_UP, TASK_JUMP};
+  static const int kCatching[] = {TASK_CATCH_LOW, TASK_CATCH_CHEST, TASK_CATCH_HIGH, TASK_PREP_BASE,
+                                  TASK_CATCH_BASE, TASK_DIVE_FORWARD, TASK_DIVE_FORWARD_UP, TASK_DIVE,
+                                  TASK_DIVE_UP, TASK_JUMP};
   if (!IsAnyOf(Actor_GetTask(i), kCatching, 10)) {
     float y = g_Ball.previousPosition.y;
     int task = y < 2.5f ? TASK_CATCH_LOW : (y < 6.0f ? TASK_CATCH_CHEST : TASK_CATCH_HIGH);
@@ -535,11 +538,11 @@ void Ball_Catch(int i) {
 
   PlayerRecord* player = Actor_GetPlayer(i);
   if (inFlight) {
-    GameLog_AddEvent(15, 0, player);
-    Event_LogActor(i, 7);
+    GameLog_AddEvent(EV_FLY_OUT, 0, player);
+    Event_LogActor(i, PLAY_EVENT_FLY_CAUGHT);
   } else {
-    GameLog_AddEvent(27, 0, player);
-    Event_LogActor(i, 6);
+    GameLog_AddEvent(EV_FIELDER_TAKES_BALL, 0, player);
+    Event_LogActor(i, PLAY_EVENT_BALL_TAKEN);
   }
   if (g_Ball.badThrow) Announcer_HangTimeRemark();
 
@@ -569,7 +572,7 @@ int Ball_CheckPutOut() {
       Runner_Out(slot, 16);
       Flow_SetPlayEndDelay(0);
       GameSound_OutReaction(holder, slot);
-      GameLog_AddEvent(28, b, holderPlayer, Runner_GetPlayer(slot));
+      GameLog_AddEvent(EV_FORCE_OR_THROW_OUT, b, holderPlayer, Runner_GetPlayer(slot));
       outs++;
     }
   }
@@ -592,9 +595,9 @@ int Ball_CheckPutOut() {
     int duringPlay = !g_Ball.battedBall && !g_Ball.reachedCatcher &&
                      g_Ball.errorKind != BALL_ERROR_WILD_PITCH && g_Ball.errorKind != BALL_ERROR_PASSED_BALL;
     if (duringPlay)
-      GameLog_AddEvent(25, Defense_NearestBase(hp), holderPlayer, Runner_GetPlayer(slot));
+      GameLog_AddEvent(EV_PICKED_OFF, Defense_NearestBase(hp), holderPlayer, Runner_GetPlayer(slot));
     else
-      GameLog_AddEvent(29, 0, holderPlayer, Runner_GetPlayer(slot));
+      GameLog_AddEvent(EV_TAG_OUT, 0, holderPlayer, Runner_GetPlayer(slot));
     outs++;
   }
   return outs > 0 ? 1 : 0;

@@ -102,7 +102,7 @@ void EndPitchPlay(const char* trace) {
     SetNextPlayState(PS_SYNCH);
     g_Game->stateAfterSynch = PS_POST_PITCH;
     Debug_Print("%s", trace);
-    NetSync_EndSyncPoint(6);
+    NetSync_EndSyncPoint(SYNC_POST_PITCH);
   } else {
     SetNextPlayState(PS_POST_PITCH);
   }
@@ -247,7 +247,7 @@ void Ball_ReleasePitch() {
   g_Ball.plateTime = now + T;
   g_PitchInput.timeToPlate = T + Step();
 
-  Event_LogActor(0, 0);
+  Event_LogActor(0, PLAY_EVENT_PITCH_RELEASE);
   ChooseAvoidTask(x, h);
   if (ComputerBats()) Batter_CpuSwingPlan(g_PitchInput.timeToPlate);
 }
@@ -423,7 +423,8 @@ void Ball_HitBatter() {
   g_Ball.velocity.z = 3.0f + 10.0f * Uniform();
 
   int next = Actor_GetNextTask(9);
-  if (next != TASK_AVOID_AT_HIM && next != TASK_AVOID_AT_HIM + 1 && next != TASK_AVOID_AT_HIM + 2) Actor_SetNextTask(9, g_Ball.avoidTask, 0.0f);
+  if (next != TASK_AVOID_AT_HIM && next != TASK_AVOID_AT_HIM + 1 && next != TASK_AVOID_AT_HIM + 2)
+    Actor_SetNextTask(9, g_Ball.avoidTask, 0.0f);
 
   if (g_Game != nullptr && History_EjectionDue(g_Game) == 1) {
     Actor_SetHeading(13, g_PitchInput.batterOnFirstSide ? 90.0f : 0.0f);
@@ -491,7 +492,7 @@ void Ball_PitchReachesCatcher() {
     if (result == PITCH_RESULT_BALL) {
       if (g_Game != nullptr) g_Game->balls++;
       GameStats_CountBall();
-      GameLog_AddEvent(2);
+      GameLog_AddEvent(EV_BALL);
       PlayAtPlateUmpire(1);
       ballFour = g_Game != nullptr && g_Game->balls == 4;
       if (ballFour) {
@@ -526,12 +527,12 @@ void Ball_PitchReachesCatcher() {
       Ball_GetsAway();
       if (away == BALL_ERROR_WILD_PITCH) {
         HUD_CallTextShow(CALL_WILD_PITCH, 2.0f);
-        GameLog_AddEvent(13);
+        GameLog_AddEvent(EV_WILD_PITCH);
         Runner_HoldBehind();
         BookWildPitch();
       } else {
         HUD_CallTextShow(CALL_PASSED_BALL, 2.0f);
-        GameLog_AddEvent(14);
+        GameLog_AddEvent(EV_PASSED_BALL);
         Runner_HoldBehind();
         BookPassedBall();
       }

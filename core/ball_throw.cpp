@@ -14,14 +14,15 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/pitch_bat.h"
+#include "core/play_events.h"
 #include "core/random.h"
 #include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/umpire.h"
 #include "engine/api/camera.h"
 #include "engine/api/object.h"
-#include "core/play_events.h"
 #include "hud/api/hud.h"
+#include "league/game_log.h"
 #include "league/game_stats.h"
 #include "league/player.h"
 #include "league/team_game.h"
@@ -37,8 +38,6 @@ constexpr float kPlanTrim = 0.03f;         // every planned time is shortened so
 constexpr float kPickoffSpeed = 88.0f;     // ft/s
 constexpr float kMphToFps = 5280.0f / 3600.0f;
 constexpr float kE25 = 0.4363323f, kE15 = 0.2617994f, kE45 = 0.7853982f;
-constexpr int kPivotEvent = 12;
-constexpr int kThrowErrorEvent = 31;
 constexpr int kFirstRunnerActor = 9;
 
 const ThrowTypeInfo kThrowTypes[THROW_TYPE_COUNT] = {
@@ -241,7 +240,7 @@ int Ball_PlanThrow(Vec3 S, Vec3 T, int f, int p, float* t1out, float* t2out) {
     else if (p != 1) type = ChooseHeadingType(f, H, player);
     if (IsPivot(f, T)) {
       type = THROW_PIVOT;
-      if (p != 1) Event_LogActor(f, kPivotEvent);
+      if (p != 1) Event_LogActor(f, PLAY_EVENT_PIVOT_THROW);
     }
     const ThrowTypeInfo* row = Ball_ThrowTypeInfo(type);
     task = row->task;
@@ -327,7 +326,7 @@ int Ball_PlanThrow(Vec3 S, Vec3 T, int f, int p, float* t1out, float* t2out) {
     g_Ball.errorKind = BALL_ERROR_THROWING;
     float delta = std::atan(11.0f / d);
     psi += Uniform() < 0.5f ? delta : -delta;
-    g_Ball.errorEvent = kThrowErrorEvent;
+    g_Ball.errorEvent = EV_THROWING_ERROR;
     g_Ball.errorActor = f;
     GameStats_NoteMisplay(player);
   }

@@ -106,7 +106,8 @@ int TakePitch(int task) {
 void Ritual(int task) {
   if (!g_Batter.hasRitual || g_PitchInput.swinging || g_Batter.bunting) return;
   if (!Actor_GetAnimDone(kActor) || CurrentPlayState() == PS_SYNCH || Strikes() >= 3) return;
-  if (!InRange(task, TASK_BAT_READY, TASK_BAT_READY + 4) && task != TASK_BAT_TAKE + 1 && task != TASK_BAT_TAKE + 3) return;
+  if (!InRange(task, TASK_BAT_READY, TASK_BAT_READY + 4) && task != TASK_BAT_TAKE + 1 && task != TASK_BAT_TAKE + 3)
+    return;
   Actor_SetNextTask(kActor, TASK_RITUAL_A + TASK_STANCE_KINDS * g_Batter.ritualKind + g_Batter.stance, 0.0f);
 }
 
@@ -114,7 +115,8 @@ void IdleHabits(int task) {
   int state = CurrentPlayState();
   if (state != PS_PRE_AT_BAT && state != PS_MENUS) return;
   float* t = g_Batter.fidgetTimer;
-  if (Strikes() < 3 && !InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES) && !g_PitchInput.swinging && !g_Batter.bunting) {
+  if (Strikes() < 3 && !InRange(task, TASK_STEP_OUT, TASK_KNOCK_SPIKES) && !g_PitchInput.swinging &&
+      !g_Batter.bunting) {
     int stance = g_Batter.stance;
     if (t[0] > 0.0f && t[1] <= 0.0f) {
       t[1] = 5.0f + 15.0f * Draw();

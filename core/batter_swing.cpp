@@ -129,7 +129,8 @@ void Batter_Bunt(const VirtualPad* pad) {
   }
   if (!g_Batter.bunting) return;
 
-  if (pressed && InRange(task, TASK_SQUARE, TASK_SQUARE + 4) && Actor_GetAnimReverse(kActor)) Actor_SetAnimReverse(kActor, 0);
+  if (pressed && InRange(task, TASK_SQUARE, TASK_SQUARE + 4) && Actor_GetAnimReverse(kActor))
+    Actor_SetAnimReverse(kActor, 0);
   if (InRange(task, TASK_BUNT, TASK_BUNT + 8) && HumanBatsHimself()) {
     int row = 0, direction = 0;
     PadChoice(pad, &row, &direction);

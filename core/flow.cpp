@@ -77,21 +77,6 @@ enum { SOUND_PLAY_BALL = 0 };
 // The played flags a substitution writes into a game copy.
 enum { PLAYED_FLAG_EJECTED = 5, PLAYED_FLAG_INJURED = 7 };
 
-// Sync points of the transitions made here.
-enum {
-  SYNC_PRE_GAME_END = 2,
-  SYNC_PRE_AT_BAT_END = 3,
-  SYNC_NEXT_BATTER = 8,
-  SYNC_GAME_OVER = 12,
-  SYNC_NEXT_HALF_INNING = 14,
-  SYNC_THREE_OUTS = 15,
-  SYNC_PITCHER_SCREEN = 18,
-  SYNC_PLAYER_SCREEN = 20,
-};
-
-// Events of the game log written here.
-enum { LOG_PLATE_APPEARANCE = 0, LOG_HALF_INNING_OVER = 37, LOG_GAME_OVER = 38 };
-
 const int kRegulationInnings = 9;
 
 int Flow_IsNetwork() { return g_Game->networkGame != 0; }
@@ -317,7 +302,7 @@ void Flow_EnterPreAtBatGame(PlayerRecord* batter) {
     Announcer_PitchingChange();
     Runner_PlaceForBatter();
     GameStats_BeginPlateAppearance();
-    GameLog_AddEvent(LOG_PLATE_APPEARANCE);
+    GameLog_AddEvent(EV_NEW_BATTER);
   }
   Flow_ResetAlignmentForBatter();
   Defense_StartPositions();
@@ -757,7 +742,7 @@ void Flow_EndPlay() {
     Flow_GoNext(PS_SPECIAL, SYNC_GAME_OVER);
     g_Game->nextSpecialKind = SK_GAME_OVER;
     Actor_ScheduleLeaveField();
-    GameLog_AddEvent(LOG_GAME_OVER);
+    GameLog_AddEvent(EV_END_OF_GAME);
     return;
   }
   if (g_Game->outs >= 3) {
@@ -765,7 +750,7 @@ void Flow_EndPlay() {
     Flow_GoNext(PS_SPECIAL, SYNC_THREE_OUTS);
     g_Game->nextSpecialKind = SK_HALF_INNING_OVER;
     HUD_LineScoreHide();
-    GameLog_AddEvent(LOG_HALF_INNING_OVER);
+    GameLog_AddEvent(EV_END_OF_HALF_INNING);
   }
 }
 

@@ -229,14 +229,14 @@ int TakePause(int pad) {
       }
     } else {
       g->pauseSource = pad;
-      Flow_GoSynch(PS_PAUSE, 16);
+      Flow_GoSynch(PS_PAUSE, SYNC_PAUSE);
     }
     return 1;
   }
   // A pad of the peer.
   if (g->playState == PS_REMOTE_PAUSE) return 0;
   g->pauseSource = pad;
-  Flow_GoSynch(PS_REMOTE_PAUSE, 16);
+  Flow_GoSynch(PS_REMOTE_PAUSE, SYNC_PAUSE);
   return 1;
 }
 

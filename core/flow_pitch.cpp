@@ -25,6 +25,7 @@
 #include "league/box_score.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
+#include "net/api/net.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void LogRunnerAdvances() {
 void ChooseNextState() {
   GameState* g = g_Game;
   if (BallDeadBy(BALL_DEAD_FOUL)) {
-    GoState(PS_MENUS, 8);
+    GoState(PS_MENUS, SYNC_NEXT_BATTER);
     if (g->strikes < 2) {
       g->strikes += 1;
       GameStats_CrowdReaction();
@@ -236,7 +237,7 @@ void ChooseNextState() {
     if (g->strikes >= 3) {
       Flow_NextBatter();
     } else if (!NextIsSpecial()) {
-      GoState(PS_MENUS, 9);
+      GoState(PS_MENUS, SYNC_AFTER_PICKOFF);
     }
   } else if (g_Ball.errorKind == BALL_ERROR_WILD_PITCH || g_Ball.errorKind == BALL_ERROR_PASSED_BALL) {
     // A wild pitch or passed ball that ends the at-bat brings up the next
@@ -244,7 +245,7 @@ void ChooseNextState() {
     if (g->strikes >= 3 || g->balls >= 4) {
       Flow_NextBatter();
     } else if (!NextIsSpecial()) {
-      GoState(PS_MENUS, 10);
+      GoState(PS_MENUS, SYNC_AFTER_WILD_PITCH);
     }
   } else {
     Flow_NextBatter();
@@ -306,7 +307,7 @@ void ClosePlay() {
   Flow_EndPlay();
 
   if (noticeDue) {
-    GoState(PS_SPECIAL, 11);
+    GoState(PS_SPECIAL, SYNC_NOTICE);
     g->nextSpecialKind = SK_NOTICE;
     PostNotice();
   }
@@ -434,7 +435,7 @@ void Flow_PostPitchState() {
     int pad = batting != nullptr ? batting->padIndex : -1;
     if (pad >= 0 && pad < INPUT_PADS && (g_Pads[pad].held & kButtonBrawl) != 0) {
       // The benches clear.
-      GoState(PS_SPECIAL, 13);
+      GoState(PS_SPECIAL, SYNC_BRAWL);
       g->nextSpecialKind = SK_BRAWL;
     } else {
       g->nextPlayState = PS_PITCH;
@@ -451,7 +452,7 @@ void Flow_PostPitchState() {
   RequestAutoReplay(0);
 
   if (batterDone == 0) {
-    GoState(PS_MENUS, 7);
+    GoState(PS_MENUS, SYNC_NEXT_PITCH);
   } else if (g->strikes == 3) {
     Flow_NextBatter();
     GameStats_EndPlay();

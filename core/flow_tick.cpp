@@ -167,7 +167,7 @@ int Flow_GameTick(int mode) {
       g_Flow.netFrameOk = 1;
       if (Net_AllReady() == 1) {
         NetOverlay_HideWaiting(0);
-        NetSync_EndSyncPoint(1);
+        NetSync_EndSyncPoint(SYNC_GAME_START);
         return FLOW_NET_BEGINS;
       }
       NetOverlay_BlinkWaiting(0);

@@ -183,7 +183,7 @@ void AnnouncePitcher(GameState* game, int side, PassFlags* flags) {
   Batter_RequestReplace();
   OrderNewcomer(t, now, old);
   if (game->simulatedGame) return;
-  GameLog_AddEvent(34, 0, now, old);
+  GameLog_AddEvent(EV_NEW_PITCHER, 0, now, old);
   if (side != game->battingSide) {
     flags->placeFielders = 1;
     g_Flow.lineupChanged = 1;
@@ -197,7 +197,7 @@ void AnnouncePinchRunners(GameState* game, int side, PlayerRecord* now, PlayerRe
     if (old == nullptr || *base != old) continue;
     BoxScore_AddPlayerNote(side, now, "pr");
     if (game->simulatedGame) continue;
-    GameLog_AddEvent(33, 0, now, old);
+    GameLog_AddEvent(EV_PINCH_RUNNER, 0, now, old);
     *base = now;
     flags->placeRunners = 1;
     if (NoticeCondition(game, side)) PostChange(&game->teams[side], now, "pinch running for", old);
@@ -218,7 +218,7 @@ void AnnounceSlot(GameState* game, int side, int i, PassFlags* flags) {
       if (!sim) Actor_SetActive(ACTOR_BATTER, 0);
       g_Flow.lineupChanged = 1;
       BoxScore_AddPlayerNote(side, now, "ph");
-      if (!sim) GameLog_AddEvent(32, 0, now, old);
+      if (!sim) GameLog_AddEvent(EV_PINCH_HITTER, 0, now, old);
     }
     if (!sim && NoticeCondition(game, side))
       PostChange(t, now, current ? "pinch hitting for" : "is replacing", old);
@@ -227,7 +227,7 @@ void AnnounceSlot(GameState* game, int side, int i, PassFlags* flags) {
   }
   flags->placeFielders = 1;
   int p = t->lineup[i].position;
-  if (p != 1 && !sim) GameLog_AddEvent(35, 0, now, old);
+  if (p != 1 && !sim) GameLog_AddEvent(EV_DEFENSIVE_REPLACEMENT, 0, now, old);
   BoxScore_AddPlayerNote(side, now, Game_PositionAbbrev(p));
   if (!sim && p != 1 && NoticeCondition(game, side)) PostChange(t, now, "comes in for", old);
 }
@@ -238,7 +238,7 @@ void AnnouncePosition(GameState* game, int side, int i, PassFlags* flags) {
   if (p == s_Snapshot[side].lineup[i].position) return;
   PlayerRecord* who = t->lineup[i].player;
   int sim = game->simulatedGame;
-  if (!sim) GameLog_AddEvent(36, p, who);
+  if (!sim) GameLog_AddEvent(EV_POSITION_CHANGE, p, who);
   BoxScore_AddPlayerNote(side, who, Game_PositionAbbrev(p));
   if (sim) return;
   if (side != game->battingSide) flags->placeFielders = 1;

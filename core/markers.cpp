@@ -11,9 +11,6 @@ namespace {
 constexpr float kZoneDiagonal = 0.35355f;  // half of the square root of 1/2
 constexpr float kZoneCentreXZ = 0.75f;     // the prism's centre is (0.75, 3, 0.75)
 constexpr float kZoneCentreY = 3.0f;
-constexpr int kTrailStartEvent = 0;        // pitch release
-constexpr int kTrailEndEventContact = 1;
-constexpr int kTrailEndEventPast = 5;      // a pitch past the catcher, or the contact marker
 
 MarkerState InitialState() {
   MarkerState m = {};
@@ -126,12 +123,14 @@ void Marker_ResetTrail() {
   m.trailEnd = -1;
   int n = Event_Count();
   int i = 0;
-  while (i < n && Event_Get(i)->type != kTrailStartEvent) ++i;
+  while (i < n && Event_Get(i)->type != PLAY_EVENT_PITCH_RELEASE) ++i;
   if (i >= n) return;
   m.trailStart = Event_Get(i)->frame;
   for (++i; i < n; ++i) {
     int type = Event_Get(i)->type;
-    if (type == kTrailEndEventPast || type == kTrailEndEventContact) {
+    // The trail ends at the contact or where the pitch got past the catcher
+    // (the contact marker has that type too).
+    if (type == PLAY_EVENT_PITCH_PAST || type == PLAY_EVENT_CONTACT) {
       m.trailEnd = Event_Get(i)->frame;
       return;
     }

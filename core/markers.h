@@ -70,8 +70,8 @@ void Marker_ForgetObjects();
 
 // Start of a replay: hides the trail, clears the count, last frame marked and
 // current frame -1, trail active, and finds the trail's frames in the play
-// log: the frame of the first event of type 0 starts it, that of the first
-// later event of type 5 or 1 ends it (-1 when there is none).
+// log: the frame of the first pitch release starts it, that of the first
+// later contact or pitch past the catcher ends it (-1 when there is none).
 void Marker_ResetTrail();
 // Trail inactive; the 30 trail objects hidden.
 void Marker_HideTrail();

@@ -106,7 +106,7 @@ void PBI_PitchChosen() {
     g->nextPlayState = PS_SYNCH;
     g->stateAfterSynch = PS_PITCH;
     Debug_Print("End PrePitch, Starting Pitch\n");
-    NetSync_EndSyncPoint(5);
+    NetSync_EndSyncPoint(SYNC_PITCH_RELEASE);
   } else {
     PB_ReleasePitch();
   }

@@ -55,8 +55,8 @@ void Event_LogMarker() {
   // The contact event was logged just before this call, so the entry before
   // the last is the event before the contact. With fewer than two entries
   // there is no such event, and no pitch event to stand in for the marker.
-  if (s_count >= 2 && s_events[s_count - 2].type == PLAY_EVENT_PITCH) return;
-  Append(PLAY_EVENT_PITCH, -1, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (s_count >= 2 && s_events[s_count - 2].type == PLAY_EVENT_PITCH_PAST) return;
+  Append(PLAY_EVENT_PITCH_PAST, -1, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void Event_AdvanceCursor() {
@@ -82,7 +82,7 @@ int Event_CurrentType() {
 
 int Event_HasThrow() {
   for (int i = 0; i < s_count; ++i) {
-    if (s_events[i].type == PLAY_EVENT_THROW_PLANNED) return 1;
+    if (s_events[i].type == PLAY_EVENT_PIVOT_THROW) return 1;
   }
   return 0;
 }

@@ -317,7 +317,7 @@ void Umpire_CallPlay(int slot, int kind) {
       sample = g_Ball.infieldFlyCalled ? kSampleInfieldFlyOut : kSampleOutA;
       break;
     case 16: {
-      Event_LogActor(slot + ACTOR_BATTER, 15);
+      Event_LogActor(slot + ACTOR_BATTER, PLAY_EVENT_FORCED_OUT);
       float off = 0.0f;
       if (slot >= 0 && slot < RUNNER_SLOTS) {
         const Vec3* p = Actor_GetPos(slot + ACTOR_BATTER);
@@ -328,14 +328,14 @@ void Umpire_CallPlay(int slot, int kind) {
     }
     case 15:
     case 20: {
-      if (kind == 15) Event_LogActor(slot + ACTOR_BATTER, 14);
-      Event_LogActor(slot + ACTOR_BATTER, 16);
+      if (kind == 15) Event_LogActor(slot + ACTOR_BATTER, PLAY_EVENT_TAGGED_OUT);
+      Event_LogActor(slot + ACTOR_BATTER, PLAY_EVENT_TAG_OUT_CALL);
       float chance = actor == kPlate ? 0.8f : 0.4f;
       signal = U() < chance ? TASK_UMP_OUT_EMPHATIC : TASK_UMP_OUT;
       break;
     }
     case 17:
-      Event_LogActor(ACTOR_BATTER, 13);
+      Event_LogActor(ACTOR_BATTER, PLAY_EVENT_STRIKEOUT);
       signal = -1;
       break;
     default:
@@ -366,7 +366,7 @@ void Umpire_CallSafe(int base, int slot) {
     GameSound_AdvanceCrowd(base, slot);
   }
   // Logged for the runner's actor, like every other runner event.
-  Event_LogActor(slot + ACTOR_BATTER, 17);
+  Event_LogActor(slot + ACTOR_BATTER, PLAY_EVENT_SAFE_CALL);
 }
 
 void Umpire_CallBalk() {

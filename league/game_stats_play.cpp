@@ -75,7 +75,10 @@ void CreditRunsBattedIn(int outsInPlay) {
   }
 }
 
-bool IsThrowEvent(int type) { return type == 11 || type == 12; }
+bool IsThrowEvent(int type) { return type == PLAY_EVENT_THROW || type == PLAY_EVENT_PIVOT_THROW; }
+
+// A runner tagged or forced out (the tag-out call does not count here).
+bool IsRunnerOut(int type) { return type == PLAY_EVENT_TAGGED_OUT || type == PLAY_EVENT_FORCED_OUT; }
 
 }  // namespace
 
@@ -193,12 +196,15 @@ int MarkedEntries(int start) { return start < 2 ? start : 2; }
 
 bool IsFielderActor(int actor) { return actor >= ACTOR_PITCHER && actor < ACTOR_BATTER; }
 
-// A fielder with the ball: a catch or pick-up (6, 7, 9, 10) or a throw.
-bool IsHandlingEvent(int type) { return type == 6 || type == 7 || type == 9 || type == 10 || IsThrowEvent(type); }
+// A fielder with the ball: a catch or pick-up or a throw.
+bool IsHandlingEvent(int type) {
+  return type == PLAY_EVENT_BALL_TAKEN || type == PLAY_EVENT_FLY_CAUGHT || type == PLAY_EVENT_LEAPING_CATCH ||
+         type == PLAY_EVENT_DIVING_STOP || IsThrowEvent(type);
+}
 
 // The umpire's out calls, logged for the actor of the runner put out; a tag
-// is called twice (14 and 16) for one runner.
-bool IsOutCall(int type) { return type >= 13 && type <= 16; }
+// is called twice (tagged out, then the tag-out call) for one runner.
+bool IsOutCall(int type) { return type >= PLAY_EVENT_STRIKEOUT && type <= PLAY_EVENT_TAG_OUT_CALL; }
 
 }  // namespace
 
@@ -237,7 +243,7 @@ void GameStats_CreditDoublePlay() {
       credited[e->actor] = true;
       Stats_BookFielding(Actor_GetPlayer(e->actor), FLD_DP, 0);
     }
-    if (e->type == 7) {
+    if (e->type == PLAY_EVENT_FLY_CAUGHT) {
       ++outs;
     } else if (call && !calledOut[e->actor]) {
       calledOut[e->actor] = true;
@@ -253,7 +259,8 @@ void GameStats_CreditAssists() {
   int last = -1;
   for (int i = Event_Count() - 1; i >= first; --i) {
     const PlayEvent* e = Event_Get(i);
-    if (e != nullptr && (e->type == 14 || e->type == 15 || e->type == 7 || e->type == 9)) {
+    if (e == nullptr) continue;
+    if (IsRunnerOut(e->type) || e->type == PLAY_EVENT_FLY_CAUGHT || e->type == PLAY_EVENT_LEAPING_CATCH) {
       last = i;
       break;
     }
@@ -261,7 +268,7 @@ void GameStats_CreditAssists() {
   if (last < 0) return;
   const PlayEvent* outEvent = Event_Get(last);
   PlayerRecord* outMaker = nullptr;
-  if ((outEvent->type == 14 || outEvent->type == 15) && outEvent->actor >= 0 && outEvent->actor < ACTOR_COUNT)
+  if (IsRunnerOut(outEvent->type) && outEvent->actor >= 0 && outEvent->actor < ACTOR_COUNT)
     outMaker = Actor_GetPlayer(outEvent->actor);
   bool credited[ACTOR_COUNT] = {};
   for (int i = first; i < last; ++i) {

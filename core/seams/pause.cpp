@@ -56,7 +56,7 @@ void Pause_ResumeAfterLineups() {
     // Both machines leave the pause together at the sync point.
     Input_AttachDevices();
     NetSync_SendAction(NET_ACTION_PAUSE, NET_PAUSE_RESUME, 0);
-    Flow_GoSynch(next, 21);
+    Flow_GoSynch(next, SYNC_PAUSE_RESUME);
   } else {
     Pause_Leave();
     game->nextPlayState = next;
@@ -71,7 +71,7 @@ void Pause_ResumeAfterBullpen() {
     Input_AttachDevices();
     NetSync_SendAction(NET_ACTION_PAUSE, NET_PAUSE_RESUME, 0);
     game->nextSpecialKind = SK_HALF_INNING_OVER;
-    Flow_GoSynch(PS_SPECIAL, 19);
+    Flow_GoSynch(PS_SPECIAL, SYNC_BULLPEN_DONE);
   } else {
     Pause_Leave();
   }

@@ -38,8 +38,34 @@ enum {
   NET_PAUSE_REQUEST = 2,   // the slave asks the host to pause
 };
 
+// The synchronisation points: where both machines of a network game meet
+// before a state change. Both machines send and compare these numbers, so
+// each lives only here.
+enum NetSyncPoint {
+  SYNC_NONE = 0,
+  SYNC_GAME_START = 1,         // the wait before a network game
+  SYNC_PRE_GAME_END = 2,
+  SYNC_PRE_AT_BAT_END = 3,
+  SYNC_PITCH_RELEASE = 5,      // the pitch is chosen: both release together
+  SYNC_POST_PITCH = 6,
+  SYNC_NEXT_PITCH = 7,         // the at-bat goes on after a pitch
+  SYNC_NEXT_BATTER = 8,        // also the count going on after a foul
+  SYNC_AFTER_PICKOFF = 9,
+  SYNC_AFTER_WILD_PITCH = 10,  // a wild pitch or passed ball, the count going on
+  SYNC_NOTICE = 11,            // an ejection notice
+  SYNC_GAME_OVER = 12,
+  SYNC_BRAWL = 13,
+  SYNC_NEXT_HALF_INNING = 14,
+  SYNC_THREE_OUTS = 15,
+  SYNC_PAUSE = 16,
+  SYNC_PITCHER_SCREEN = 18,
+  SYNC_BULLPEN_DONE = 19,      // the pause menu's bullpen ends the half inning
+  SYNC_PLAYER_SCREEN = 20,
+  SYNC_PAUSE_RESUME = 21,
+};
+
 struct NetGlobals {
-  int32_t syncPoint;        // the point this machine waits at, 0 none
+  int32_t syncPoint;        // the point this machine waits at, SYNC_NONE none
   int32_t lastClosedPoint;  // the last point closed with NetSync_EndSyncPoint, 0 none
   int32_t closedCount;      // how many points were closed
   int32_t lastAnnounced;    // the last point the master announced, 0 none

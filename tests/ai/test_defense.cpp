@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ai/defense.h"
+#include "core/task_ids.h"
 #include "tests/ai/test_defense_fixture.h"
 
 namespace {
@@ -123,13 +124,13 @@ TEST_F(DefenseTest, StartPositionsPutEveryoneOnHisSpotFacingHome) {
     EXPECT_NEAR(Actor_GetHeading(f), Math_HeadingDeg(*Actor_GetPos(f), Vec3{0, 0, 0}), 1e-3);
     EXPECT_EQ(g_Actors[f].pendingStart, 0);
     if (f >= 2) {
-      EXPECT_TRUE(g_Actors[f].nextTask == 102 || g_Actors[f].nextTask == 105) << g_Actors[f].nextTask;
+      EXPECT_TRUE(g_Actors[f].nextTask == TASK_READY || g_Actors[f].nextTask == TASK_RELAXED) << g_Actors[f].nextTask;
     }
   }
   EXPECT_NEAR(Actor_GetHeading(0), 225.0f, 1e-3);
   EXPECT_NEAR(Actor_GetHeading(1), 45.0f, 1e-3);
-  EXPECT_EQ(g_Actors[0].nextTask, 154);
-  EXPECT_EQ(g_Actors[1].nextTask, 143);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_IDLE);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_CATCHER_STAND);
   EXPECT_EQ(Actor_GetHeading(ACTOR_PLATE_UMPIRE), 45.0f);
   EXPECT_EQ(Defense_GetCatcherStep(), CATCHER_STEP_NONE);
   EXPECT_EQ(g_PitchInput.catcherStepOut, CATCHER_STEP_NONE);
@@ -142,7 +143,7 @@ TEST_F(DefenseTest, StartPositionsBetweenPitchesLeaveThePitchersTaskAlone) {
   Defense_StartPositions();
   EXPECT_EQ(g_Actors[0].nextTask, 777);
   EXPECT_EQ(Actor_GetAnchorPos(0)->x, 42.77996f);
-  EXPECT_EQ(g_Actors[1].nextTask, 144);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_CATCHER_REST);
 }
 
 TEST_F(DefenseTest, PlaceFieldersBindsTheLineupWhereTheyStand) {
@@ -154,7 +155,7 @@ TEST_F(DefenseTest, PlaceFieldersBindsTheLineupWhereTheyStand) {
   Enter(PS_PAUSE);
   Defense_PlaceFielders();
   EXPECT_EQ(Actor_GetPlayer(0), g_Game->fieldingTeam->currentPitcher);
-  EXPECT_EQ(g_Actors[0].nextTask, 154);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_IDLE);
   for (int f = 1; f <= 8; ++f) {
     SCOPED_TRACE(f);
     if (f == 6) {
@@ -162,7 +163,7 @@ TEST_F(DefenseTest, PlaceFieldersBindsTheLineupWhereTheyStand) {
     } else {
       EXPECT_EQ(Actor_GetPlayer(f), Lineup(f + 1));
     }
-    EXPECT_TRUE(g_Actors[f].nextTask == 102 || g_Actors[f].nextTask == 105);
+    EXPECT_TRUE(g_Actors[f].nextTask == TASK_READY || g_Actors[f].nextTask == TASK_RELAXED);
   }
   EXPECT_EQ(Actor_GetPos(4)->x, 11.0f);
   EXPECT_EQ(Actor_GetPos(4)->z, 22.0f);
@@ -170,7 +171,7 @@ TEST_F(DefenseTest, PlaceFieldersBindsTheLineupWhereTheyStand) {
 
   Enter(PS_MENUS);
   Defense_PlaceFielders();
-  EXPECT_TRUE(g_Actors[0].nextTask == 102 || g_Actors[0].nextTask == 105);
+  EXPECT_TRUE(g_Actors[0].nextTask == TASK_READY || g_Actors[0].nextTask == TASK_RELAXED);
 }
 
 TEST_F(DefenseTest, TheDerbyPlacesOnlyThePitcherAndTheParkedCatcher) {
@@ -182,14 +183,14 @@ TEST_F(DefenseTest, TheDerbyPlacesOnlyThePitcherAndTheParkedCatcher) {
   g_Actors[3].nextTask = 777;
   Defense_PlaceFielders();
   EXPECT_EQ(Actor_GetPlayer(0), g_Game->fieldingTeam->currentPitcher);
-  EXPECT_EQ(g_Actors[0].nextTask, 154);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_IDLE);
   EXPECT_EQ(Actor_GetPlayer(1), catcher);
   for (const Vec3* p : {Actor_GetPos(1), Actor_GetAnchorPos(1), Actor_GetTargetPos(1)}) {
     EXPECT_EQ(p->x, -5.0f);
     EXPECT_EQ(p->z, -5.0f);
   }
   EXPECT_NEAR(Actor_GetHeading(1), 45.0f, 1e-4);
-  EXPECT_EQ(g_Actors[1].nextTask, 154);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_PITCHER_IDLE);
   EXPECT_EQ(Actor_GetPlayer(3), nullptr);
   EXPECT_EQ(g_Actors[3].nextTask, 777);
 }
@@ -202,7 +203,7 @@ TEST_F(DefenseTest, ReturnToPositionsAtOnceRunsEveryoneButTheCatcher) {
   for (int f : {0, 2, 3, 4, 5, 6, 7, 8}) {
     SCOPED_TRACE(f);
     DefenseSpot s = Defense_GetSpot(f);
-    EXPECT_EQ(g_Actors[f].nextTask, 111);
+    EXPECT_EQ(g_Actors[f].nextTask, TASK_FIELDER_RUN);
     EXPECT_EQ(g_Actors[f].pendingStart, 0);
     EXPECT_EQ(Actor_GetTargetPos(f)->x, s.x);
     EXPECT_EQ(Actor_GetTargetPos(f)->z, s.z);
@@ -226,9 +227,9 @@ TEST_F(DefenseTest, ReturnToPositionsAtLeisureWalksAndJogsWithDelays) {
     EXPECT_EQ(p.x, s.x);
     EXPECT_EQ(p.z, s.z);
     if (f == 1) {
-      EXPECT_TRUE(p.task == 216 || p.task == 217);
+      EXPECT_TRUE(p.task == TASK_WALK || p.task == TASK_JOG);
     } else {
-      EXPECT_TRUE(p.task == 111 || p.task == 217);
+      EXPECT_TRUE(p.task == TASK_FIELDER_RUN || p.task == TASK_JOG);
     }
   }
 }
@@ -240,7 +241,7 @@ TEST_F(DefenseTest, ReturnToPositionsInTheDerbyMovesOnlyThePitcher) {
     g_Actors[f].nextTask = 777;
   }
   Defense_ReturnToPositions(1);
-  EXPECT_EQ(g_Actors[0].nextTask, 111);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_FIELDER_RUN);
   for (int f = 1; f <= 8; ++f) EXPECT_EQ(g_Actors[f].nextTask, 777) << f;
 }
 
@@ -270,7 +271,7 @@ TEST_F(DefenseTest, RebindFielderPlacesTheLineupCatcher) {
   EXPECT_EQ(Actor_GetPos(1)->x, -3.5f);
   EXPECT_EQ(Actor_GetPos(1)->z, -7.0f);
   EXPECT_NEAR(Actor_GetHeading(1), 45.0f, 1e-4);
-  EXPECT_EQ(g_Actors[1].nextTask, 103);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_CROUCH);
 
   // A line-up that lost its catcher keeps the one on the field.
   PlayerRecord* present = Actor_GetPlayer(1);
@@ -284,34 +285,34 @@ TEST_F(DefenseTest, RebindFielderPlacesTheLineupCatcher) {
 
 TEST_F(DefenseTest, CatcherGivesSignsBetweenPitches) {
   Enter(PS_MENUS);
-  Actor_SetTask(1, 144);
-  g_Actors[1].nextTask = 0;
+  Actor_SetTask(1, TASK_CATCHER_REST);
+  g_Actors[1].nextTask = TASK_NONE;
   Defense_CatcherUpdate();
   EXPECT_EQ(g_Defense.signTimer, 100.0f);
-  EXPECT_EQ(g_Actors[1].nextTask, 0);  // too soon for a sign
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_NONE);  // too soon for a sign
 
   Stay();
   g_Clock.gameTime = 101.01f;
   Defense_CatcherUpdate();
-  EXPECT_EQ(g_Actors[1].nextTask, 145);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_CATCHER_SQUAT);
 
-  Actor_SetTask(1, 145);
-  g_Actors[1].nextTask = 0;
+  Actor_SetTask(1, TASK_CATCHER_SQUAT);
+  g_Actors[1].nextTask = TASK_NONE;
   Defense_CatcherUpdate();
-  EXPECT_EQ(g_Actors[1].nextTask, 0);  // the sign's animation is still running
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_NONE);  // the sign's animation is still running
   Actor_SetAnimDone(1, 1);
   Defense_CatcherUpdate();
-  EXPECT_EQ(g_Actors[1].nextTask, 146);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_CATCHER_SIGNS);
   EXPECT_EQ(g_Defense.signTimer, 101.01f);
 
-  Actor_SetTask(1, 146);
-  g_Actors[1].nextTask = 0;
+  Actor_SetTask(1, TASK_CATCHER_SIGNS);
+  g_Actors[1].nextTask = TASK_NONE;
   g_Clock.gameTime = 105.0f;
   Defense_CatcherUpdate();
-  EXPECT_EQ(g_Actors[1].nextTask, 0);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_NONE);
   g_Clock.gameTime = 106.1f;
   Defense_CatcherUpdate();
-  EXPECT_EQ(g_Actors[1].nextTask, 146);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_CATCHER_SIGNS);
   EXPECT_EQ(g_Defense.signTimer, 106.1f);
 }
 
@@ -322,11 +323,11 @@ TEST_F(DefenseTest, CatcherSetsUpForWhereThePitchIsAimed) {
     int task, step;
     float param;
   } cases[] = {
-      {0, 0.0f, 151, CATCHER_STEP_OUT_VS_LEFT, 0.55f},
-      {1, 0.0f, 152, CATCHER_STEP_OUT_VS_RIGHT, 0.55f},
-      {6, -1.5f, 149, CATCHER_STEP_LEFT, 0.0f},
-      {6, 1.5f, 148, CATCHER_STEP_RIGHT, 0.0f},
-      {6, 0.5f, 0, CATCHER_STEP_NONE, 0.0f},
+      {0, 0.0f, TASK_PITCHOUT, CATCHER_STEP_OUT_VS_LEFT, 0.55f},
+      {1, 0.0f, TASK_INTENTIONAL_BALL, CATCHER_STEP_OUT_VS_RIGHT, 0.55f},
+      {6, -1.5f, TASK_CATCHER_RIGHT, CATCHER_STEP_LEFT, 0.0f},
+      {6, 1.5f, TASK_CATCHER_LEFT, CATCHER_STEP_RIGHT, 0.0f},
+      {6, 0.5f, TASK_NONE, CATCHER_STEP_NONE, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -334,11 +335,11 @@ TEST_F(DefenseTest, CatcherSetsUpForWhereThePitchIsAimed) {
     Enter(PS_PRE_PITCH);
     g_Defense.pitchPassed = 1;
     Defense_CatcherUpdate();
-    EXPECT_EQ(g_Actors[1].nextTask, 147);
+    EXPECT_EQ(g_Actors[1].nextTask, TASK_CATCHER_TARGET);
     EXPECT_EQ(g_Actors[1].param, 0.5f);
     EXPECT_EQ(g_Defense.pitchPassed, 0);
 
-    g_Actors[1].nextTask = 0;
+    g_Actors[1].nextTask = TASK_NONE;
     g_Actors[1].param = 0.0f;
     g_PitchSeq.locationCode = c.code;
     g_PitchInput.targetX = c.targetX;
@@ -379,13 +380,13 @@ TEST_F(DefenseTest, CatcherTurnsOnceThePitchHasGoneByUnlessHeSteppedOut) {
     Defense_CatcherUpdate();
     EXPECT_EQ(g_Defense.pitchPassed, 1);
     ASSERT_EQ(Event_Count(), 1);
-    EXPECT_EQ(Event_Get(0)->type, PLAY_EVENT_PITCH);
+    EXPECT_EQ(Event_Get(0)->type, PLAY_EVENT_PITCH_PAST);
     EXPECT_EQ(Event_Get(0)->z, -0.5f);
     if (code == 1) {
       EXPECT_EQ(g_Actors[1].nextTask, setUp);
       EXPECT_EQ(Actor_GetAnchorPos(1)->x, -5.0f);
     } else {
-      EXPECT_EQ(g_Actors[1].nextTask, 150);
+      EXPECT_EQ(g_Actors[1].nextTask, TASK_CATCHER_RECEIVE);
       EXPECT_EQ(Actor_GetAnchorPos(1)->x, -4.0f);
       EXPECT_EQ(Actor_GetAnchorPos(1)->z, -6.0f);
     }
@@ -399,13 +400,13 @@ TEST_F(DefenseTest, CatcherStandsUpWhenTheWalkedBatterJogs) {
   Stay();
   g_Ball.phase = BALL_DEAD;
   g_Game->balls = 4;
-  Actor_SetTask(ACTOR_BATTER, 216);
-  g_Actors[1].nextTask = 0;
+  Actor_SetTask(ACTOR_BATTER, TASK_WALK);
+  g_Actors[1].nextTask = TASK_NONE;
   Defense_CatcherUpdate();
-  EXPECT_EQ(g_Actors[1].nextTask, 0);
-  Actor_SetTask(ACTOR_BATTER, 217);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_NONE);
+  Actor_SetTask(ACTOR_BATTER, TASK_JOG);
   Defense_CatcherUpdate();
-  EXPECT_EQ(g_Actors[1].nextTask, 105);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_RELAXED);
 }
 
 // --- between pitches ----------------------------------------------------------
@@ -425,11 +426,11 @@ TEST_F(DefenseTest, InfieldersCrouchAndTheMiddleMenFidgetBeforeThePitch) {
     EXPECT_NEAR(Actor_GetHeading(f), Math_HeadingDeg(*Actor_GetPos(f), Vec3{0, 0, 0}), 1e-3);
   }
   Stay();
-  g_Actors[3].nextTask = g_Actors[5].nextTask = 0;
+  g_Actors[3].nextTask = g_Actors[5].nextTask = TASK_NONE;
   g_Clock.gameTime = g_Defense.nextFidget + 0.01f;
   float at = g_Clock.gameTime;
   Defense_PrePitchMoves();
-  EXPECT_TRUE(g_Actors[3].nextTask == 110 || g_Actors[5].nextTask == 110);
+  EXPECT_TRUE(g_Actors[3].nextTask == TASK_INFIELD_FIDGET || g_Actors[5].nextTask == TASK_INFIELD_FIDGET);
   EXPECT_NE(g_Actors[3].nextTask, g_Actors[5].nextTask);
   EXPECT_GE(g_Defense.nextFidget, at + 1.0f);
   EXPECT_LE(g_Defense.nextFidget, at + 3.0f);
@@ -453,7 +454,7 @@ TEST_F(DefenseTest, BuntDefenceChargesByTheOccupiedBases) {
     g_Game->runnerOn1 = (c.occupied & 1) ? someone : nullptr;
     g_Game->runnerOn2 = (c.occupied & 2) ? someone : nullptr;
     g_Game->runnerOn3 = (c.occupied & 4) ? someone : nullptr;
-    for (int i = 0; i < 4; ++i) g_Actors[2 + i].nextTask = 0;
+    for (int i = 0; i < 4; ++i) g_Actors[2 + i].nextTask = TASK_NONE;
     g_DefenseAlignment = DEFENSE_ALIGNMENT_INITIAL | ALIGN_BUNT_DEFENSE;
     g_Game->playState = PS_PITCH;
     g_Ball.phase = BALL_PITCHED;
@@ -462,22 +463,22 @@ TEST_F(DefenseTest, BuntDefenceChargesByTheOccupiedBases) {
     for (int i = 0; i < 4; ++i) {
       int f = 2 + i;
       if (c.to[i].x < 0) {
-        EXPECT_EQ(g_Actors[f].nextTask, 0) << f;
+        EXPECT_EQ(g_Actors[f].nextTask, TASK_NONE) << f;
         continue;
       }
-      EXPECT_EQ(g_Actors[f].nextTask, 111) << f;
+      EXPECT_EQ(g_Actors[f].nextTask, TASK_FIELDER_RUN) << f;
       EXPECT_EQ(Actor_GetTargetPos(f)->x, c.to[i].x) << f;
       EXPECT_EQ(Actor_GetTargetPos(f)->z, c.to[i].z) << f;
     }
   }
   // Without the bit, or after the pitch's first frame, nobody charges.
-  for (int i = 0; i < 4; ++i) g_Actors[2 + i].nextTask = 0;
+  for (int i = 0; i < 4; ++i) g_Actors[2 + i].nextTask = TASK_NONE;
   g_Ball.phaseChanged = 0;
   Defense_PrePitchMoves();
   g_DefenseAlignment = DEFENSE_ALIGNMENT_INITIAL;
   g_Ball.phaseChanged = 1;
   Defense_PrePitchMoves();
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(g_Actors[2 + i].nextTask, 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(g_Actors[2 + i].nextTask, TASK_NONE);
 }
 
 // --- the per-step driver ------------------------------------------------------

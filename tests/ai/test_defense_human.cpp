@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ai/defense.h"
+#include "core/task_ids.h"
 #include "tests/ai/test_defense_fixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ class HumanFieldingTest : public DefenseTest {
   // The ball carrier holds the ball, standing at (x, z).
   static void Holds(int f, float x, float z) {
     Put(f, x, z);
-    Actor_SetTask(f, 104);
+    Actor_SetTask(f, TASK_READY_BALL);
     g_FielderAi.ballCarrier = f;
     g_Ball.phase = BALL_HELD;
     g_Ball.holder = f;
@@ -42,7 +43,7 @@ class HumanFieldingTest : public DefenseTest {
   // The ball carrier goes for a ball in the air.
   static void Chases(int f, float x, float z) {
     Put(f, x, z);
-    Actor_SetTask(f, 102);
+    Actor_SetTask(f, TASK_READY);
     g_FielderAi.ballCarrier = f;
     g_FielderAi.decisionTime = g_Clock.gameTime;
     g_Ball.phase = BALL_IN_FLIGHT;
@@ -144,9 +145,9 @@ TEST_F(HumanFieldingTest, SteeringRunsTheFielderTowardTheDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dirs);
     Chases(7, 200, 200);
-    g_Actors[7].nextTask = 0;
+    g_Actors[7].nextTask = TASK_NONE;
     Defense_HumanSteer(7, Pad(c.dirs));
-    EXPECT_EQ(g_Actors[7].nextTask, 111);
+    EXPECT_EQ(g_Actors[7].nextTask, TASK_FIELDER_RUN);
     EXPECT_NEAR(Actor_GetTargetPos(7)->x, 200 + c.dx, 0.1f);
     EXPECT_NEAR(Actor_GetTargetPos(7)->z, 200 + c.dz, 0.1f);
     EXPECT_NEAR(g_HumanFielding.steerX, 200 + c.dx, 0.1f);
@@ -155,10 +156,10 @@ TEST_F(HumanFieldingTest, SteeringRunsTheFielderTowardTheDirection) {
 
 TEST_F(HumanFieldingTest, SteeringStopsARunWhenTheStickIsLetGo) {
   Chases(7, 200, 200);
-  Actor_SetTask(7, 111);
-  g_Actors[7].nextTask = 0;
+  Actor_SetTask(7, TASK_FIELDER_RUN);
+  g_Actors[7].nextTask = TASK_NONE;
   Defense_HumanSteer(7, Pad(0));
-  EXPECT_TRUE(g_Actors[7].nextTask == 103 || g_Actors[7].nextTask == 105);
+  EXPECT_TRUE(g_Actors[7].nextTask == TASK_CROUCH || g_Actors[7].nextTask == TASK_RELAXED);
   EXPECT_EQ(g_HumanFielding.steerX, 200.0f);
 }
 
@@ -169,7 +170,7 @@ TEST_F(HumanFieldingTest, SteeringDoesNotRunIntoTheWall) {
     float r = (fence - inside) / std::sqrt(2.0f);
     Chases(7, r, r);
     Actor_SetHeading(7, 45.0f);
-    g_Actors[7].nextTask = 0;
+    g_Actors[7].nextTask = TASK_NONE;
     Defense_HumanSteer(7, Pad(PAD_UP | PAD_LEFT));  // straight at the wall
     EXPECT_EQ(g_Actors[7].nextTask, inside > 5.0f ? 111 : 0);
   }
@@ -178,13 +179,13 @@ TEST_F(HumanFieldingTest, SteeringDoesNotRunIntoTheWall) {
 TEST_F(HumanFieldingTest, NoSteeringDuringAWindupOrABusyTask) {
   Chases(7, 200, 200);
   g_Ball.inWindup = 1;
-  g_Actors[7].nextTask = 0;
+  g_Actors[7].nextTask = TASK_NONE;
   Defense_HumanSteer(7, Pad(PAD_UP));
-  EXPECT_EQ(g_Actors[7].nextTask, 0);
+  EXPECT_EQ(g_Actors[7].nextTask, TASK_NONE);
   g_Ball.inWindup = 0;
-  Actor_SetTask(7, 136);  // diving
+  Actor_SetTask(7, TASK_DIVE);  // diving
   Defense_HumanSteer(7, Pad(PAD_UP));
-  EXPECT_EQ(g_Actors[7].nextTask, 0);
+  EXPECT_EQ(g_Actors[7].nextTask, TASK_NONE);
   Defense_HumanSteer(-1, Pad(PAD_UP));
   Defense_HumanSteer(7, nullptr);
 }
@@ -194,15 +195,15 @@ TEST_F(HumanFieldingTest, NoSteeringDuringAWindupOrABusyTask) {
 TEST_F(HumanFieldingTest, JumpWithoutDirectionDiveWithOne) {
   Chases(7, 200, 200);
   Defense_HumanChaseControl(Pad(0x20));
-  EXPECT_EQ(g_Actors[7].nextTask, 139);
+  EXPECT_EQ(g_Actors[7].nextTask, TASK_JUMP);
   Chases(7, 200, 200);
   Defense_HumanChaseControl(Pad(0x20 | PAD_UP));
-  EXPECT_EQ(g_Actors[7].nextTask, 136);  // the ball has been on the ground
+  EXPECT_EQ(g_Actors[7].nextTask, TASK_DIVE);  // the ball has been on the ground
   Chases(7, 200, 200);
-  Actor_SetTask(7, 113);  // catching: no jump
-  g_Actors[7].nextTask = 0;
+  Actor_SetTask(7, TASK_CATCH_LOW);  // catching: no jump
+  g_Actors[7].nextTask = TASK_NONE;
   Defense_HumanChaseControl(Pad(0x20));
-  EXPECT_EQ(g_Actors[7].nextTask, 0);
+  EXPECT_EQ(g_Actors[7].nextTask, TASK_NONE);
 }
 
 TEST_F(HumanFieldingTest, ForwardDiveOnlyForACatcherOrAFielderComingIn) {
@@ -244,7 +245,7 @@ TEST_F(HumanFieldingTest, RunToTheBaseOfTheDirectionThenSteerAgain) {
   Holds(5, ss.x, ss.z);
   Defense_HumanThrowControl(Pad(0x10 | PAD_RIGHT));  // right: first base
   EXPECT_EQ(Defense_GetHumanFielderMode(), HUMAN_FIELDER_TO_BASE);
-  EXPECT_EQ(g_Actors[5].nextTask, 111);
+  EXPECT_EQ(g_Actors[5].nextTask, TASK_FIELDER_RUN);
   EXPECT_EQ(Actor_GetTargetPos(5)->x, 0.0f);
   EXPECT_EQ(Actor_GetTargetPos(5)->z, 90.0f);
 
@@ -269,10 +270,10 @@ TEST_F(HumanFieldingTest, RunToTheNearestBaseOrStayWhenAlreadyThere) {
   EXPECT_EQ(Actor_GetTargetPos(5)->z, 90.0f);
 
   Holds(5, 90.0f, 90.0f);
-  g_Actors[5].nextTask = 0;
+  g_Actors[5].nextTask = TASK_NONE;
   Defense_HumanThrowControl(Pad(0x10));
   EXPECT_EQ(Defense_GetHumanFielderMode(), HUMAN_FIELDER_STEERING);
-  EXPECT_NE(g_Actors[5].nextTask, 111);
+  EXPECT_NE(g_Actors[5].nextTask, TASK_FIELDER_RUN);
 }
 
 TEST_F(HumanFieldingTest, ChaseTheNearestRunnerUntilHeIsOff) {
@@ -282,7 +283,7 @@ TEST_F(HumanFieldingTest, ChaseTheNearestRunnerUntilHeIsOff) {
   Defense_HumanThrowControl(Pad(0x40));  // no direction: the runner nearest him
   EXPECT_EQ(Defense_GetHumanFielderMode(), HUMAN_FIELDER_CHASE_RUNNER);
   EXPECT_EQ(g_HumanFielding.chasedRunner, ACTOR_BATTER + 1);
-  EXPECT_EQ(g_Actors[5].nextTask, 111);
+  EXPECT_EQ(g_Actors[5].nextTask, TASK_FIELDER_RUN);
   EXPECT_EQ(Actor_GetTargetPos(5)->x, 45.0f);
 
   Put(ACTOR_BATTER + 1, 60, 90);

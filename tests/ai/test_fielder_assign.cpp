@@ -1,6 +1,7 @@
 // Who chases, who covers which base and who backs up on batted balls; the
 // assignment rules themselves; wild pitches and passed balls.
 #include "test_fielder_fixture.h"
+#include "core/task_ids.h"
 
 namespace {
 
@@ -219,12 +220,12 @@ TEST_F(AssignTest, ReactionWaitScalesWithRangeAndTheCatcherWaitsLonger) {
   g_FielderAi.playTimer = 1.0f;
   Fielder_Assign(3, 120.0f, 140.0f, FIELDER_KIND_BACKUP);
   EXPECT_EQ(g_Actors[3].param, 0.0f);
-  EXPECT_EQ(g_Actors[3].nextTask, 111);
+  EXPECT_EQ(g_Actors[3].nextTask, TASK_FIELDER_RUN);
 }
 
 TEST_F(AssignTest, FielderSentToWhereHeStandsTakesAStance) {
   g_FielderAi.playTimer = 2.0f;
-  g_Actors[4].task = g_Actors[4].nextTask = 111;
+  g_Actors[4].task = g_Actors[4].nextTask = TASK_FIELDER_RUN;
   Fielder_Assign(4, kSpots[4][0] + 0.3f, kSpots[4][1] - 0.3f, FIELDER_KIND_NONE);
   int next = g_Actors[4].nextTask;
   EXPECT_TRUE(next == 103 || next == 105) << next;
@@ -233,7 +234,7 @@ TEST_F(AssignTest, FielderSentToWhereHeStandsTakesAStance) {
 TEST_F(AssignTest, BusyFielderOnlyGivesUpTheChase) {
   g_FielderAi.playTimer = 2.0f;
   Fielder_Assign(5, 100.0f, 60.0f, FIELDER_KIND_FIELD);
-  g_Actors[5].task = 136;  // diving
+  g_Actors[5].task = TASK_DIVE;  // diving
   Fielder_Assign(5, 10.0f, 10.0f, FIELDER_KIND_BACKUP);
   EXPECT_EQ(KindOf(5), FIELDER_KIND_BACKUP);
   EXPECT_FLOAT_EQ(TargetOf(5).x, 100.0f);
@@ -250,7 +251,7 @@ TEST_F(AssignTest, HumanSteeredCarrierIsOnlyRecorded) {
   g_FielderAi.ballCarrier = 6;
   Fielder_Assign(6, 260.0f, 60.0f, FIELDER_KIND_FIELD);
   EXPECT_EQ(KindOf(6), FIELDER_KIND_FIELD);
-  EXPECT_EQ(g_Actors[6].nextTask, 105);
+  EXPECT_EQ(g_Actors[6].nextTask, TASK_RELAXED);
 }
 
 TEST_F(AssignTest, StanceIsMostlyRelaxedWithBasesEmptyAndCrouchedWithRunnersOn) {
@@ -258,9 +259,9 @@ TEST_F(AssignTest, StanceIsMostlyRelaxedWithBasesEmptyAndCrouchedWithRunnersOn) 
   for (int on = 0; on < 2; on++) {
     game_->runnersOn = on;
     for (int i = 0; i < 400; i++) {
-      g_Actors[3].nextTask = 102;
+      g_Actors[3].nextTask = TASK_READY;
       Fielder_SetReadyStance(3);
-      relaxed[on] += g_Actors[3].nextTask == 105;
+      relaxed[on] += g_Actors[3].nextTask == TASK_RELAXED;
     }
   }
   EXPECT_GT(relaxed[0], 280);

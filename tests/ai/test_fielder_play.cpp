@@ -1,6 +1,7 @@
 // Frames of a live ball: giving up a fly, catches and tags on a base, and a
 // ball that gets loose again.
 #include "test_fielder_fixture.h"
+#include "core/task_ids.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ TEST_F(PlayTest, CatchTurnsThePreparationIntoTheCatchAndEndsTheChase) {
   g_FielderAi.assignments[7] = {FIELDER_KIND_FIELD, 220.0f, 220.0f};
   g_FielderAi.assignments[8] = {FIELDER_KIND_DEEP_BACKUP, 260.0f, 260.0f};
   g_FielderAi.assignments[6] = {FIELDER_KIND_FIELD, 200.0f, 200.0f};
-  g_Actors[6].task = g_Actors[6].nextTask = 116;
+  g_Actors[6].task = g_Actors[6].nextTask = TASK_PREP_HIGH;
   Fielder_CatchAttempt(6);
   EXPECT_EQ(Fielder_GetState(), FIELDER_STATE_FIELDED);
   EXPECT_EQ(Fielder_GetBallCarrier(), 6);
-  EXPECT_EQ(g_Actors[6].nextTask, 117);
+  EXPECT_EQ(g_Actors[6].nextTask, TASK_CATCH_HIGH);
   EXPECT_EQ(KindOf(7), FIELDER_KIND_NONE);
   EXPECT_EQ(KindOf(8), FIELDER_KIND_NONE);
   EXPECT_EQ(Fielder_GetThrowReceiver(), -1);
@@ -65,18 +66,18 @@ TEST_F(PlayTest, CatchTurnsThePreparationIntoTheCatchAndEndsTheChase) {
 TEST_F(PlayTest, CatchOnABaseTagsTheRunnerDivingBack) {
   Put(2, 0.0f, 90.0f);
   Runner(1, 1, 1, 0, 3.0f, 84.0f);
-  g_Actors[10].task = 199;  // diving back
-  g_Actors[2].task = g_Actors[2].nextTask = 114;
+  g_Actors[10].task = TASK_DIVE_BACK;  // diving back
+  g_Actors[2].task = g_Actors[2].nextTask = TASK_PREP_CHEST;
   Fielder_CatchAttempt(2);
-  EXPECT_EQ(g_Actors[2].nextTask, 141);
+  EXPECT_EQ(g_Actors[2].nextTask, TASK_TAG_BASE);
   // A forced runner is not tagged: the catch goes on as a catch.
   Reset();
   Put(2, 0.0f, 90.0f);
   Runner(1, 1, 1, 2, 3.0f, 84.0f);
-  g_Actors[10].task = 199;
-  g_Actors[2].task = g_Actors[2].nextTask = 114;
+  g_Actors[10].task = TASK_DIVE_BACK;
+  g_Actors[2].task = g_Actors[2].nextTask = TASK_PREP_CHEST;
   Fielder_CatchAttempt(2);
-  EXPECT_EQ(g_Actors[2].nextTask, 115);
+  EXPECT_EQ(g_Actors[2].nextTask, TASK_CATCH_CHEST);
 }
 
 TEST_F(PlayTest, LooseBallGoesToTheFielderNearestWhereItWillBe) {
@@ -111,7 +112,7 @@ TEST_F(PlayTest, SlowBallPickedUpAfterABobbleGoesToTheFastestOther) {
   game_->teams[0].roster[5].busyUntil = g_Clock.gameTime + 1.0f;
   Fielder_PickUp(5);
   EXPECT_EQ(Fielder_GetPlayResult(), 10);
-  EXPECT_EQ(g_Actors[5].nextTask, 142);
+  EXPECT_EQ(g_Actors[5].nextTask, TASK_PICK_UP);
   // The bobbler pays a second: somebody else gets the ball.
   int c = Fielder_GetBallCarrier();
   EXPECT_GE(c, 0);
@@ -129,7 +130,7 @@ namespace {
 TEST_F(PlayTest, CarrierStandingShortOfABallAtRestGoesToIt) {
   for (int f = 0; f < 9; f++) FielderTest::Put(f, -900.0f - 10.0f * f, -900.0f);
   FielderTest::Put(6, 219.0f, 89.0f);
-  g_Actors[6].task = g_Actors[6].nextTask = 102;
+  g_Actors[6].task = g_Actors[6].nextTask = TASK_READY;
   g_Ball.phase = BALL_LOOSE;
   g_Ball.touchedGround = 1;
   g_Ball.rolling = 1;
@@ -142,7 +143,7 @@ TEST_F(PlayTest, CarrierStandingShortOfABallAtRestGoesToIt) {
   g_FielderAi.assignments[6] = {FIELDER_KIND_FIELD, 211.0f, 86.0f};
   Fielder_UpdateGroundBall();
   EXPECT_EQ(Fielder_GetBallCarrier(), 6);
-  int task = g_Actors[6].nextTask != 102 ? g_Actors[6].nextTask : g_Actors[6].task;
+  int task = g_Actors[6].nextTask != TASK_READY ? g_Actors[6].nextTask : g_Actors[6].task;
   EXPECT_NE(task, 102) << "still standing ready 8 ft from the ball";
   EXPECT_NEAR(TargetOf(6).x, 211.0f, 1.0f);
 }

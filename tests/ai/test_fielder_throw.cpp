@@ -1,6 +1,7 @@
 // Throw decisions for a table of base and out situations, the catcher's
 // throw on a steal, pickoffs, the release timer and bending long throws.
 #include "test_fielder_fixture.h"
+#include "core/task_ids.h"
 
 namespace {
 
@@ -287,25 +288,25 @@ TEST_F(ThrowTest, LongThrowsBendOnlyPast130FeetAndByAtLeastTheCatchRadius) {
 TEST_F(ThrowTest, TagAtHomeAndOnABase) {
   Put(9, 3.0f, 8.0f, 195);
   Fielder_TagRunner(1, 9);
-  EXPECT_EQ(g_Actors[1].nextTask, 153);
-  EXPECT_EQ(g_Actors[9].nextTask, 209);
+  EXPECT_EQ(g_Actors[1].nextTask, TASK_TAG_HOME);
+  EXPECT_EQ(g_Actors[9].nextTask, TASK_TAGGED_HOME);
   Put(2, 0.0f, 90.0f);
   Put(10, 2.0f, 80.0f, 195);
   Fielder_TagRunner(2, 10);
-  EXPECT_EQ(g_Actors[2].nextTask, 141);
+  EXPECT_EQ(g_Actors[2].nextTask, TASK_TAG_BASE);
   Put(4, 80.0f, 40.0f);
   Put(11, 85.0f, 35.0f, 195);
   Fielder_TagRunner(4, 11);
-  EXPECT_EQ(g_Actors[4].nextTask, 140);
+  EXPECT_EQ(g_Actors[4].nextTask, TASK_TAG_OPEN);
   // A busy fielder does not tag.
-  g_Actors[5].task = 130;
+  g_Actors[5].task = TASK_THROW_DIVE_GLOVE_SIDE;
   Fielder_TagRunner(5, 11);
-  EXPECT_EQ(g_Actors[5].nextTask, 105);
+  EXPECT_EQ(g_Actors[5].nextTask, TASK_RELAXED);
 }
 
 TEST_F(ThrowTest, BallToBaseWithNobodyAbleToCoverThrowsNothing) {
   for (int f = 0; f < 9; f++)
-    if (f != 5) g_Actors[f].task = 136;  // everybody else is diving
+    if (f != 5) g_Actors[f].task = TASK_DIVE;  // everybody else is diving
   Holds(5, 100.0f, 70.0f);
   EXPECT_EQ(Fielder_BallToBase(1), 0);
   EXPECT_EQ(g_FielderAi.throwReleaseTime, -1.0f);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ai/fielder.h"
+#include "core/task_ids.h"
 #include "test_runner_support.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(RunnerDecide, OnAGrounderAnInfielderMayCutOffTheLeadRunnerReadsItFirst) {
   Runner_DecideAll();
   EXPECT_EQ(g_Runners[2].task, RUNNER_TASK_OFF_BASE);
   EXPECT_EQ(g_Runners[2].destBase, 2);
-  EXPECT_EQ(Actor_GetNextTask(11), 190) << "no run ordered";
+  EXPECT_EQ(Actor_GetNextTask(11), TASK_LEAD) << "no run ordered";
 
   g_Ball.contactTime = g_Clock.gameTime - 0.6f;
   Runner_DecideAll();

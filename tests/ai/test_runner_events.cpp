@@ -1,3 +1,4 @@
+#include "core/task_ids.h"
 #include "test_runner_support.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(RunnerEvents, APickoffThrowSendsLeadersBackDivingFromMidRange) {
     Runner_OnEvent(RUNNER_EVENT_PICKOFF);
     EXPECT_EQ(g_Runners[1].task, c.task) << c.off;
     if (c.task == RUNNER_TASK_DIVE_BACK) {
-      EXPECT_EQ(Actor_GetNextTask(10), 199);
+      EXPECT_EQ(Actor_GetNextTask(10), TASK_DIVE_BACK);
     }
     EXPECT_EQ(g_Runners[2].task, RUNNER_TASK_RUN) << "the other leader runs back";
     EXPECT_EQ(g_Runners[2].destBase, 2);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "test_runner_support.h"
+#include "core/task_ids.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(RunnerTasks, StopNearTheBaseEndsTheRunThereFartherOutHeRoundsIt) {
   Runner_SetTask(1, RUNNER_TASK_STOP, 0, 0.0f);
   EXPECT_EQ(g_Runners[1].destBase, 2);
   EXPECT_EQ(g_Runners[1].task, RUNNER_TASK_RUN);
-  EXPECT_EQ(Actor_GetNextTask(10), 195);
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_RUNNER_RUN);
 
   // 20 ft short: he rounds the base and glides 8 ft on.
   PutRunner(1, 1, 70.0f, 90.0f, RUNNER_TASK_RUN, 195);
@@ -33,7 +34,7 @@ TEST_F(RunnerTasks, StopNearTheBaseEndsTheRunThereFartherOutHeRoundsIt) {
   Runner_SetTask(1, RUNNER_TASK_STOP, 0, 0.0f);
   EXPECT_EQ(g_Runners[1].destBase, 3);
   EXPECT_EQ(g_Runners[1].task, RUNNER_TASK_STOP);
-  EXPECT_EQ(Actor_GetNextTask(10), 196);
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_ROUND_BASE);
   int steps = 0;
   while (g_Runners[1].task == RUNNER_TASK_STOP && steps < 100) {
     StepField();
@@ -49,7 +50,7 @@ TEST_F(RunnerTasks, StopNearTheBaseEndsTheRunThereFartherOutHeRoundsIt) {
   OnBase(2, 2);
   Runner_SetTask(2, RUNNER_TASK_STOP, 0, 0.0f);
   EXPECT_EQ(g_Runners[2].task, RUNNER_TASK_OFF_BASE);
-  EXPECT_EQ(Actor_GetNextTask(11), 190);
+  EXPECT_EQ(Actor_GetNextTask(11), TASK_LEAD);
 }
 
 TEST_F(RunnerTasks, ALongRunGoesOneBaseAtATimeAndATurnBackReverses) {
@@ -68,7 +69,7 @@ TEST_F(RunnerTasks, ALongRunGoesOneBaseAtATimeAndATurnBackReverses) {
   g_Runners[1].destBase = 2;
   g_Runners[1].nextBase = 2;
   Runner_SetTask(1, RUNNER_TASK_RUN, 1, 0.0f);
-  EXPECT_EQ(Actor_GetNextTask(10), 197);
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_STOP_TURN_BACK);
   EXPECT_FLOAT_EQ(r.turnEndTime, g_Clock.gameTime + 1.0f);
   EXPECT_EQ(r.nextBase, 1);
   EXPECT_FLOAT_EQ(Actor_GetTargetPos(10)->x, 0.0f);
@@ -85,7 +86,7 @@ TEST_F(RunnerTasks, ABadSlotTaskOrBaseIsIgnored) {
   Runner_SetTask(1, RUNNER_TASK_SLIDE, 195, 0.0f);
   EXPECT_EQ(g_Runners[1].task, RUNNER_TASK_OFF_BASE);
   EXPECT_EQ(g_Runners[1].destBase, 1);
-  EXPECT_EQ(Actor_GetNextTask(10), 190);
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_LEAD);
 }
 
 TEST_F(RunnerTasks, BeforeTheBatterStartsHisTasksAreOnlyKept) {
@@ -94,7 +95,7 @@ TEST_F(RunnerTasks, BeforeTheBatterStartsHisTasksAreOnlyKept) {
   Runner_SetTask(0, RUNNER_TASK_RUN, 1, 0.0f);
   EXPECT_EQ(g_Runners[0].task, RUNNER_TASK_RUN);
   EXPECT_EQ(g_Runners[0].destBase, 0);
-  EXPECT_EQ(Actor_GetNextTask(9), 190);
+  EXPECT_EQ(Actor_GetNextTask(9), TASK_LEAD);
 }
 
 TEST_F(RunnerTasks, LeadStepsOnlyFromTheLeadAndMoveAlongThePath) {
@@ -105,11 +106,11 @@ TEST_F(RunnerTasks, LeadStepsOnlyFromTheLeadAndMoveAlongThePath) {
   OnBase(1, 1, RUNNER_TASK_OFF_BASE);
   Runner_SetTask(1, RUNNER_TASK_STEP_OFF, 0, 0.0f);
   EXPECT_EQ(g_Runners[1].task, RUNNER_TASK_STEP_OFF);
-  EXPECT_EQ(Actor_GetNextTask(10), 198);
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_SHUFFLE);
   for (int i = 0; i < 10; ++i) StepField();
   EXPECT_NEAR(Actor_GetAnchorPos(10)->x, 10.0f * 10 * kStep, 1e-3f);
   // The shuffle ended: back in the lead.
-  g_Actors[10].task = g_Actors[10].nextTask = 190;
+  g_Actors[10].task = g_Actors[10].nextTask = TASK_LEAD;
   StepField();
   EXPECT_EQ(g_Runners[1].task, RUNNER_TASK_OFF_BASE);
 
@@ -127,7 +128,7 @@ TEST_F(RunnerTasks, LeadStepsOnlyFromTheLeadAndMoveAlongThePath) {
   // The run back waits for the shuffle to end, then starts.
   EXPECT_EQ(g_Runners[3].rerun, 1);
   EXPECT_EQ(g_Runners[3].destBase, 3);
-  g_Actors[12].task = g_Actors[12].nextTask = 190;
+  g_Actors[12].task = g_Actors[12].nextTask = TASK_LEAD;
   StepField();
   EXPECT_EQ(g_Runners[3].task, RUNNER_TASK_RUN);
   EXPECT_EQ(g_Runners[3].rerun, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/actor.h"
+#include "core/task_ids.h"
 #include "engine/api/scene.h"
 #include "core/actor_tasks.h"
 #include "core/game_state.h"
@@ -111,10 +112,10 @@ TEST(ActorAccessors, HeadingWrapsWithExactly360Kept) {
 TEST(ActorAccessors, BadActorNumbersReadEmptyAndWritesGoNowhere) {
   for (int bad : {-1, 17, 1000}) {
     Actor_SetActive(bad, 1);
-    Actor_SetTask(bad, 5);
+    Actor_SetTask(bad, TASK_ENTER_BOX + 4);
     Actor_SetHeading(bad, 10.0f);
     EXPECT_EQ(Actor_GetActive(bad), 0);
-    EXPECT_EQ(Actor_GetTask(bad), 0);
+    EXPECT_EQ(Actor_GetTask(bad), TASK_NONE);
     EXPECT_EQ(Actor_GetPlayer(bad), nullptr);
     EXPECT_EQ(Actor_GetHand(bad), 1);
     // A write through the scratch record does not outlive the next read.
@@ -143,7 +144,7 @@ TEST(ActorAccessors, PositionsAreTheRecordsOwnVectors) {
 
 TEST_F(ActorTest, InitBindsPitcherFieldersAndBatterAndKeepsTheScene) {
   g_Actors[12].active = 1;
-  g_Actors[4].task = 77;
+  g_Actors[4].task = TASK_STEP_OUT + 4;
   g_Actors[4].heading = 33.0f;
   g_Actors[11].player = &game_.teams[1].roster[3];
   Actor_InitFromLineups(0);
@@ -159,7 +160,7 @@ TEST_F(ActorTest, InitBindsPitcherFieldersAndBatterAndKeepsTheScene) {
   EXPECT_EQ(Actor_GetPlayer(ACTOR_BATTER), &game_.teams[1].roster[4]);
   EXPECT_EQ(Actor_GetThrowHand(ACTOR_BATTER), 1);  // switch-hitter against a left-hander
   EXPECT_EQ(Actor_GetHand(ACTOR_BATTER), 2);        // the bats byte itself
-  EXPECT_EQ(Actor_GetTask(4), 0);
+  EXPECT_EQ(Actor_GetTask(4), TASK_NONE);
   EXPECT_EQ(Actor_GetHeading(4), 0.0f);
   for (int actor = 10; actor < ACTOR_COUNT; ++actor) {
     EXPECT_EQ(Actor_GetPlayer(actor), nullptr) << actor;
@@ -243,13 +244,13 @@ TEST_F(ActorTest, PlaceQueuesTheFirstTaskAndBindsThePlayer) {
   PlayerRecord* p = &game_.teams[1].roster[2];
   p->throws = 0;
   p->complexion = 3;
-  g_Actors[10].task = 40;
+  g_Actors[10].task = TASK_SWING_X + 6;
   g_Actors[10].animReverse = 1;
-  Actor_Place(10, p, &at, -30.0f, 189);
+  Actor_Place(10, p, &at, -30.0f, TASK_ON_BASE);
   EXPECT_EQ(Actor_GetActive(10), 1);
   EXPECT_EQ(Actor_GetPlayer(10), p);
-  EXPECT_EQ(Actor_GetNextTask(10), 189);
-  EXPECT_EQ(Actor_GetTask(10), 0);
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_ON_BASE);
+  EXPECT_EQ(Actor_GetTask(10), TASK_NONE);
   EXPECT_EQ(Actor_GetPrevTask(10), 0);
   EXPECT_EQ(Actor_GetAnimReverse(10), 0);
   EXPECT_EQ(Actor_GetPos(10)->z, 20.0f);
@@ -473,13 +474,13 @@ TEST_F(ActorViewTest, InactiveActorsAndUmpiresWithTheOptionOffAreHidden) {
 }
 
 TEST_F(ActorViewTest, UpdateCommitsTheQueuedTask) {
-  Actor_Place(6, nullptr, nullptr, 0.0f, 102);
+  Actor_Place(6, nullptr, nullptr, 0.0f, TASK_READY);
   Actor_UpdateModelsFromView(&camera_, 70.0f);
-  EXPECT_EQ(Actor_GetTask(6), 102);
+  EXPECT_EQ(Actor_GetTask(6), TASK_READY);
   // The replay's update poses what it restored and commits nothing.
-  Actor_Place(7, nullptr, nullptr, 0.0f, 102);
+  Actor_Place(7, nullptr, nullptr, 0.0f, TASK_READY);
   Actor_UpdateModelsAllFromView(&camera_, 70.0f);
-  EXPECT_EQ(Actor_GetTask(7), 0);
+  EXPECT_EQ(Actor_GetTask(7), TASK_NONE);
 }
 
 // ---------------------------------------------------------------------------
@@ -515,7 +516,7 @@ TEST_F(ActorViewTest, SlideDustAppearsLateInTheSlideTasks) {
     Actor_PushPose(10);
     EXPECT_EQ(g_ActorDust[1].shown, c.shown) << c.task << " " << c.frame;
   }
-  Actor_SetTask(10, 201);
+  Actor_SetTask(10, TASK_SLIDE_FEET);
   Actor_SetFrame(10, 300);
   Actor_PushPose(10);
   EXPECT_EQ(g_ActorDust[1].pos.x, 29.0f);
@@ -564,13 +565,13 @@ TEST_F(ActorRootMotionTest, OffsetIsTurnedByTheHeading) {
   for (const auto& c : cases) {
     Actor_SetAnchorPos(3, &anchor);
     Actor_SetHeading(3, c.heading);
-    Actor_SetTask(3, 102);
+    Actor_SetTask(3, TASK_READY);
     Actor_ApplyRootMotion(3);
     EXPECT_NEAR(Actor_GetPos(3)->x, 10.0f + c.dx, 0.01f) << c.heading;
     EXPECT_NEAR(Actor_GetPos(3)->z, 20.0f + c.dz, 0.01f) << c.heading;
-    EXPECT_EQ(Actor_GetPos(3)->y, 1.0f);  // only task 139 moves up and down
+    EXPECT_EQ(Actor_GetPos(3)->y, 1.0f);  // only the jump moves up and down
   }
-  Actor_SetTask(3, 139);
+  Actor_SetTask(3, TASK_JUMP);
   Actor_ApplyRootMotion(3);
   EXPECT_NEAR(Actor_GetPos(3)->y, 1.0f + offset.y - 2.719755f, 1e-4f);
 }
@@ -580,7 +581,7 @@ TEST_F(ActorViewTest, NoModelMeansNoRootMotion) {
   g_Actors[5].model = ENGINE_HANDLE_NONE;
   Actor_SetAnchorPos(5, &anchor);
   Actor_GetPos(5)->x = 99.0f;
-  Actor_SetTask(5, 139);
+  Actor_SetTask(5, TASK_JUMP);
   Actor_ApplyRootMotion(5);
   EXPECT_EQ(Actor_GetPos(5)->x, 4.0f);
   EXPECT_NEAR(Actor_GetPos(5)->y, 0.5f - 2.719755f, 1e-5f);

@@ -103,7 +103,7 @@ TEST_F(ActorRunnerTest, HalfSecondDelayStartsInTheSixteenthStep) {
   EXPECT_EQ(g_Actors[10].pendingStart, 1);
   for (int i = 1; i <= 15; ++i) {
     StepOnce();
-    EXPECT_EQ(g_Actors[10].nextTask, 189) << i;
+    EXPECT_EQ(g_Actors[10].nextTask, TASK_ON_BASE) << i;
     EXPECT_EQ(g_Actors[10].anchor.x, 0.0f) << i;
   }
   EXPECT_NEAR(g_Actors[10].param, 0.005f, 1e-5f);
@@ -125,7 +125,7 @@ TEST_F(ActorRunnerTest, ClearedPendingStartNeverStarts) {
   StepOnce();
   Actor_ClearPendingTask(11);
   for (int i = 0; i < 20; ++i) StepOnce();
-  EXPECT_EQ(g_Actors[11].task, 189);
+  EXPECT_EQ(g_Actors[11].task, TASK_ON_BASE);
   EXPECT_EQ(g_Actors[11].anchor.z, 90.0f);
 }
 
@@ -195,7 +195,7 @@ TEST_F(ActorRunnerTest, RunUsesTheRunSpeedAndNoPlayerRuns20) {
   EXPECT_FLOAT_EQ(g_Actors[11].velocity.z, 30.0f);
   EXPECT_FLOAT_EQ(g_Actors[11].arrivalTime, g_Clock.gameTime + 3.0f - kStep);
   g_Actors[11].player = nullptr;
-  g_Actors[11].task = 0;
+  g_Actors[11].task = TASK_NONE;
   Actor_StartTask(11, TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
   EXPECT_FLOAT_EQ(g_Actors[11].velocity.z, ACTOR_NO_PLAYER_SPEED);
 }
@@ -208,7 +208,7 @@ TEST_F(ActorRunnerTest, FielderSentToHisOwnSpotStandsAtOnce) {
   g_Ball.phase = BALL_HELD;
   int32_t seed = Random_GetSeed(RANDOM_GAME);
   Actor_StartTask(3, TASK_FIELDER_RUN, 100.0f, 120.0f, FACING_NONE, 0.0f);
-  EXPECT_EQ(g_Actors[3].nextTask, 104);
+  EXPECT_EQ(g_Actors[3].nextTask, TASK_READY_BALL);
   EXPECT_EQ(Random_GetSeed(RANDOM_GAME), seed);  // no draw made
 
   g_Ball.phase = BALL_THROWN;
@@ -234,7 +234,7 @@ TEST_F(ActorRunnerTest, RunnerAndUmpireSentToTheirOwnSpot) {
   }
   Put(14, 8.0f, 115.0f, 219);
   Actor_StartTask(14, TASK_JOG, 8.0f, 115.0f, FACING_NONE, 0.0f);
-  EXPECT_EQ(g_Actors[14].nextTask, 219);
+  EXPECT_EQ(g_Actors[14].nextTask, TASK_UMP_BASE);
 }
 
 // A fielder's stance after his run depends on the play state: ready (or
@@ -338,7 +338,7 @@ TEST_F(TurnAtBaseTest, NoTurnNearTheBaseBeforeContactOrJustAfterArriving) {
   g_Actors[10].pos = g_Actors[10].anchor = {75.0f, 0.0f, 100.0f};
   g_Ball.phase = BALL_PITCHED;
   Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
-  EXPECT_EQ(g_Actors[10].nextTask, 195);
+  EXPECT_EQ(g_Actors[10].nextTask, TASK_RUNNER_RUN);
   EXPECT_GT(g_Actors[10].velocity.x, 0.0f);
 
   // After contact the same spot allows the turn: his old heading within 45
@@ -346,26 +346,26 @@ TEST_F(TurnAtBaseTest, NoTurnNearTheBaseBeforeContactOrJustAfterArriving) {
   Lead(90.0f);
   g_Actors[10].pos = g_Actors[10].anchor = {75.0f, 0.0f, 100.0f};
   Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
-  EXPECT_EQ(g_Actors[10].nextTask, 191);
+  EXPECT_EQ(g_Actors[10].nextTask, TASK_TURN_STRAIGHT);
 
   // Half a second after reaching first on his way round: no turn.
   Lead(0.0f);
   g_Runners[1].reachTime = g_Clock.gameTime - 0.5f;
   Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
-  EXPECT_EQ(g_Actors[10].nextTask, 195);
+  EXPECT_EQ(g_Actors[10].nextTask, TASK_RUNNER_RUN);
 
   // A pickoff throw while he heads back: no turn either.
   Lead(0.0f);
   g_Runners[1].nextBase = 1;
   g_Ball.pickoffInProgress = 1;
   Actor_StartTask(10, TASK_RUNNER_RUN, 0.0f, 90.0f, FACING_NONE, 0.0f);
-  EXPECT_EQ(g_Actors[10].nextTask, 195);
+  EXPECT_EQ(g_Actors[10].nextTask, TASK_RUNNER_RUN);
 
   // In the menus nobody turns.
   Lead(0.0f);
   game_.playState = PS_MENUS;
   Actor_StartTask(10, TASK_RUNNER_RUN, 90.0f, 90.0f, FACING_NONE, 0.0f);
-  EXPECT_EQ(g_Actors[10].nextTask, 195);
+  EXPECT_EQ(g_Actors[10].nextTask, TASK_RUNNER_RUN);
 }
 
 // ---------------------------------------------------------------------------
@@ -550,7 +550,7 @@ TEST_F(ActorRunnerTest, BadActorNumbersAreIgnored) {
   for (int actor : {-1, static_cast<int>(ACTOR_COUNT), 1000}) {
     EXPECT_EQ(Actor_StartTask(actor, TASK_FIELDER_RUN, 1, 1, FACING_HOME, 0.0f), 0);
     EXPECT_EQ(Actor_StartTask(actor, TASK_FIELDER_RUN, 1, 1, FACING_HOME, 1.0f), 0);
-    Actor_SetNextTask(actor, 5, 0);
+    Actor_SetNextTask(actor, TASK_ENTER_BOX + 4, 0);
     Actor_SetNextTaskLocked(actor, 5, 0);
     Actor_ClearPendingTask(actor);
     Actor_SetFacing(actor, 1);
@@ -613,7 +613,7 @@ TEST_F(WallMoveTest, FielderStopsShortOfAWallHisTargetLiesBeyond) {
     StepOnce();
     ASSERT_LT(++steps, 1000);
   }
-  EXPECT_EQ(g_Actors[6].task, 103);
+  EXPECT_EQ(g_Actors[6].task, TASK_CROUCH);
   EXPECT_LT(g_Clock.gameTime, arrival);
   EXPECT_GT(g_Actors[6].anchor.x, 290.0f);
   EXPECT_LT(g_Actors[6].anchor.x, 297.0f);
@@ -642,7 +642,7 @@ TEST_F(WallMoveTest, FielderSlidesAlongTheWallHeMeets) {
     EXPECT_NEAR(std::hypot(a.velocity.x, a.velocity.z), ACTOR_NO_PLAYER_SPEED, 1e-3f);
   }
   EXPECT_TRUE(slid);
-  EXPECT_EQ(g_Actors[7].task, 103);
+  EXPECT_EQ(g_Actors[7].task, TASK_CROUCH);
   EXPECT_EQ(g_Actors[7].anchor.x, 150.0f);
   EXPECT_EQ(g_Actors[7].anchor.z, 260.0f);
 }

@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/anim_db.h"
 #include "core/animation.h"
+#include "core/task_ids.h"
 #include "engine/api/object.h"
 #include "league/player.h"
 #include "platform/debug.h"
@@ -318,7 +319,7 @@ TEST_F(ActorPlaybackTest, CommitMakesTheNextTaskCurrentOnTheModel) {
   a.animReverse = 1;
   a.nextTask = 110;
   Actor_CommitTask(3);
-  EXPECT_EQ(a.task, 110);
+  EXPECT_EQ(a.task, TASK_INFIELD_FIDGET);
   EXPECT_EQ(a.prevTask, 40);
   EXPECT_EQ(a.frame, 0);
   EXPECT_EQ(a.animDone, 0);
@@ -390,7 +391,7 @@ TEST_F(ActorPlaybackTest, StepIsFrameTimeTimesRateTruncated) {
   for (const Case& c : cases) {
     g_ActorTasks[100].rate = c.rate;
     g_Clock.frameStep = c.step;
-    g_Actors[4].task = 0;
+    g_Actors[4].task = TASK_NONE;
     Start(4, 100);
     Actor_AdvanceFrame(4);
     EXPECT_EQ(g_Actors[4].frame, c.advance) << c.rate << " " << c.step;
@@ -495,19 +496,38 @@ TEST_F(ActorPlaybackTest, FielderOutsideTheTransitionTableGoesToHisDefault) {
   Start(7, 100);
   g_Actors[7].frame = kLast;
   Actor_AdvanceFrame(7);
-  EXPECT_EQ(g_Actors[7].nextTask, 102);
+  EXPECT_EQ(g_Actors[7].nextTask, TASK_READY);
   Actor_CommitTask(7);
-  EXPECT_EQ(g_Actors[7].task, 102);
+  EXPECT_EQ(g_Actors[7].task, TASK_READY);
 }
 
 TEST_F(ActorPlaybackTest, DefaultTransitionTable) {
   struct Case {
     int actor, task, next;
   } cases[] = {
-      {10, 198, 190}, {10, 207, 190}, {10, 208, 190}, {10, 205, 189}, {11, 206, 189}, {0, 163, 165},
-      {0, 167, 165},  {0, 164, 166},  {0, 168, 166},  {2, 113, 104},  {2, 141, 104},  {2, 110, 109},
-      {10, 210, 189}, {10, 213, 189}, {3, 140, 103},  {3, 122, 103},  {3, 134, 103},  {2, 121, 103},
-      {2, 139, 103},  {1, 153, 204},  {1, 209, 204},  {13, 99, 219},  {0, 199, 154},
+      {10, TASK_SHUFFLE, TASK_LEAD},
+      {10, TASK_LEAD_FIDGET_A, TASK_LEAD},
+      {10, TASK_LEAD_FIDGET_B, TASK_LEAD},
+      {10, TASK_BASE_FIDGET, TASK_ON_BASE},
+      {11, TASK_DUST_OFF, TASK_ON_BASE},
+      {0, TASK_MOUND_WALK, TASK_PITCHER_SIGN},
+      {0, TASK_SHAKE_OFF, TASK_PITCHER_SIGN},
+      {0, TASK_MOUND_WALK_STRETCH, TASK_PITCHER_STRETCH_SIGN},
+      {0, TASK_SHAKE_OFF_STRETCH, TASK_PITCHER_STRETCH_SIGN},
+      {2, TASK_CATCH_LOW, TASK_READY_BALL},
+      {2, TASK_TAG_BASE, TASK_READY_BALL},
+      {2, TASK_INFIELD_FIDGET, TASK_INFIELD_SETTLE},
+      {10, TASK_CHEER_FIST, TASK_ON_BASE},
+      {10, TASK_CHEER_POINT_SKY, TASK_ON_BASE},
+      {3, TASK_TAG_OPEN, TASK_CROUCH},
+      {3, TASK_THROW_STANDARD, TASK_CROUCH},
+      {3, TASK_THROW_PIVOT, TASK_CROUCH},
+      {2, TASK_DIVE_FORWARD_UP, TASK_CROUCH},
+      {2, TASK_JUMP, TASK_CROUCH},
+      {1, TASK_TAG_HOME, TASK_UP_FROM_FEET_SLIDE},
+      {1, TASK_TAGGED_HOME, TASK_UP_FROM_FEET_SLIDE},
+      {13, TASK_WATCH_HIT, TASK_UMP_BASE},
+      {0, TASK_DIVE_BACK, TASK_PITCHER_IDLE},
   };
   for (const Case& c : cases) {
     ActorRecord& a = g_Actors[c.actor];
@@ -518,12 +538,13 @@ TEST_F(ActorPlaybackTest, DefaultTransitionTable) {
     int32_t t = kLast;
     Actor_EndOfAnimation(c.actor, &t, kLast, ActorTask_DefaultTask(c.actor), END_MODE_DEFAULT);
     EXPECT_EQ(a.nextTask, c.next) << "task " << c.task;
-    bool movesAnchor = c.task == 140 || c.task == 122 || c.task == 134 || c.task == 121 || c.task == 139 ||
-                       c.task == 153 || c.task == 209;
+    bool movesAnchor = c.task == TASK_TAG_OPEN || c.task == TASK_THROW_STANDARD || c.task == TASK_THROW_PIVOT ||
+                       c.task == TASK_DIVE_FORWARD_UP || c.task == TASK_JUMP || c.task == TASK_TAG_HOME ||
+                       c.task == TASK_TAGGED_HOME;
     if (movesAnchor) {
       EXPECT_EQ(a.anchor.x, 5.0f) << c.task;
       EXPECT_EQ(a.anchor.z, 7.0f) << c.task;
-      float y = (c.task == 140 || c.task == 122 || c.task == 134) ? 3.0f : 0.0f;
+      float y = (c.task == TASK_TAG_OPEN || c.task == TASK_THROW_STANDARD || c.task == TASK_THROW_PIVOT) ? 3.0f : 0.0f;
       EXPECT_EQ(a.anchor.y, y) << c.task;
     } else {
       EXPECT_EQ(a.anchor.x, 0.0f) << c.task;
@@ -574,15 +595,15 @@ TEST_F(ActorPlaybackTest, BatterTransitionsFollowStanceAndRitual) {
 TEST_F(ActorPlaybackTest, PitcherFidgetsReturnToTheStretchIdleWithRunnersOn) {
   PlayerRecord runner = {};
   int32_t t = kLast;
-  g_Actors[0].task = 180;
+  g_Actors[0].task = TASK_PITCHER_FIDGET + 1;
   Actor_EndOfAnimation(0, &t, kLast, 154, END_MODE_DEFAULT);
-  EXPECT_EQ(g_Actors[0].nextTask, 165);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_SIGN);
   game_.runnerOn2 = &runner;
   Actor_EndOfAnimation(0, &t, kLast, 154, END_MODE_DEFAULT);
-  EXPECT_EQ(g_Actors[0].nextTask, 166);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_STRETCH_SIGN);
   game_.gameType = 1;  // never from the stretch in the derby
   Actor_EndOfAnimation(0, &t, kLast, 154, END_MODE_DEFAULT);
-  EXPECT_EQ(g_Actors[0].nextTask, 165);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_SIGN);
 }
 
 TEST_F(ActorPlaybackTest, LeavingTheBoxSendsTheBatterToFirst) {
@@ -623,7 +644,7 @@ TEST_F(ActorPlaybackTest, BackwardPlay) {
       {14, -4, -4, 1, 1, 14},
   };
   for (const Case& c : cases) {
-    g_Actors[10].task = 0;
+    g_Actors[10].task = TASK_NONE;
     Start(10, c.task);
     a.animReverse = 1;
     a.frame = c.frame;
@@ -650,7 +671,7 @@ TEST_F(ActorPlaybackTest, BackwardPlay) {
   g_Actors[ACTOR_BATTER].animReverse = 1;
   g_Actors[ACTOR_BATTER].frame = 0;
   Actor_AdvanceFrame(ACTOR_BATTER);
-  EXPECT_EQ(g_Actors[ACTOR_BATTER].nextTask, 9);
+  EXPECT_EQ(g_Actors[ACTOR_BATTER].nextTask, TASK_BAT_READY + 3);
 }
 
 TEST_F(ActorPlaybackTest, HoldFlagJumpsToTheEndAndPlaysBackward) {

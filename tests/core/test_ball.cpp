@@ -15,6 +15,7 @@
 #include "core/mathlib.h"
 #include "core/random.h"
 #include "core/target.h"
+#include "core/task_ids.h"
 #include "ai/fielder.h"
 #include "ai/runner.h"
 
@@ -206,12 +207,12 @@ TEST_F(BallTest, AvoidTaskIsGivenOnceAndNeverDuringASwing) {
     g_PitchInput.swingFlag = c.swung;
     Ball_Update();
     if (c.given) {
-      EXPECT_EQ(Actor_GetNextTask(9), 45) << c.nextTask << " " << c.swung;
+      EXPECT_EQ(Actor_GetNextTask(9), TASK_AVOID_CLOSE + 2) << c.nextTask << " " << c.swung;
       EXPECT_EQ(g_Ball.avoidTime, -1.0f);
       // Once only: a later step with the order cleared gives nothing more.
-      g_Actors[9].nextTask = 0;
+      g_Actors[9].nextTask = TASK_NONE;
       Ball_Update();
-      EXPECT_EQ(Actor_GetNextTask(9), 0);
+      EXPECT_EQ(Actor_GetNextTask(9), TASK_NONE);
     } else {
       EXPECT_EQ(Actor_GetNextTask(9), c.nextTask) << c.nextTask << " " << c.swung;
       EXPECT_EQ(g_Ball.avoidTime, c.avoidAt);

@@ -17,6 +17,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "league/player.h"
 
@@ -510,7 +511,7 @@ TEST_F(BallCatchTest, ReachAndHeightWindow) {
     EXPECT_EQ(Ball_CatchTest(7), c.expected) << "task " << c.task << " off " << c.off << " y " << c.y;
   }
   // A dive reaches from 1.5 ft ahead, only for balls up to 3.5 ft.
-  g_Actors[7].task = 136;
+  g_Actors[7].task = TASK_DIVE;
   Vec3 diveGlove{200 - 1.5f / std::sqrt(2.0f), 0, 200 - 1.5f / std::sqrt(2.0f)};
   g_Ball.position = Vec3{diveGlove.x + 4.9f, 3.0f, diveGlove.z};
   g_Ball.previousPosition = g_Ball.position;
@@ -540,7 +541,7 @@ TEST_F(BallCatchTest, CaughtFlyIsAnOutAndTheBallIsHeld) {
   EXPECT_EQ(g_Ball.fielded, 1);
   EXPECT_EQ(g_Ball.released, 0);
   EXPECT_EQ(g_Runners[0].active, 0);  // the batter-runner is out
-  EXPECT_EQ(g_Actors[7].nextTask, 115);
+  EXPECT_EQ(g_Actors[7].nextTask, TASK_CATCH_CHEST);
 
   // With the infield fly called, the catch makes no second out.
   g_Runners[0].active = 1;
@@ -636,7 +637,7 @@ TEST_F(BallCatchTest, ErrorCategoriesAndConditions) {
 
 TEST_F(BallCatchTest, DivingBobbleIsNoError) {
   g_Game->errorFactor = 100.0f;
-  g_Actors[7].task = 136;
+  g_Actors[7].task = TASK_DIVE;
   g_Ball.phase = BALL_LOOSE;
   g_Ball.velocity = Vec3{0, 0, 40};
   EXPECT_EQ(Ball_FieldingErrorTest(7), 1);

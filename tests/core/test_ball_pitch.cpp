@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/pitch_bat.h"
 #include "core/pitch_select.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "hud/api/hud.h"
 #include "league/player.h"
@@ -56,8 +57,8 @@ class BallPitchTest : public ::testing::Test {
     for (int s = 0; s < 2; s++)
       for (int t = 0; t < TUNING_PITCH_TYPES; t++) g_Tuning[s].pitchSpeedRatio[t] = 1.0f;
     Actor_SetAnchorPos(0, &kMound);
-    Actor_SetNextTask(9, 0, 0.0f);
-    Actor_SetTask(9, 0);
+    Actor_SetNextTask(9, TASK_NONE, 0.0f);
+    Actor_SetTask(9, TASK_NONE);
     g_Hud.callText.index = HUD_CALL_NONE;
     g_Ball.scale = 1.5f;
     g_Ball.radius = 1.5f * BALL_RADIUS_PER_SCALE;
@@ -217,7 +218,7 @@ TEST_F(BallPitchTest, AvoidTaskByBatterSideOffsetAndHeight) {
     g_PitchInput.targetX = c.x;
     g_PitchInput.targetHeight = c.h;
     Ball_ReleasePitch();
-    if (c.task == 0) {
+    if (c.task == TASK_NONE) {
       EXPECT_FLOAT_EQ(g_Ball.avoidTime, -1.0f) << c.firstSide << " " << c.x;
     } else {
       EXPECT_EQ(g_Ball.avoidTask, c.task) << c.firstSide << " " << c.x << " " << c.h;
@@ -459,7 +460,7 @@ TEST_F(BallPitchTest, HitBatterKillsThePitch) {
   EXPECT_LE(g_Ball.velocity.y, 5.0f);
   EXPECT_GE(g_Ball.velocity.y, -25.0f);
   EXPECT_EQ(g_Runners[0].stealing + g_Runners[3].stealing, 0);
-  EXPECT_EQ(Actor_GetNextTask(9), 47);
+  EXPECT_EQ(Actor_GetNextTask(9), TASK_AVOID_AT_HIM + 1);
   EXPECT_EQ(g_Hud.callText.index, 6);
 }
 
@@ -476,9 +477,9 @@ TEST_F(BallPitchTest, HitBatterCryNeverRepeatsTheLastSample) {
 TEST_F(BallPitchTest, HitBatterKeepsAnAvoidAlreadyUnderWayAndSynchsOnNet) {
   game_.networkGame = 1;
   g_Ball.avoidTask = 44;
-  Actor_SetNextTask(9, 48, 0.0f);
+  Actor_SetNextTask(9, TASK_AVOID_AT_HIM + 2, 0.0f);
   Ball_HitBatter();
-  EXPECT_EQ(Actor_GetNextTask(9), 48);
+  EXPECT_EQ(Actor_GetNextTask(9), TASK_AVOID_AT_HIM + 2);
   EXPECT_EQ(game_.nextPlayState, PS_SYNCH);
   EXPECT_EQ(game_.stateAfterSynch, PS_POST_PITCH);
 }
@@ -607,7 +608,7 @@ TEST_F(BallPitchTest, LooseRunnersKeepThePlayAliveUnlessItEnds) {
       EXPECT_EQ(g_Ball.sizeLevel, 1);
       EXPECT_EQ(g_Ball.released, 0);
       EXPECT_EQ(g_Ball.fielded, 1);
-      EXPECT_EQ(Actor_GetNextTask(1), 103);
+      EXPECT_EQ(Actor_GetNextTask(1), TASK_CROUCH);
       EXPECT_FLOAT_EQ(Actor_GetPos(1)->x, -3.5f);
       EXPECT_FLOAT_EQ(Actor_GetPos(1)->z, -7.0f);
     } else {

@@ -13,6 +13,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "core/tuning.h"
 #include "core/play_events.h"
 #include "league/player.h"
@@ -282,7 +283,7 @@ TEST_F(BallThrowTest, DivingThrowerByTargetSideAndHand) {
   Vec3 T = {50.0f, 0.0f, 100.0f};
   for (const auto& c : cases) {
     Put(c.thrower, 50.0f, 50.0f, c.heading);
-    g_Actors[c.thrower].task = 136;
+    g_Actors[c.thrower].task = TASK_DIVE;
     players_[c.thrower].throws = (uint8_t)c.throws;
     Ball_PlanThrow(g_Actors[c.thrower].pos, T, c.thrower, 0, nullptr, nullptr);
     EXPECT_EQ(MadeType(g_Actors[c.thrower].pos, T, &players_[c.thrower]), c.type) << c.heading << " " << c.throws;
@@ -293,10 +294,10 @@ TEST_F(BallThrowTest, DivingThrowerByTargetSideAndHand) {
 // the type-0 time; at 20 ft they still use type 3.
 TEST_F(BallThrowTest, PlanOnlyNeverChoosesHeadingTypes) {
   Put(4, 50.0f, 50.0f, 180.0f);
-  g_Actors[4].task = 136;
+  g_Actors[4].task = TASK_DIVE;
   Vec3 T = {50.0f, 0.0f, 100.0f};
   float diving = Ball_ThrowTimeFrom(g_Actors[4].pos, T, 4);
-  g_Actors[4].task = 0;
+  g_Actors[4].task = TASK_NONE;
   g_Actors[4].heading = 0.0f;
   EXPECT_FLOAT_EQ(Ball_ThrowTimeFrom(g_Actors[4].pos, T, 4), diving);  // nobody on: not type 5
   RunnerOn(0, 0);
@@ -355,7 +356,7 @@ TEST_F(BallThrowTest, PickoffUsesItsSpeedReleasePointAndTask) {
   EXPECT_EQ(Ball_PickoffReleasePoint(174, 1, Vec3{}).z, 39.78f);  // third
   EXPECT_EQ(Ball_PickoffReleasePoint(176, 1, Vec3{}).z, 45.78f);  // first
   // A plan-only pickoff plans the same.
-  g_Actors[0].nextTask = 174;
+  g_Actors[0].nextTask = TASK_PICKOFF_FIRST;
   float made = 0;
   Ball_PlanThrow(g_Actors[0].pos, Vec3{0, 0, 90}, 0, 0, &made, nullptr);
   EXPECT_FLOAT_EQ(Ball_ThrowTimeFrom(g_Actors[0].pos, Vec3{0, 0, 90}, 0), made);
@@ -582,7 +583,7 @@ TEST_F(BallThrowTest, ThrowReachesItsTargetAtThePlannedTime) {
   };
   for (const auto& c : cases) {
     g_Ball.pickoffInProgress = c.pickoff;
-    g_Actors[0].nextTask = 174;
+    g_Actors[0].nextTask = TASK_PICKOFF_FIRST;
     Put(c.thrower, c.start.x, c.start.z, Math_HeadingDeg(c.start, c.target));
     g_Ball.holder = c.thrower;
     Ball_ThrowTo(c.target);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/task_ids.h"
 #include "tests/core/test_batter_fixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(BatterTest, PreAtBatPlacesTheBatterByStanceAndSide) {
     EXPECT_FLOAT_EQ(Actor_GetPos(ACTOR_BATTER)->x, box.x);
     EXPECT_FLOAT_EQ(Actor_GetPos(ACTOR_BATTER)->z, box.z);
     EXPECT_FLOAT_EQ(Actor_GetHeading(ACTOR_BATTER), 45.0f);
-    EXPECT_EQ(Actor_GetNextTask(ACTOR_BATTER), c.stanceSeen + 1);
+    EXPECT_EQ(Actor_GetNextTask(ACTOR_BATTER), TASK_ENTER_BOX + c.stanceSeen);
     EXPECT_EQ(Actor_GetPlayer(ACTOR_BATTER), Batter());
     EXPECT_EQ(g_BatterStarted, 0);
     g_Game->stateChanged = 0;
@@ -120,11 +121,11 @@ TEST_F(BatterTest, ReplaceRequestPlacesOnceAndLastsUntilPrePitch) {
   Batter_RequestReplace();
   EXPECT_EQ(Batter_ReplacePending(), 1);
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), g_Batter.stance + 1);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_ENTER_BOX + g_Batter.stance);
   // Placed once: the entering task is not restarted on later steps.
   Ready();
   Steps(3);
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), g_Batter.stance + 6);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_BAT_READY + g_Batter.stance);
   EXPECT_EQ(Batter_ReplacePending(), 1);
   Enter(PS_PRE_PITCH);
   StepOnce();
@@ -147,7 +148,7 @@ TEST_F(BatterTest, NothingHappensWhileLeavingTheBox) {
   HumanBats(LAYOUT_TEN_BUTTON);
   ToPitch();
   StepOnce();
-  g_Actors[ACTOR_BATTER].nextTask = 93;
+  g_Actors[ACTOR_BATTER].nextTask = TASK_WALK_OFF;
   Input_ScriptPress(1, 0x20);
   StepOnce();
   EXPECT_EQ(g_PitchInput.swinging, 0);
@@ -156,7 +157,7 @@ TEST_F(BatterTest, NothingHappensWhileLeavingTheBox) {
 TEST_F(BatterTest, ReadyBatterTakesThePitch) {
   ToPitch();
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), g_Batter.stance + 11);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_BAT_TAKE + g_Batter.stance);
 }
 
 TEST_F(BatterTest, IdleHabitWhenTheSecondTimerRunsOut) {
@@ -169,7 +170,7 @@ TEST_F(BatterTest, IdleHabitWhenTheSecondTimerRunsOut) {
   g_Batter.fidgetTimer[0] = 3.0f;
   g_Batter.fidgetTimer[1] = 0.0f;
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), 3 + 78);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_TAP_PLATE + 3);
   EXPECT_GE(g_Batter.fidgetTimer[1], 5.0f - 0.05f);
   EXPECT_LE(g_Batter.fidgetTimer[1], 20.0f);
   // The first timer running out steps him out or gives another idle.
@@ -178,7 +179,7 @@ TEST_F(BatterTest, IdleHabitWhenTheSecondTimerRunsOut) {
   g_Batter.fidgetTimer[1] = 10.0f;
   StepOnce();
   int task = Actor_GetTask(ACTOR_BATTER);
-  EXPECT_TRUE(task == 3 + 73 || (task >= 83 && task <= 85)) << task;
+  EXPECT_TRUE(task == TASK_STEP_OUT + 3 || (task >= TASK_LOOK_COACH && task <= TASK_KNOCK_SPIKES)) << task;
 }
 
 TEST_F(BatterTest, RitualFromTheReadyPoseOnceItsAnimationIsDone) {
@@ -191,10 +192,10 @@ TEST_F(BatterTest, RitualFromTheReadyPoseOnceItsAnimationIsDone) {
   g_Batter.fidgetTimer[0] = g_Batter.fidgetTimer[1] = 50.0f;
   Ready();
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), 4 + 6);  // still playing
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_BAT_READY + 4);  // still playing
   Actor_SetAnimDone(ACTOR_BATTER, 1);
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), 63 + 5 * 1 + 4);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_RITUAL_A + TASK_STANCE_KINDS * 1 + 4);
   // Not with two strikes gone to three, nor while in Synch.
   for (int c = 0; c < 2; ++c) {
     Ready();
@@ -219,29 +220,32 @@ std::set<int> Reactions(BatterTest* t, int position, int swung, bool scoring, in
     g_PitchInput.swinging = 0;
     g_PitchInput.swingFlag = swung;
     g_Batter.strikeoutReactionDone = 0;
-    Actor_SetTask(ACTOR_BATTER, 6);
-    g_Actors[ACTOR_BATTER].nextTask = 6;
+    Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
+    g_Actors[ACTOR_BATTER].nextTask = TASK_BAT_READY;
     Batter_Stance();
-    seen.insert(Actor_GetNextTask(ACTOR_BATTER) == 6 ? 0 : Actor_GetNextTask(ACTOR_BATTER));
+    seen.insert(Actor_GetNextTask(ACTOR_BATTER) == TASK_BAT_READY ? 0 : Actor_GetNextTask(ACTOR_BATTER));
     g_Game->stateChanged = 0;
   }
   return seen;
 }
 
 TEST_F(BatterTest, StrikeoutReactionsBySituation) {
+  const int headDown = TASK_STRIKEOUT_HEAD_DOWN, shake = TASK_STRIKEOUT_SHAKE, argue = TASK_STRIKEOUT_ARGUE;
+  const int shrug = TASK_STRIKEOUT_SHRUG, stare = TASK_STRIKEOUT_STARE, hips = TASK_STRIKEOUT_HIPS;
+  const int spit = TASK_STRIKEOUT_SPIT;
   struct Case {
     int position, swung;
     bool scoring;
     int margin;
     std::set<int> expected;
   } cases[] = {
-      {1, 0, false, 0, {86, 87}},
-      {1, 1, false, 0, {0}},  // a pitcher who swung does not react
-      {9, 0, false, 0, {86, 87, 88, 90, 92}},
-      {9, 1, false, 0, {0, 89, 91}},
-      {9, 0, true, 1, {90, 92}},
-      {9, 1, true, 2, {89, 91}},
-      {9, 1, true, 3, {0, 89, 91}},  // a blow-out is calm even with runners on
+      {1, 0, false, 0, {headDown, shake}},
+      {1, 1, false, 0, {TASK_NONE}},  // a pitcher who swung does not react
+      {9, 0, false, 0, {headDown, shake, argue, stare, spit}},
+      {9, 1, false, 0, {TASK_NONE, shrug, hips}},
+      {9, 0, true, 1, {stare, spit}},
+      {9, 1, true, 2, {shrug, hips}},
+      {9, 1, true, 3, {TASK_NONE, shrug, hips}},  // a blow-out is calm even with runners on
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Reactions(this, c.position, c.swung, c.scoring, c.margin), c.expected)
@@ -252,16 +256,16 @@ TEST_F(BatterTest, StrikeoutReactionsBySituation) {
 TEST_F(BatterTest, StrikeoutReactionOnlyOnce) {
   g_Game->strikes = 3;
   Enter(PS_POST_PITCH);
-  Actor_SetTask(ACTOR_BATTER, 6);
-  g_Actors[ACTOR_BATTER].nextTask = 6;
+  Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
+  g_Actors[ACTOR_BATTER].nextTask = TASK_BAT_READY;
   Batter_Stance();
   int first = Actor_GetNextTask(ACTOR_BATTER);
-  EXPECT_NE(first, 6);
-  Actor_SetTask(ACTOR_BATTER, 6);
-  g_Actors[ACTOR_BATTER].nextTask = 6;
+  EXPECT_NE(first, TASK_BAT_READY);
+  Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
+  g_Actors[ACTOR_BATTER].nextTask = TASK_BAT_READY;
   g_Game->stateChanged = 0;
   Batter_Stance();
-  EXPECT_EQ(Actor_GetNextTask(ACTOR_BATTER), 6);
+  EXPECT_EQ(Actor_GetNextTask(ACTOR_BATTER), TASK_BAT_READY);
 }
 
 // ---------------------------------------------------------------------------
@@ -308,7 +312,7 @@ TEST_F(BatterTest, SwingStartsTheStanceSwingTask) {
   HumanBats(LAYOUT_TEN_BUTTON);
   struct Case {
     int stance, base;
-  } cases[] = {{0, 16}, {1, 16}, {2, 25}, {3, 16}, {4, 34}};
+  } cases[] = {{0, TASK_SWING_N}, {1, TASK_SWING_N}, {2, TASK_SWING_C}, {3, TASK_SWING_N}, {4, TASK_SWING_X}};
   for (const Case& c : cases) {
     Batter()->battingStance = c.stance;
     ToPitch();
@@ -384,8 +388,8 @@ TEST_F(BatterTest, NoSwingWithThreeStrikesOrWhileEnteringTheBox) {
   Steps(2);
   EXPECT_EQ(g_PitchInput.swinging, 0);
   g_Game->strikes = 0;
-  Actor_SetTask(ACTOR_BATTER, 2);
-  g_Actors[ACTOR_BATTER].nextTask = 2;
+  Actor_SetTask(ACTOR_BATTER, TASK_ENTER_BOX + 1);
+  g_Actors[ACTOR_BATTER].nextTask = TASK_ENTER_BOX + 1;
   Input_ScriptPress(1, 0x20);
   Steps(2);
   EXPECT_EQ(g_PitchInput.swinging, 0);
@@ -398,8 +402,8 @@ TEST_F(BatterTest, SwingEndsWhenTheSwingTaskIsOver) {
   Input_ScriptPress(1, 0x20);
   StepOnce();
   ASSERT_EQ(g_PitchInput.swinging, 1);
-  Actor_SetTask(ACTOR_BATTER, 6);
-  g_Actors[ACTOR_BATTER].nextTask = 6;
+  Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
+  g_Actors[ACTOR_BATTER].nextTask = TASK_BAT_READY;
   StepOnce();
   EXPECT_EQ(g_PitchInput.swinging, 0);
   EXPECT_GE(g_Batter.fidgetTimer[0], 5.0f - 0.1f);
@@ -418,7 +422,7 @@ TEST_F(BatterTest, BuntSquaresAround) {
   Input_ScriptPress(1, 0x80);
   StepOnce();
   EXPECT_EQ(g_Batter.bunting, 1);
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), 2 + 49);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_SQUARE + 2);
   EXPECT_EQ(Batter_LastSwingWasBunt(), 1);
   EXPECT_EQ(g_PitchInput.humanBunt, 1);
   EXPECT_EQ(Batter_NoOffer(), 0);
@@ -445,8 +449,8 @@ TEST_F(BatterTest, BuntRefused) {
     g_Game->strikes = c.strikes;
     g_Game->gameType = c.derby;
     g_Game->playState = c.state;
-    Actor_SetTask(ACTOR_BATTER, 6);
-    g_Actors[ACTOR_BATTER].nextTask = 6;
+    Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
+    g_Actors[ACTOR_BATTER].nextTask = TASK_BAT_READY;
     VirtualPad pad = {};
     pad.layout = c.layout;
     pad.pressed = Batter_BuntButton(c.layout, PS_PITCH) | c.stick;
@@ -473,27 +477,27 @@ TEST_F(BatterTest, BuntPositionFromTheStickAndPullBack) {
   Input_ScriptPress(1, 0x80);
   StepOnce();
   ASSERT_EQ(g_Batter.bunting, 1);
-  Actor_SetTask(ACTOR_BATTER, 61);  // the squaring-around ends in the middle position
+  Actor_SetTask(ACTOR_BATTER, TASK_BUNT + 7);  // the squaring-around ends in the middle position
   // Left-handed batter, stick down and left: bottom row, direction 0.
   Input_ScriptHold(1, 0x80 | PAD_DOWN | PAD_LEFT);
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), 54 + 0 + 2);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_BUNT + 0 + 2);
   EXPECT_EQ(g_Batter.swingRow, 2);
   EXPECT_EQ(g_Batter.swingDirection, 0);
   // A right-handed batter's sides are exchanged.
   g_Batter.leftHanded = 0;
   Input_ScriptHold(1, 0x80 | PAD_UP | PAD_LEFT);
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), 54 + 3 + 0);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_BUNT + 3 + 0);
   // Letting go in a bunt position holds the pose and pulls the bat back.
   Input_ScriptHold(1, 0);
   StepOnce();
-  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), g_Batter.stance + 49);
+  EXPECT_EQ(Actor_GetTask(ACTOR_BATTER), TASK_SQUARE + g_Batter.stance);
   EXPECT_EQ(g_Actors[ACTOR_BATTER].animHold, 1);
   EXPECT_EQ(g_Batter.bunting, 1);
   // Back out of the bunt tasks the bunt is over.
-  Actor_SetTask(ACTOR_BATTER, 6);
-  g_Actors[ACTOR_BATTER].nextTask = 6;
+  Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
+  g_Actors[ACTOR_BATTER].nextTask = TASK_BAT_READY;
   StepOnce();
   EXPECT_EQ(g_Batter.bunting, 0);
   EXPECT_EQ(g_PitchInput.humanBunt, 0);
@@ -522,8 +526,8 @@ TEST_F(BatterTest, SwingAfterABuntClearsTheBuntFlag) {
   Input_ScriptPress(1, 0x80);
   StepOnce();
   ASSERT_EQ(Batter_LastSwingWasBunt(), 1);
-  Actor_SetTask(ACTOR_BATTER, 6);
-  g_Actors[ACTOR_BATTER].nextTask = 6;
+  Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
+  g_Actors[ACTOR_BATTER].nextTask = TASK_BAT_READY;
   StepOnce();
   ASSERT_EQ(g_Batter.bunting, 0);
   Input_ScriptPress(1, 0x20);
@@ -544,7 +548,7 @@ TEST_F(BatterTest, NoPadIsReadOnAHitBatterOrAfterBallFour) {
   g_Ball.phase = BALL_HELD;
   g_Game->balls = 4;
   Enter(PS_POST_PITCH);
-  Actor_SetTask(ACTOR_BATTER, 6);
+  Actor_SetTask(ACTOR_BATTER, TASK_BAT_READY);
   Input_ScriptPress(1, 0x20);
   Steps(2);
   EXPECT_EQ(g_PitchInput.swinging, 0);

@@ -338,7 +338,7 @@ TEST_F(FlowMachine, PreAtBatLeavesAPendingPauseAlone) {
     EXPECT_EQ(g_Game->stateAfterSynch, c.expectAfter);
     EXPECT_EQ(g_Flow.lineupChanged, 0);
     if (c.network && c.pending == PS_PRE_AT_BAT) {
-      EXPECT_EQ(Net_GetSyncPoint(), 3);
+      EXPECT_EQ(Net_GetSyncPoint(), SYNC_PRE_AT_BAT_END);
     }
   }
 }
@@ -479,7 +479,7 @@ TEST_F(FlowMachine, NextBatterInANetworkGameSynchsUnlessASpecialIsPending) {
   Flow_NextBatter();
   EXPECT_EQ(g_Game->nextPlayState, PS_SYNCH);
   EXPECT_EQ(g_Game->stateAfterSynch, PS_PRE_AT_BAT);
-  EXPECT_EQ(Net_GetSyncPoint(), 8);
+  EXPECT_EQ(Net_GetSyncPoint(), SYNC_NEXT_BATTER);
   // A pending synch toward Special stands.
   g_Game->stateAfterSynch = PS_SPECIAL;
   Flow_NextBatter();

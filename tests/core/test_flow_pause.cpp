@@ -201,7 +201,7 @@ TEST_F(FlowButtonsTest, NetworkPauseGoesThroughSynchPoint16) {
     EXPECT_EQ(g_Game->stateAfterSynch, c.expectAfter);
     EXPECT_EQ(g_Game->pauseSource, c.expectSource);
     if (c.expectNext == PS_SYNCH) {
-      EXPECT_EQ(g_Net.syncPoint, 16);
+      EXPECT_EQ(g_Net.syncPoint, SYNC_PAUSE);
     }
   }
 }

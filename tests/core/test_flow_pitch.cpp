@@ -221,23 +221,23 @@ TEST_F(FlowPitchTest, NextStateByHowThePlayEnded) {
       // A foul adds a strike up to two; the third foul adds none. (A two-
       // strike foul bunt is strike three, but the batter stand-in never
       // bunts, so that branch cannot be reached here.)
-      {"foul 0 strikes", BALL_DEAD_FOUL, 2, 0, 1, 0, PS_MENUS, 1, 1, 8, 0},
-      {"foul 1 strike", BALL_DEAD_FOUL, 2, 0, 3, 1, PS_MENUS, 3, 2, 8, 0},
-      {"foul 2 strikes", BALL_DEAD_FOUL, 2, 0, 3, 2, PS_MENUS, 3, 2, 8, 0},
+      {"foul 0 strikes", BALL_DEAD_FOUL, 2, 0, 1, 0, PS_MENUS, 1, 1, SYNC_NEXT_BATTER, 0},
+      {"foul 1 strike", BALL_DEAD_FOUL, 2, 0, 3, 1, PS_MENUS, 3, 2, SYNC_NEXT_BATTER, 0},
+      {"foul 2 strikes", BALL_DEAD_FOUL, 2, 0, 3, 2, PS_MENUS, 3, 2, SYNC_NEXT_BATTER, 0},
       // A pickoff keeps the count unless it also ended the at-bat.
-      {"pickoff", -1, 18, 0, 2, 1, PS_MENUS, 2, 1, 9, 0},
-      {"pickoff on strike three", -1, 18, 0, 2, 3, PS_PRE_AT_BAT, 0, 0, 8, 1},
+      {"pickoff", -1, 18, 0, 2, 1, PS_MENUS, 2, 1, SYNC_AFTER_PICKOFF, 0},
+      {"pickoff on strike three", -1, 18, 0, 2, 3, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
       // A wild pitch or passed ball likewise.
-      {"wild pitch", -1, 1, BALL_ERROR_WILD_PITCH, 2, 1, PS_MENUS, 2, 1, 10, 0},
-      {"passed ball", -1, 1, BALL_ERROR_PASSED_BALL, 3, 2, PS_MENUS, 3, 2, 10, 0},
-      {"wild pitch on ball four", -1, 1, BALL_ERROR_WILD_PITCH, 4, 1, PS_PRE_AT_BAT, 0, 0, 8, 1},
-      {"passed ball on strike three", -1, 1, BALL_ERROR_PASSED_BALL, 1, 3, PS_PRE_AT_BAT, 0, 0, 8, 1},
+      {"wild pitch", -1, 1, BALL_ERROR_WILD_PITCH, 2, 1, PS_MENUS, 2, 1, SYNC_AFTER_WILD_PITCH, 0},
+      {"passed ball", -1, 1, BALL_ERROR_PASSED_BALL, 3, 2, PS_MENUS, 3, 2, SYNC_AFTER_WILD_PITCH, 0},
+      {"wild pitch on ball four", -1, 1, BALL_ERROR_WILD_PITCH, 4, 1, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
+      {"passed ball on strike three", -1, 1, BALL_ERROR_PASSED_BALL, 1, 3, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
       // Everything else brings up the next batter.
-      {"fielded ball", -1, 3, 0, 1, 1, PS_PRE_AT_BAT, 0, 0, 8, 1},
-      {"throwing error", -1, 3, BALL_ERROR_THROWING, 1, 1, PS_PRE_AT_BAT, 0, 0, 8, 1},
-      {"bounced out", BALL_DEAD_BOUNCED_OUT, 3, 0, 0, 2, PS_PRE_AT_BAT, 0, 0, 8, 1},
-      {"hit batter", BALL_DEAD_HIT_BATTER, 19, 0, 1, 1, PS_PRE_AT_BAT, 0, 0, 8, 1},
-      {"walk", BALL_DEAD_WALK, 1, 0, 4, 1, PS_PRE_AT_BAT, 0, 0, 8, 1},
+      {"fielded ball", -1, 3, 0, 1, 1, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
+      {"throwing error", -1, 3, BALL_ERROR_THROWING, 1, 1, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
+      {"bounced out", BALL_DEAD_BOUNCED_OUT, 3, 0, 0, 2, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
+      {"hit batter", BALL_DEAD_HIT_BATTER, 19, 0, 1, 1, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
+      {"walk", BALL_DEAD_WALK, 1, 0, 4, 1, PS_PRE_AT_BAT, 0, 0, SYNC_NEXT_BATTER, 1},
   };
   for (int network = 0; network <= 1; ++network) {
     for (const EndCase& c : cases) {
@@ -495,7 +495,7 @@ TEST_F(FlowPostPitchTest, HitBatterTakesHisBaseUnlessTheBrawlButtonIsHeld) {
     }
     if (c.network) {
       EXPECT_EQ(g_Game->stateAfterSynch, PS_SPECIAL);
-      EXPECT_EQ(g_Net.syncPoint, 13);
+      EXPECT_EQ(g_Net.syncPoint, SYNC_BRAWL);
     }
   }
 }
@@ -515,7 +515,7 @@ TEST_F(FlowPostPitchTest, CountPitchReturnsToMenus) {
   Flow_PostPitchState();
   EXPECT_EQ(g_Game->nextPlayState, PS_SYNCH);
   EXPECT_EQ(g_Game->stateAfterSynch, PS_MENUS);
-  EXPECT_EQ(g_Net.syncPoint, 7);
+  EXPECT_EQ(g_Net.syncPoint, SYNC_NEXT_PITCH);
 }
 
 TEST_F(FlowPostPitchTest, StrikeoutForTheThirdOutEndsTheHalfInning) {

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
 #include "core/random.h"
+#include "core/task_ids.h"
 #include "league/player.h"
 
 namespace {
@@ -80,21 +81,21 @@ TEST_F(FlowSceneTest, PreGameLineUpFollowsTheFirstBaseDugout) {
 TEST_F(FlowSceneTest, ThreeToFiveNearestPlayersComeToTheInjuredMan) {
   int seen[6] = {0};
   for (int n = 0; n < 40; n++) {
-    for (int a = 0; a < ACTOR_COUNT; a++) Actor_SetNextTask(a, 0, 0.0f);
+    for (int a = 0; a < ACTOR_COUNT; a++) Actor_SetNextTask(a, TASK_NONE, 0.0f);
     Flow_InjuryScene(4);
-    EXPECT_EQ(Actor_GetNextTask(4), 135);
+    EXPECT_EQ(Actor_GetNextTask(4), TASK_HURT_FIELDER);
     int helping = 0;
-    for (int a = 0; a <= 12; a++) helping += a != 4 && Actor_GetNextTask(a) == 217;
+    for (int a = 0; a <= 12; a++) helping += a != 4 && Actor_GetNextTask(a) == TASK_JOG;
     ASSERT_GE(helping, 3);
     ASSERT_LE(helping, 5);
     seen[helping]++;
     // The nearest two (actors 3 and 5 stand next to 4) always come.
-    EXPECT_EQ(Actor_GetNextTask(3), 217);
-    EXPECT_EQ(Actor_GetNextTask(5), 217);
+    EXPECT_EQ(Actor_GetNextTask(3), TASK_JOG);
+    EXPECT_EQ(Actor_GetNextTask(5), TASK_JOG);
   }
   EXPECT_GT(seen[3] + seen[4] + seen[5], 0);
   Flow_InjuryScene(10);
-  EXPECT_EQ(Actor_GetNextTask(10), 101) << "a runner lies down with his own task";
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_HURT_BATTER) << "a runner lies down with his own task";
   Flow_InjuryScene(-1);  // bad actor: nothing
   Flow_InjuryScene(ACTOR_COUNT);
 }
@@ -110,8 +111,8 @@ TEST_F(FlowSceneTest, HomeRunSceneLinesUpTheScorersAndTheNamedPlayersCelebrate) 
   Flow_HomeRunScene();
   // The runner from third greets the batter; the one from first lines up
   // 5 ft beyond him.
-  EXPECT_EQ(Actor_GetNextTask(12), 189);
-  EXPECT_EQ(Actor_GetNextTask(10), 189);
+  EXPECT_EQ(Actor_GetNextTask(12), TASK_ON_BASE);
+  EXPECT_EQ(Actor_GetNextTask(10), TASK_ON_BASE);
   const Vec3* greet = Actor_GetPos(12);
   const Vec3* next = Actor_GetPos(10);
   EXPECT_NEAR(next->x, greet->x - 5.0f, 1e-4f);
@@ -127,9 +128,9 @@ TEST_F(FlowSceneTest, HomeRunSceneLinesUpTheScorersAndTheNamedPlayersCelebrate) 
   std::snprintf(players_[9].firstName, 16, "%s", g_NamedCelebrants[0][0]);
   std::snprintf(players_[9].lastName, 16, "%s", g_NamedCelebrants[0][1]);
   Flow_HomeRunScene();
-  Actor_SetTask(ACTOR_BATTER, 189);
+  Actor_SetTask(ACTOR_BATTER, TASK_ON_BASE);
   Flow_HomeRunTrot();
-  EXPECT_EQ(Actor_GetNextTask(ACTOR_BATTER), 213);
+  EXPECT_EQ(Actor_GetNextTask(ACTOR_BATTER), TASK_CHEER_POINT_SKY);
 }
 
 }  // namespace

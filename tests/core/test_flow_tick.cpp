@@ -205,7 +205,7 @@ TEST_F(FlowTickTest, NetWaitModeReportsReadinessWithoutStepping) {
   EXPECT_EQ(Tick(LOGIC_NET_WAIT), FLOW_NET_BEGINS);  // alone, every machine is ready
   EXPECT_EQ(g_Flow.netFrameOk, 1);
   EXPECT_EQ(g_Game->playState, PS_PAUSE);
-  EXPECT_EQ(g_Net.lastClosedPoint, 1);
+  EXPECT_EQ(g_Net.lastClosedPoint, SYNC_GAME_START);
 }
 
 TEST_F(FlowTickTest, AfterScreenTakesBackTheStoppedTime) {

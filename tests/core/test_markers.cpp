@@ -40,11 +40,11 @@ class MarkerTrailTest : public ::testing::Test {
 };
 
 TEST_F(MarkerTrailTest, ResetFindsStartAndTheFirstLaterEnd) {
-  LogAt(3, 5);   // an end before the start does not count
-  LogAt(10, 0);  // release
-  LogAt(12, 7);
-  LogAt(25, 1);  // contact
-  LogAt(30, 5);
+  LogAt(3, PLAY_EVENT_PITCH_PAST);  // an end before the start does not count
+  LogAt(10, PLAY_EVENT_PITCH_RELEASE);
+  LogAt(12, PLAY_EVENT_FLY_CAUGHT);
+  LogAt(25, PLAY_EVENT_CONTACT);
+  LogAt(30, PLAY_EVENT_PITCH_PAST);
   Marker_ResetTrail();
   EXPECT_EQ(g_Markers.trailStart, 10);
   EXPECT_EQ(g_Markers.trailEnd, 25);
@@ -53,7 +53,7 @@ TEST_F(MarkerTrailTest, ResetFindsStartAndTheFirstLaterEnd) {
   EXPECT_EQ(g_Markers.currentFrame, -1);
 
   Event_Reset();
-  LogAt(4, 0);
+  LogAt(4, PLAY_EVENT_PITCH_RELEASE);
   Marker_ResetTrail();
   EXPECT_EQ(g_Markers.trailStart, 4);
   EXPECT_EQ(g_Markers.trailEnd, -1);
@@ -64,8 +64,8 @@ TEST_F(MarkerTrailTest, ResetFindsStartAndTheFirstLaterEnd) {
 }
 
 TEST_F(MarkerTrailTest, ForwardMarksOneFramePerMarkerAtMostThirtyAndRewindTakesThemBack) {
-  LogAt(5, 0);
-  LogAt(100, 5);
+  LogAt(5, PLAY_EVENT_PITCH_RELEASE);
+  LogAt(100, PLAY_EVENT_PITCH_PAST);
   Marker_ResetTrail();
   PlayTo(4);  // before the start: nothing
   EXPECT_EQ(g_Markers.shownCount, 0);
@@ -93,8 +93,8 @@ TEST_F(MarkerTrailTest, ForwardMarksOneFramePerMarkerAtMostThirtyAndRewindTakesT
 }
 
 TEST_F(MarkerTrailTest, RewindWithFewerMarkersThanFramesStopsAtNone) {
-  LogAt(0, 0);
-  LogAt(100, 5);
+  LogAt(0, PLAY_EVENT_PITCH_RELEASE);
+  LogAt(100, PLAY_EVENT_PITCH_PAST);
   Marker_ResetTrail();
   PlayTo(1);
   PlayTo(50);  // a jump ahead marks once
@@ -105,8 +105,8 @@ TEST_F(MarkerTrailTest, RewindWithFewerMarkersThanFramesStopsAtNone) {
 }
 
 TEST_F(MarkerTrailTest, NothingPastTheEndAndNothingOnceHidden) {
-  LogAt(5, 0);
-  LogAt(8, 1);
+  LogAt(5, PLAY_EVENT_PITCH_RELEASE);
+  LogAt(8, PLAY_EVENT_CONTACT);
   Marker_ResetTrail();
   for (int f = 5; f <= 20; ++f) PlayTo(f);
   EXPECT_EQ(g_Markers.shownCount, 4);  // frames 5 to 8
@@ -119,8 +119,8 @@ TEST_F(MarkerTrailTest, NothingPastTheEndAndNothingOnceHidden) {
 }
 
 TEST_F(MarkerTrailTest, MarkersTakeTheBallOfTheFrame) {
-  LogAt(0, 0);
-  LogAt(10, 5);
+  LogAt(0, PLAY_EVENT_PITCH_RELEASE);
+  LogAt(10, PLAY_EVENT_PITCH_PAST);
   Marker_ResetTrail();
   PlayTo(1);
   Vec3 ball, forward, up;

@@ -3,6 +3,7 @@
 // pitcher's idle animation.
 #include <set>
 
+#include "core/task_ids.h"
 #include "test_pitch_bat_fixture.h"
 
 namespace {
@@ -167,11 +168,11 @@ TEST_F(PitchBatTest, NetworkGameWaitsForTheReleaseSynchPoint) {
   CpuPitch();
   EXPECT_EQ(g_Game->nextPlayState, PS_SYNCH);
   EXPECT_EQ(g_Game->stateAfterSynch, PS_PITCH);
-  EXPECT_EQ(g_Net.lastClosedPoint, 5);
-  EXPECT_NE(g_Actors[0].nextTask, 155) << "not released before the synch";
+  EXPECT_EQ(g_Net.lastClosedPoint, SYNC_PITCH_RELEASE);
+  EXPECT_NE(g_Actors[0].nextTask, TASK_WINDUP_OVER) << "not released before the synch";
   PB_ReleasePitch();
   EXPECT_EQ(g_Game->nextPlayState, PS_PITCH);
-  EXPECT_EQ(g_Actors[0].nextTask, 155);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_WINDUP_OVER);
 }
 
 TEST_F(PitchBatTest, PausePendingHoldsTheSequence) {
@@ -427,7 +428,7 @@ TEST_F(PitchBatTest, StateEntriesGiveThePitcherHisTasks) {
   Enter(PS_PRE_AT_BAT);
   g_Ball.visible = 1;
   Step();
-  EXPECT_EQ(g_Actors[0].nextTask, 154);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_IDLE);
   EXPECT_EQ(g_Ball.visible, 0);
   for (int runner = 0; runner <= 1; ++runner) {
     if (runner) PutRunner(3);
@@ -515,9 +516,9 @@ std::set<int> Looks() {
   g_Actors[0].animDone = 1;
   std::set<int> looks;
   for (int i = 0; i < 600; ++i) {
-    g_Actors[0].nextTask = 0;
+    g_Actors[0].nextTask = TASK_NONE;
     PitchBatTest::Step();
-    if (g_Actors[0].nextTask != 0) looks.insert(g_Actors[0].nextTask);
+    if (g_Actors[0].nextTask != TASK_NONE) looks.insert(g_Actors[0].nextTask);
   }
   return looks;
 }
@@ -550,7 +551,7 @@ TEST_F(PitchBatTest, GameResetClearsTheIdleState) {
   // No fidget plays before one has been chosen.
   Enter(PS_PRE_AT_BAT);
   for (int i = 0; i < 300; ++i) Step();
-  EXPECT_EQ(g_Actors[0].nextTask, 154);
+  EXPECT_EQ(g_Actors[0].nextTask, TASK_PITCHER_IDLE);
 }
 
 }  // namespace

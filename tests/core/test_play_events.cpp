@@ -39,12 +39,12 @@ TEST_F(PlayEventsTest, ActorEventTakesPositionHeadingAndFrame) {
   Actor_SetPos(7, &pos);
   Actor_SetHeading(7, 215.0f);
   Replay_SetFrame(57);
-  Event_LogActor(7, 11);
+  Event_LogActor(7, PLAY_EVENT_THROW);
 
   ASSERT_EQ(Event_Count(), 1);
   const PlayEvent* e = Event_Get(0);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->type, 11);
+  EXPECT_EQ(e->type, PLAY_EVENT_THROW);
   EXPECT_EQ(e->actor, 7);
   EXPECT_FLOAT_EQ(e->x, -40.5f);
   EXPECT_FLOAT_EQ(e->y, 0.25f);
@@ -56,12 +56,12 @@ TEST_F(PlayEventsTest, ActorEventTakesPositionHeadingAndFrame) {
 TEST_F(PlayEventsTest, PointEventHasNoActorAndNoHeading) {
   Vec3 ball = {3.0f, 4.5f, 60.0f};
   Replay_SetFrame(12);
-  Event_LogPoint(1, &ball);
-  Event_LogPoint(20, nullptr);
+  Event_LogPoint(PLAY_EVENT_CONTACT, &ball);
+  Event_LogPoint(PLAY_EVENT_HOME_RUN, nullptr);
 
   ASSERT_EQ(Event_Count(), 2);
   const PlayEvent* e = Event_Get(0);
-  EXPECT_EQ(e->type, 1);
+  EXPECT_EQ(e->type, PLAY_EVENT_CONTACT);
   EXPECT_EQ(e->actor, -1);
   EXPECT_FLOAT_EQ(e->x, 3.0f);
   EXPECT_FLOAT_EQ(e->y, 4.5f);
@@ -78,7 +78,7 @@ TEST_F(PlayEventsTest, EndOfRecordingIsStampedOneFrameEarly) {
   Replay_SetFrame(0);
   Event_LogActor(0, PLAY_EVENT_END_OF_RECORDING);
   Event_LogPoint(PLAY_EVENT_END_OF_RECORDING, &p);
-  Event_LogActor(0, 20);  // any other type keeps the frame
+  Event_LogActor(0, PLAY_EVENT_HOME_RUN);  // any other type keeps the frame
   Replay_SetFrame(300);
   Event_LogActor(0, PLAY_EVENT_END_OF_RECORDING);
 
@@ -90,13 +90,13 @@ TEST_F(PlayEventsTest, EndOfRecordingIsStampedOneFrameEarly) {
 }
 
 TEST_F(PlayEventsTest, FullLogDropsFurtherEventsUntilReset) {
-  for (int i = 0; i < PLAY_EVENT_MAX; ++i) Event_LogActor(i % ACTOR_COUNT, 6);
+  for (int i = 0; i < PLAY_EVENT_MAX; ++i) Event_LogActor(i % ACTOR_COUNT, PLAY_EVENT_BALL_TAKEN);
   ASSERT_EQ(Event_Count(), PLAY_EVENT_MAX);
   const PlayEvent last = *Event_Get(PLAY_EVENT_MAX - 1);
 
   Vec3 p = {9.0f, 9.0f, 9.0f};
-  Event_LogActor(3, PLAY_EVENT_THROW_PLANNED);
-  Event_LogPoint(PLAY_EVENT_THROW_PLANNED, &p);
+  Event_LogActor(3, PLAY_EVENT_PIVOT_THROW);
+  Event_LogPoint(PLAY_EVENT_PIVOT_THROW, &p);
   Event_LogMarker();
   EXPECT_EQ(Event_Count(), PLAY_EVENT_MAX);
   EXPECT_EQ(Event_Get(PLAY_EVENT_MAX), nullptr);
@@ -106,14 +106,14 @@ TEST_F(PlayEventsTest, FullLogDropsFurtherEventsUntilReset) {
   Event_Reset();
   EXPECT_EQ(Event_Count(), 0);
   EXPECT_EQ(Event_Cursor(), 0);
-  Event_LogActor(3, PLAY_EVENT_THROW_PLANNED);
+  Event_LogActor(3, PLAY_EVENT_PIVOT_THROW);
   EXPECT_EQ(Event_Count(), 1);
   EXPECT_EQ(Event_HasThrow(), 1);
 }
 
 TEST_F(PlayEventsTest, BadActorOrIndexChangesNothing) {
-  Event_LogActor(-1, 6);
-  Event_LogActor(ACTOR_COUNT, 6);
+  Event_LogActor(-1, PLAY_EVENT_BALL_TAKEN);
+  Event_LogActor(ACTOR_COUNT, PLAY_EVENT_BALL_TAKEN);
   EXPECT_EQ(Event_Count(), 0);
   EXPECT_EQ(Event_Get(-1), nullptr);
   EXPECT_EQ(Event_Get(0), nullptr);
@@ -125,15 +125,16 @@ TEST_F(PlayEventsTest, ContactMarkerOnlyWithoutAPitchEventBeforeContact) {
     std::vector<int> before;  // logged before the marker call (contact last)
     bool marker;
   };
+  const int past = PLAY_EVENT_PITCH_PAST, release = PLAY_EVENT_PITCH_RELEASE, contact = PLAY_EVENT_CONTACT;
   const Case cases[] = {
-      {{5, 1}, false},        // pitch event just before the contact
-      {{0, 5, 1}, false},
-      {{0, 1}, true},         // no pitch event: the marker follows the contact
-      {{5, 0, 1}, true},      // the pitch event is not the one before contact
-      {{1, 5}, true},         // only the last entry is type 5
-      {{1}, true},            // one entry: nothing before the contact
-      {{5}, true},
-      {{}, true},             // empty log
+      {{past, contact}, false},           // pitch event just before the contact
+      {{release, past, contact}, false},
+      {{release, contact}, true},         // no pitch event: the marker follows the contact
+      {{past, release, contact}, true},   // the pitch event is not the one before contact
+      {{contact, past}, true},            // only the last entry is a pitch past
+      {{contact}, true},                  // one entry: nothing before the contact
+      {{past}, true},
+      {{}, true},                         // empty log
   };
   for (const Case& c : cases) {
     Event_Reset();
@@ -141,7 +142,7 @@ TEST_F(PlayEventsTest, ContactMarkerOnlyWithoutAPitchEventBeforeContact) {
     Replay_SetFrame(9);
     Event_LogMarker();
     std::vector<int> expected = c.before;
-    if (c.marker) expected.push_back(PLAY_EVENT_PITCH);
+    if (c.marker) expected.push_back(PLAY_EVENT_PITCH_PAST);
     EXPECT_EQ(Types(), expected) << "log of " << c.before.size() << " entries";
     if (c.marker) {
       const PlayEvent* m = Event_Get(Event_Count() - 1);
@@ -156,16 +157,16 @@ TEST_F(PlayEventsTest, ContactMarkerOnlyWithoutAPitchEventBeforeContact) {
 }
 
 TEST_F(PlayEventsTest, AdvanceMovesOneEventPerCallOntoReachedFrames) {
-  LogAt(5, 0);
-  LogAt(1, 10);
-  LogAt(4, 20);
-  LogAt(7, 30);
+  LogAt(PLAY_EVENT_PITCH_PAST, 0);
+  LogAt(PLAY_EVENT_CONTACT, 10);
+  LogAt(PLAY_EVENT_GROUND, 20);
+  LogAt(PLAY_EVENT_FLY_CAUGHT, 30);
 
   Replay_SetFrame(25);
-  EXPECT_EQ(Event_CurrentType(), 5);
+  EXPECT_EQ(Event_CurrentType(), PLAY_EVENT_PITCH_PAST);
   Event_AdvanceCursor();
   EXPECT_EQ(Event_Cursor(), 1);
-  EXPECT_EQ(Event_CurrentType(), 1);
+  EXPECT_EQ(Event_CurrentType(), PLAY_EVENT_CONTACT);
   Event_AdvanceCursor();
   EXPECT_EQ(Event_Cursor(), 2);
   Event_AdvanceCursor();  // frame 30 lies ahead
@@ -174,30 +175,30 @@ TEST_F(PlayEventsTest, AdvanceMovesOneEventPerCallOntoReachedFrames) {
   Replay_SetFrame(30);  // an event at exactly the current frame is reached
   Event_AdvanceCursor();
   EXPECT_EQ(Event_Cursor(), 3);
-  EXPECT_EQ(Event_CurrentType(), 7);
+  EXPECT_EQ(Event_CurrentType(), PLAY_EVENT_FLY_CAUGHT);
   Replay_SetFrame(1000);
   Event_AdvanceCursor();  // never past the last event
   EXPECT_EQ(Event_Cursor(), 3);
-  EXPECT_EQ(Event_CurrentType(), 7);
+  EXPECT_EQ(Event_CurrentType(), PLAY_EVENT_FLY_CAUGHT);
 }
 
 TEST_F(PlayEventsTest, AdvanceNeverMovesOntoEntriesOfAnEarlierPlay) {
   // The earlier play leaves reachable frames behind the new log's end.
-  for (int i = 0; i < 6; ++i) LogAt(7, 1 + i);
+  for (int i = 0; i < 6; ++i) LogAt(PLAY_EVENT_FLY_CAUGHT, 1 + i);
   Event_Reset();
-  LogAt(5, 0);
-  LogAt(1, 2);
+  LogAt(PLAY_EVENT_PITCH_PAST, 0);
+  LogAt(PLAY_EVENT_CONTACT, 2);
   Replay_SetFrame(100);
   for (int i = 0; i < 4; ++i) Event_AdvanceCursor();
   EXPECT_EQ(Event_Cursor(), 1);
-  EXPECT_EQ(Event_CurrentType(), 1);
+  EXPECT_EQ(Event_CurrentType(), PLAY_EVENT_CONTACT);
   EXPECT_EQ(Event_SeekCursor(), 1);
 }
 
 TEST_F(PlayEventsTest, AdvanceWaitsAtAnEventOfFrameZero) {
-  LogAt(5, 0);
-  LogAt(1, 0);
-  LogAt(4, 5);
+  LogAt(PLAY_EVENT_PITCH_PAST, 0);
+  LogAt(PLAY_EVENT_CONTACT, 0);
+  LogAt(PLAY_EVENT_GROUND, 5);
   Replay_SetFrame(100);
   Event_AdvanceCursor();
   Event_AdvanceCursor();
@@ -207,10 +208,10 @@ TEST_F(PlayEventsTest, AdvanceWaitsAtAnEventOfFrameZero) {
 TEST_F(PlayEventsTest, SeekCountsEventsWhoseSuccessorIsReached) {
   EXPECT_EQ(Event_SeekCursor(), 0);  // empty log
 
-  LogAt(5, 0);
-  LogAt(1, 10);
-  LogAt(4, 20);
-  LogAt(7, 30);
+  LogAt(PLAY_EVENT_PITCH_PAST, 0);
+  LogAt(PLAY_EVENT_CONTACT, 10);
+  LogAt(PLAY_EVENT_GROUND, 20);
+  LogAt(PLAY_EVENT_FLY_CAUGHT, 30);
   struct Case {
     int frame;
     int cursor;
@@ -224,24 +225,24 @@ TEST_F(PlayEventsTest, SeekCountsEventsWhoseSuccessorIsReached) {
   // Seeking back works the same way.
   Replay_SetFrame(12);
   EXPECT_EQ(Event_SeekCursor(), 1);
-  EXPECT_EQ(Event_CurrentType(), 1);
+  EXPECT_EQ(Event_CurrentType(), PLAY_EVENT_CONTACT);
 }
 
 TEST_F(PlayEventsTest, SeekStopsAtTheFirstSuccessorBeyondTheFrame) {
   // Frames need not rise: the count stops at the first event too late.
-  LogAt(5, 0);
-  LogAt(1, 40);
-  LogAt(4, 10);
+  LogAt(PLAY_EVENT_PITCH_PAST, 0);
+  LogAt(PLAY_EVENT_CONTACT, 40);
+  LogAt(PLAY_EVENT_GROUND, 10);
   Replay_SetFrame(20);
   EXPECT_EQ(Event_SeekCursor(), 0);
 }
 
 TEST_F(PlayEventsTest, HasThrowLooksAtTheWholeLog) {
-  LogAt(5, 0);
-  LogAt(1, 3);
+  LogAt(PLAY_EVENT_PITCH_PAST, 0);
+  LogAt(PLAY_EVENT_CONTACT, 3);
   EXPECT_EQ(Event_HasThrow(), 0);
-  Event_LogActor(4, PLAY_EVENT_THROW_PLANNED);
-  LogAt(7, 8);
+  Event_LogActor(4, PLAY_EVENT_PIVOT_THROW);
+  LogAt(PLAY_EVENT_FLY_CAUGHT, 8);
   EXPECT_EQ(Event_HasThrow(), 1);
 }
 

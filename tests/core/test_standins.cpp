@@ -9,6 +9,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
+#include "core/task_ids.h"
 #include "hud/api/hud.h"
 
 namespace {
@@ -248,7 +249,7 @@ TEST(ActorStandIn, StartTaskQueuesAtOnceOrWaitsForItsDelay) {
   Actor_InitFromLineups(0);
   g_Actors[4].anchor.y = 3.0f;
   EXPECT_EQ(Actor_StartTask(4, 111, 10.0f, 20.0f, FACING_HOME, 0.0f), 1);
-  EXPECT_EQ(Actor_GetNextTask(4), 111);
+  EXPECT_EQ(Actor_GetNextTask(4), TASK_FIELDER_RUN);
   EXPECT_EQ(g_Actors[4].target.x, 10.0f);
   EXPECT_EQ(g_Actors[4].target.z, 20.0f);
   EXPECT_EQ(g_Actors[4].facing, FACING_HOME);
@@ -256,7 +257,7 @@ TEST(ActorStandIn, StartTaskQueuesAtOnceOrWaitsForItsDelay) {
   EXPECT_EQ(g_Actors[4].pendingStart, 0);
 
   EXPECT_EQ(Actor_StartTask(5, 195, 1.0f, 2.0f, FACING_RUBBER, 0.4f), 0);
-  EXPECT_EQ(Actor_GetNextTask(5), 0);  // not queued yet
+  EXPECT_EQ(Actor_GetNextTask(5), TASK_NONE);  // not queued yet
   EXPECT_EQ(g_Actors[5].pendingStart, 1);
   EXPECT_FLOAT_EQ(g_Actors[5].param, 0.4f);
   Actor_ClearPendingTask(5);

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/play_events.h"
+#include "core/task_ids.h"
 
 namespace {
 
@@ -66,7 +67,10 @@ TEST_F(UmpireTest, ResetPlacesTheFourUmpiresOrTakesThemOffForTheDerby) {
     float x, z, heading;
     int task;
   } starts[] = {
-      {13, -8, -8, 45, 226}, {14, 8, 115, 180, 219}, {15, 110, 100, 225, 219}, {16, 115, 8, 270, 219}};
+      {13, -8, -8, 45, TASK_UMP_PLATE},
+      {14, 8, 115, 180, TASK_UMP_BASE},
+      {15, 110, 100, 225, TASK_UMP_BASE},
+      {16, 115, 8, 270, TASK_UMP_BASE}};
   for (const Start& s : starts) {
     EXPECT_FLOAT_EQ(Actor_GetPos(s.actor)->x, s.x) << s.actor;
     EXPECT_FLOAT_EQ(Actor_GetPos(s.actor)->z, s.z) << s.actor;
@@ -87,24 +91,24 @@ TEST_F(UmpireTest, TwoSafeArrivalsWithinTwoSecondsGiveOneSignal) {
   g_Runners[1].reachTime = g_Clock.gameTime;
   g_Ball.position = {200, 0, 200};  // far from second base
   Umpire_CallSafe(2, 1);
-  EXPECT_EQ(Actor_GetNextTask(15), 220);
+  EXPECT_EQ(Actor_GetNextTask(15), TASK_UMP_SAFE);
   EXPECT_EQ(Umpire_ReturnPending(2), 1);
-  Actor_SetNextTask(15, 219, 0.0f);
-  Actor_SetNextTask(14, 219, 0.0f);
+  Actor_SetNextTask(15, TASK_UMP_BASE, 0.0f);
+  Actor_SetNextTask(14, TASK_UMP_BASE, 0.0f);
   g_Clock.gameTime += 1.5f;
   Umpire_CallSafe(1, 0);
-  EXPECT_EQ(Actor_GetNextTask(14), 219) << "no second signal within 2 s";
+  EXPECT_EQ(Actor_GetNextTask(14), TASK_UMP_BASE) << "no second signal within 2 s";
   g_Clock.gameTime += 0.6f;
   g_Runners[0].reachTime = g_Clock.gameTime;
   g_Ball.position = {1, 0, 88};  // the ball beats him to the bag by a hair
   Umpire_CallSafe(1, 0);
-  EXPECT_EQ(Actor_GetNextTask(14), 221);
+  EXPECT_EQ(Actor_GetNextTask(14), TASK_UMP_SAFE_EMPHATIC);
   // Nothing with three outs.
   g_Clock.gameTime += 5.0f;
   g_Game->outs = 3;
-  Actor_SetNextTask(16, 219, 0.0f);
+  Actor_SetNextTask(16, TASK_UMP_BASE, 0.0f);
   Umpire_CallSafe(3, 2);
-  EXPECT_EQ(Actor_GetNextTask(16), 219);
+  EXPECT_EQ(Actor_GetNextTask(16), TASK_UMP_BASE);
 }
 
 TEST_F(UmpireTest, WallBallSignAndItsReturn) {
@@ -116,7 +120,7 @@ TEST_F(UmpireTest, WallBallSignAndItsReturn) {
   for (const Case& c : cases) {
     g_Ball.position = c.ball;
     Umpire_SignalWallBall();
-    EXPECT_EQ(Actor_GetNextTask(c.actor), 225);
+    EXPECT_EQ(Actor_GetNextTask(c.actor), TASK_UMP_WALL_BALL);
     EXPECT_FLOAT_EQ(Actor_GetHeading(c.actor), c.heading);
     EXPECT_EQ(Umpire_ReturnPending(c.actor - 13), 1);
   }
@@ -125,7 +129,7 @@ TEST_F(UmpireTest, WallBallSignAndItsReturn) {
   g_Game->playState = PS_POST_PITCH;
   Umpire_Update();
   EXPECT_EQ(Umpire_ReturnPending(1), 0);
-  EXPECT_EQ(Actor_GetNextTask(14), 219);
+  EXPECT_EQ(Actor_GetNextTask(14), TASK_UMP_BASE);
 }
 
 TEST_F(UmpireTest, BattedBallSignsByHeading) {
@@ -143,9 +147,9 @@ TEST_F(UmpireTest, BattedBallSignsByHeading) {
     g_Ball.position = c.ball;
     g_Ball.pastWallLine = c.pastWall;
     Umpire_SignalBattedBall();
-    EXPECT_EQ(Actor_GetNextTask(13), 228);
-    EXPECT_EQ(Actor_GetNextTask(14) == 224, c.baseUmpire == 14);
-    EXPECT_EQ(Actor_GetNextTask(16) == 224, c.baseUmpire == 16);
+    EXPECT_EQ(Actor_GetNextTask(13), TASK_UMP_POINT);
+    EXPECT_EQ(Actor_GetNextTask(14) == TASK_UMP_FAIR_FOUL, c.baseUmpire == 14);
+    EXPECT_EQ(Actor_GetNextTask(16) == TASK_UMP_FAIR_FOUL, c.baseUmpire == 16);
   }
 }
 
@@ -174,12 +178,15 @@ TEST_F(UmpireTest, PlateResetIsCancelledByTheNextMenus) {
 TEST_F(UmpireTest, StrikeSignals) {
   struct Case {
     int strikes, swung, a, b;
-  } cases[] = {{1, 1, 230, 230}, {1, 0, 230, 231}, {3, 1, 232, 232}, {3, 0, 232, 233}};
+  } cases[] = {{1, 1, TASK_UMP_STRIKE, TASK_UMP_STRIKE},
+               {1, 0, TASK_UMP_STRIKE, TASK_UMP_STRIKE_CALLED},
+               {3, 1, TASK_UMP_STRIKE_THREE, TASK_UMP_STRIKE_THREE},
+               {3, 0, TASK_UMP_STRIKE_THREE, TASK_UMP_STRIKE_THREE_CALLED}};
   for (const Case& c : cases) {
     g_Game->strikes = c.strikes;
     int seenA = 0, seenB = 0;
     for (int n = 0; n < 60; n++) {
-      Actor_SetTask(13, 226);
+      Actor_SetTask(13, TASK_UMP_PLATE);
       Umpire_StrikeCall(c.swung);
       int t = Actor_GetNextTask(13);
       seenA += t == c.a;
@@ -190,11 +197,11 @@ TEST_F(UmpireTest, StrikeSignals) {
     EXPECT_GT(seenB, 0);
   }
   // A near-miss reaction still running is not cut short.
-  Actor_SetTask(13, 229);
+  Actor_SetTask(13, TASK_UMP_APPEAL);
   Actor_SetAnimDone(13, 0);
-  Actor_SetNextTask(13, 226, 0.0f);
+  Actor_SetNextTask(13, TASK_UMP_PLATE, 0.0f);
   Umpire_StrikeCall(1);
-  EXPECT_EQ(Actor_GetNextTask(13), 226);
+  EXPECT_EQ(Actor_GetNextTask(13), TASK_UMP_PLATE);
 }
 
 TEST_F(UmpireTest, OutCallsByKind) {
@@ -206,23 +213,23 @@ TEST_F(UmpireTest, OutCallsByKind) {
   EXPECT_EQ(Umpire_ReturnPending(1), 1);
   EXPECT_GE(Event_Count(), before);
   // A strikeout is no umpire signal.
-  Actor_SetNextTask(13, 226, 0.0f);
-  Actor_SetNextTask(14, 219, 0.0f);
+  Actor_SetNextTask(13, TASK_UMP_PLATE, 0.0f);
+  Actor_SetNextTask(14, TASK_UMP_BASE, 0.0f);
   g_Ball.position = {0, 0, 0};
   Umpire_CallPlay(0, 17);
-  EXPECT_EQ(Actor_GetNextTask(13), 226);
+  EXPECT_EQ(Actor_GetNextTask(13), TASK_UMP_PLATE);
 }
 
 TEST_F(UmpireTest, PlayStateEntries) {
   Enter(PS_PRE_PITCH);
-  EXPECT_EQ(Actor_GetNextTask(13), 227);
+  EXPECT_EQ(Actor_GetNextTask(13), TASK_UMP_PLATE_READY);
   // Menus: the second-base umpire stands behind the bag with a runner on it.
   PlayerRecord runner{};
   g_Game->runnerOn2 = &runner;
   Enter(PS_MENUS);
   EXPECT_FLOAT_EQ(Actor_GetAnchorPos(15)->x, 100.0f);
   EXPECT_FLOAT_EQ(Actor_GetAnchorPos(15)->z, 110.0f);
-  for (int a = 14; a <= 16; a++) EXPECT_EQ(Actor_GetNextTask(a), 219);
+  for (int a = 14; a <= 16; a++) EXPECT_EQ(Actor_GetNextTask(a), TASK_UMP_BASE);
   // The base umpires face the plate before the at-bat.
   Enter(PS_PRE_AT_BAT);
   Vec3 home = {0, 0, 0};

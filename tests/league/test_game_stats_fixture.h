@@ -141,7 +141,8 @@ class ScoredGame : public ::testing::Test {
   // A fielder (actor) holds the ball and puts the runner of a slot out.
   void Out(int slot, int kind, int holderActor) {
     g_Ball.holder = holderActor;
-    if (holderActor >= 0) Event_LogActor(holderActor, kind == OUT_KIND_CAUGHT_FLY ? 7 : 14);
+    int type = kind == OUT_KIND_CAUGHT_FLY ? PLAY_EVENT_FLY_CAUGHT : PLAY_EVENT_TAGGED_OUT;
+    if (holderActor >= 0) Event_LogActor(holderActor, type);
     GameStats_RecordOut(slot, kind);
     g_Runners[slot].active = 0;
   }
@@ -226,7 +227,7 @@ class ScoredGame : public ::testing::Test {
     NewBatter();
     Pitch();
     Contact();
-    Event_LogActor(5, 11);
+    Event_LogActor(5, PLAY_EVENT_THROW);
     Out(0, OUT_KIND_FORCED, 2);
     EndPlay();
     NextBatter();

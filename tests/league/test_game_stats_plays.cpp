@@ -10,7 +10,6 @@
 namespace {
 
 enum { ACT_P = 0, ACT_C, ACT_1B, ACT_2B, ACT_3B, ACT_SS, ACT_LF, ACT_CF, ACT_RF };
-enum { EV_TAKES = 6, EV_THROW = 11, EV_PIVOT = 12 };
 
 class PlayCredits : public ScoredGame {
  protected:
@@ -55,13 +54,13 @@ class PlayCredits : public ScoredGame {
     Contact();
     g_Runners[0].forcedBase = 1;
     g_Runners[1].forcedBase = 2;
-    Event_LogActor(ACT_SS, EV_TAKES);
-    Event_LogActor(ACT_SS, EV_THROW);
-    Event_LogActor(ACT_2B, EV_TAKES);
+    Event_LogActor(ACT_SS, PLAY_EVENT_BALL_TAKEN);
+    Event_LogActor(ACT_SS, PLAY_EVENT_THROW);
+    Event_LogActor(ACT_2B, PLAY_EVENT_BALL_TAKEN);
     OutBy(ACT_2B, 1, OUT_KIND_FORCED);
-    Event_LogActor(ACT_2B, EV_PIVOT);
-    Event_LogActor(ACT_2B, EV_THROW);
-    Event_LogActor(ACT_1B, EV_TAKES);
+    Event_LogActor(ACT_2B, PLAY_EVENT_PIVOT_THROW);
+    Event_LogActor(ACT_2B, PLAY_EVENT_THROW);
+    Event_LogActor(ACT_1B, PLAY_EVENT_BALL_TAKEN);
     OutBy(ACT_1B, 0, OUT_KIND_FORCED);
     GameLog_AddEvent(EV_DOUBLE_PLAY);
     GameStats_CreditDoublePlay();
@@ -94,11 +93,11 @@ TEST_F(PlayCredits, OutfieldAssistNamesTheRunnerAndTheBaseOnce) {
   Reach(0, 1);
   // Single to right; the runner from first is thrown out at third, the
   // right fielder's throw cut off and relayed by the second baseman.
-  Event_LogActor(ACT_RF, EV_TAKES);
-  Event_LogActor(ACT_RF, EV_THROW);
-  Event_LogActor(ACT_2B, EV_TAKES);
-  Event_LogActor(ACT_2B, EV_THROW);
-  Event_LogActor(ACT_3B, EV_TAKES);
+  Event_LogActor(ACT_RF, PLAY_EVENT_BALL_TAKEN);
+  Event_LogActor(ACT_RF, PLAY_EVENT_THROW);
+  Event_LogActor(ACT_2B, PLAY_EVENT_BALL_TAKEN);
+  Event_LogActor(ACT_2B, PLAY_EVENT_THROW);
+  Event_LogActor(ACT_3B, PLAY_EVENT_BALL_TAKEN);
   g_Runners[1].nextBase = 3;
   PlaceRunner(1, 3);
   OutBy(ACT_3B, 1, OUT_KIND_TAGGED);
@@ -128,9 +127,9 @@ TEST_F(PlayCredits, OnlyThisPlaysEventsAreCredited) {
   BeginPitchKeepingTheLog();
   Contact();
   g_Runners[0].forcedBase = 1;
-  Event_LogActor(ACT_SS, EV_TAKES);
-  Event_LogActor(ACT_SS, EV_THROW);
-  Event_LogActor(ACT_1B, EV_TAKES);
+  Event_LogActor(ACT_SS, PLAY_EVENT_BALL_TAKEN);
+  Event_LogActor(ACT_SS, PLAY_EVENT_THROW);
+  Event_LogActor(ACT_1B, PLAY_EVENT_BALL_TAKEN);
   OutBy(ACT_1B, 0, OUT_KIND_FORCED);
   EndPlay();
   EXPECT_EQ(2.0f, Fielding(ACT_SS, FLD_A));
@@ -145,9 +144,9 @@ TEST_F(PlayCredits, OnlyThisPlaysEventsAreCredited) {
   BeginPitchKeepingTheLog();
   Event_Reset();
   Contact();
-  Event_LogActor(ACT_2B, EV_TAKES);
-  Event_LogActor(ACT_2B, EV_THROW);
-  Event_LogActor(ACT_1B, EV_TAKES);
+  Event_LogActor(ACT_2B, PLAY_EVENT_BALL_TAKEN);
+  Event_LogActor(ACT_2B, PLAY_EVENT_THROW);
+  Event_LogActor(ACT_1B, PLAY_EVENT_BALL_TAKEN);
   OutBy(ACT_1B, 0, OUT_KIND_FORCED);
   EndPlay();
   EXPECT_EQ(1, g->outs);
@@ -181,9 +180,9 @@ TEST_F(PlayCredits, HitOfABatterPutOutAfterReachingBaseIsLogged) {
   Contact();
   Reach(0, 2);
   g_Runners[0].nextBase = 3;  // stretching it into a triple
-  Event_LogActor(ACT_CF, EV_TAKES);
-  Event_LogActor(ACT_CF, EV_THROW);
-  Event_LogActor(ACT_3B, EV_TAKES);
+  Event_LogActor(ACT_CF, PLAY_EVENT_BALL_TAKEN);
+  Event_LogActor(ACT_CF, PLAY_EVENT_THROW);
+  Event_LogActor(ACT_3B, PLAY_EVENT_BALL_TAKEN);
   PlaceRunner(0, 3);
   OutBy(ACT_3B, 0, OUT_KIND_TAGGED);
   EndPlay();

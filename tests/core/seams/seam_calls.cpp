@@ -1,10 +1,14 @@
 #include "seam_calls.h"
 
 #include <set>
+#include <utility>
 
 std::ostream& operator<<(std::ostream& out, const SeamCall& call) {
   out << call.name << "(";
   for (size_t i = 0; i < call.args.size(); ++i) out << (i > 0 ? ", " : "") << call.args[i];
+  for (size_t i = 0; i < call.texts.size(); ++i) {
+    out << (i > 0 || !call.args.empty() ? ", " : "") << '"' << call.texts[i] << '"';
+  }
   return out << ")";
 }
 
@@ -13,7 +17,9 @@ std::vector<SeamCall>& SeamCalls() {
   return calls;
 }
 
-void SeamCalls_Record(const char* name, std::vector<double> args) { SeamCalls().push_back({name, std::move(args)}); }
+void SeamCalls_Record(const char* name, std::vector<double> args, std::vector<std::string> texts) {
+  SeamCalls().push_back({name, std::move(args), std::move(texts)});
+}
 
 void SeamRows_CallAll(const std::vector<SeamRow>& rows) {
   SeamCalls().clear();
@@ -25,18 +31,26 @@ void SeamRows_ExpectForwarded(const std::vector<SeamRow>& rows) {
   for (const SeamRow& row : rows) {
     SeamCalls().clear();
     row.call();
-    const std::vector<SeamCall> expected = {{row.name, row.args}};
+    const std::vector<SeamCall> expected = {{row.name, row.args, row.texts}};
     EXPECT_EQ(SeamCalls(), expected) << row.name;
     EXPECT_TRUE(names.insert(row.name).second) << row.name << " has two rows";
   }
 }
 
-void SeamTest::SetUp() {
-  savedFlow_ = g_Flow;
-  SeamCalls().clear();
+void SeamRows_ExpectHeardOnlyWhenShown(const std::vector<SeamRow>& rows) {
+  g_Flow.headless = 1;
+  for (const SeamRow& row : rows) {
+    SeamCalls().clear();
+    row.call();
+    EXPECT_TRUE(SeamCalls().empty()) << row.name << " headless";
+  }
+  g_Flow.headless = 0;
+  SeamRows_ExpectForwarded(rows);
 }
 
-void SeamTest::TearDown() {
+SeamStateSaved::SeamStateSaved() : savedFlow_(g_Flow) { SeamCalls().clear(); }
+
+SeamStateSaved::~SeamStateSaved() {
   g_Flow = savedFlow_;
   SeamCalls().clear();
 }

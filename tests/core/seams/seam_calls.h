@@ -1,6 +1,8 @@
 // What the fake module tables of the seam tests receive: every fake entry
 // records its name and arguments in one log, so a test can tell which calls
-// were forwarded to the module and which stayed with the stand-in.
+// were forwarded to the module and which stayed with the stand-in. Also the
+// checks a table of calls is put through, and what keeps the flow's globals
+// and the log as every test found them, whatever order the tests run in.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +15,8 @@
 
 struct SeamCall {
   std::string name;
-  std::vector<double> args;
+  std::vector<double> args = {};
+  std::vector<std::string> texts = {};  // the string arguments, in order
   bool operator==(const SeamCall&) const = default;
 };
 
@@ -21,7 +24,7 @@ std::ostream& operator<<(std::ostream& out, const SeamCall& call);
 
 // The calls recorded since the log was last cleared.
 std::vector<SeamCall>& SeamCalls();
-void SeamCalls_Record(const char* name, std::vector<double> args = {});
+void SeamCalls_Record(const char* name, std::vector<double> args = {}, std::vector<std::string> texts = {});
 
 // One call the game makes through a seam and what the module's entry must
 // receive for it.
@@ -29,6 +32,7 @@ struct SeamRow {
   const char* name;
   void (*call)();
   std::vector<double> args;
+  std::vector<std::string> texts = {};
 };
 
 // Runs every row's call with the log cleared first; the log then holds what
@@ -37,17 +41,31 @@ void SeamRows_CallAll(const std::vector<SeamRow>& rows);
 // Each row's call, made alone, reaches its own entry once with its
 // arguments; and the rows name distinct entries.
 void SeamRows_ExpectForwarded(const std::vector<SeamRow>& rows);
+// Headless no row's call reaches an entry; in a shown game each reaches its
+// own (SeamRows_ExpectForwarded). Leaves the game shown.
+void SeamRows_ExpectHeardOnlyWhenShown(const std::vector<SeamRow>& rows);
 
-// Keeps the flow's globals (the headless flag above all) and the call log as
-// every test found them; a test of a module uninstalls its table in its own
-// TearDown.
+// Saves the flow's globals (the headless flag above all) and empties the
+// call log when it is made; puts both back when it goes. SeamTest holds one;
+// a fixture that derives from another fixture holds its own as a member.
+class SeamStateSaved {
+ public:
+  SeamStateSaved();
+  ~SeamStateSaved();
+  SeamStateSaved(const SeamStateSaved&) = delete;
+  SeamStateSaved& operator=(const SeamStateSaved&) = delete;
+
+ private:
+  FlowGlobals savedFlow_;
+};
+
+// The fixture of a seam test; a test of a module uninstalls its table in
+// its own TearDown.
 class SeamTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
   // headless 1: the game runs alone; 0: it is shown.
   static void SetHeadless(int headless);
 
  private:
-  FlowGlobals savedFlow_ = {};
+  SeamStateSaved saved_;
 };

@@ -156,7 +156,6 @@ class AnnouncerSeamTest : public SeamTest {
  protected:
   void TearDown() override {
     Announcer_Install(nullptr);
-    SeamTest::TearDown();
   }
 };
 

@@ -2,26 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai/between_pitch.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/tuning.h"
-#include "seam_log.h"
+#include "seam_calls.h"
 #include "tests/support/menus_entered.h"
 
 namespace {
 
-using seamtest::Log;
-
 // A controller that records its calls and decides nothing.
 const AtBatOps kRecorder = {
-    .MenusTick = [] { Log("MenusTick"); },
-    .ManageMenuOpen = [] { Log("ManageMenuOpen"); return 1; },
-    .Reset = [] { Log("Reset"); },
-    .ApplyOffenseOrders = [] { Log("ApplyOffenseOrders"); },
-    .ApplyDefenseOrders = [] { Log("ApplyDefenseOrders"); },
-    .MousePtrReset = [] { Log("MousePtrReset"); },
+    .MenusTick = [] { SeamCalls_Record("MenusTick"); },
+    .ManageMenuOpen = [] { SeamCalls_Record("ManageMenuOpen"); return 1; },
+    .Reset = [] { SeamCalls_Record("Reset"); },
+    .ApplyOffenseOrders = [] { SeamCalls_Record("ApplyOffenseOrders"); },
+    .ApplyDefenseOrders = [] { SeamCalls_Record("ApplyDefenseOrders"); },
+    .MousePtrReset = [] { SeamCalls_Record("MousePtrReset"); },
 };
 
 // A controller keeping the contract with two computer sides: it leaves
@@ -29,14 +29,14 @@ const AtBatOps kRecorder = {
 AtBatOps ComputerSides() {
   AtBatOps ops = {};
   ops.MenusTick = [] {
-    Log("MenusTick");
+    SeamCalls_Record("MenusTick");
     Manager_DecideBetweenPitches(ATBAT_OFFENSE);
     Manager_DecideBetweenPitches(ATBAT_DEFENSE);
   };
   return ops;
 }
 
-class AtBatSeamTest : public ::testing::Test {
+class AtBatSeamTest : public SeamTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
@@ -53,20 +53,19 @@ class AtBatSeamTest : public ::testing::Test {
     g_Clock = GameClock{};
   }
   static void EnterMenus() { MenusEntered_Set(g_Game); }
-  seamtest::HeadlessSaved headlessSaved_;
 };
 
 TEST_F(AtBatSeamTest, EntriesRunOnlyInAShownGame) {
-  const seamtest::Entry entries[] = {
-      {"MenusTick", AtBat_MenusTick},
-      {"ManageMenuOpen", [] { AtBat_ManageMenuOpen(); }},
-      {"Reset", AtBat_Reset},
-      {"ApplyOffenseOrders", AtBat_ApplyOffenseOrders},
-      {"ApplyDefenseOrders", AtBat_ApplyDefenseOrders},
-      {"MousePtrReset", MousePtr_Reset},
+  const std::vector<SeamRow> rows = {
+      {"MenusTick", AtBat_MenusTick, {}},
+      {"ManageMenuOpen", [] { AtBat_ManageMenuOpen(); }, {}},
+      {"Reset", AtBat_Reset, {}},
+      {"ApplyOffenseOrders", AtBat_ApplyOffenseOrders, {}},
+      {"ApplyDefenseOrders", AtBat_ApplyDefenseOrders, {}},
+      {"MousePtrReset", MousePtr_Reset, {}},
   };
   AtBat_Install(&kRecorder);
-  seamtest::ExpectHeardOnlyWhenShown(entries, std::size(entries));
+  SeamRows_ExpectHeardOnlyWhenShown(rows);
   // The stand-in answers 0 headless; the recorder answers 1.
   g_Flow.headless = 1;
   EXPECT_EQ(AtBat_ManageMenuOpen(), 0);
@@ -75,7 +74,8 @@ TEST_F(AtBatSeamTest, EntriesRunOnlyInAShownGame) {
   // Null entries keep the stand-ins in a shown game.
   const AtBatOps none = {};
   AtBat_Install(&none);
-  seamtest::ExpectNullEntriesUnheard(entries, std::size(entries));
+  SeamRows_CallAll(rows);
+  EXPECT_TRUE(SeamCalls().empty());
   g_AtBat.manageMenuOpen = 1;
   EXPECT_EQ(AtBat_ManageMenuOpen(), 1) << "the stand-in answers the game's word";
 }
@@ -99,7 +99,7 @@ TEST_F(AtBatSeamTest, BothSidesGetDoneEitherWay) {
   for (const Case& c : cases) {
     AtBat_Install(c.ops);
     g_Flow.headless = c.headless;
-    seamtest::calls.clear();
+    SeamCalls().clear();
     EnterMenus();
     int step = 0;
     while (!g_Game->bDefenseMenusDone && step < 100) {
@@ -109,7 +109,7 @@ TEST_F(AtBatSeamTest, BothSidesGetDoneEitherWay) {
       EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "step " << step;
     }
     EXPECT_EQ(step, c.stepsUntilDone) << "headless " << c.headless;
-    EXPECT_EQ(static_cast<int>(seamtest::calls.size()), c.calls) << "headless " << c.headless;
+    EXPECT_EQ(static_cast<int>(SeamCalls().size()), c.calls) << "headless " << c.headless;
   }
   // A controller that decides nothing leaves the sides waiting.
   AtBat_Install(&kRecorder);

@@ -44,7 +44,6 @@ class AudioSeamTest : public SeamTest {
   }
   void TearDown() override {
     Install(nullptr, nullptr);
-    SeamTest::TearDown();
   }
 };
 

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <vector>
 
 #include "core/flow.h"
 #include "core/game_state.h"
+#include "seam_calls.h"
 
 namespace {
 
@@ -69,53 +70,46 @@ TEST(CameraDirectorNoRecord, DoesNothingWithoutAGameRecord) {
 
 namespace {
 
-// The fake rig: every entry notes its call; the getters answer 1 to 5.
-std::string s_calls;
-
-void Note(const std::string& call) { s_calls += call + ";"; }
-
+// The fake rig: every entry records its call; the getters answer 1 to 5.
 const CameraOps kFakeRig = {
-    [] { Note("GetX"); return 1.0f; },
-    [] { Note("GetY"); return 2.0f; },
-    [] { Note("GetZ"); return 3.0f; },
-    [] { Note("GetFov"); return 4.0f; },
-    [] { Note("GetYaw"); return 5.0f; },
-    [] { Note("Director"); },
-    [] { Note("Update"); },
-    [] { Note("ResetGame"); },
-    [] { Note("SetDefaults"); },
-    [](float s) { Note("EaseToBattingView " + std::to_string(s)); },
-    [] { Note("RestoreBattingView"); },
-    [] { Note("PitchLimitOff"); },
-    [] { Note("LookAtOff"); },
-    [] { Note("Freeze"); },
-    [] { Note("Unfreeze"); },
-    [] { Note("FlyBallShot"); },
-    [](int side) { Note("HomeRunShot " + std::to_string(side)); },
-    [](int actor) { Note("CircleShot " + std::to_string(actor)); },
-    [] { Note("FocusBatter"); },
-    [] { Note("BatterCloseUp"); },
-    [](int actor) { Note("PlayerShot " + std::to_string(actor)); },
-    [] { Note("EndOfPlayView"); },
-    [] { Note("BallInPlayView"); },
-    [] { Note("TurnToBall"); },
-    [](float s, int base) { Note("SchedulePresetShot " + std::to_string(s) + " " + std::to_string(base)); },
-    [](int script) { Note("ScriptStart " + std::to_string(script)); },
-    [] { Note("ScriptTick"); },
+    [] { SeamCalls_Record("GetX"); return 1.0f; },
+    [] { SeamCalls_Record("GetY"); return 2.0f; },
+    [] { SeamCalls_Record("GetZ"); return 3.0f; },
+    [] { SeamCalls_Record("GetFov"); return 4.0f; },
+    [] { SeamCalls_Record("GetYaw"); return 5.0f; },
+    [] { SeamCalls_Record("Director"); },
+    [] { SeamCalls_Record("Update"); },
+    [] { SeamCalls_Record("ResetGame"); },
+    [] { SeamCalls_Record("SetDefaults"); },
+    [](float s) { SeamCalls_Record("EaseToBattingView", {s}); },
+    [] { SeamCalls_Record("RestoreBattingView"); },
+    [] { SeamCalls_Record("PitchLimitOff"); },
+    [] { SeamCalls_Record("LookAtOff"); },
+    [] { SeamCalls_Record("Freeze"); },
+    [] { SeamCalls_Record("Unfreeze"); },
+    [] { SeamCalls_Record("FlyBallShot"); },
+    [](int side) { SeamCalls_Record("HomeRunShot", {double(side)}); },
+    [](int actor) { SeamCalls_Record("CircleShot", {double(actor)}); },
+    [] { SeamCalls_Record("FocusBatter"); },
+    [] { SeamCalls_Record("BatterCloseUp"); },
+    [](int actor) { SeamCalls_Record("PlayerShot", {double(actor)}); },
+    [] { SeamCalls_Record("EndOfPlayView"); },
+    [] { SeamCalls_Record("BallInPlayView"); },
+    [] { SeamCalls_Record("TurnToBall"); },
+    [](float s, int base) { SeamCalls_Record("SchedulePresetShot", {s, double(base)}); },
+    [](int script) { SeamCalls_Record("ScriptStart", {double(script)}); },
+    [] { SeamCalls_Record("ScriptTick"); },
 };
 
-class CameraSeamTest : public ::testing::Test {
+class CameraSeamTest : public SeamTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     g_Flow = FlowGlobals{};
-    s_calls.clear();
   }
   void TearDown() override {
     Camera_Install(nullptr);
     Game_FreeRecord();
-    g_Flow = FlowGlobals{};
-    s_calls.clear();
   }
   // The game standing in the pre-game sequence with the fielders sent out.
   static void StandInPreGame() {
@@ -126,53 +120,61 @@ class CameraSeamTest : public ::testing::Test {
   }
 };
 
-struct CameraCall {
-  float (*call)();  // the interface call; its answer, 0 for the shot calls
-  const char* noted;
-  float shownAnswer;
+const std::vector<SeamRow> kCameraRows = {
+    {"GetX", [] { Camera_GetX(); }, {}},
+    {"GetY", [] { Camera_GetY(); }, {}},
+    {"GetZ", [] { Camera_GetZ(); }, {}},
+    {"GetFov", [] { Camera_GetFov(); }, {}},
+    {"GetYaw", [] { Camera_GetYaw(); }, {}},
+    {"Director", Camera_Director, {}},
+    {"Update", Camera_Update, {}},
+    {"ResetGame", Camera_ResetGame, {}},
+    {"SetDefaults", Camera_SetDefaults, {}},
+    {"EaseToBattingView", [] { Camera_EaseToBattingView(1.5f); }, {1.5}},
+    {"RestoreBattingView", Camera_RestoreBattingView, {}},
+    {"PitchLimitOff", Camera_PitchLimitOff, {}},
+    {"LookAtOff", Camera_LookAtOff, {}},
+    {"Freeze", Camera_Freeze, {}},
+    {"Unfreeze", Camera_Unfreeze, {}},
+    {"FlyBallShot", Camera_FlyBallShot, {}},
+    {"HomeRunShot", [] { Camera_HomeRunShot(1); }, {1}},
+    {"CircleShot", [] { Camera_CircleShot(7); }, {7}},
+    {"FocusBatter", Camera_FocusBatter, {}},
+    {"BatterCloseUp", Camera_BatterCloseUp, {}},
+    {"PlayerShot", [] { Camera_PlayerShot(11); }, {11}},
+    {"EndOfPlayView", Camera_EndOfPlayView, {}},
+    {"BallInPlayView", Camera_BallInPlayView, {}},
+    {"TurnToBall", Camera_TurnToBall, {}},
+    {"SchedulePresetShot", [] { Camera_SchedulePresetShot(2.5f, 3); }, {2.5, 3}},
+    {"ScriptStart", [] { CamScript_Start(CAMSCRIPT_REPLAY_LEFT); }, {CAMSCRIPT_REPLAY_LEFT}},
+    {"ScriptTick", CamScript_Tick, {}},
 };
 
-const CameraCall kCameraCalls[] = {
-    {[] { return Camera_GetX(); }, "GetX;", 1.0f},
-    {[] { return Camera_GetY(); }, "GetY;", 2.0f},
-    {[] { return Camera_GetZ(); }, "GetZ;", 3.0f},
-    {[] { return Camera_GetFov(); }, "GetFov;", 4.0f},
-    {[] { return Camera_GetYaw(); }, "GetYaw;", 5.0f},
-    {[] { Camera_Director(); return 0.0f; }, "Director;", 0.0f},
-    {[] { Camera_Update(); return 0.0f; }, "Update;", 0.0f},
-    {[] { Camera_ResetGame(); return 0.0f; }, "ResetGame;", 0.0f},
-    {[] { Camera_SetDefaults(); return 0.0f; }, "SetDefaults;", 0.0f},
-    {[] { Camera_EaseToBattingView(1.5f); return 0.0f; }, "EaseToBattingView 1.500000;", 0.0f},
-    {[] { Camera_RestoreBattingView(); return 0.0f; }, "RestoreBattingView;", 0.0f},
-    {[] { Camera_PitchLimitOff(); return 0.0f; }, "PitchLimitOff;", 0.0f},
-    {[] { Camera_LookAtOff(); return 0.0f; }, "LookAtOff;", 0.0f},
-    {[] { Camera_Freeze(); return 0.0f; }, "Freeze;", 0.0f},
-    {[] { Camera_Unfreeze(); return 0.0f; }, "Unfreeze;", 0.0f},
-    {[] { Camera_FlyBallShot(); return 0.0f; }, "FlyBallShot;", 0.0f},
-    {[] { Camera_HomeRunShot(1); return 0.0f; }, "HomeRunShot 1;", 0.0f},
-    {[] { Camera_CircleShot(7); return 0.0f; }, "CircleShot 7;", 0.0f},
-    {[] { Camera_FocusBatter(); return 0.0f; }, "FocusBatter;", 0.0f},
-    {[] { Camera_BatterCloseUp(); return 0.0f; }, "BatterCloseUp;", 0.0f},
-    {[] { Camera_PlayerShot(11); return 0.0f; }, "PlayerShot 11;", 0.0f},
-    {[] { Camera_EndOfPlayView(); return 0.0f; }, "EndOfPlayView;", 0.0f},
-    {[] { Camera_BallInPlayView(); return 0.0f; }, "BallInPlayView;", 0.0f},
-    {[] { Camera_TurnToBall(); return 0.0f; }, "TurnToBall;", 0.0f},
-    {[] { Camera_SchedulePresetShot(2.5f, 3); return 0.0f; }, "SchedulePresetShot 2.500000 3;", 0.0f},
-    {[] { CamScript_Start(CAMSCRIPT_REPLAY_LEFT); return 0.0f; }, "ScriptStart 1;", 0.0f},
-    {[] { CamScript_Tick(); return 0.0f; }, "ScriptTick;", 0.0f},
+// The getters and what the fake rig answers; the still camera at the
+// origin answers 0.
+struct CameraAnswer {
+  const char* name;
+  float (*get)();
+  float shown;
 };
+
+const CameraAnswer kCameraAnswers[] = {
+    {"GetX", Camera_GetX, 1.0f},     {"GetY", Camera_GetY, 2.0f},     {"GetZ", Camera_GetZ, 3.0f},
+    {"GetFov", Camera_GetFov, 4.0f}, {"GetYaw", Camera_GetYaw, 5.0f},
+};
+
+TEST_F(CameraSeamTest, EveryEntryHasARow) {
+  EXPECT_EQ(kCameraRows.size(), sizeof(CameraOps) / sizeof(void (*)()));
+}
 
 TEST_F(CameraSeamTest, HeadlessGamesUseTheStandInsAndShownGamesTheRig) {
   Camera_Install(&kFakeRig);
-  for (const CameraCall& c : kCameraCalls) {
-    SCOPED_TRACE(c.noted);
-    g_Flow.headless = 1;
-    s_calls.clear();
-    EXPECT_EQ(c.call(), 0.0f);  // the still camera at the origin
-    EXPECT_EQ(s_calls, "");
-    g_Flow.headless = 0;
-    EXPECT_EQ(c.call(), c.shownAnswer);
-    EXPECT_EQ(s_calls, c.noted);
+  SeamRows_ExpectHeardOnlyWhenShown(kCameraRows);
+  for (const CameraAnswer& c : kCameraAnswers) {
+    SetHeadless(1);
+    EXPECT_EQ(c.get(), 0.0f) << c.name;
+    SetHeadless(0);
+    EXPECT_EQ(c.get(), c.shown) << c.name;
   }
 }
 
@@ -181,22 +183,20 @@ TEST_F(CameraSeamTest, NullEntriesAndNoTableKeepTheStandIns) {
   const CameraOps* tables[] = {nullptr, &empty};
   for (const CameraOps* table : tables) {
     Camera_Install(table);
-    for (const CameraCall& c : kCameraCalls) {
-      SCOPED_TRACE(c.noted);
-      EXPECT_EQ(c.call(), 0.0f);
-    }
+    SeamRows_CallAll(kCameraRows);
+    for (const CameraAnswer& c : kCameraAnswers) EXPECT_EQ(c.get(), 0.0f) << c.name;
     StandInPreGame();
     Camera_Director();
     EXPECT_EQ(g_Flow.preGameDone, 1);
+    EXPECT_TRUE(SeamCalls().empty()) << (table == nullptr ? "no table" : "empty entries");
   }
-  EXPECT_EQ(s_calls, "");
 }
 
 TEST_F(CameraSeamTest, PreGameEndsByTheStandInHeadlessAndByTheDirectorShown) {
   static int s_directorEnds = 0;
   CameraOps rig = kFakeRig;
   rig.Director = [] {
-    Note("Director");
+    SeamCalls_Record("Director");
     if (s_directorEnds) g_Flow.preGameDone = 1;
   };
   Camera_Install(&rig);
@@ -204,22 +204,22 @@ TEST_F(CameraSeamTest, PreGameEndsByTheStandInHeadlessAndByTheDirectorShown) {
     int headless;
     int directorEnds;
     int done;
-    const char* noted;
+    std::vector<SeamCall> heard;
   };
   const Case cases[] = {
-      {1, 0, 1, ""},            // headless: no shots to wait for
-      {0, 0, 0, "Director;"},   // shown: the shots are still running
-      {0, 1, 1, "Director;"},   // shown: the director's shots have ended
+      {1, 0, 1, {}},                // headless: no shots to wait for
+      {0, 0, 0, {{"Director"}}},    // shown: the shots are still running
+      {0, 1, 1, {{"Director"}}},    // shown: the director's shots have ended
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.headless * 10 + c.directorEnds);
-    g_Flow.headless = c.headless;
+    SetHeadless(c.headless);
     s_directorEnds = c.directorEnds;
-    s_calls.clear();
+    SeamCalls().clear();
     StandInPreGame();
     Camera_Director();
     EXPECT_EQ(g_Flow.preGameDone, c.done);
-    EXPECT_EQ(s_calls, c.noted);
+    EXPECT_EQ(SeamCalls(), c.heard);
   }
 }
 
@@ -227,12 +227,14 @@ TEST_F(CameraSeamTest, ResetGameClearsThePreGameWordEitherWay) {
   Camera_Install(&kFakeRig);
   for (int headless : {1, 0}) {
     SCOPED_TRACE(headless);
-    g_Flow.headless = headless;
+    SetHeadless(headless);
     g_Flow.preGameDone = 1;
-    s_calls.clear();
+    SeamCalls().clear();
     Camera_ResetGame();
     EXPECT_EQ(g_Flow.preGameDone, 0);
-    EXPECT_EQ(s_calls, headless ? "" : "ResetGame;");
+    std::vector<SeamCall> heard;
+    if (!headless) heard.push_back({"ResetGame"});
+    EXPECT_EQ(SeamCalls(), heard);
   }
 }
 

@@ -44,7 +44,6 @@ class GameSoundSeamTest : public SeamTest {
  protected:
   void TearDown() override {
     GameSound_Install(nullptr);
-    SeamTest::TearDown();
   }
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/flow.h"
 #include "core/game_clock.h"
-#include "seam_log.h"
+#include "seam_calls.h"
 
 namespace {
 
@@ -122,46 +122,45 @@ TEST_F(HudTest, ClearMarkersHidesAllFour) {
   for (const GroundMarker& m : g_GroundMarkers) EXPECT_EQ(m.shown, 0);
 }
 
-using seamtest::Log;
-
 // An overlay module that records its calls with their arguments.
 const HudOps kRecorder = {
-    .CreateAll = [] { Log("CreateAll"); },
-    .UpdateAll = [] { Log("UpdateAll"); },
-    .UpdateMarkers = [] { Log("UpdateMarkers"); },
-    .ClearMarkers = [] { Log("ClearMarkers"); },
-    .CallTextShow = [](int n, float seconds) { Log("CallTextShow " + std::to_string(n) + " " + std::to_string(seconds)); },
+    .CreateAll = [] { SeamCalls_Record("CreateAll"); },
+    .UpdateAll = [] { SeamCalls_Record("UpdateAll"); },
+    .UpdateMarkers = [] { SeamCalls_Record("UpdateMarkers"); },
+    .ClearMarkers = [] { SeamCalls_Record("ClearMarkers"); },
+    .CallTextShow = [](int n, float seconds) { SeamCalls_Record("CallTextShow", {double(n), seconds}); },
+    // A null line is recorded as "null".
     .MessageShow =
         [](int box, int kind, const char* title, const char* line1, const char* line2, const char* line3) {
-          Log("MessageShow " + std::to_string(box) + " " + std::to_string(kind) + " " + title + "|" + line1 + "|" +
-              (line2 == nullptr ? "null" : line2) + "|" + line3);
+          SeamCalls_Record("MessageShow", {double(box), double(kind)},
+                           {title, line1, line2 == nullptr ? "null" : line2, line3});
         },
-    .MessageHide = [](int box) { Log("MessageHide " + std::to_string(box)); },
-    .BatterCardShow = [] { Log("BatterCardShow"); },
-    .BatterCardHide = [] { Log("BatterCardHide"); },
-    .PitcherCardShow = [] { Log("PitcherCardShow"); },
-    .PitcherCardHide = [] { Log("PitcherCardHide"); },
-    .PlayerStatsShow = [] { Log("PlayerStatsShow"); },
-    .PlayerStatsHide = [] { Log("PlayerStatsHide"); },
-    .RunnersBoxHide = [] { Log("RunnersBoxHide"); },
-    .BatterBoxShow = [] { Log("BatterBoxShow"); },
-    .BatterBoxHide = [] { Log("BatterBoxHide"); },
-    .PitcherBoxShow = [] { Log("PitcherBoxShow"); },
-    .PitcherBoxHide = [] { Log("PitcherBoxHide"); },
+    .MessageHide = [](int box) { SeamCalls_Record("MessageHide", {double(box)}); },
+    .BatterCardShow = [] { SeamCalls_Record("BatterCardShow"); },
+    .BatterCardHide = [] { SeamCalls_Record("BatterCardHide"); },
+    .PitcherCardShow = [] { SeamCalls_Record("PitcherCardShow"); },
+    .PitcherCardHide = [] { SeamCalls_Record("PitcherCardHide"); },
+    .PlayerStatsShow = [] { SeamCalls_Record("PlayerStatsShow"); },
+    .PlayerStatsHide = [] { SeamCalls_Record("PlayerStatsHide"); },
+    .RunnersBoxHide = [] { SeamCalls_Record("RunnersBoxHide"); },
+    .BatterBoxShow = [] { SeamCalls_Record("BatterBoxShow"); },
+    .BatterBoxHide = [] { SeamCalls_Record("BatterBoxHide"); },
+    .PitcherBoxShow = [] { SeamCalls_Record("PitcherBoxShow"); },
+    .PitcherBoxHide = [] { SeamCalls_Record("PitcherBoxHide"); },
     // The record is written before the module hears of the call.
-    .RadarShow = [] { Log(HUD_IsShown(HUD_RADAR) ? "RadarShow" : "RadarShow before the record"); },
-    .RadarHide = [] { Log("RadarHide"); },
-    .LineScoreShow = [] { Log("LineScoreShow"); },
-    .LineScoreHide = [] { Log("LineScoreHide"); },
-    .WindRadarShow = [] { Log("WindRadarShow"); },
-    .WindRadarHide = [] { Log("WindRadarHide"); },
-    .DueUpShow = [](int fade) { Log("DueUpShow " + std::to_string(fade)); },
-    .DueUpHide = [] { Log("DueUpHide"); },
-    .DerbyBoardShow = [] { Log("DerbyBoardShow"); },
-    .DerbyBoardHide = [] { Log("DerbyBoardHide"); },
-    .DistanceBoxHide = [] { Log("DistanceBoxHide"); },
-    .PitcherBoxFill = [] { Log("PitcherBoxFill"); },
-    .ShowHomeRunDistance = [] { Log("ShowHomeRunDistance"); },
+    .RadarShow = [] { SeamCalls_Record(HUD_IsShown(HUD_RADAR) ? "RadarShow" : "RadarShow before the record"); },
+    .RadarHide = [] { SeamCalls_Record("RadarHide"); },
+    .LineScoreShow = [] { SeamCalls_Record("LineScoreShow"); },
+    .LineScoreHide = [] { SeamCalls_Record("LineScoreHide"); },
+    .WindRadarShow = [] { SeamCalls_Record("WindRadarShow"); },
+    .WindRadarHide = [] { SeamCalls_Record("WindRadarHide"); },
+    .DueUpShow = [](int fade) { SeamCalls_Record("DueUpShow", {double(fade)}); },
+    .DueUpHide = [] { SeamCalls_Record("DueUpHide"); },
+    .DerbyBoardShow = [] { SeamCalls_Record("DerbyBoardShow"); },
+    .DerbyBoardHide = [] { SeamCalls_Record("DerbyBoardHide"); },
+    .DistanceBoxHide = [] { SeamCalls_Record("DistanceBoxHide"); },
+    .PitcherBoxFill = [] { SeamCalls_Record("PitcherBoxFill"); },
+    .ShowHomeRunDistance = [] { SeamCalls_Record("ShowHomeRunDistance"); },
 };
 
 class HudSeamTest : public HudTest {
@@ -171,54 +170,55 @@ class HudSeamTest : public HudTest {
     HUD_CreateAll();
     HudTest::TearDown();
   }
-  seamtest::HeadlessSaved headlessSaved_;
+  SeamStateSaved seamStateSaved_;
 };
 
 TEST_F(HudSeamTest, EveryCallIsRecordedAndPassedOnOnlyInAShownGame) {
   struct Case {
-    const char* logged;  // the module's call
+    SeamCall heard;      // the module's call
     void (*call)();
     int overlay;         // the overlay the call switches, -1 none
     int shown;           // its record after the call
     bool (*recorded)();  // the rest of the record, null for nothing more
   };
   const Case cases[] = {
-      {"CreateAll", HUD_CreateAll, HUD_RADAR, 0,
+      {{"CreateAll"}, HUD_CreateAll, HUD_RADAR, 0,
        [] { return g_Hud.callText.index == HUD_CALL_NONE && g_GroundMarkers[2].shown == 0; }},
-      {"UpdateAll", HUD_UpdateAll, -1, 0, [] { return g_Hud.callText.secondsLeft == 99.5f; }},
-      {"UpdateMarkers", HUD_UpdateMarkers, -1, 0, [] { return g_GroundMarkers[2].shown == 1; }},
-      {"ClearMarkers", HUD_ClearMarkers, -1, 0, [] { return g_GroundMarkers[2].shown == 0; }},
-      {"CallTextShow 4 1.500000", [] { HUD_CallTextShow(CALL_OUT, 1.5f); }, -1, 0,
+      {{"UpdateAll"}, HUD_UpdateAll, -1, 0, [] { return g_Hud.callText.secondsLeft == 99.5f; }},
+      {{"UpdateMarkers"}, HUD_UpdateMarkers, -1, 0, [] { return g_GroundMarkers[2].shown == 1; }},
+      {{"ClearMarkers"}, HUD_ClearMarkers, -1, 0, [] { return g_GroundMarkers[2].shown == 0; }},
+      {{"CallTextShow", {CALL_OUT, 1.5}}, [] { HUD_CallTextShow(CALL_OUT, 1.5f); }, -1, 0,
        [] { return g_Hud.callText.index == CALL_OUT && g_Hud.callText.secondsLeft == 1.5f; }},
-      {"CallTextShow -1 2.000000", [] { HUD_CallTextShow(HUD_CALL_NONE, 2.0f); }, -1, 0,
+      {{"CallTextShow", {HUD_CALL_NONE, 2}}, [] { HUD_CallTextShow(HUD_CALL_NONE, 2.0f); }, -1, 0,
        [] { return g_Hud.callText.index == HUD_CALL_NONE; }},
-      {"MessageShow 0 3 INJURY|a|null|c", [] { HUD_MessageShow(0, 3, "INJURY", "a", nullptr, "c"); },
-       HUD_MESSAGE_BOX, 1, [] { return g_Hud.message.kind == 3 && std::strcmp(g_Hud.message.title, "INJURY") == 0; }},
-      {"MessageHide 0", [] { HUD_MessageHide(0); }, HUD_MESSAGE_BOX, 0, nullptr},
-      {"BatterCardShow", HUD_BatterCardShow, HUD_BATTER_CARD, 1, nullptr},
-      {"BatterCardHide", HUD_BatterCardHide, HUD_BATTER_CARD, 0, nullptr},
-      {"PitcherCardShow", HUD_PitcherCardShow, HUD_PITCHER_CARD, 1, nullptr},
-      {"PitcherCardHide", HUD_PitcherCardHide, HUD_PITCHER_CARD, 0, nullptr},
-      {"PlayerStatsShow", HUD_PlayerStatsShow, HUD_PLAYER_STATS, 1, nullptr},
-      {"PlayerStatsHide", HUD_PlayerStatsHide, HUD_PLAYER_STATS, 0, nullptr},
-      {"RunnersBoxHide", HUD_RunnersBoxHide, HUD_RUNNERS_BOX, 0, nullptr},
-      {"BatterBoxShow", HUD_BatterBoxShow, HUD_BATTER_BOX, 1, nullptr},
-      {"BatterBoxHide", HUD_BatterBoxHide, HUD_BATTER_BOX, 0, nullptr},
-      {"PitcherBoxShow", HUD_PitcherBoxShow, HUD_PITCHER_BOX, 1, nullptr},
-      {"PitcherBoxHide", HUD_PitcherBoxHide, HUD_PITCHER_BOX, 0, nullptr},
-      {"RadarShow", HUD_RadarShow, HUD_RADAR, 1, nullptr},
-      {"RadarHide", HUD_RadarHide, HUD_RADAR, 0, nullptr},
-      {"LineScoreShow", HUD_LineScoreShow, HUD_LINE_SCORE, 1, [] { return g_Hud.lineScoreFills == 1; }},
-      {"LineScoreHide", HUD_LineScoreHide, HUD_LINE_SCORE, 0, nullptr},
-      {"WindRadarShow", HUD_WindRadarShow, HUD_WIND_RADAR, 1, nullptr},
-      {"WindRadarHide", HUD_WindRadarHide, HUD_WIND_RADAR, 0, nullptr},
-      {"DueUpShow 1", [] { HUD_DueUpShow(1); }, HUD_DUE_UP, 1, [] { return g_Hud.dueUpFade == 1; }},
-      {"DueUpHide", HUD_DueUpHide, HUD_DUE_UP, 0, nullptr},
-      {"DerbyBoardShow", HUD_DerbyBoardShow, HUD_DERBY_BOARD, 1, nullptr},
-      {"DerbyBoardHide", HUD_DerbyBoardHide, HUD_DERBY_BOARD, 0, nullptr},
-      {"DistanceBoxHide", HUD_DistanceBoxHide, HUD_DISTANCE_BOX, 0, nullptr},
-      {"PitcherBoxFill", HUD_PitcherBoxFill, -1, 0, [] { return g_Hud.pitcherBoxFills == 1; }},
-      {"ShowHomeRunDistance", HUD_ShowHomeRunDistance, HUD_DISTANCE_BOX, 1,
+      {{"MessageShow", {0, 3}, {"INJURY", "a", "null", "c"}},
+       [] { HUD_MessageShow(0, 3, "INJURY", "a", nullptr, "c"); }, HUD_MESSAGE_BOX, 1,
+       [] { return g_Hud.message.kind == 3 && std::strcmp(g_Hud.message.title, "INJURY") == 0; }},
+      {{"MessageHide", {0}}, [] { HUD_MessageHide(0); }, HUD_MESSAGE_BOX, 0, nullptr},
+      {{"BatterCardShow"}, HUD_BatterCardShow, HUD_BATTER_CARD, 1, nullptr},
+      {{"BatterCardHide"}, HUD_BatterCardHide, HUD_BATTER_CARD, 0, nullptr},
+      {{"PitcherCardShow"}, HUD_PitcherCardShow, HUD_PITCHER_CARD, 1, nullptr},
+      {{"PitcherCardHide"}, HUD_PitcherCardHide, HUD_PITCHER_CARD, 0, nullptr},
+      {{"PlayerStatsShow"}, HUD_PlayerStatsShow, HUD_PLAYER_STATS, 1, nullptr},
+      {{"PlayerStatsHide"}, HUD_PlayerStatsHide, HUD_PLAYER_STATS, 0, nullptr},
+      {{"RunnersBoxHide"}, HUD_RunnersBoxHide, HUD_RUNNERS_BOX, 0, nullptr},
+      {{"BatterBoxShow"}, HUD_BatterBoxShow, HUD_BATTER_BOX, 1, nullptr},
+      {{"BatterBoxHide"}, HUD_BatterBoxHide, HUD_BATTER_BOX, 0, nullptr},
+      {{"PitcherBoxShow"}, HUD_PitcherBoxShow, HUD_PITCHER_BOX, 1, nullptr},
+      {{"PitcherBoxHide"}, HUD_PitcherBoxHide, HUD_PITCHER_BOX, 0, nullptr},
+      {{"RadarShow"}, HUD_RadarShow, HUD_RADAR, 1, nullptr},
+      {{"RadarHide"}, HUD_RadarHide, HUD_RADAR, 0, nullptr},
+      {{"LineScoreShow"}, HUD_LineScoreShow, HUD_LINE_SCORE, 1, [] { return g_Hud.lineScoreFills == 1; }},
+      {{"LineScoreHide"}, HUD_LineScoreHide, HUD_LINE_SCORE, 0, nullptr},
+      {{"WindRadarShow"}, HUD_WindRadarShow, HUD_WIND_RADAR, 1, nullptr},
+      {{"WindRadarHide"}, HUD_WindRadarHide, HUD_WIND_RADAR, 0, nullptr},
+      {{"DueUpShow", {1}}, [] { HUD_DueUpShow(1); }, HUD_DUE_UP, 1, [] { return g_Hud.dueUpFade == 1; }},
+      {{"DueUpHide"}, HUD_DueUpHide, HUD_DUE_UP, 0, nullptr},
+      {{"DerbyBoardShow"}, HUD_DerbyBoardShow, HUD_DERBY_BOARD, 1, nullptr},
+      {{"DerbyBoardHide"}, HUD_DerbyBoardHide, HUD_DERBY_BOARD, 0, nullptr},
+      {{"DistanceBoxHide"}, HUD_DistanceBoxHide, HUD_DISTANCE_BOX, 0, nullptr},
+      {{"PitcherBoxFill"}, HUD_PitcherBoxFill, -1, 0, [] { return g_Hud.pitcherBoxFills == 1; }},
+      {{"ShowHomeRunDistance"}, HUD_ShowHomeRunDistance, HUD_DISTANCE_BOX, 1,
        [] { return g_Hud.homeRunDistanceShows == 1; }},
   };
   const HudOps none = {};
@@ -239,15 +239,15 @@ TEST_F(HudSeamTest, EveryCallIsRecordedAndPassedOnOnlyInAShownGame) {
       if (c.overlay >= 0) g_Hud.visible[c.overlay] = c.shown ? 0 : 1;
       HUD_Install(m.ops);
       g_Flow.headless = m.headless;
-      seamtest::calls.clear();
+      SeamCalls().clear();
 
       c.call();
 
-      std::string where = std::string(c.logged) + (m.headless ? " headless" : " shown");
+      std::string where = c.heard.name + (m.headless ? " headless" : " shown");
       if (m.passedOn) {
-        EXPECT_EQ(seamtest::calls, std::vector<std::string>{c.logged}) << where;
+        EXPECT_EQ(SeamCalls(), std::vector<SeamCall>{c.heard}) << where;
       } else {
-        EXPECT_TRUE(seamtest::calls.empty()) << where;
+        EXPECT_TRUE(SeamCalls().empty()) << where;
       }
       if (c.overlay >= 0) {
         EXPECT_EQ(HUD_IsShown(c.overlay), c.shown) << where;
@@ -266,7 +266,7 @@ TEST_F(HudSeamTest, QueriesAndAMissingBoxStayWithTheGame) {
   HUD_MessageHide(2);
   EXPECT_EQ(HUD_IsShown(HUD_MESSAGE_BOX), 0);
   EXPECT_STREQ(HUD_CallTextString(CALL_BALK), "BALK");
-  EXPECT_TRUE(seamtest::calls.empty());
+  EXPECT_TRUE(SeamCalls().empty());
 }
 
 }  // namespace

@@ -134,7 +134,6 @@ const AnswerRow kAnswerRows[] = {
 class NetSeamTest : public SeamTest {
  protected:
   void SetUp() override {
-    SeamTest::SetUp();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     g_Net = NetGlobals{};
     s_sessionReady = 0;
@@ -144,7 +143,6 @@ class NetSeamTest : public SeamTest {
     Game_FreeRecord();
     g_Net = NetGlobals{};
     g_Clock = GameClock{};
-    SeamTest::TearDown();
   }
   // Every answering call answers as expected, each asking its entry or not.
   static void ExpectAnswers(bool fromSession) {

@@ -2,59 +2,59 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/animation.h"
 #include "core/flow.h"
+#include "seam_calls.h"
 
 namespace {
 
-// The fake scene: every entry notes its call and answers status 2; the
+// The fake scene: every entry records its call and answers status 2; the
 // queries write values no figure model gives.
-std::string s_calls;
-
-int Note(const std::string& call) {
-  s_calls += call + ";";
+int Heard(const char* name, std::vector<double> args) {
+  SeamCalls_Record(name, std::move(args));
   return 2;
 }
 
-std::string Num(int v) { return std::to_string(v); }
-std::string Num(float v) { return std::to_string(static_cast<int>(v)); }
-
 const ObjectOps kFakeScene = {
-    [](EngineHandle h, int shown) { return Note("Show " + Num(h) + " " + Num(shown)); },
-    [](EngineHandle h, const Vec3* p) { return Note("SetPosition " + Num(h) + " " + Num(p->x)); },
-    [](EngineHandle h, const Vec3* f, const Vec3* u) { return Note("SetOrientation " + Num(h) + " " + Num(f->y + u->z)); },
-    [](EngineHandle h, float a, float b, float c) { return Note("SetRotation " + Num(h) + " " + Num(a + b + c)); },
-    [](EngineHandle h, float scale) { return Note("SetScale " + Num(h) + " " + Num(scale)); },
-    [](EngineHandle h, TextureSet* set) { return Note("ApplyTextureSet " + Num(h) + (set ? " set" : " none")); },
-    [](EngineHandle h, int from, int to) { return Note("ReplaceModelTexture " + Num(h) + " " + Num(from) + " " + Num(to)); },
-    [](EngineHandle h, int level) { return Note("SetModelDetail " + Num(h) + " " + Num(level)); },
-    [](EngineHandle h, int mirrored) { return Note("SetModelMirrored " + Num(h) + " " + Num(mirrored)); },
-    [](EngineHandle h, uint32_t anim, int slot, int off) {
-      return Note("SetModelAnim " + Num(h) + " " + Num(anim != 0) + " " + Num(slot) + " " + Num(off));
+    [](EngineHandle h, int shown) { return Heard("Show", {double(h), double(shown)}); },
+    [](EngineHandle h, const Vec3* p) { return Heard("SetPosition", {double(h), p->x}); },
+    [](EngineHandle h, const Vec3* f, const Vec3* u) { return Heard("SetOrientation", {double(h), f->y + u->z}); },
+    [](EngineHandle h, float a, float b, float c) { return Heard("SetRotation", {double(h), a + b + c}); },
+    [](EngineHandle h, float scale) { return Heard("SetScale", {double(h), scale}); },
+    [](EngineHandle h, TextureSet* set) { return Heard("ApplyTextureSet", {double(h), double(set != nullptr)}); },
+    [](EngineHandle h, int from, int to) {
+      return Heard("ReplaceModelTexture", {double(h), double(from), double(to)});
     },
-    [](EngineHandle h, int32_t frame) { return Note("SetModelFrame " + Num(h) + " " + Num(frame)); },
+    [](EngineHandle h, int level) { return Heard("SetModelDetail", {double(h), double(level)}); },
+    [](EngineHandle h, int mirrored) { return Heard("SetModelMirrored", {double(h), double(mirrored)}); },
+    [](EngineHandle h, uint32_t anim, int slot, int off) {
+      return Heard("SetModelAnim", {double(h), double(anim != 0), double(slot), double(off)});
+    },
+    [](EngineHandle h, int32_t frame) { return Heard("SetModelFrame", {double(h), double(frame)}); },
     [](EngineHandle h, int32_t* out) {
       *out = 999;
-      return Note("GetModelAnimLength " + Num(h));
+      return Heard("GetModelAnimLength", {double(h)});
     },
     [](EngineHandle h, Vec3* out) {
       *out = Vec3{9.0f, 9.0f, 9.0f};
-      return Note("GetModelAnimPos " + Num(h));
+      return Heard("GetModelAnimPos", {double(h)});
     },
-    [](EngineHandle h, float r, float g, float b, float a) { return Note("SetLineColour " + Num(h) + " " + Num(r + g + b + a)); },
-    [](QueueEntry* record) { return Note(std::string("DestroyHandle") + (record ? " record" : " none")) - 2; },
+    [](EngineHandle h, float r, float g, float b, float a) {
+      return Heard("SetLineColour", {double(h), r + g + b + a});
+    },
+    [](QueueEntry* record) { return Heard("DestroyHandle", {double(record != nullptr)}) - 2; },
 };
 
 // A figure model of the game's own and a registered three-key animation
 // (frames 0, 53, 106) whose root moves from (0, 0, 0) to (10, 20, 40) to
 // (30, 50, 100).
-class ObjectSeamTest : public ::testing::Test {
+class ObjectSeamTest : public SeamTest {
  protected:
   void SetUp() override {
     g_Flow = FlowGlobals{};
-    s_calls.clear();
     const float roots[3][3] = {{0, 0, 0}, {10, 20, 40}, {30, 50, 100}};
     for (int k = 0; k < 3; ++k) {
       parts_[k] = PartRotation{0, 0, 0, 1};
@@ -70,8 +70,6 @@ class ObjectSeamTest : public ::testing::Test {
     Object_Install(nullptr);
     Anim_DestroyAllModels();
     ANIM_ReleaseHandle(animHandle_);
-    g_Flow = FlowGlobals{};
-    s_calls.clear();
   }
 
   // The length and the root offset the game reads back to time and move an
@@ -97,12 +95,14 @@ class ObjectSeamTest : public ::testing::Test {
   EngineHandle model_ = ENGINE_HANDLE_NONE;
 };
 
-// Every call on handle 5 (not a figure model) with fixed arguments; its
-// status word.
+// Every call on handle 5 (not a figure model) with fixed arguments, what
+// the scene hears of it, and its status word from the stand-in and from the
+// fake scene (the queries fold what they wrote into it).
 struct ObjectCall {
+  SeamCall heard;
   int (*call)();
-  const char* noted;
   int standInAnswer;
+  int sceneAnswer;
 };
 
 const Vec3 kAt{3.0f, 4.0f, 5.0f};
@@ -110,52 +110,46 @@ const Vec3 kUp{0.0f, 0.0f, 1.0f};
 QueueEntry s_record;
 
 const ObjectCall kObjectCalls[] = {
-    {[] { return OBJ_Show(5, 1); }, "Show 5 1;", 0},
-    {[] { return OBJ_SetPosition(5, &kAt); }, "SetPosition 5 3;", 0},
-    {[] { return OBJ_SetOrientation(5, &kAt, &kUp); }, "SetOrientation 5 5;", 0},
-    {[] { return OBJ_SetRotation(5, 1.0f, 2.0f, 3.0f); }, "SetRotation 5 6;", 0},
-    {[] { return OBJ_SetScale(5, 8.0f); }, "SetScale 5 8;", 0},
-    {[] { return TEXSET_ApplyToModel(5, nullptr); }, "ApplyTextureSet 5 none;", 0},
-    {[] { return OBJ_ReplaceModelTexture(5, 11, 12); }, "ReplaceModelTexture 5 11 12;", 0},
-    {[] { return OBJ_SetModelDetail(5, 2); }, "SetModelDetail 5 2;", 0},
-    {[] { return OBJ_SetModelMirrored(5, 1); }, "SetModelMirrored 5 1;", 0},
-    {[] { return OBJ_SetModelAnim(5, 1, 1, 1); }, "SetModelAnim 5 1 1 1;", 0},
-    {[] { return OBJ_SetModelFrame(5, 60); }, "SetModelFrame 5 60;", 0},
-    {[] {
+    {{"Show", {5, 1}}, [] { return OBJ_Show(5, 1); }, 0, 2},
+    {{"SetPosition", {5, 3}}, [] { return OBJ_SetPosition(5, &kAt); }, 0, 2},
+    {{"SetOrientation", {5, 5}}, [] { return OBJ_SetOrientation(5, &kAt, &kUp); }, 0, 2},
+    {{"SetRotation", {5, 6}}, [] { return OBJ_SetRotation(5, 1.0f, 2.0f, 3.0f); }, 0, 2},
+    {{"SetScale", {5, 8}}, [] { return OBJ_SetScale(5, 8.0f); }, 0, 2},
+    {{"ApplyTextureSet", {5, 0}}, [] { return TEXSET_ApplyToModel(5, nullptr); }, 0, 2},
+    {{"ReplaceModelTexture", {5, 11, 12}}, [] { return OBJ_ReplaceModelTexture(5, 11, 12); }, 0, 2},
+    {{"SetModelDetail", {5, 2}}, [] { return OBJ_SetModelDetail(5, 2); }, 0, 2},
+    {{"SetModelMirrored", {5, 1}}, [] { return OBJ_SetModelMirrored(5, 1); }, 0, 2},
+    {{"SetModelAnim", {5, 1, 1, 1}}, [] { return OBJ_SetModelAnim(5, 1, 1, 1); }, 0, 2},
+    {{"SetModelFrame", {5, 60}}, [] { return OBJ_SetModelFrame(5, 60); }, 0, 2},
+    {{"GetModelAnimLength", {5}},
+     [] {
        int32_t length = -1;
        int status = OBJ_GetModelAnimLength(5, &length);
        return status * 10000 + length;
      },
-     "GetModelAnimLength 5;", 0},
-    {[] {
+     0, 2 * 10000 + 999},
+    {{"GetModelAnimPos", {5}},
+     [] {
        Vec3 pos{-1, -1, -1};
        int status = OBJ_GetModelAnimPos(5, &pos);
        return status * 10000 + static_cast<int>(pos.x + pos.y + pos.z);
      },
-     "GetModelAnimPos 5;", 0},
-    {[] { return OBJ_SetLineColour(5, 0.5f, 0.5f, 1.0f, 1.0f); }, "SetLineColour 5 3;", 0},
-    {[] { return OBJ_DestroyHandle(&s_record); }, "DestroyHandle record;", 1},
+     0, 2 * 10000 + 27},
+    {{"SetLineColour", {5, 3}}, [] { return OBJ_SetLineColour(5, 0.5f, 0.5f, 1.0f, 1.0f); }, 0, 2},
+    {{"DestroyHandle", {1}}, [] { return OBJ_DestroyHandle(&s_record); }, 1, 0},
 };
-
-int FakeAnswer(const ObjectCall& c) {
-  std::string noted = c.noted;
-  if (noted.rfind("GetModelAnimLength", 0) == 0) return 2 * 10000 + 999;
-  if (noted.rfind("GetModelAnimPos", 0) == 0) return 2 * 10000 + 27;
-  if (noted.rfind("DestroyHandle", 0) == 0) return 0;
-  return 2;
-}
 
 TEST_F(ObjectSeamTest, HeadlessGamesUseTheStandInsAndShownGamesTheScene) {
   Object_Install(&kFakeScene);
   for (const ObjectCall& c : kObjectCalls) {
-    SCOPED_TRACE(c.noted);
-    g_Flow.headless = 1;
-    s_calls.clear();
+    SCOPED_TRACE(c.heard.name);
+    SetHeadless(1);
+    SeamCalls().clear();
     EXPECT_EQ(c.call(), c.standInAnswer);
-    EXPECT_EQ(s_calls, "");
-    g_Flow.headless = 0;
-    EXPECT_EQ(c.call(), FakeAnswer(c));
-    EXPECT_EQ(s_calls, c.noted);
+    EXPECT_TRUE(SeamCalls().empty());
+    SetHeadless(0);
+    EXPECT_EQ(c.call(), c.sceneAnswer);
+    EXPECT_EQ(SeamCalls(), std::vector<SeamCall>{c.heard});
   }
 }
 
@@ -165,14 +159,14 @@ TEST_F(ObjectSeamTest, NullEntriesAndNoTableKeepTheStandIns) {
   for (const ObjectOps* table : tables) {
     Object_Install(table);
     for (const ObjectCall& c : kObjectCalls) {
-      SCOPED_TRACE(c.noted);
+      SCOPED_TRACE(c.heard.name);
       EXPECT_EQ(c.call(), c.standInAnswer);
     }
     Read r = PlayAndRead(53, 0);
     EXPECT_EQ(r.length, 106);
     EXPECT_NEAR(r.offset.x, -0.9f, 1e-5f);
   }
-  EXPECT_EQ(s_calls, "");
+  EXPECT_TRUE(SeamCalls().empty());
 }
 
 // What times and moves the actors: headless the figure model answers even
@@ -180,21 +174,25 @@ TEST_F(ObjectSeamTest, NullEntriesAndNoTableKeepTheStandIns) {
 // and answer.
 TEST_F(ObjectSeamTest, ModelAnswersComeFromTheFigureModelHeadlessAndFromTheSceneShown) {
   Object_Install(&kFakeScene);
-  g_Flow.headless = 1;
+  SetHeadless(1);
   Read r = PlayAndRead(53, 1);
   EXPECT_EQ(r.length, 106);
   EXPECT_NEAR(r.offset.x, 0.9f, 1e-5f);  // mirrored
   EXPECT_NEAR(r.offset.y, 3.6f, 1e-5f);
   EXPECT_NEAR(r.offset.z, 1.8f, 1e-5f);
-  EXPECT_EQ(s_calls, "");
+  EXPECT_TRUE(SeamCalls().empty());
 
-  g_Flow.headless = 0;
+  SetHeadless(0);
   r = PlayAndRead(80, 0);
   EXPECT_EQ(r.length, 999);
   EXPECT_EQ(r.offset.x, 9.0f);
-  const std::string m = std::to_string(model_);
-  EXPECT_EQ(s_calls, "SetModelAnim " + m + " 1 0 0;SetModelFrame " + m + " 80;SetModelMirrored " + m +
-                         " 0;GetModelAnimLength " + m + ";GetModelAnimPos " + m + ";");
+  const double m = model_;
+  const std::vector<SeamCall> heard = {{"SetModelAnim", {m, 1, 0, 0}},
+                                       {"SetModelFrame", {m, 80}},
+                                       {"SetModelMirrored", {m, 0}},
+                                       {"GetModelAnimLength", {m}},
+                                       {"GetModelAnimPos", {m}}};
+  EXPECT_EQ(SeamCalls(), heard);
   EXPECT_EQ(Anim_GetModel(model_)->currentFrame, ANIM_FRAMES_PER_KEY);  // the scene's calls left it alone
 }
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "net/api/net.h"
-#include "seam_log.h"
+#include "seam_calls.h"
 
 namespace {
 
@@ -71,9 +70,9 @@ TEST_F(PauseResumeTest, NetworkGamePassesThroughSynch) {
     int syncPoint;
   };
   const Case cases[] = {
-      {Pause_ResumeAfterLineups, 1, PS_PRE_AT_BAT, 21},
-      {Pause_ResumeAfterLineups, 3, PS_SPECIAL, 21},
-      {Pause_ResumeAfterBullpen, 1, PS_SPECIAL, 19},
+      {Pause_ResumeAfterLineups, 1, PS_PRE_AT_BAT, SYNC_PAUSE_RESUME},
+      {Pause_ResumeAfterLineups, 3, PS_SPECIAL, SYNC_PAUSE_RESUME},
+      {Pause_ResumeAfterBullpen, 1, PS_SPECIAL, SYNC_BULLPEN_DONE},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -90,15 +89,13 @@ TEST_F(PauseResumeTest, NetworkGamePassesThroughSynch) {
   }
 }
 
-using seamtest::Log;
-
 // A pause menu that records its calls; its player always quits.
 const PauseOps kRecorder = {
-    .Tick = [] { Log("Tick"); return 1; },
-    .Leave = [] { Log("Leave"); },
-    .LeaveShort = [] { Log("LeaveShort"); },
-    .CreateArt = [] { Log("CreateArt"); },
-    .CreateManageArt = [] { Log("CreateManageArt"); },
+    .Tick = [] { SeamCalls_Record("Tick"); return 1; },
+    .Leave = [] { SeamCalls_Record("Leave"); },
+    .LeaveShort = [] { SeamCalls_Record("LeaveShort"); },
+    .CreateArt = [] { SeamCalls_Record("CreateArt"); },
+    .CreateManageArt = [] { SeamCalls_Record("CreateManageArt"); },
 };
 
 class PauseSeamTest : public PauseResumeTest {
@@ -107,19 +104,19 @@ class PauseSeamTest : public PauseResumeTest {
     Pause_Install(nullptr);
     PauseResumeTest::TearDown();
   }
-  seamtest::HeadlessSaved headlessSaved_;
+  SeamStateSaved seamStateSaved_;
 };
 
 TEST_F(PauseSeamTest, EntriesRunOnlyInAShownGame) {
-  const seamtest::Entry entries[] = {
-      {"Tick", [] { Pause_Tick(); }},
-      {"Leave", Pause_Leave},
-      {"LeaveShort", Pause_LeaveShort},
-      {"CreateArt", PauseMenu_CreateArt},
-      {"CreateManageArt", Menu_CreateManageArt},
+  const std::vector<SeamRow> rows = {
+      {"Tick", [] { Pause_Tick(); }, {}},
+      {"Leave", Pause_Leave, {}},
+      {"LeaveShort", Pause_LeaveShort, {}},
+      {"CreateArt", PauseMenu_CreateArt, {}},
+      {"CreateManageArt", Menu_CreateManageArt, {}},
   };
   Pause_Install(&kRecorder);
-  seamtest::ExpectHeardOnlyWhenShown(entries, std::size(entries));
+  SeamRows_ExpectHeardOnlyWhenShown(rows);
   // The stand-in answers 0 headless; the recorder answers 1.
   g_Flow.headless = 1;
   EXPECT_EQ(Pause_Tick(), 0);
@@ -128,26 +125,28 @@ TEST_F(PauseSeamTest, EntriesRunOnlyInAShownGame) {
   // Null entries keep the stand-ins: nobody quits.
   const PauseOps none = {};
   Pause_Install(&none);
-  seamtest::ExpectNullEntriesUnheard(entries, std::size(entries));
+  SeamRows_CallAll(rows);
+  EXPECT_TRUE(SeamCalls().empty());
   EXPECT_EQ(Pause_Tick(), 0);
   // Leaving without a Leave entry closes the menu the short way.
   PauseOps shortOnly = {};
   shortOnly.LeaveShort = kRecorder.LeaveShort;
   Pause_Install(&shortOnly);
   Pause_Leave();
-  EXPECT_EQ(seamtest::calls, std::vector<std::string>{"LeaveShort"});
+  const std::vector<SeamCall> leaveShort = {{"LeaveShort", {}}};
+  EXPECT_EQ(SeamCalls(), leaveShort);
 }
 
 TEST_F(PauseSeamTest, TheGameResumesAndGivesThePadsBackEitherWay) {
   struct Case {
     const PauseOps* ops;
     int headless;
-    std::vector<std::string> calls;
+    std::vector<SeamCall> calls;
   };
   const PauseOps none = {};
   const Case cases[] = {
       {&kRecorder, 1, {}},
-      {&kRecorder, 0, {"Leave"}},
+      {&kRecorder, 0, {{"Leave", {}}}},
       {&none, 0, {}},
   };
   for (const Case& c : cases) {
@@ -155,11 +154,11 @@ TEST_F(PauseSeamTest, TheGameResumesAndGivesThePadsBackEitherWay) {
       PauseResumeTest::SetUp();
       Pause_Install(c.ops);
       g_Flow.headless = c.headless;
-      seamtest::calls.clear();
+      SeamCalls().clear();
       g_Pads[0].continuousMask = 0;
       g_Game->outs = 3;
       resume();
-      EXPECT_EQ(seamtest::calls, c.calls) << "headless " << c.headless;
+      EXPECT_EQ(SeamCalls(), c.calls) << "headless " << c.headless;
       EXPECT_EQ(g_Pads[0].continuousMask, static_cast<uint32_t>(PAD_DIRECTIONS));
       if (resume == Pause_Leave) continue;
       EXPECT_EQ(g_Game->nextSpecialKind, resume == Pause_ResumeAfterLineups ? SK_HALF_INNING_OVER : SK_NOTICE);

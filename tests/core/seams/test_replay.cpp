@@ -3,53 +3,51 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/play_events.h"
+#include "seam_calls.h"
 
 namespace {
 
-// The fake recorder: every entry notes its call; the queries answer values
-// the stand-ins never give.
-std::string s_calls;
+// The fake recorder: every entry records its call; the queries answer
+// values the stand-ins never give.
 int s_tickAnswer = 0;
 
-void Note(const std::string& call) { s_calls += call + ";"; }
-
 const ReplayOps kFakeRecorder = {
-    [] { Note("RecordFrame"); },
-    [] { Note("StopRecording"); },
-    [] { Note("SnapshotPlayStart"); },
-    [] { Note("IsEmpty"); return 0; },
-    [] { Note("ResetForGame"); },
-    [](int afterPitch) { Note("IsWorthAuto " + std::to_string(afterPitch)); return 1; },
-    [] { Note("ChooseAuto"); return 4; },
-    [] { Note("IsAvailable"); return 2; },
-    [](int controller) { Note("SetController " + std::to_string(controller)); },
-    [](int kind) { Note("SetHighlight " + std::to_string(kind)); },
-    [] { Note("GetFrame"); return 77; },
-    [](int frame) { Note("SetFrame " + std::to_string(frame)); },
+    [] { SeamCalls_Record("RecordFrame"); },
+    [] { SeamCalls_Record("StopRecording"); },
+    [] { SeamCalls_Record("SnapshotPlayStart"); },
+    [] { SeamCalls_Record("IsEmpty"); return 0; },
+    [] { SeamCalls_Record("ResetForGame"); },
+    [](int afterPitch) { SeamCalls_Record("IsWorthAuto", {double(afterPitch)}); return 1; },
+    [] { SeamCalls_Record("ChooseAuto"); return 4; },
+    [] { SeamCalls_Record("IsAvailable"); return 2; },
+    [](int controller) { SeamCalls_Record("SetController", {double(controller)}); },
+    [](int kind) { SeamCalls_Record("SetHighlight", {double(kind)}); },
+    [] { SeamCalls_Record("GetFrame"); return 77; },
+    [](int frame) { SeamCalls_Record("SetFrame", {double(frame)}); },
     [](Vec3* out) {
-      Note("GetBallPosition");
+      SeamCalls_Record("GetBallPosition");
       *out = Vec3{5.0f, 6.0f, 7.0f};
     },
     [](Vec3* forward, Vec3* up) {
-      Note("GetBallOrientation");
+      SeamCalls_Record("GetBallOrientation");
       *forward = Vec3{1.0f, 0.0f, 0.0f};
       *up = Vec3{0.0f, 1.0f, 0.0f};
     },
-    [] { Note("Enter"); },
-    [] { Note("Tick"); return s_tickAnswer; },
-    [] { Note("Exit"); },
+    [] { SeamCalls_Record("Enter"); },
+    [] { SeamCalls_Record("Tick"); return s_tickAnswer; },
+    [] { SeamCalls_Record("Exit"); },
 };
 
-class ReplaySeamTest : public ::testing::Test {
+class ReplaySeamTest : public SeamTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     g_Flow = FlowGlobals{};
-    s_calls.clear();
     s_tickAnswer = 0;
     Replay_SetFrame(0);
     Event_Reset();
@@ -59,16 +57,14 @@ class ReplaySeamTest : public ::testing::Test {
     Replay_SetFrame(0);
     Event_Reset();
     Game_FreeRecord();
-    g_Flow = FlowGlobals{};
-    s_calls.clear();
   }
 };
 
-// Each interface call, the answer it reads back (a sum of the written
-// components for the ball calls) and what the fake notes.
+// What the fake hears of each interface call, the call, and the answer it
+// reads back (a sum of the written components for the ball calls).
 struct ReplayCall {
+  SeamCall heard;
   float (*call)();
-  const char* noted;
   float standInAnswer;
   float fakeAnswer;
 };
@@ -86,37 +82,37 @@ float BallOrientation() {
 }
 
 const ReplayCall kReplayCalls[] = {
-    {[] { Replay_RecordFrame(); return 0.0f; }, "RecordFrame;", 0, 0},
-    {[] { Replay_StopRecording(); return 0.0f; }, "StopRecording;", 0, 0},
-    {[] { Replay_SnapshotPlayStart(); return 0.0f; }, "SnapshotPlayStart;", 0, 0},
-    {[] { return float(Replay_IsEmpty()); }, "IsEmpty;", 1, 0},
-    {[] { Replay_ResetForGame(); return 0.0f; }, "ResetForGame;", 0, 0},
-    {[] { return float(Replay_IsWorthAuto(1)); }, "IsWorthAuto 1;", 0, 1},
-    {[] { return float(Replay_ChooseAuto()); }, "ChooseAuto;", 0, 4},
-    {[] { return float(Replay_IsAvailable()); }, "IsAvailable;", 0, 2},
-    {[] { Replay_SetController(3); return 0.0f; }, "SetController 3;", 0, 0},
-    {[] { Replay_SetHighlight(2); return 0.0f; }, "SetHighlight 2;", 0, 0},
-    {[] { return float(Replay_GetFrame()); }, "GetFrame;", 0, 77},
-    {[] { Replay_SetFrame(12); return 0.0f; }, "SetFrame 12;", 0, 0},
-    {BallPosition, "GetBallPosition;", 0, 5 + 60 + 700},
-    {BallOrientation, "GetBallOrientation;", 10 + 100000, 1 + 10000},
-    {[] { Replay_Enter(); return 0.0f; }, "Enter;", 0, 0},
-    {[] { return float(Replay_Tick()); }, "Tick;", 1, 0},
-    {[] { Replay_Exit(); return 0.0f; }, "Exit;", 0, 0},
+    {{"RecordFrame"}, [] { Replay_RecordFrame(); return 0.0f; }, 0, 0},
+    {{"StopRecording"}, [] { Replay_StopRecording(); return 0.0f; }, 0, 0},
+    {{"SnapshotPlayStart"}, [] { Replay_SnapshotPlayStart(); return 0.0f; }, 0, 0},
+    {{"IsEmpty"}, [] { return float(Replay_IsEmpty()); }, 1, 0},
+    {{"ResetForGame"}, [] { Replay_ResetForGame(); return 0.0f; }, 0, 0},
+    {{"IsWorthAuto", {1}}, [] { return float(Replay_IsWorthAuto(1)); }, 0, 1},
+    {{"ChooseAuto"}, [] { return float(Replay_ChooseAuto()); }, 0, 4},
+    {{"IsAvailable"}, [] { return float(Replay_IsAvailable()); }, 0, 2},
+    {{"SetController", {3}}, [] { Replay_SetController(3); return 0.0f; }, 0, 0},
+    {{"SetHighlight", {2}}, [] { Replay_SetHighlight(2); return 0.0f; }, 0, 0},
+    {{"GetFrame"}, [] { return float(Replay_GetFrame()); }, 0, 77},
+    {{"SetFrame", {12}}, [] { Replay_SetFrame(12); return 0.0f; }, 0, 0},
+    {{"GetBallPosition"}, BallPosition, 0, 5 + 60 + 700},
+    {{"GetBallOrientation"}, BallOrientation, 10 + 100000, 1 + 10000},
+    {{"Enter"}, [] { Replay_Enter(); return 0.0f; }, 0, 0},
+    {{"Tick"}, [] { return float(Replay_Tick()); }, 1, 0},
+    {{"Exit"}, [] { Replay_Exit(); return 0.0f; }, 0, 0},
 };
 
 TEST_F(ReplaySeamTest, HeadlessGamesUseTheStandInsAndShownGamesTheRecorder) {
   Replay_Install(&kFakeRecorder);
   for (const ReplayCall& c : kReplayCalls) {
-    SCOPED_TRACE(c.noted);
-    g_Flow.headless = 1;
+    SCOPED_TRACE(c.heard.name);
+    SetHeadless(1);
     Replay_SetFrame(0);
-    s_calls.clear();
+    SeamCalls().clear();
     EXPECT_EQ(c.call(), c.standInAnswer);
-    EXPECT_EQ(s_calls, "");
-    g_Flow.headless = 0;
+    EXPECT_TRUE(SeamCalls().empty());
+    SetHeadless(0);
     EXPECT_EQ(c.call(), c.fakeAnswer);
-    EXPECT_EQ(s_calls, c.noted);
+    EXPECT_EQ(SeamCalls(), std::vector<SeamCall>{c.heard});
   }
 }
 
@@ -126,7 +122,7 @@ TEST_F(ReplaySeamTest, NullEntriesAndNoTableKeepTheStandIns) {
   for (const ReplayOps* table : tables) {
     Replay_Install(table);
     for (const ReplayCall& c : kReplayCalls) {
-      SCOPED_TRACE(c.noted);
+      SCOPED_TRACE(c.heard.name);
       Replay_SetFrame(0);
       EXPECT_EQ(c.call(), c.standInAnswer);
     }
@@ -134,7 +130,7 @@ TEST_F(ReplaySeamTest, NullEntriesAndNoTableKeepTheStandIns) {
     Replay_SetFrame(31);
     EXPECT_EQ(Replay_GetFrame(), 31);
   }
-  EXPECT_EQ(s_calls, "");
+  EXPECT_TRUE(SeamCalls().empty());
 }
 
 TEST_F(ReplaySeamTest, EveryPlayStartsWithAnEmptyEventLogEitherWay) {
@@ -143,14 +139,16 @@ TEST_F(ReplaySeamTest, EveryPlayStartsWithAnEmptyEventLogEitherWay) {
     SCOPED_TRACE(headless);
     g_Flow.headless = headless;
     Vec3 p{1, 2, 3};
-    Event_LogPoint(PLAY_EVENT_PITCH, &p);
-    Event_LogPoint(PLAY_EVENT_THROW_PLANNED, &p);
+    Event_LogPoint(PLAY_EVENT_PITCH_PAST, &p);
+    Event_LogPoint(PLAY_EVENT_PIVOT_THROW, &p);
     ASSERT_EQ(Event_Count(), 2);
-    s_calls.clear();  // logging read the frame
+    SeamCalls().clear();  // logging read the frame
     Replay_SnapshotPlayStart();
     EXPECT_EQ(Event_Count(), 0);
     EXPECT_EQ(Event_Cursor(), 0);
-    EXPECT_EQ(s_calls, headless ? "" : "SnapshotPlayStart;");
+    std::vector<SeamCall> heard;
+    if (!headless) heard.push_back({"SnapshotPlayStart"});
+    EXPECT_EQ(SeamCalls(), heard);
   }
 }
 
@@ -158,25 +156,27 @@ TEST_F(ReplaySeamTest, TheGameKeepsTheReplayWordsEitherWay) {
   struct Case {
     void (*call)();
     int playing;  // replayPlaying after the call
-    const char* noted;
+    const char* heard;
   };
   const Case cases[] = {
-      {Replay_Enter, 1, "Enter;"},
-      {Replay_Exit, 0, "Exit;"},
-      {Replay_ResetForGame, 0, "ResetForGame;"},
+      {Replay_Enter, 1, "Enter"},
+      {Replay_Exit, 0, "Exit"},
+      {Replay_ResetForGame, 0, "ResetForGame"},
   };
   Replay_Install(&kFakeRecorder);
   for (int headless : {1, 0}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.noted) + (headless ? " headless" : " shown"));
+      SCOPED_TRACE(std::string(c.heard) + (headless ? " headless" : " shown"));
       g_Flow.headless = headless;
       g_Flow.replayRequested = 1;
       g_Game->replayPlaying = 1 - c.playing;
-      s_calls.clear();
+      SeamCalls().clear();
       c.call();
       EXPECT_EQ(g_Flow.replayRequested, 0);
       EXPECT_EQ(g_Game->replayPlaying, c.playing);
-      EXPECT_EQ(s_calls, headless ? "" : c.noted);
+      std::vector<SeamCall> heard;
+      if (!headless) heard.push_back({c.heard});
+      EXPECT_EQ(SeamCalls(), heard);
     }
   }
 }
