@@ -16,6 +16,7 @@
 #include "league/sim.h"
 #include "app/sim_totals.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
 #include "core/random.h"
 #include "league/club_names.h"
 #include "league/season.h"
@@ -193,7 +194,8 @@ int main(int argc, char** argv) {
   Math_InitTrigTables();
   static Season season;
   if (!Season_LoadSlot(&season, o.roster)) {
-    std::fprintf(stderr, "vrnl-sim: cannot load the roster set %s\n", o.roster);
+    std::fprintf(stderr, "vrnl-sim: cannot load the roster set %s: %s\n", o.roster,
+                 LoadError_IsSet() ? LoadError_Text() : "unknown failure");
     return 1;
   }
   if (season.numTeams < 2) {
@@ -204,6 +206,10 @@ int main(int argc, char** argv) {
   int visitors = o.visitors ? FindTeam(&season, o.visitors) : -1;
   if ((o.home && home < 0) || (o.visitors && visitors < 0)) {
     std::fprintf(stderr, "vrnl-sim: no such club in %s\n", o.roster);
+    return 1;
+  }
+  if (!Sim_CheckGameFiles()) {
+    std::fprintf(stderr, "vrnl-sim: %s\n", LoadError_Text());
     return 1;
   }
   if (Game_AllocRecord() != CAPI_RESULT_OK) {

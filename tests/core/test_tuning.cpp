@@ -278,32 +278,34 @@ TEST_F(TuningFile, EachHeaderSelectsItsLevelAndTheLastAssignmentWins) {
 }
 
 TEST_F(TuningFile, KeywordsReachTheirFields) {
+  // Each value lies inside its field's range and differs from every default.
   struct Case {
     const char* keyword;
     float TuningRecord::*member;
+    float value;
   };
   const Case cases[] = {
-      {"human slowest runner speed", &TuningRecord::humanSlowestRunnerSpeed},
-      {"computer fastest fielder speed", &TuningRecord::computerFastestFielderSpeed},
-      {"computer max throw velocity", &TuningRecord::computerMaxThrowVelocity},
-      {"bat max good height zones", &TuningRecord::batMaxGoodHeightZones},
-      {"delay out of batters box", &TuningRecord::delayOutOfBattersBox},
-      {"computer runner fuzzy time low", &TuningRecord::computerRunnerFuzzyTimeLow},
-      {"passed ball percent", &TuningRecord::passedBallPercent},
-      {"balks on pickoff percent", &TuningRecord::balksOnPickoffPercent},
-      {"relay man min dist throw to relay", &TuningRecord::relayManMinDistThrowToRelay},
+      {"human slowest runner speed", &TuningRecord::humanSlowestRunnerSpeed, 30.5f},
+      {"computer fastest fielder speed", &TuningRecord::computerFastestFielderSpeed, 31.0f},
+      {"computer max throw velocity", &TuningRecord::computerMaxThrowVelocity, 92.0f},
+      {"bat max good height zones", &TuningRecord::batMaxGoodHeightZones, 4.5f},
+      {"delay out of batters box", &TuningRecord::delayOutOfBattersBox, 2.25f},
+      {"computer runner fuzzy time low", &TuningRecord::computerRunnerFuzzyTimeLow, -2.5f},
+      {"passed ball percent", &TuningRecord::passedBallPercent, 0.375f},
+      {"balks on pickoff percent", &TuningRecord::balksOnPickoffPercent, 0.0625f},
+      {"relay man min dist throw to relay", &TuningRecord::relayManMinDistThrowToRelay, 120.0f},
   };
   std::string text;
-  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-    text += std::string(cases[i].keyword) + ": " + std::to_string(100 + i) + "\n";
+  for (const Case& c : cases) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s: %g\n", c.keyword, (double)c.value);
+    text += line;
   }
   text += "pitch speed ratio fastball: 0.25\npitch speed ratio screwball: 0.5\n";
   text += "game pace cc pitcher time slow: 3\ngame pace cc pitcher time fast: 0.25\n";
   Write(text);
   TuningRecord r = Read(TUNING_PRO);
-  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-    EXPECT_EQ(r.*cases[i].member, 100.0f + i) << cases[i].keyword;
-  }
+  for (const Case& c : cases) EXPECT_EQ(r.*c.member, c.value) << c.keyword;
   EXPECT_EQ(r.pitchSpeedRatio[0], 0.7f);
   EXPECT_EQ(r.pitchSpeedRatio[1], 0.25f);
   EXPECT_EQ(r.pitchSpeedRatio[9], 0.5f);

@@ -58,7 +58,7 @@ TEST_F(TaskFormatTest, ReaderLoadsWhatTheWriterWrote) {
       {3, "Rock", END_MODE_PINGPONG, "PRun", 1.0e-5f, 1},
       {4, "Freeze", END_MODE_HOLD, "FCatchHigh", 1000.0f, 0},
       {5, "Back", END_MODE_PREVIOUS, "Stand", -0.5f, 0},
-      {6, "Missing", END_MODE_HOLD, "NotInTheDatabase", 0.333333343f, 1},
+      {6, "Missing", END_MODE_HOLD, nullptr, 0.333333343f, 1},
       {9, "ThirtyOneCharactersLongNameXYZ1", END_MODE_CYCLE, "", 2.0f, 1},
   };
   ASSERT_EQ(Datakit_WriteTaskFile(path_.c_str(), rows, 8), 1);

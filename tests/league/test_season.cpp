@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "core/file.h"
 #include "core/game_state.h"
 #include "core/list.h"
+#include "core/load_error.h"
 #include "core/random.h"
 #include "league/player.h"
 #include "league/player_tree.h"
@@ -54,10 +56,32 @@ void PutI32(std::string& b, size_t at, int32_t value) {
   for (int i = 0; i < 4; i++) b[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
+// The first word of "Players.vr", "SeasonFile.vr" and "Stats.vr": FNV-1a
+// over the rest of the file.
+uint32_t SealOf(const std::string& b) {
+  uint32_t hash = 2166136261u;
+  for (size_t i = 4; i < b.size(); i++) {
+    hash ^= static_cast<uint8_t>(b[i]);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+bool IsSealed(const std::string& path) {
+  for (const char* name : {"Players.vr", "SeasonFile.vr", "Stats.vr"}) {
+    std::string n = name;
+    if (path.size() >= n.size() && path.compare(path.size() - n.size(), n.size(), n) == 0) return true;
+  }
+  return false;
+}
+
+// A field changed as a writer would have written it: a sealed file gets its
+// checksum again, so that only the field itself is judged.
 void PatchI32(const std::string& path, size_t at, int32_t value) {
   std::string b = ReadBytes(path);
   ASSERT_GE(b.size(), at + 4) << path;
   PutI32(b, at, value);
+  if (IsSealed(path)) PutI32(b, 0, static_cast<int32_t>(SealOf(b)));
   WriteBytes(path, b);
 }
 
@@ -668,11 +692,16 @@ TEST_F(SeasonFolderTest, MissingFilesFail) {
 
 TEST_F(SeasonFolderTest, RetiredAndBoxScoresAreCopiedInWholeRecords) {
   WriteSample("A", 1, "SchedA.vr");
-  std::string retired(204 * 2 + 50, 'r');
+  std::string retired(204 * 2, 'r');
   retired[0] = 'X';
-  WriteBytes("A/Retired.vr", retired);
+  WriteBytes("A/Retired.vr", retired + std::string(50, 'g'));
   WriteBytes("A/BoxScores.txt", "box scores\n");
   SeasonPtr s = NewSeason();
+  // A part record is garbage: the load is refused and nothing is copied.
+  EXPECT_EQ(0, Season_LoadSlot(s.get(), "A"));
+  EXPECT_NE(std::string::npos, std::string(LoadError_Text()).find("A/Retired.vr: ")) << LoadError_Text();
+  EXPECT_FALSE(std::filesystem::exists("Stats/Saves/Save0/Retired.vr"));
+  WriteBytes("A/Retired.vr", retired);
   ASSERT_EQ(1, Season_LoadSlot(s.get(), "A"));
   EXPECT_EQ(retired.substr(0, 408), ReadBytes("Stats/Saves/Save0/Retired.vr"));
   EXPECT_EQ("box scores\n", ReadBytes("Stats/Saves/BoxScores.txt"));
