@@ -1347,7 +1347,7 @@ int Season_LoadSlot(Season* season, const char* folder) {
   if (!ok) {
     // Every failure above names its file; one that did not say why is a
     // file cut short.
-    if (!LoadError_IsSet()) Load_Fail("the file is cut short or damaged");
+    if (!LoadError_IsSet()) Load_Fail("the file cannot be read, or is cut short or damaged");
     Load_Discard(&load);
     return 0;
   }

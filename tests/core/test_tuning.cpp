@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/file.h"
+#include "core/load_error.h"
 #include "platform/debug.h"
 #include "tests/support/tempdir.h"
 
@@ -516,4 +518,38 @@ TEST(TuningNullArguments, AreRefused) {
   Tuning_ReadFile(nullptr, 0);
   Tuning_SetDefaults(nullptr, 0);
   EXPECT_EQ(Tuning_GetFloat(nullptr, 0), 0.0f);
+}
+
+TEST(TuningRanges, EveryDefaultLiesInsideItsRange) {
+  for (int field = 0; field < TUNING_FIELD_COUNT; ++field) {
+    TuningRange range = Tuning_GetRange(field);
+    EXPECT_LT(range.low, range.high) << field;
+    for (int level = TUNING_ROOKIE; level <= TUNING_MVP; ++level)
+      EXPECT_TRUE(Tuning_IsInRange(field, Tuning_GetDefault(field, level))) << field << " level " << level;
+  }
+}
+
+TEST_F(TuningFile, ValuesOutsideTheirRangesKeepTheDefaultWithATraceAndALoadError) {
+  const char* values[] = {"0", "-4", "nan", "inf", "-inf", "1e30"};
+  for (const char* v : values) {
+    SCOPED_TRACE(v);
+    trace_.clear();
+    LoadError_Clear();
+    Write(std::string("catch radius: ") + v + "\nbase contact: 0.5\n");
+    TuningRecord expected = Defaults(TUNING_PRO);
+    expected.baseContact = 0.5f;  // the items after a refused one are read on
+    EXPECT_TRUE(SameRecord(Read(TUNING_PRO), expected));
+    EXPECT_TRUE(Contains(trace_, "catch radius")) << trace_;
+    EXPECT_EQ(std::string(LoadError_Text()).rfind("tune.txt: catch radius", 0), 0u) << LoadError_Text();
+  }
+  // NaN, infinities and 1e30 are outside every field's range.
+  for (int field = 0; field < TUNING_FIELD_COUNT; ++field)
+    for (float v : {NAN, INFINITY, -INFINITY, 1e30f, -1e30f}) EXPECT_FALSE(Tuning_IsInRange(field, v)) << field;
+}
+
+TEST_F(TuningFile, AMissingFileGivesTheDefaultsAndNoError) {
+  std::remove("tune.txt");
+  LoadError_Clear();
+  EXPECT_TRUE(SameRecord(Read(TUNING_ALLSTAR), Defaults(TUNING_ALLSTAR)));
+  EXPECT_FALSE(LoadError_IsSet());
 }
