@@ -544,6 +544,11 @@ void Actor_LoadAnimations() {
     if (a.model == ENGINE_HANDLE_NONE) a.model = Anim_CreateModel();
 }
 
+int Actor_CheckGameFiles() {
+  if (g_AnimDB.count == 0 && AnimDB_Load("Art/Animations") != CAPI_RESULT_OK) return 0;
+  return ActorTask_ReadFile() >= 0 ? 1 : 0;
+}
+
 void Actor_Place(int actor, PlayerRecord* player, const Vec3* pos, float heading, int firstTask) {
   if (!Slot(actor)) return;
   PlaceCommon(actor, player, pos, firstTask);

@@ -131,6 +131,11 @@ void Actor_InitFromLineups(int gameType);
 // actor without a model an undrawn one, so that animations time the tasks
 // and move the actors in a game with no scene as in one with a scene.
 void Actor_LoadAnimations();
+// The files every game on the field needs, read as a game start reads them:
+// the animation list with its keyframe files (loaded once, as
+// Actor_LoadAnimations does) and the actor task file. 1 when both are sound;
+// 0 with the load error (core/load_error.h) naming the file that is not.
+int Actor_CheckGameFiles();
 // The stand-in player for a fielding position missing from team t's line-up
 // (see Actor_InitFromLineups), or null when t is null or has no roster copy
 // with a player id.

@@ -47,8 +47,11 @@ extern ActorTask g_ActorTasks[ACTOR_TASK_COUNT];
 void ActorTask_ResetTable();
 
 // Reads ACTOR_TASK_FILE through FILE_Open (search directories) into the
-// table: the number of task lines read (0-236), or -1 when the file is
-// missing, empty or unreadable (the table is then left as it was).
+// table: the number of task lines read (1-236), or -1 when the file is
+// missing, empty, unreadable, holds no task or holds an unsound line (a
+// malformed rate or flag, a line cut, an animation name other than "-" that
+// the loaded database does not hold). The table is then left as it was and the load error
+// (core/load_error.h) names the file and, for a line, its number.
 int ActorTask_ReadFile();
 
 // Parses file text of length bytes (not zero-terminated) into the table, as

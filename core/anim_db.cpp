@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/file.h"
+#include "core/load_error.h"
 
 AnimationDatabase g_AnimDB;
 AnimList g_AnimList;
@@ -184,10 +185,21 @@ CAPI_RESULT AnimDB_Load(const char* where) {
   }
   char* text = nullptr;
   size_t length = 0;
-  if (ReadWhole(path, &text, &length) != CAPI_RESULT_OK) return CAPI_RESULT_GENERAL;
+  if (ReadWhole(path, &text, &length) != CAPI_RESULT_OK) {
+    LoadError_Set(path, "the animation list is missing or cannot be read");
+    return CAPI_RESULT_GENERAL;
+  }
   CAPI_RESULT status = AnimList_Parse(text, length, &g_AnimList);
   Mem_Free(text);
-  if (status != CAPI_RESULT_OK) return status;
+  if (status != CAPI_RESULT_OK) {
+    LoadError_Set(path, "the animation list is malformed (a line too long, a name too long or without its file, or "
+                        "a key that is not a number)");
+    return status;
+  }
+  if (g_AnimList.count == 0) {
+    LoadError_Set(path, "the animation list names no animation");
+    return CAPI_RESULT_GENERAL;
+  }
 
   for (int32_t i = 0; i < g_AnimList.count; ++i) {
     AnimListEntry* entry = &g_AnimList.entries[i];
@@ -199,6 +211,7 @@ CAPI_RESULT AnimDB_Load(const char* where) {
       handle = ANIM_RegisterHandle(entry->animation);
     }
     if (handle == 0) {
+      LoadError_Set(path, "the keyframe file of animation %s is missing, empty or damaged", entry->name);
       AnimDB_Free();
       return CAPI_RESULT_GENERAL;
     }

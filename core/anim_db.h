@@ -74,8 +74,9 @@ int AnimDB_NormaliseModeForName(const char* name);
 // itself and its folder as the folder), creates every animation it names
 // from folder/file-name, normalises by name, registers the handles and
 // fills g_AnimDB. Any earlier database is freed first. 0, or 7 on any
-// failure (missing or malformed list, a failed animation) with nothing left
-// loaded.
+// failure (missing, malformed or empty list, a failed animation) with nothing
+// left loaded and the load error (core/load_error.h) naming the list or the
+// keyframe file.
 CAPI_RESULT AnimDB_Load(const char* where);
 // Frees every animation of the database and empties it.
 void AnimDB_Free();

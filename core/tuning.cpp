@@ -2,9 +2,11 @@
 
 #include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "core/file.h"
+#include "core/load_error.h"
 #include "platform/debug.h"
 
 // The network settings exchange writes a record field by field by number, so
@@ -195,6 +197,67 @@ const float kDefaults[TUNING_FIELD_COUNT][4] = {
     {0.0f, 0.0f, 0.0f, 0.0f},          // 54 autosub (switch)
 };
 
+// What each value may be, from what it means: a value of "tune.txt" outside
+// its range is refused and the default of the difficulty kept. Every default
+// lies inside (the tuning tests hold the table to that).
+const TuningRange kRanges[TUNING_FIELD_COUNT] = {
+    {5.0f, 45.0f},     // 0 human slowest runner speed, feet per second
+    {5.0f, 45.0f},     // 1 human fastest runner speed
+    {5.0f, 45.0f},     // 2 computer slowest runner speed
+    {5.0f, 45.0f},     // 3 computer fastest runner speed
+    {5.0f, 45.0f},     // 4 human slowest fielder speed
+    {5.0f, 45.0f},     // 5 human fastest fielder speed
+    {5.0f, 45.0f},     // 6 computer slowest fielder speed
+    {5.0f, 45.0f},     // 7 computer fastest fielder speed
+    {20.0f, 110.0f},   // 8 human min throw velocity, miles per hour
+    {20.0f, 110.0f},   // 9 human max throw velocity
+    {20.0f, 110.0f},   // 10 computer min throw velocity
+    {20.0f, 110.0f},   // 11 computer max throw velocity
+    {0.0f, 1.0f},      // 12 park effects, a weight
+    {0.0f, 1.0f},      // 13 guess pitch bonus, a fraction
+    {-1.0f, 0.0f},     // 14 guess pitch penalty, a negative fraction
+    {0.0f, 2.0f},      // 15 base contact, a factor
+    {0.0f, 2.0f},      // 16 computer base contact
+    {0.5f, 20.0f},     // 17 catch radius, feet
+    {0.0f, 5.0f},      // 18 bat side diff, feet
+    {0.1f, 10.0f},     // 19 bat max length, feet
+    {0.1f, 10.0f},     // 20 bat max good length
+    {0.1f, 10.0f},     // 21 bat max height zones
+    {0.1f, 10.0f},     // 22 bat max good height zones
+    {-1000.0f, 1000.0f},  // 23 debug text, a switch: any value but 0 turns it on
+    {0.0f, 5.0f},      // 24 delay out of batters box, seconds
+    {0.1f, 1.5f},      // 25 pitch type 0, a ratio of speeds
+    {0.1f, 1.5f},      // 26 fastball
+    {0.1f, 1.5f},      // 27 curve
+    {0.1f, 1.5f},      // 28 slider
+    {0.1f, 1.5f},      // 29 changeup
+    {0.1f, 1.5f},      // 30 knuckle
+    {0.1f, 1.5f},      // 31 split
+    {0.1f, 1.5f},      // 32 sinker
+    {0.1f, 1.5f},      // 33 forkball
+    {0.1f, 1.5f},      // 34 screwball
+    {-5.0f, 5.0f},     // 35 computer runner fuzzy time low, seconds
+    {-5.0f, 5.0f},     // 36 computer runner fuzzy time high
+    {0.0f, 10.0f},     // 37 wild pitch zone width, feet
+    {0.0f, 10.0f},     // 38 wild pitch zone y low
+    {0.0f, 10.0f},     // 39 wild pitch zone y high
+    {0.0f, 1.0f},      // 40 wild pitch percent, a fraction
+    {0.0f, 10.0f},     // 41 passed ball zone width, feet
+    {0.0f, 10.0f},     // 42 passed ball zone y low
+    {0.0f, 10.0f},     // 43 passed ball zone y high
+    {0.0f, 1.0f},      // 44 passed ball percent, a fraction
+    {0.0f, 10.0f},     // 45 game pace slow, seconds
+    {0.0f, 10.0f},     // 46 game pace normal
+    {0.0f, 10.0f},     // 47 game pace fast
+    {0.0f, 1.0f},      // 48 balks on pickoff percent, a fraction
+    {0.0f, 1.0f},      // 49 human pitcher control, a fraction
+    {0.0f, 1.0f},      // 50 computer pitcher control
+    {0.0f, 500.0f},    // 51 relay man min dist to target, feet
+    {0.0f, 500.0f},    // 52 relay man min dist relay to target
+    {0.0f, 500.0f},    // 53 relay man min dist throw to relay
+    {-1000.0f, 1000.0f},  // 54 autosub, a switch
+};
+
 const char* const kSectionNames[4] = {"rookie", "pro", "allstar", "mvp"};
 const int kNoSection = -1;
 
@@ -257,6 +320,22 @@ int32_t Tuning_GetInt(const TuningRecord* record, int field) {
 void Tuning_SetInt(TuningRecord* record, int field, int32_t value) {
   if (record == nullptr || !Tuning_IsIntField(field)) return;
   memcpy(reinterpret_cast<unsigned char*>(record) + 4 * field, &value, 4);
+}
+
+TuningRange Tuning_GetRange(int field) {
+  if (!FieldInRange(field)) return TuningRange{0.0f, 0.0f};
+  return kRanges[field];
+}
+
+int Tuning_IsInRange(int field, float value) {
+  if (!FieldInRange(field) || !std::isfinite(value)) return 0;
+  return value >= kRanges[field].low && value <= kRanges[field].high;
+}
+
+float Tuning_GetDefault(int field, int difficulty) {
+  if (!FieldInRange(field)) return 0.0f;
+  if (difficulty < TUNING_ROOKIE || difficulty > TUNING_MVP) difficulty = TUNING_PRO;
+  return kDefaults[field][difficulty];
 }
 
 int Tuning_KeywordCount() { return kKeywordCount; }
@@ -357,11 +436,23 @@ void Tuning_ReadFile(TuningRecord* record, int difficulty) {
       continue;
     }
     float value;
-    if (!Tuning_ReadValue(file, valueText, &value)) break;
+    if (!Tuning_ReadValue(file, valueText, &value)) {
+      LoadError_Set("tune.txt", "\"%s\" has no number; the rest of the file is not read", keyword);
+      break;
+    }
     if (section != kNoSection && section != difficulty) continue;
     int field = Tuning_FindKeyword(keyword);
     if (field < 0) {
       Debug_Print("\nTuning_ReadFile encountered unknown keyword %s\n", keyword);
+      LoadError_Set("tune.txt", "unknown keyword \"%s\"", keyword);
+      continue;
+    }
+    if (!Tuning_IsInRange(field, value)) {
+      TuningRange range = Tuning_GetRange(field);
+      Debug_Print("Tuning_ReadFile: %s %g is outside %g to %g; the default is kept\n", keyword, (double)value,
+                  (double)range.low, (double)range.high);
+      LoadError_Set("tune.txt", "%s %g is outside %g to %g; the default is used", keyword, (double)value,
+                    (double)range.low, (double)range.high);
       continue;
     }
     Tuning_StoreValue(record, field, value);

@@ -12,8 +12,13 @@
 //   catch radius: 4.5        only read into the MVP record
 //
 // The format has no comments: a line the reader cannot parse ends the reading
-// of the file, keeping what was read before. Nothing reaches the caller; the
-// reader's diagnostics go to the debug trace.
+// of the file, keeping what was read before. Every value is checked against
+// the range of its field (Tuning_GetRange, one table in tuning.cpp, from what
+// each value means): a value outside it, or not a finite number, is refused
+// and the field keeps its default. An unknown keyword is skipped. Each of
+// these goes to the debug trace and to the load error (core/load_error.h),
+// naming "tune.txt"; the file itself is optional, and a missing one gives the
+// defaults with no error.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -108,6 +113,19 @@ int Tuning_ReadKeyword(FILE* file, char* buffer);
 // the file ends the line. 1, or 0 when the line runs past 998 characters or
 // holds no number.
 int Tuning_ReadValue(FILE* file, char* buffer, float* value);
+
+// The values a field may take from the file, both ends included.
+struct TuningRange {
+  float low;
+  float high;
+};
+// The range of a field (0 to 54); {0, 0} out of range.
+TuningRange Tuning_GetRange(int field);
+// 1 when value is a finite number inside the field's range.
+int Tuning_IsInRange(int field, float value);
+// The built-in default of a field at a difficulty (as Tuning_SetDefaults
+// stores it, a switch as 0 or 1); 0 for a field out of range.
+float Tuning_GetDefault(int field, int difficulty);
 
 // Fields by number (0 to 54). A float field reads and writes its float; an
 // integer switch reads and writes its integer. Numbers out of range read 0

@@ -7,6 +7,7 @@
 
 #include "core/capi.h"
 #include "core/file.h"
+#include "core/load_error.h"
 #include "core/random.h"
 #include "league/rookie_internal.h"
 #include "platform/debug.h"
@@ -69,11 +70,13 @@ int Rookie_ReadModelFile(const char* name, int columns, RookieModelRow** out) {
   if (f == nullptr) {
     // Both readers have always written the position-player reader's name.
     Debug_Print("Can't open file in Rookie_ReadModelHitters\n");
+    LoadError_Set(name, "the rookie model file is missing or cannot be opened");
     return 0;
   }
   int count = 0;
   if (std::fscanf(f, "%d", &count) != 1 || count <= 0) {
     std::fclose(f);
+    LoadError_Set(name, "the file does not begin with its row count");
     return 0;
   }
   Rookie_SkipLine(f);
@@ -96,6 +99,7 @@ int Rookie_ReadModelFile(const char* name, int columns, RookieModelRow** out) {
   std::fclose(f);
   if (read == 0) {
     Mem_Free(rows);
+    LoadError_Set(name, "the file holds no model row");
     return 0;
   }
   *out = rows;
@@ -147,8 +151,12 @@ void Rookie_FreeNames() {
 void Rookie_ReadNames() {
   Rookie_FreeNames();
   FILE* f = nullptr;
-  if (FILE_Open(ROOKIE_NAMES_FILE, &f) != CAPI_RESULT_OK || f == nullptr) return;
-  if (Rookie_ReadNameList(f, &g_RookieFirstNames)) Rookie_ReadNameList(f, &g_RookieLastNames);
+  if (FILE_Open(ROOKIE_NAMES_FILE, &f) != CAPI_RESULT_OK || f == nullptr) {
+    LoadError_Set(ROOKIE_NAMES_FILE, "the rookie name file is missing or cannot be opened");
+    return;
+  }
+  if (!Rookie_ReadNameList(f, &g_RookieFirstNames) || !Rookie_ReadNameList(f, &g_RookieLastNames))
+    LoadError_Set(ROOKIE_NAMES_FILE, "the name lists cannot be read (a count or a name and its weight missing)");
   FILE_Close(f);
 }
 

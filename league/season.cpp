@@ -42,6 +42,7 @@
 #include "core/capi.h"
 #include "core/file.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
 #include "core/random.h"
 #include "league/gm_values.h"
 #include "league/player.h"
@@ -332,15 +333,78 @@ struct SlotLoad {
   int32_t gameWords[3];  // playoffGame, seasonGame, worldSeriesGame
 };
 
+// The file a load is reading, as the load error names it: the folder and
+// the file's name.
+char s_LoadPath[NAME_CHARS];
+
+void Load_SetPath(const char* folder, const char* name) {
+  if (folder == nullptr || folder[0] == '\0')
+    std::snprintf(s_LoadPath, sizeof s_LoadPath, "%s", name);
+  else
+    std::snprintf(s_LoadPath, sizeof s_LoadPath, "%s/%s", folder, name);
+}
+
+// What is wrong with the file being read, for the load error.
+void Load_Fail(const char* reason) { LoadError_Set(s_LoadPath, "%s", reason); }
+
 // Opens a file of the folder; prints message when it cannot be opened.
 FILE* Load_Open(const char* folder, const char* separator, const char* name, const char* message) {
   char path[NAME_CHARS];
   FILE* file = nullptr;
+  Load_SetPath(folder, name);
   if (!Name_Join(path, sizeof path, folder, separator, name) || FILE_Open(path, &file) != CAPI_RESULT_OK) {
     if (message != nullptr) Debug_Print("%s", message);
     return nullptr;
   }
   return file;
+}
+
+// True when the first word of the file is the FNV-1a hash of the rest of it,
+// as the writer seals it; the position is put back at the start.
+bool Load_ChecksumMatches(FILE* file) {
+  if (FILE_Seek(file, 0, 0) != CAPI_RESULT_OK) return false;
+  uint8_t word[4];
+  if (FILE_ReadCount(file, word, 4) != 4) return false;
+  uint32_t hash = 2166136261u;
+  uint8_t chunk[COPY_CHUNK];
+  for (;;) {
+    size_t got = FILE_ReadCount(file, chunk, sizeof chunk);
+    for (size_t i = 0; i < got; i++) {
+      hash ^= chunk[i];
+      hash *= 16777619u;
+    }
+    if (got < sizeof chunk) break;
+  }
+  bool same = hash == Read_U32(word);
+  return FILE_Seek(file, 0, 0) == CAPI_RESULT_OK && same;
+}
+
+// Opens a file of the folder the load cannot do without: null, with the
+// load error said, when it is missing.
+FILE* Load_OpenRequired(const char* folder, const char* name, const char* message) {
+  FILE* file = Load_Open(folder, "//", name, message);
+  if (file == nullptr) Load_Fail("the file is missing or cannot be opened");
+  return file;
+}
+
+// The last check of a file that carries a checksum, once its records were
+// read as sound: the word must match the contents.
+bool Load_CheckSeal(FILE* file, const char* name) {
+  if (Load_ChecksumMatches(file)) return true;
+  Debug_Print("Season_LoadSlot bad checksum in %s\n", name);
+  Load_Fail("the checksum does not match the contents (the file is damaged)");
+  return false;
+}
+
+// True when the whole file was read; a file with bytes after its records is
+// refused.
+bool Load_AtEnd(const Source* s) {
+  if (s->pos == s->length) return true;
+  Debug_Print("Season_LoadSlot %ld bytes after the last record\n", s->length - s->pos);
+  char reason[96];
+  std::snprintf(reason, sizeof reason, "%ld unexpected bytes after the last record", s->length - s->pos);
+  Load_Fail(reason);
+  return false;
 }
 
 bool Load_Close(FILE* file, const char* message) {
@@ -352,21 +416,27 @@ bool Load_Close(FILE* file, const char* message) {
 // Step 1: the version text, checked before anything is changed.
 bool Load_CheckVersion(const char* folder) {
   FILE* file = Load_Open(folder, "//", "SeasonFile.vr", nullptr);
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    Load_Fail("the file is missing or cannot be opened (is this a roster set folder?)");
+    return false;
+  }
   uint8_t checksum[4];
   char version[VERSION_CHARS + 1] = {};
   if (FILE_ReadCount(file, checksum, 4) != 4) {
     Debug_Print("Season_LoadSlot error reading season checksum\n");
+    Load_Fail("the file is too short to hold its checksum");
     FILE_Close(file);
     return false;
   }
   if (FILE_ReadCount(file, version, VERSION_CHARS) != VERSION_CHARS) {
     Debug_Print("Season_LoadSlot error reading achVersion\n");
+    Load_Fail("the file is too short to hold its version");
     FILE_Close(file);
     return false;
   }
   if (!Load_Close(file, "Season_LoadSlot error closing slot season_file\n")) return false;
   if (std::strcmp(version, SEASON_VERSION) != 0) {
+    Load_Fail("the version is not " SEASON_VERSION "; " SEASON_INCOMPATIBLE_TEXT);
     MsgBox_Show(SEASON_INCOMPATIBLE_TEXT, SEASON_MESSAGE_CAPTION, MSGBOX_OK | MSGBOX_SYSTEM_MODAL);
     return false;
   }
@@ -386,6 +456,9 @@ bool Load_PlayerRecords(Source* s, Season* scratch) {
   }
   if (!Source_Holds(s, count, PLAYER_RECORD_BYTES)) {
     Debug_Print("Season_LoadSlot bad num players %d\n", count);
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "the player count %d does not fit the file", count);
+    Load_Fail(reason);
     return false;
   }
   for (int32_t i = 0; i < count; i++) {
@@ -408,13 +481,16 @@ bool Load_PlayerRecords(Source* s, Season* scratch) {
     int id = record->playerId;
     if (id < 0) {
       Debug_Print("Season_LoadSlot bad player id %d\n", id);
+      Load_Fail("a player record has a negative id");
       Mem_Free(record);
       return false;
     }
     if (Season_AddPlayer(scratch, record) != CAPI_RESULT_OK) {
       // A roster set with two records under one id is corrupt.
-      if (Season_FindPlayer(scratch, id) != nullptr)
+      if (Season_FindPlayer(scratch, id) != nullptr) {
         Debug_Print("Season_LoadSlot duplicate player id %d\n", id);
+        Load_Fail("two player records have the same id");
+      }
       else
         Debug_Print("Season_LoadSlot error adding player %d\n", id);
       Mem_Free(record);
@@ -422,16 +498,16 @@ bool Load_PlayerRecords(Source* s, Season* scratch) {
     }
   }
   scratch->playerCount = count;
-  return true;
+  return Load_AtEnd(s);
 }
 
 // Step 2: "Players.vr" into the scratch season's new tree.
 bool Load_Players(SlotLoad* load, const char* folder) {
-  FILE* file = Load_Open(folder, "//", "Players.vr", "Unable to open slot player file in Season_LoadSlot\n");
+  FILE* file = Load_OpenRequired(folder, "Players.vr", "Unable to open slot player file in Season_LoadSlot\n");
   if (file == nullptr) return false;
   Source s;
   Source_Begin(&s, file);
-  if (!Load_PlayerRecords(&s, load->scratch)) {
+  if (!Load_PlayerRecords(&s, load->scratch) || !Load_CheckSeal(file, "Players.vr")) {
     FILE_Close(file);
     return false;
   }
@@ -440,10 +516,22 @@ bool Load_Players(SlotLoad* load, const char* folder) {
 
 // Step 3: "Stats.vr" into new statistics trees.
 bool Load_Stats(SlotLoad* load, const char* folder) {
-  FILE* file = Load_Open(folder, "//", "Stats.vr", "Season_LoadSlot unable to open file\n");
+  FILE* file = Load_OpenRequired(folder, "Stats.vr", "Season_LoadSlot unable to open file\n");
   if (file == nullptr) return false;
   if (StatsDB_ReadTrees(file, &load->trees) != CAPI_RESULT_OK) {
     Debug_Print("Season_LoadSlot error reading stats\n");
+    Load_Fail("the statistics cannot be read (a count or record out of its range, or the file cut short)");
+    FILE_Close(file);
+    return false;
+  }
+  long at = -1, length = -1;
+  if (FILE_Tell(file, &at) != CAPI_RESULT_OK || FILE_Length(file, &length) != CAPI_RESULT_OK || at != length) {
+    Debug_Print("Season_LoadSlot bytes after the statistics\n");
+    Load_Fail("unexpected bytes after the statistics");
+    FILE_Close(file);
+    return false;
+  }
+  if (!Load_CheckSeal(file, "Stats.vr")) {
     FILE_Close(file);
     return false;
   }
@@ -482,6 +570,9 @@ bool Load_ItemList(Source* s, List** out, size_t itemBytes, const char* countMes
   }
   if (!Source_Holds(s, count, itemBytes)) {
     Debug_Print("Season_LoadSlot bad %s %d\n", what, count);
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "the %s %d does not fit the file", what, count);
+    Load_Fail(reason);
     return false;
   }
   *out = LIST_Create();
@@ -511,6 +602,9 @@ bool Load_Team(Source* s, Season* scratch, int club) {
   }
   if (!Source_Holds(s, count, SEASON_TRADE_ITEM_BYTES)) {
     Debug_Print("Season_LoadSlot bad num_trades %d for team %d\n", count, club);
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "the trade count %d of club %d does not fit the file", count, club);
+    Load_Fail(reason);
     return false;
   }
   if (count == 0) return true;
@@ -540,6 +634,10 @@ bool Header_Check(const Season* s) {
   for (const Range& range : ranges) {
     if (range.value < range.low || range.value > range.high) {
       Debug_Print("Season_LoadSlot bad %s %d\n", range.name, range.value);
+      char reason[96];
+      std::snprintf(reason, sizeof reason, "%s %d is outside %d to %d", range.name, range.value, range.low,
+                    range.high);
+      Load_Fail(reason);
       return false;
     }
   }
@@ -556,7 +654,7 @@ bool Load_SeasonRecords(Source* s, SlotLoad* load) {
   }
   ByteReader r;
   Bytes_InitReader(&r, header, sizeof header);
-  Bytes_Skip(&r, 4);  // the checksum is compared only with a network peer's
+  Bytes_Skip(&r, 4);  // checked when the file was opened
   Bytes_ReadRaw(&r, season->achVersion, sizeof season->achVersion);
   season->achVersion[sizeof season->achVersion - 1] = '\0';
   for (auto& word : load->gameWords) word = Bytes_ReadI32(&r);
@@ -580,16 +678,17 @@ bool Load_SeasonRecords(Source* s, SlotLoad* load) {
                      "Season_LoadSlot error reading trade\n", "num_trades"))
     return false;
   return Load_ItemList(s, &season->news, SEASON_NEWS_ITEM_BYTES, "Season_LoadSlot error reading num_trades\n",
-                       "Season_LoadSlot error reading news\n", "news count");
+                       "Season_LoadSlot error reading news\n", "news count") &&
+         Load_AtEnd(s);
 }
 
 // Step 4: "SeasonFile.vr" whole.
 bool Load_SeasonFile(SlotLoad* load, const char* folder) {
-  FILE* file = Load_Open(folder, "//", "SeasonFile.vr", "Season_LoadSlot unable to open file\n");
+  FILE* file = Load_OpenRequired(folder, "SeasonFile.vr", "Season_LoadSlot unable to open file\n");
   if (file == nullptr) return false;
   Source s;
   Source_Begin(&s, file);
-  if (!Load_SeasonRecords(&s, load)) {
+  if (!Load_SeasonRecords(&s, load) || !Load_CheckSeal(file, "SeasonFile.vr")) {
     FILE_Close(file);
     return false;
   }
@@ -624,6 +723,7 @@ bool Schedule_Read(const char* name, ScheduleGame (*out)[SEASON_GAMES_PER_DAY], 
   FILE* file = nullptr;
   if (FILE_Open(name, &file) != CAPI_RESULT_OK) {
     Debug_Print("%s", messages->open);
+    LoadError_Set(name, "the schedule is missing or cannot be opened");
     return false;
   }
   std::memset(out, 0xFF, sizeof(ScheduleGame) * SEASON_DAYS * SEASON_GAMES_PER_DAY);
@@ -632,6 +732,7 @@ bool Schedule_Read(const char* name, ScheduleGame (*out)[SEASON_GAMES_PER_DAY], 
     if (serviceMusic) Audio_ServiceMusic();
     if (FILE_ReadCount(file, bytes, sizeof bytes) != sizeof bytes) {
       Debug_Print("%s", messages->read);
+      LoadError_Set(name, "the schedule is cut short at day %d of %d", day + 1, SEASON_DAYS);
       FILE_Close(file);
       return false;
     }
@@ -641,16 +742,31 @@ bool Schedule_Read(const char* name, ScheduleGame (*out)[SEASON_GAMES_PER_DAY], 
       Game_Decode(&r, &game);
       if (!Club_IsValid(game.home) || !Club_IsValid(game.visitors)) {
         Debug_Print("%s", messages->badClub);
+        LoadError_Set(name, "day %d names a club outside -1 to 31", day + 1);
         FILE_Close(file);
         return false;
       }
     }
+  }
+  uint8_t extra;
+  if (FILE_ReadCount(file, &extra, 1) != 0) {
+    Debug_Print("%s", messages->read);
+    LoadError_Set(name, "unexpected bytes after day %d", SEASON_DAYS);
+    FILE_Close(file);
+    return false;
   }
   if (FILE_Close(file) != CAPI_RESULT_OK) {
     Debug_Print("%s", messages->close);
     return false;
   }
   return true;
+}
+
+// A game not yet played holds -1 for both clubs; a played one the runs of
+// each.
+bool Score_IsSound(int32_t home, int32_t visitors) {
+  if (home == -1 && visitors == -1) return true;
+  return home >= 0 && home <= SEASON_MAX_RUNS && visitors >= 0 && visitors <= SEASON_MAX_RUNS;
 }
 
 // Step 6: the runs of every scheduled game.
@@ -666,14 +782,27 @@ bool Load_ScoreRecords(Source* s, Season* season) {
       }
       game.homeRuns = Read_I32(bytes);
       game.visitorRuns = Read_I32(bytes + 4);
+      if (!Score_IsSound(game.homeRuns, game.visitorRuns)) {
+        Debug_Print("Season_LoadSlot bad score %d-%d\n", game.homeRuns, game.visitorRuns);
+        char reason[128];
+        std::snprintf(reason, sizeof reason,
+                      "a game's score (home %d, visitors %d) is neither -1 and -1 (not played) nor two "
+                      "runs from 0 to %d",
+                      game.homeRuns, game.visitorRuns, SEASON_MAX_RUNS);
+        Load_Fail(reason);
+        return false;
+      }
     }
   }
-  return true;
+  return Load_AtEnd(s);
 }
 
 bool Load_Scores(SlotLoad* load, const char* folder) {
   FILE* file = Load_Open(folder, "\\", "Scores.vr", "Season_LoadSlot unable to open scores file\n");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    Load_Fail("the file is missing or cannot be opened");
+    return false;
+  }
   Source s;
   Source_Begin(&s, file);
   if (!Load_ScoreRecords(&s, load->scratch)) {
@@ -687,7 +816,12 @@ bool Series_Check(const PlayoffSeries* s, int index) {
   bool ok = s->feeder[0] >= -1 && s->feeder[0] < SEASON_SERIES && s->feeder[1] >= -1 &&
             s->feeder[1] < SEASON_SERIES && Club_IsValid(s->winnerIdx);
   for (const auto& game : s->games) ok = ok && Club_IsValid(game.home) && Club_IsValid(game.visitors);
-  if (!ok) Debug_Print("Season_LoadSlot bad series %d\n", index);
+  if (!ok) {
+    Debug_Print("Season_LoadSlot bad series %d\n", index);
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "series %d names a club or a feeder series out of range", index + 1);
+    Load_Fail(reason);
+  }
   return ok;
 }
 
@@ -706,12 +840,15 @@ bool Load_SeriesRecords(Source* s, Season* season) {
     Series_Decode(&r, &season->series[i]);
     if (!Series_Check(&season->series[i], i)) return false;
   }
-  return true;
+  return Load_AtEnd(s);
 }
 
 bool Load_Playoffs(SlotLoad* load, const char* folder) {
   FILE* file = Load_Open(folder, "//", "Playoffs.vr", "Unable to open playoff file in Season_LoadSlot\n");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    Load_Fail("the file is missing or cannot be opened");
+    return false;
+  }
   Source s;
   Source_Begin(&s, file);
   if (!Load_SeriesRecords(&s, load->scratch)) {
@@ -777,6 +914,39 @@ void Load_CopyFile(const char* folder, const char* name, const char* target, siz
   bool ok = Copy_OpenFile(in, target, recordBytes);
   FILE_Close(in);
   if (!ok) Debug_Print("%s", message);
+}
+
+// The optional files copied on load are checked before anything is
+// installed: a missing one is no fault, a damaged one fails the load (so
+// that its garbage is never copied). "Retired.vr" holds whole 204-byte
+// records; "BoxScores.txt" is text, with no control character but tab, line
+// ends and form feed.
+bool Load_CheckExtras(const char* folder) {
+  FILE* in = Load_Open(folder, "//", "Retired.vr", nullptr);
+  if (in != nullptr) {
+    long length = -1;
+    bool ok = FILE_Length(in, &length) == CAPI_RESULT_OK && length % SEASON_RETIRED_RECORD_BYTES == 0;
+    FILE_Close(in);
+    if (!ok) {
+      Load_Fail("the file is not a whole number of 204-byte retired player records");
+      return false;
+    }
+  }
+  in = Load_Open(folder, "//", "BoxScores.txt", nullptr);
+  if (in == nullptr) return true;
+  uint8_t chunk[COPY_CHUNK];
+  bool text = true;
+  for (;;) {
+    size_t got = FILE_ReadCount(in, chunk, sizeof chunk);
+    for (size_t i = 0; i < got && text; i++) {
+      uint8_t c = chunk[i];
+      text = c >= 0x20 || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+    }
+    if (!text || got < sizeof chunk) break;
+  }
+  FILE_Close(in);
+  if (!text) Load_Fail("the file holds bytes that are not text");
+  return text;
 }
 
 // Steps 8 and 9: the retired players to the working folder, the box scores
@@ -1159,6 +1329,7 @@ void Init_Clubs(Season* season) {
 
 int Season_LoadSlot(Season* season, const char* folder) {
   if (season == nullptr || folder == nullptr) return 0;
+  LoadError_Clear();
   if (!Load_CheckVersion(folder)) return 0;
 
   SlotLoad load = {};
@@ -1172,8 +1343,11 @@ int Season_LoadSlot(Season* season, const char* folder) {
 
   bool ok = Load_Players(&load, folder) && Load_Stats(&load, folder) && Load_SeasonFile(&load, folder) &&
             Schedule_Read(load.scratch->scheduleFile, load.scratch->schedule, &kLoadScheduleMessages, true) &&
-            Load_Scores(&load, folder) && Load_Playoffs(&load, folder);
+            Load_Scores(&load, folder) && Load_Playoffs(&load, folder) && Load_CheckExtras(folder);
   if (!ok) {
+    // Every failure above names its file; one that did not say why is a
+    // file cut short.
+    if (!LoadError_IsSet()) Load_Fail("the file cannot be read, or is cut short or damaged");
     Load_Discard(&load);
     return 0;
   }

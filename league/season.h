@@ -24,6 +24,7 @@ enum {
   SEASON_NEWS_ITEM_BYTES = 76,
   SEASON_RETIRED_RECORD_BYTES = 204,
   SEASON_SCHEDULE_BYTES = SEASON_DAYS * SEASON_GAMES_PER_DAY * 16,
+  SEASON_MAX_RUNS = 999,  // the most runs a club's score in "Scores.vr" may hold
 };
 
 #define SEASON_VERSION "2.0.17"
@@ -123,7 +124,12 @@ extern Season g_SeasonMode;
 extern Season g_PlayoffSeason;
 
 // 1 when every file of the folder was read (the season then holds it), else 0
-// with the season as it was.
+// with the season as it was, nothing copied, and the load error
+// (core/load_error.h) naming the file and what is wrong with it. A file is
+// refused when it is missing (but for the optional "Retired.vr" and
+// "BoxScores.txt"), when its checksum does not match ("Players.vr",
+// "SeasonFile.vr", "Stats.vr"), when a count, index or score is outside its
+// range, when it is cut short or when bytes follow its last record.
 int Season_LoadSlot(Season* season, const char* folder);
 // out = {players, season file, stats} checksum words: 1, or 0 on failure.
 int Season_LoadChecksums(uint32_t out[3], const char* folder);

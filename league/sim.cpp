@@ -10,6 +10,8 @@
 #include "core/flow.h"
 #include "core/game_start.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
+#include "core/tuning.h"
 #include "core/timer.h"
 #include "league/game_rules.h"
 #include "league/season.h"
@@ -59,6 +61,15 @@ int Sim_SetupExhibition(Season* season, int home, int visitors) {
   g->teams[0].teamIndex = season->teams[home].clubIndex;
   g->teams[1].teamIndex = season->teams[visitors].clubIndex;
   return 1;
+}
+
+int Sim_CheckGameFiles() {
+  LoadError_Clear();
+  if (!Actor_CheckGameFiles()) return 0;
+  // Every section of "tune.txt" is checked, whatever the clubs' levels.
+  TuningRecord scratch;
+  for (int level = TUNING_ROOKIE; level <= TUNING_MVP; ++level) Tuning_ReadFile(&scratch, level);
+  return LoadError_IsSet() ? 0 : 1;
 }
 
 int Sim_RunGame(int writeFiles, SimGameReport* report) {

@@ -32,6 +32,14 @@ struct Season;
 // game cannot be set up.
 int Sim_SetupExhibition(Season* season, int home, int visitors);
 
+// Reads the data files every game needs before any is played: the animation
+// list and its keyframe files, the actor task file (all required) and
+// "tune.txt" (optional; a missing one gives the defaults). 1 when they are
+// sound; 0 with the load error (core/load_error.h) naming the first file that
+// is not and what is wrong. Reads nothing random, so the games that follow
+// are the same with or without the check.
+int Sim_CheckGameFiles();
+
 // Plays g_Game, filled by Season_SetupGame, to its end. With writeFiles 1
 // the game writes "BoxScore.txt" in the current directory, otherwise no box
 // score. The event log stays open for the caller until Sim_EndGame. Answers

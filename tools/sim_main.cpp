@@ -2,20 +2,27 @@
 // real game core on the fixed 33 ms step, with no window and no sound.
 //
 //   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
-//            [--home CLUB] [--visitors CLUB] [--season] [--json]
+//            [--home CLUB] [--visitors CLUB] [--season] [--json] [--quiet]
 //
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
-// directory; --json ends with the league totals of the games played.
+// directory; --json prints the league totals of the games played as the
+// only text on standard output (the game lines then go to standard error).
+// Every failure (a bad option, a damaged data file, an output that could
+// not be written) is one line on standard error naming the option or the
+// file, and a non-zero exit: 2 for the options, 1 for the rest.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <string>
+#include <sys/stat.h>
+#include <ctime>
 
 #include "league/sim.h"
 #include "app/sim_totals.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
 #include "core/random.h"
 #include "league/club_names.h"
 #include "league/season.h"
@@ -39,12 +46,46 @@ struct Options {
   const char* visitors = nullptr;
   int season = 0;
   int json = 0;
+  int quiet = 0;
+  int gamesGiven = 0;
 };
 
-void Usage() {
-  std::fprintf(stderr,
+const long kMaxSeed = 2147483646L;
+const long kMaxGames = 100000;
+
+void Usage(FILE* out) {
+  std::fprintf(out,
                "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
-               "                [--home CLUB] [--visitors CLUB] [--season] [--json]\n");
+               "                [--home CLUB] [--visitors CLUB] [--season] [--json] [--quiet]\n"
+               "\n"
+               "Plays computer-against-computer games with the game core, headless.\n"
+               "\n"
+               "  --data DIR         the data folder to run in (default: the current directory;\n"
+               "                     the data kit writes one at build/run/)\n"
+               "  --roster FOLDER    the roster set, under the data folder (default Stats/Rom/Demo)\n"
+               "  --seed N           the game seed, 1 to %ld (default 1)\n"
+               "  --games N          exhibition games to play, 1 to %ld (default 1)\n"
+               "  --home CLUB        the home club of every game: a team index (0 to the clubs\n"
+               "                     of the roster set less one) or a club name (default: a new\n"
+               "                     pairing each game)\n"
+               "  --visitors CLUB    the visiting club, as --home; not the same club as --home\n"
+               "  --season           plays the roster set's whole season and playoffs instead\n"
+               "                     (with --seed, --data, --roster, --json and --quiet only)\n"
+               "  --json             prints the totals as a JSON object, the only text on\n"
+               "                     standard output; the game lines go to standard error\n"
+               "  --quiet            no game lines (and no season progress)\n"
+               "  --help, -h         this text\n"
+               "\n"
+               "A run loads the roster set as a season load does: its \"Retired.vr\" and\n"
+               "\"BoxScores.txt\" are copied into \"Stats/Saves/\" under the data folder.\n",
+               kMaxSeed, kMaxGames);
+}
+
+int OptionError(const char* format, const char* option, const char* value) {
+  std::fprintf(stderr, "vrnl-sim: ");
+  std::fprintf(stderr, format, option, value);
+  std::fprintf(stderr, "\nvrnl-sim: see vrnl-sim --help\n");
+  return 0;
 }
 
 // A whole number in [lo, hi]; 0 when the text is not one.
@@ -61,34 +102,61 @@ int ParseArgs(int argc, char** argv, Options* o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    bool takesValue = a == "--data" || a == "--roster" || a == "--seed" || a == "--games" || a == "--home" ||
+                      a == "--visitors";
+    if (takesValue && next == nullptr) return OptionError("%s needs a value%s", argv[i], "");
     long v = 0;
-    if (a == "--data" && next) {
+    if (a == "--data") {
       o->data = argv[++i];
-    } else if (a == "--roster" && next) {
+    } else if (a == "--roster") {
       o->roster = argv[++i];
-    } else if (a == "--seed" && ParseLong(next, 1, 2147483646L, &v)) {
+    } else if (a == "--seed") {
+      if (!ParseLong(next, 1, kMaxSeed, &v))
+        return OptionError("%s '%s' is not a whole number from 1 to 2147483646", "--seed", next);
       o->seed = v;
       ++i;
-    } else if (a == "--games" && ParseLong(next, 1, 100000, &v)) {
+    } else if (a == "--games") {
+      if (!ParseLong(next, 1, kMaxGames, &v))
+        return OptionError("%s '%s' is not a whole number from 1 to 100000", "--games", next);
       o->games = (int)v;
+      o->gamesGiven = 1;
       ++i;
-    } else if (a == "--home" && next) {
+    } else if (a == "--home") {
       o->home = argv[++i];
-    } else if (a == "--visitors" && next) {
+    } else if (a == "--visitors") {
       o->visitors = argv[++i];
     } else if (a == "--season") {
       o->season = 1;
     } else if (a == "--json") {
       o->json = 1;
+    } else if (a == "--quiet") {
+      o->quiet = 1;
     } else if (a == "--help" || a == "-h") {
-      Usage();
+      Usage(stdout);
       std::exit(0);
     } else {
-      std::fprintf(stderr, "vrnl-sim: bad argument '%s'\n", argv[i]);
-      return 0;
+      return OptionError("unknown option '%s'%s", argv[i], "");
     }
   }
+  if (o->season) {
+    const char* unused = o->gamesGiven ? "--games" : o->home ? "--home" : o->visitors ? "--visitors" : nullptr;
+    if (unused != nullptr)
+      return OptionError("%s is not used by --season (a season plays its own schedule)%s", unused, "");
+  }
   return 1;
+}
+
+// 1 when the current directory holds the data the games need.
+int IsDataFolder() {
+  struct stat st;
+  return stat("Art/Animations", &st) == 0 && S_ISDIR(st.st_mode) && stat("Stats/Rom", &st) == 0 &&
+         S_ISDIR(st.st_mode);
+}
+
+// 1 when the file was written since started (a regular file, not a folder).
+int WrittenSince(const char* name, time_t started) {
+  struct stat st;
+  return stat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime >= started;
 }
 
 std::string ClubName(int club) {
@@ -107,18 +175,19 @@ int FindTeam(const Season* s, const char* text) {
 
 struct SeasonProgress {
   int lastDay;
+  int quiet;
 };
 
 int ReportDay(int day, void* ctx) {
   SeasonProgress* p = static_cast<SeasonProgress*>(ctx);
-  if (day / 20 != p->lastDay / 20) std::fprintf(stderr, "vrnl-sim: day %d\n", day);
+  if (!p->quiet && day / 20 != p->lastDay / 20) std::fprintf(stderr, "vrnl-sim: day %d\n", day);
   p->lastDay = day;
   return 0;
 }
 
 // The final standings, league by league and division by division, best
 // record first.
-void PrintStandings(const Season* s) {
+void PrintStandings(FILE* out, const Season* s) {
   for (int league = 0; league < s->numLeagues || (league == 0 && s->numLeagues == 0); ++league) {
     for (int division = 0; division < (s->numDivisions > 0 ? s->numDivisions : 1); ++division) {
       int order[SEASON_MAX_TEAMS];
@@ -132,10 +201,10 @@ void PrintStandings(const Season* s) {
           order[j] = order[j - 1];
           order[j - 1] = x;
         }
-      std::printf("League %d, division %d\n", league + 1, division + 1);
+      std::fprintf(out, "League %d, division %d\n", league + 1, division + 1);
       for (int i = 0; i < n; ++i) {
         const SeasonTeam& t = s->teams[order[i]];
-        std::printf("  %-32s %3d %3d\n", ClubName(t.clubIndex).c_str(), t.wins, t.losses);
+        std::fprintf(out, "  %-32s %3d %3d\n", ClubName(t.clubIndex).c_str(), t.wins, t.losses);
       }
     }
   }
@@ -143,7 +212,9 @@ void PrintStandings(const Season* s) {
 
 int RunSeason(Season* season, const Options& o) {
   double started = Clock_GetSeconds();
-  SeasonProgress progress{-1};
+  SeasonProgress progress{-1, o.quiet};
+  // With --json the object is the only text on standard output.
+  FILE* lines = o.json ? stderr : stdout;
   // The store keeps the season's lines; the pitches, sacrifices and double
   // plays are taken from each game as it is played.
   SimTotals totals{};
@@ -154,46 +225,61 @@ int RunSeason(Season* season, const Options& o) {
     std::fprintf(stderr, "vrnl-sim: the season could not be played\n");
     return 1;
   }
-  std::printf("%d games played\n", posted);
-  PrintStandings(season);
+  if (!o.quiet) {
+    std::fprintf(lines, "%d games played\n", posted);
+    PrintStandings(lines, season);
+  }
   const PlayoffSeries& final = season->series[SEASON_SERIES - 1];
-  if (final.winnerIdx >= 0 && final.winnerIdx < season->numTeams)
-    std::printf("Champion: %s\n", ClubName(season->teams[final.winnerIdx].clubIndex).c_str());
-  else
-    std::printf("No champion: the playoffs were not finished\n");
+  int champion = final.winnerIdx >= 0 && final.winnerIdx < season->numTeams;
+  if (champion && !o.quiet)
+    std::fprintf(lines, "Champion: %s\n", ClubName(season->teams[final.winnerIdx].clubIndex).c_str());
+  else if (!champion)
+    std::fprintf(stderr, "vrnl-sim: no champion: the playoffs were not finished\n");
   // The totals are the finished season's; then the next one begins with
   // its rookies.
   SimTotals_AddSeason(&totals, season);
   int before = season->playerCount;
+  LoadError_Clear();
   int rookies = Season_EndFlow(season);
-  if (rookies == 0)
-    std::printf("Next season %d: %d rookies joined the clubs\n", season->iYear, season->playerCount - before);
-  else
-    std::fprintf(stderr, "vrnl-sim: no rookies for the next season (%d)\n", rookies);
+  int failed = !champion;
+  if (rookies == 0 && !LoadError_IsSet()) {
+    if (!o.quiet)
+      std::fprintf(lines, "Next season %d: %d rookies joined the clubs\n", season->iYear,
+                   season->playerCount - before);
+  } else {
+    std::fprintf(stderr, "vrnl-sim: no rookies for the next season (%d)%s%s\n", rookies,
+                 LoadError_IsSet() ? ": " : "", LoadError_Text());
+    failed = 1;
+  }
   if (o.json) {
     totals.wallSeconds = Clock_GetSeconds() - started;
     SimTotals_PrintJson(&totals, stdout);
   }
-  return 0;
+  return failed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
-  if (!ParseArgs(argc, argv, &o)) {
-    Usage();
-    return 2;
-  }
+  if (!ParseArgs(argc, argv, &o)) return 2;
   Drivers_Select(1);
   if (o.data != nullptr && !Path_SetCurrentDir(o.data)) {
-    std::fprintf(stderr, "vrnl-sim: cannot enter the data directory %s\n", o.data);
-    return 1;
+    std::fprintf(stderr, "vrnl-sim: --data '%s': cannot enter that folder\n", o.data);
+    return 2;
+  }
+  if (!IsDataFolder()) {
+    std::fprintf(stderr,
+                 "vrnl-sim: %s%s is not a data folder (no Art/Animations and Stats/Rom): pass --data DIR or "
+                 "run from build/run/\n",
+                 o.data != nullptr ? "--data " : "the current directory", o.data != nullptr ? o.data : "");
+    return o.data != nullptr ? 2 : 1;
   }
   Math_InitTrigTables();
   static Season season;
   if (!Season_LoadSlot(&season, o.roster)) {
-    std::fprintf(stderr, "vrnl-sim: cannot load the roster set %s\n", o.roster);
+    std::fprintf(stderr, "vrnl-sim: cannot load the roster set %s: %s\n", o.roster,
+                 LoadError_IsSet() ? LoadError_Text() : "unknown failure");
     return 1;
   }
   if (season.numTeams < 2) {
@@ -202,8 +288,22 @@ int main(int argc, char** argv) {
   }
   int home = o.home ? FindTeam(&season, o.home) : -1;
   int visitors = o.visitors ? FindTeam(&season, o.visitors) : -1;
-  if ((o.home && home < 0) || (o.visitors && visitors < 0)) {
-    std::fprintf(stderr, "vrnl-sim: no such club in %s\n", o.roster);
+  if (o.home && home < 0) {
+    std::fprintf(stderr, "vrnl-sim: --home '%s': no such club in %s (a team index 0 to %d or a club name)\n",
+                 o.home, o.roster, season.numTeams - 1);
+    return 2;
+  }
+  if (o.visitors && visitors < 0) {
+    std::fprintf(stderr, "vrnl-sim: --visitors '%s': no such club in %s (a team index 0 to %d or a club name)\n",
+                 o.visitors, o.roster, season.numTeams - 1);
+    return 2;
+  }
+  if (home >= 0 && home == visitors) {
+    std::fprintf(stderr, "vrnl-sim: --home '%s' and --visitors '%s' are the same club\n", o.home, o.visitors);
+    return 2;
+  }
+  if (!Sim_CheckGameFiles()) {
+    std::fprintf(stderr, "vrnl-sim: %s\n", LoadError_Text());
     return 1;
   }
   if (Game_AllocRecord() != CAPI_RESULT_OK) {
@@ -218,6 +318,8 @@ int main(int argc, char** argv) {
   SimTotals totals{};
   double started = Clock_GetSeconds();
   int failed = 0;
+  FILE* lines = o.json ? stderr : stdout;
+  time_t lastStarted = 0;
   for (int n = 0; n < o.games; ++n) {
     int h = home >= 0 ? home : (2 * n + 1) % season.numTeams;
     int v = visitors >= 0 ? visitors : (2 * n) % season.numTeams;
@@ -228,13 +330,23 @@ int main(int argc, char** argv) {
     }
     SimGameReport report{};
     int last = n + 1 == o.games;
+    if (last) lastStarted = time(nullptr);
     int ended = Sim_RunGame(last, &report);
     SimTotals_AddGame(&totals, g_Game);
     Sim_EndGame(last);
-    std::printf("%s %d, %s %d, %d innings%s\n", ClubName(g_Game->teams[1].teamIndex).c_str(), report.runs[1],
+    if (!o.quiet)
+      std::fprintf(lines, "%s %d, %s %d, %d innings%s\n", ClubName(g_Game->teams[1].teamIndex).c_str(), report.runs[1],
                 ClubName(g_Game->teams[0].teamIndex).c_str(), report.runs[0], report.innings,
                 ended ? "" : " (stopped)");
     if (!ended) failed = 1;
+  }
+  // The last game's files are the run's output: one not written (a
+  // read-only folder, a folder in the file's place) fails the run.
+  for (const char* name : {"BoxScore.txt", "GameSummary.txt", "EventLog"}) {
+    if (!WrittenSince(name, lastStarted)) {
+      std::fprintf(stderr, "vrnl-sim: %s: the output could not be written in the data folder\n", name);
+      failed = 1;
+    }
   }
   totals.wallSeconds =
       Clock_GetSeconds() - started;

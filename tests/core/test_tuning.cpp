@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/file.h"
+#include "core/load_error.h"
 #include "platform/debug.h"
 #include "tests/support/tempdir.h"
 
@@ -278,32 +280,34 @@ TEST_F(TuningFile, EachHeaderSelectsItsLevelAndTheLastAssignmentWins) {
 }
 
 TEST_F(TuningFile, KeywordsReachTheirFields) {
+  // Each value lies inside its field's range and differs from every default.
   struct Case {
     const char* keyword;
     float TuningRecord::*member;
+    float value;
   };
   const Case cases[] = {
-      {"human slowest runner speed", &TuningRecord::humanSlowestRunnerSpeed},
-      {"computer fastest fielder speed", &TuningRecord::computerFastestFielderSpeed},
-      {"computer max throw velocity", &TuningRecord::computerMaxThrowVelocity},
-      {"bat max good height zones", &TuningRecord::batMaxGoodHeightZones},
-      {"delay out of batters box", &TuningRecord::delayOutOfBattersBox},
-      {"computer runner fuzzy time low", &TuningRecord::computerRunnerFuzzyTimeLow},
-      {"passed ball percent", &TuningRecord::passedBallPercent},
-      {"balks on pickoff percent", &TuningRecord::balksOnPickoffPercent},
-      {"relay man min dist throw to relay", &TuningRecord::relayManMinDistThrowToRelay},
+      {"human slowest runner speed", &TuningRecord::humanSlowestRunnerSpeed, 30.5f},
+      {"computer fastest fielder speed", &TuningRecord::computerFastestFielderSpeed, 31.0f},
+      {"computer max throw velocity", &TuningRecord::computerMaxThrowVelocity, 92.0f},
+      {"bat max good height zones", &TuningRecord::batMaxGoodHeightZones, 4.5f},
+      {"delay out of batters box", &TuningRecord::delayOutOfBattersBox, 2.25f},
+      {"computer runner fuzzy time low", &TuningRecord::computerRunnerFuzzyTimeLow, -2.5f},
+      {"passed ball percent", &TuningRecord::passedBallPercent, 0.375f},
+      {"balks on pickoff percent", &TuningRecord::balksOnPickoffPercent, 0.0625f},
+      {"relay man min dist throw to relay", &TuningRecord::relayManMinDistThrowToRelay, 120.0f},
   };
   std::string text;
-  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-    text += std::string(cases[i].keyword) + ": " + std::to_string(100 + i) + "\n";
+  for (const Case& c : cases) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s: %g\n", c.keyword, (double)c.value);
+    text += line;
   }
   text += "pitch speed ratio fastball: 0.25\npitch speed ratio screwball: 0.5\n";
   text += "game pace cc pitcher time slow: 3\ngame pace cc pitcher time fast: 0.25\n";
   Write(text);
   TuningRecord r = Read(TUNING_PRO);
-  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-    EXPECT_EQ(r.*cases[i].member, 100.0f + i) << cases[i].keyword;
-  }
+  for (const Case& c : cases) EXPECT_EQ(r.*c.member, c.value) << c.keyword;
   EXPECT_EQ(r.pitchSpeedRatio[0], 0.7f);
   EXPECT_EQ(r.pitchSpeedRatio[1], 0.25f);
   EXPECT_EQ(r.pitchSpeedRatio[9], 0.5f);
@@ -514,4 +518,38 @@ TEST(TuningNullArguments, AreRefused) {
   Tuning_ReadFile(nullptr, 0);
   Tuning_SetDefaults(nullptr, 0);
   EXPECT_EQ(Tuning_GetFloat(nullptr, 0), 0.0f);
+}
+
+TEST(TuningRanges, EveryDefaultLiesInsideItsRange) {
+  for (int field = 0; field < TUNING_FIELD_COUNT; ++field) {
+    TuningRange range = Tuning_GetRange(field);
+    EXPECT_LT(range.low, range.high) << field;
+    for (int level = TUNING_ROOKIE; level <= TUNING_MVP; ++level)
+      EXPECT_TRUE(Tuning_IsInRange(field, Tuning_GetDefault(field, level))) << field << " level " << level;
+  }
+}
+
+TEST_F(TuningFile, ValuesOutsideTheirRangesKeepTheDefaultWithATraceAndALoadError) {
+  const char* values[] = {"0", "-4", "nan", "inf", "-inf", "1e30"};
+  for (const char* v : values) {
+    SCOPED_TRACE(v);
+    trace_.clear();
+    LoadError_Clear();
+    Write(std::string("catch radius: ") + v + "\nbase contact: 0.5\n");
+    TuningRecord expected = Defaults(TUNING_PRO);
+    expected.baseContact = 0.5f;  // the items after a refused one are read on
+    EXPECT_TRUE(SameRecord(Read(TUNING_PRO), expected));
+    EXPECT_TRUE(Contains(trace_, "catch radius")) << trace_;
+    EXPECT_EQ(std::string(LoadError_Text()).rfind("tune.txt: catch radius", 0), 0u) << LoadError_Text();
+  }
+  // NaN, infinities and 1e30 are outside every field's range.
+  for (int field = 0; field < TUNING_FIELD_COUNT; ++field)
+    for (float v : {NAN, INFINITY, -INFINITY, 1e30f, -1e30f}) EXPECT_FALSE(Tuning_IsInRange(field, v)) << field;
+}
+
+TEST_F(TuningFile, AMissingFileGivesTheDefaultsAndNoError) {
+  std::remove("tune.txt");
+  LoadError_Clear();
+  EXPECT_TRUE(SameRecord(Read(TUNING_ALLSTAR), Defaults(TUNING_ALLSTAR)));
+  EXPECT_FALSE(LoadError_IsSet());
 }

@@ -9,6 +9,7 @@
 
 #include "core/actor_task_file.h"
 #include "core/file.h"
+#include "core/load_error.h"
 #include "core/anim_db.h"
 #include "tests/support/tempdir.h"
 
@@ -58,7 +59,7 @@ TEST_F(TaskFormatTest, ReaderLoadsWhatTheWriterWrote) {
       {3, "Rock", END_MODE_PINGPONG, "PRun", 1.0e-5f, 1},
       {4, "Freeze", END_MODE_HOLD, "FCatchHigh", 1000.0f, 0},
       {5, "Back", END_MODE_PREVIOUS, "Stand", -0.5f, 0},
-      {6, "Missing", END_MODE_HOLD, "NotInTheDatabase", 0.333333343f, 1},
+      {6, "Missing", END_MODE_HOLD, nullptr, 0.333333343f, 1},
       {9, "ThirtyOneCharactersLongNameXYZ1", END_MODE_CYCLE, "", 2.0f, 1},
   };
   ASSERT_EQ(Datakit_WriteTaskFile(path_.c_str(), rows, 8), 1);
@@ -160,3 +161,39 @@ TEST_F(TaskFormatTest, RowsTheReaderCouldNotReadBackAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(TaskFormatTest, ADamagedFileIsRefusedNamingItAndKeepsTheTable) {
+  const TaskFileRow good[] = {{0, "None", END_MODE_STOP, "Stand", 1.0f, 0}, {1, "Run", END_MODE_CYCLE, "PRun", 2.0f, 0}};
+  ASSERT_EQ(Datakit_WriteTaskFile(path_.c_str(), good, 2), 1);
+  ASSERT_EQ(ActorTask_ReadFile(), 2);
+  ActorTask before[ACTOR_TASK_COUNT];
+  memcpy(before, g_ActorTasks, sizeof before);
+  struct Case {
+    const char* text;  // null: no file at all
+    const char* said;
+  };
+  const Case cases[] = {
+      {nullptr, "missing"},
+      {"", "empty"},
+      {"# only a comment\r\n*\r\n", "no tasks"},
+      {"None S Stand 1 0\r\nRun C PRnu 2 0\r\n", "line 2: unknown animation \"PRnu\""},
+      {"None S Stand 1 0\r\nRun C PRun 1e30 0\r\n", "line 2: bad rate"},
+      {"None S Stand 1 x\r\n", "line 1: bad flag"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text != nullptr ? c.text : "(no file)");
+    std::remove(path_.c_str());
+    if (c.text != nullptr) {
+      FILE* f = std::fopen(path_.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fputs(c.text, f);
+      std::fclose(f);
+    }
+    LoadError_Clear();
+    EXPECT_EQ(ActorTask_ReadFile(), -1);
+    std::string error = LoadError_Text();
+    EXPECT_EQ(error.rfind(std::string(ACTOR_TASK_FILE) + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    EXPECT_EQ(memcmp(before, g_ActorTasks, sizeof before), 0);
+  }
+}

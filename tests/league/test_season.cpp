@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "core/file.h"
 #include "core/game_state.h"
 #include "core/list.h"
+#include "core/load_error.h"
 #include "core/random.h"
 #include "league/player.h"
 #include "league/player_tree.h"
@@ -54,10 +56,32 @@ void PutI32(std::string& b, size_t at, int32_t value) {
   for (int i = 0; i < 4; i++) b[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
+// The first word of "Players.vr", "SeasonFile.vr" and "Stats.vr": FNV-1a
+// over the rest of the file.
+uint32_t SealOf(const std::string& b) {
+  uint32_t hash = 2166136261u;
+  for (size_t i = 4; i < b.size(); i++) {
+    hash ^= static_cast<uint8_t>(b[i]);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+bool IsSealed(const std::string& path) {
+  for (const char* name : {"Players.vr", "SeasonFile.vr", "Stats.vr"}) {
+    std::string n = name;
+    if (path.size() >= n.size() && path.compare(path.size() - n.size(), n.size(), n) == 0) return true;
+  }
+  return false;
+}
+
+// A field changed as a writer would have written it: a sealed file gets its
+// checksum again, so that only the field itself is judged.
 void PatchI32(const std::string& path, size_t at, int32_t value) {
   std::string b = ReadBytes(path);
   ASSERT_GE(b.size(), at + 4) << path;
   PutI32(b, at, value);
+  if (IsSealed(path)) PutI32(b, 0, static_cast<int32_t>(SealOf(b)));
   WriteBytes(path, b);
 }
 
@@ -571,6 +595,78 @@ TEST_F(SeasonFolderTest, TruncatedFilesFailAndKeepTheSeasonAndStatistics) {
                                                       STATS_YEAR_ANY, STATS_SITUATION_ANY));
 }
 
+// Damage other than a cut: the load is refused, the load error names the
+// file and what is wrong, and neither the season, the statistics nor the
+// copies in "Stats/Saves" change.
+struct Spoil {
+  const char* file;    // in folder B, or the schedule "SchedB.vr"
+  const char* how;     // "append", "flip", "folder", "negative"
+  long at;             // the byte flipped, or the score pair spoiled
+  const char* reason;  // in the load error, after the file's name
+};
+
+TEST_F(SeasonFolderTest, DamagedFilesAreRefusedNamingTheFileAndKeepTheSeason) {
+  ASSERT_EQ(CAPI_RESULT_OK, Game_AllocRecord());
+  WriteSample("B", 2, "SchedB.vr");
+  SeasonPtr s = LoadedA();
+  Print before = Fingerprint(s.get());
+  const std::string retiredBefore = ReadBytes("Stats/Saves/Save0/Retired.vr");
+  const Spoil cases[] = {
+      {"SeasonFile.vr", "append", 0, "unexpected bytes after the last record"},
+      {"SeasonFile.vr", "flip", 330, "checksum does not match"},
+      {"Players.vr", "append", 0, "unexpected bytes after the last record"},
+      {"Players.vr", "flip", 8 + 676 + 40, "checksum does not match"},
+      {"Stats.vr", "append", 0, "unexpected bytes after the statistics"},
+      {"Stats.vr", "flip", 40, ""},
+      {"Scores.vr", "append", 0, "unexpected bytes after the last record"},
+      {"Scores.vr", "negative", 0, "neither -1 and -1"},
+      {"Scores.vr", "negative", 3, "neither -1 and -1"},
+      {"Playoffs.vr", "append", 0, "unexpected bytes after the last record"},
+      {"SchedB.vr", "append", 0, "unexpected bytes after day 200"},
+      {"Retired.vr", "append", 0, "204-byte retired player records"},
+      {"BoxScores.txt", "append", 0, "not text"},
+      {"Players.vr", "folder", 0, "cannot be read"},
+      {"Scores.vr", "folder", 0, "cannot be read"},
+  };
+  for (const Spoil& d : cases) {
+    SCOPED_TRACE(std::string(d.file) + " " + d.how + " " + std::to_string(d.at));
+    CopyFolder("B", "Bad");
+    bool schedule = std::string(d.file) == "SchedB.vr";
+    std::string path = schedule ? "SchedB.vr" : std::string("Bad/") + d.file;
+    std::string good = std::filesystem::exists(path) ? ReadBytes(path) : std::string();
+    std::string how = d.how;
+    if (how == "append") {
+      WriteBytes(path, good + std::string("\x01garbage\x00", 9));
+    } else if (how == "flip") {
+      std::string bad = good;
+      ASSERT_LT(static_cast<size_t>(d.at), bad.size());
+      bad[d.at] = static_cast<char>(bad[d.at] ^ 0x5A);
+      WriteBytes(path, bad);
+    } else if (how == "negative") {
+      std::string bad = good;
+      ASSERT_GE(bad.size(), static_cast<size_t>(8 * d.at + 8));
+      PutI32(bad, 8 * d.at, -3);
+      PutI32(bad, 8 * d.at + 4, 2);
+      WriteBytes(path, bad);
+    } else {
+      std::filesystem::remove(path);
+      std::filesystem::create_directory(path);
+    }
+    EXPECT_EQ(0, Season_LoadSlot(s.get(), "Bad"));
+    std::string error = LoadError_Text();
+    std::string named = schedule ? "SchedB.vr: " : std::string("Bad/") + d.file + ": ";
+    EXPECT_NE(std::string::npos, error.find(named)) << error;
+    EXPECT_NE(std::string::npos, error.find(d.reason)) << error;
+    std::filesystem::remove_all(path);
+    WriteBytes(path, good);
+    EXPECT_EQ("", before.Difference(Fingerprint(s.get())));
+    EXPECT_EQ(retiredBefore, ReadBytes("Stats/Saves/Save0/Retired.vr"));
+  }
+  // The repaired folder loads.
+  EXPECT_EQ(1, Season_LoadSlot(s.get(), "Bad")) << LoadError_Text();
+  EXPECT_STREQ("", LoadError_Text());
+}
+
 struct BadWord {
   const char* file;
   long at;  // negative: from the end
@@ -668,11 +764,16 @@ TEST_F(SeasonFolderTest, MissingFilesFail) {
 
 TEST_F(SeasonFolderTest, RetiredAndBoxScoresAreCopiedInWholeRecords) {
   WriteSample("A", 1, "SchedA.vr");
-  std::string retired(204 * 2 + 50, 'r');
+  std::string retired(204 * 2, 'r');
   retired[0] = 'X';
-  WriteBytes("A/Retired.vr", retired);
+  WriteBytes("A/Retired.vr", retired + std::string(50, 'g'));
   WriteBytes("A/BoxScores.txt", "box scores\n");
   SeasonPtr s = NewSeason();
+  // A part record is garbage: the load is refused and nothing is copied.
+  EXPECT_EQ(0, Season_LoadSlot(s.get(), "A"));
+  EXPECT_NE(std::string::npos, std::string(LoadError_Text()).find("A/Retired.vr: ")) << LoadError_Text();
+  EXPECT_FALSE(std::filesystem::exists("Stats/Saves/Save0/Retired.vr"));
+  WriteBytes("A/Retired.vr", retired);
   ASSERT_EQ(1, Season_LoadSlot(s.get(), "A"));
   EXPECT_EQ(retired.substr(0, 408), ReadBytes("Stats/Saves/Save0/Retired.vr"));
   EXPECT_EQ("box scores\n", ReadBytes("Stats/Saves/BoxScores.txt"));

@@ -1,0 +1,23 @@
+// The load error: what the last failed reading of the game's outside data
+// was, as one line naming the file (or option) and what is wrong with it,
+// e.g. "Art/Animations/ActorTasks.vr: the file is empty". Every reader of
+// data files records its failure here as well as answering it, so that the
+// runner can print the text and the program can show it in its message box.
+//
+// The first failure since the last LoadError_Clear is kept: a later failure
+// is most often a consequence of the first (a task file whose animations
+// could not be found because the animation list was not read).
+#pragma once
+
+enum { LOAD_ERROR_CHARS = 512 };
+
+// Forgets the recorded failure.
+void LoadError_Clear();
+// Records "file: reason" (reason formatted as printf does) unless a failure
+// is already recorded (the reader traces its own diagnostics). A null or
+// empty file records the reason alone.
+void LoadError_Set(const char* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// 1 when a failure is recorded.
+int LoadError_IsSet();
+// The recorded line, "" when there is none.
+const char* LoadError_Text();

@@ -1,0 +1,88 @@
+// vrnl-sim's options, run as the built tool: help on standard output, every
+// error naming the option and its value with a non-zero exit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/tempdir.h"
+
+namespace {
+
+struct SimRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::string text;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return text;
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, got);
+  std::fclose(f);
+  return text;
+}
+
+// Runs vrnl-sim with args in folder.
+SimRun RunSim(const std::string& folder, const std::string& args) {
+  std::string tool = std::string(VRNL_TEST_TOOLS_DIR) + "/vrnl-sim";
+  std::string out = folder + "/out.txt", err = folder + "/err.txt";
+  std::string cmd = "cd '" + folder + "' && '" + tool + "' " + args + " >'" + out + "' 2>'" + err + "'";
+  int status = std::system(cmd.c_str());
+  return SimRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+}
+
+TEST(SimOptions, HelpListsEveryOptionOnStandardOutput) {
+  TempDir dir;
+  SimRun r = RunSim(dir.path(), "--help");
+  EXPECT_EQ(0, r.exitCode);
+  EXPECT_EQ("", r.err);
+  for (const char* option : {"--data", "--roster", "--seed", "--games", "--home", "--visitors", "--season", "--json",
+                             "--quiet", "--help"})
+    EXPECT_NE(std::string::npos, r.out.find(option)) << option;
+  EXPECT_NE(std::string::npos, r.out.find("1 to 2147483646 (default 1)"));
+  EXPECT_NE(std::string::npos, r.out.find("1 to 100000 (default 1)"));
+}
+
+TEST(SimOptions, ErrorsNameTheOptionAndTheValue) {
+  TempDir dir;
+  struct Case {
+    const char* args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"--seed x", "--seed 'x'"},
+      {"--seed 0", "--seed '0'"},
+      {"--games 0", "--games '0'"},
+      {"--games 100001", "--games '100001'"},
+      {"--games", "--games needs a value"},
+      {"--bogus", "unknown option '--bogus'"},
+      {"--season --games 3", "--games is not used by --season"},
+      {"--season --home 1", "--home is not used by --season"},
+      {"--season --visitors 2", "--visitors is not used by --season"},
+      {"--data /nonexistent/vrnl", "--data '/nonexistent/vrnl'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    SimRun r = RunSim(dir.path(), c.args);
+    EXPECT_EQ(2, r.exitCode);
+    EXPECT_EQ("", r.out);
+    EXPECT_NE(std::string::npos, r.err.find(c.said)) << r.err;
+  }
+}
+
+TEST(SimOptions, OutsideADataFolderItSaysWhereToRun) {
+  TempDir dir;
+  SimRun r = RunSim(dir.path(), "--games 1");
+  EXPECT_EQ(1, r.exitCode);
+  EXPECT_NE(std::string::npos, r.err.find("pass --data DIR or run from build/run/")) << r.err;
+  r = RunSim(dir.path(), "--data .");
+  EXPECT_EQ(2, r.exitCode);
+  EXPECT_NE(std::string::npos, r.err.find("--data . is not a data folder")) << r.err;
+}
+
+}  // namespace
