@@ -35,14 +35,16 @@ bool XServer::Start() {
   pid_ = fork();
   if (pid_ == 0) {
     // Xvfb ends with the test program, however that ends, and writes its
-    // display number to the pipe once it takes connections.
+    // display number to the pipe once it takes connections. It must not
+    // reset when a test closes the last window: a window opened during a
+    // reset finds no server.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     const int out = dup(fds[1]);  // without close-on-exec
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
     const std::string fdText = std::to_string(out);
-    execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }
