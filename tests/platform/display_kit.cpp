@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-extern char** environ;
+// The leak checker names a leak by the library that made it, which it can
+// only do while that library is loaded: the libraries SDL, X11 and Mesa
+// open stay loaded in this test program, so tests/lsan.supp can name them.
+extern "C" int dlclose(void*) { return 0; }
 
 ScopedEnv::~ScopedEnv() {
   for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
@@ -29,21 +32,25 @@ void ScopedEnv::Set(const char* name, const char* value) {
 bool XServer::Start() {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  // The write end stays open in Xvfb, which writes its display number there.
-  const std::string fdText = std::to_string(fds[1]);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], fds[1]);  // clears close-on-exec
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const char* argv[] = {"Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
-  const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  pid_ = fork();
+  if (pid_ == 0) {
+    // Xvfb ends with the test program, however that ends, and writes its
+    // display number to the pipe once it takes connections. It must not
+    // reset when a test closes the last window: a window opened during a
+    // reset finds no server.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int out = dup(fds[1]);  // without close-on-exec
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    const std::string fdText = std::to_string(out);
+    execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
   close(fds[1]);
-  if (spawned != 0) {
-    std::fprintf(stderr, "cannot start Xvfb (is it installed? tools/deps.sh installs it)\n");
+  if (pid_ < 0) {
     close(fds[0]);
-    pid_ = -1;
     return false;
   }
   std::string number;
@@ -52,7 +59,7 @@ bool XServer::Start() {
   while (poll(&wait, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
   close(fds[0]);
   if (number.empty()) {
-    std::fprintf(stderr, "Xvfb did not say its display number\n");
+    std::fprintf(stderr, "Xvfb did not start (is it installed? tools/deps.sh installs it)\n");
     Stop();
     return false;
   }

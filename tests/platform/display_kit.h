@@ -24,7 +24,7 @@ class ScopedEnv {
   std::vector<Saved> saved_;
 };
 
-// An Xvfb of 1024x768x24 without TCP.
+// An Xvfb of 1024x768x24 without TCP that never resets.
 class XServer {
  public:
   static constexpr int kScreenWidth = 1024, kScreenHeight = 768;
