@@ -28,6 +28,7 @@
 #include "app/sim_totals.h"
 #include "core/actor.h"
 #include "core/game_state.h"
+#include "core/lineup_flow.h"
 #include "core/random.h"
 #include "engine/animation.h"
 #include "engine/object.h"
@@ -123,7 +124,16 @@ void ResetActors() {
 class Regression : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(GameKit_Enter(&folder_), 1); }
-  static void TearDownTestSuite() { GameKit_Leave(&folder_); }
+  static void TearDownTestSuite() {
+    // Nothing is left pointing into the game record GameKit_Leave frees: the
+    // line-up snapshot and the actors hold players of its rosters.
+    if (g_Game != nullptr) {
+      std::memset(static_cast<void*>(g_Game), 0, sizeof *g_Game);
+      Flow_SnapshotLineups(g_Game);
+    }
+    ResetActors();
+    GameKit_Leave(&folder_);
+  }
 
   void SetUp() override {
     saved_ = SaveGlobals();
@@ -133,6 +143,7 @@ class Regression : public ::testing::Test {
     ASSERT_GE(season_->numTeams, 2);
     // The game record as vrnl-sim allocates it: an earlier game leaves its
     // park, options and flags in it.
+    ASSERT_NE(g_Game, nullptr);
     std::memset(static_cast<void*>(g_Game), 0, sizeof *g_Game);
     ResetActors();
     Event_Reset();
