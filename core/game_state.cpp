@@ -1,8 +1,9 @@
 #include "core/game_state.h"
 
-#include "league/season_context.h"
-
 #include <cstdlib>
+#include <cstring>
+
+#include "league/season_context.h"
 
 GameState* g_Game = nullptr;
 
@@ -10,11 +11,17 @@ CAPI_RESULT Game_AllocRecord() {
   if (g_Game != nullptr) return CAPI_RESULT_OK;
   g_Game = static_cast<GameState*>(std::calloc(1, sizeof(GameState)));
   if (g_Game == nullptr) return CAPI_RESULT_GENERAL;
-  g_Game->leagueMode = LEAGUE_MODE_EXHIBITION;
+  Game_ClearRecord();
   return CAPI_RESULT_OK;
 }
 
 void Game_FreeRecord() {
   std::free(g_Game);
   g_Game = nullptr;
+}
+
+void Game_ClearRecord() {
+  if (g_Game == nullptr) return;
+  std::memset(static_cast<void*>(g_Game), 0, sizeof(GameState));
+  g_Game->leagueMode = LEAGUE_MODE_EXHIBITION;
 }

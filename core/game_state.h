@@ -94,3 +94,6 @@ extern GameState* g_Game;
 // Allocates the one zero-filled game record (once); 0, or 7 without memory.
 CAPI_RESULT Game_AllocRecord();
 void Game_FreeRecord();
+// Puts the record back as it was allocated: zero-filled, an exhibition.
+// Nothing without a record.
+void Game_ClearRecord();

@@ -1,15 +1,58 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the normal and the sanitizer configuration
-# and runs every test in both.
+# and runs every test in both: under CTest, one test to a process, then every
+# test program once more in one process with its tests shuffled.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# The order of the shuffled runs: a new one every day, printed, and set with
+# VRNL_SHUFFLE_SEED=N to run a failing order again.
+shuffle_seed=${VRNL_SHUFFLE_SEED:-$((10#$(date -u +%Y%m%d) % 99999 + 1))}
+
+# Runs each test program of a tests folder in one process with its tests in
+# the shuffled order, from that folder (where CTest runs them), side by side:
+# a test that passes only after another one, or only without it, fails here.
+# Shows the output of the programs that failed, less the tests that passed
+# (a crash leaves the test it crashed in last); 1 when any failed.
+run_shuffled() {
+  local tests=$1 logs program name rc failed=0
+  logs=$(mktemp -d)
+  echo "Shuffled runs of $tests/test_*: --gtest_shuffle --gtest_random_seed=$shuffle_seed"
+  for program in "$tests"/test_*; do
+    [[ -f $program && -x $program ]] || continue
+    name=${program##*/}
+    (
+      cd "$tests"
+      rc=0
+      "./$name" --gtest_shuffle --gtest_random_seed="$shuffle_seed" >"$logs/$name.log" 2>&1 || rc=$?
+      echo "$rc" >"$logs/$name.rc"
+    ) &
+  done
+  wait
+  for program in "$logs"/*.rc; do
+    name=$(basename "$program" .rc)
+    rc=$(<"$program")
+    [[ $rc == 0 ]] && continue
+    awk '/^\[ RUN/ { run = $0; next }
+         /^\[       OK \]/ { run = ""; next }
+         /^\[----------\]/ || /^$/ { next }
+         { if (run != "") print run; run = ""; print }
+         END { if (run != "") print run }' "$logs/$name.log"
+    echo "FAILED (exit $rc): cd $tests && ./$name --gtest_shuffle --gtest_random_seed=$shuffle_seed"
+    failed=1
+  done
+  rm -rf "$logs"
+  return "$failed"
+}
+
 "$top/tools/deps.sh"
 
 "$top/tools/build.sh" build
 ctest --test-dir "$top/build" -j "$jobs" --output-on-failure
+run_shuffled "$top/build/tests"
 
 "$top/tools/build.sh" build-asan -DVRNL_SANITIZE=ON -DVRNL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:abort_on_error=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$top/build-asan" -j "$jobs" --output-on-failure
+export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$top/build-asan" -j "$jobs" --output-on-failure
+run_shuffled "$top/build-asan/tests"

@@ -30,7 +30,7 @@ class DefenseTest : public ::testing::Test {
   void SetUp() override {
     Math_InitTrigTables();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    std::memset(g_Game, 0, sizeof(GameState));
+    Game_ClearRecord();
     GameReset_All();
     for (int s = 0; s < RUNNER_SLOTS; ++s) g_Runners[s].actor = s + ACTOR_BATTER;
     for (TuningRecord& t : g_Tuning) {

@@ -14,7 +14,7 @@ class GameRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    std::memset(static_cast<void*>(g_Game), 0, sizeof(GameState));
+    Game_ClearRecord();
     g_PlayoffProgress = {0, 0, 0};
     g_CalendarDay = 0;
   }

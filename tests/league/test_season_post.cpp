@@ -33,7 +33,7 @@ class SeasonPostTest : public ::testing::Test {
         for (LineupSlotId& e : set) e = {-1, 0};
     }
     ASSERT_EQ(CAPI_RESULT_OK, Game_AllocRecord());
-    std::memset(g_Game, 0, sizeof(GameState));
+    Game_ClearRecord();
     for (TeamGame& t : g_Game->teams)
       for (PlayerRecord& p : t.roster) p.playerId = -1;
     g_Game->teams[0].teamIndex = 3;

@@ -31,7 +31,7 @@ class TeamGameTest : public ::testing::Test {
   void SetUp() override {
     season = new Season();
     ASSERT_EQ(CAPI_RESULT_OK, Game_AllocRecord());
-    std::memset(g_Game, 0, sizeof(GameState));
+    Game_ClearRecord();
     for (int c = 0; c < SEASON_MAX_TEAMS; c++) ClearClub(c);
     Random_SetSeed(RANDOM_GAME, 12345);
     Debug_SetSink(CaptureTrace, &trace);
