@@ -149,7 +149,9 @@ int Prefs_Load(int keepAttract) {
   if (f == nullptr) return 0;
   std::vector<uint8_t> bytes(PREFS_FILE_BYTES);
   size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+  int unreadable = std::ferror(f);  // a folder of that name opens but cannot be read
   std::fclose(f);
+  if (unreadable != 0) return 0;
 
   ByteReader r;
   Bytes_InitReader(&r, bytes.data(), got);

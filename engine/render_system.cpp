@@ -5,6 +5,7 @@
 namespace {
 Picture s_front = {};
 int s_started = 0;
+int s_flips = 0;
 }  // namespace
 
 int GfxOpts_Load() { return 0; }
@@ -19,7 +20,12 @@ void Display_Stop() { s_started = 0; }
 
 int Display_IsStarted() { return s_started; }
 
-int GFX_FlipPage() { return Presenter_ShowPicture(&s_front) == 1 ? 0 : 1; }
+int GFX_FlipPage() {
+  ++s_flips;
+  return Presenter_ShowPicture(&s_front) == 1 ? 0 : 1;
+}
+
+int Display_FlipCount() { return s_flips; }
 
 Picture* Display_FrontPicture() { return &s_front; }
 

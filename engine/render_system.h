@@ -20,6 +20,8 @@ int Display_IsStarted();
 // Presents the finished frame: 0 success, 1 failure (no window). Without
 // a back-end, the front end's picture.
 int GFX_FlipPage();
+// How many pages were flipped since the program started.
+int Display_FlipCount();
 // The front end's 640x480 picture; black until painted.
 Picture* Display_FrontPicture();
 // Builds the 3-D game of the prepared game record: 0 success.
