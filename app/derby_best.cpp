@@ -10,8 +10,7 @@
 #include "core/game_state.h"
 #include "platform/fs.h"
 
-namespace {
-void WriteEntry(ByteWriter* w, const DerbyBestEntry& e) {
+void DerbyBest_WriteEntry(ByteWriter* w, const DerbyBestEntry& e) {
   Bytes_WriteI32(w, e.value);
   Bytes_WriteI32(w, e.teamIndex);
   Bytes_WriteI32(w, e.playerId);
@@ -21,7 +20,7 @@ void WriteEntry(ByteWriter* w, const DerbyBestEntry& e) {
   Bytes_WriteI32(w, e.windShown);
 }
 
-void ReadEntry(ByteReader* r, DerbyBestEntry* e) {
+void DerbyBest_ReadEntry(ByteReader* r, DerbyBestEntry* e) {
   e->value = Bytes_ReadI32(r);
   e->teamIndex = Bytes_ReadI32(r);
   e->playerId = Bytes_ReadI32(r);
@@ -31,6 +30,7 @@ void ReadEntry(ByteReader* r, DerbyBestEntry* e) {
   e->windShown = Bytes_ReadI32(r);
 }
 
+namespace {
 void ClearTables() {
   std::memset(g_Game->derbyScoreTable, 0, sizeof g_Game->derbyScoreTable);
   std::memset(g_Game->derbyLongestTable, 0, sizeof g_Game->derbyLongestTable);
@@ -43,8 +43,8 @@ int Derby_SaveBest() {
   uint8_t image[DERBY_BEST_FILE_BYTES];
   ByteWriter w;
   Bytes_InitWriter(&w, image, sizeof image);
-  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) WriteEntry(&w, g_Game->derbyScoreTable[i]);
-  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) WriteEntry(&w, g_Game->derbyLongestTable[i]);
+  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) DerbyBest_WriteEntry(&w, g_Game->derbyScoreTable[i]);
+  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) DerbyBest_WriteEntry(&w, g_Game->derbyLongestTable[i]);
   if (w.failed != 0 || w.pos != sizeof image) return 0;
   // Never half written: the table goes to a temporary file beside the
   // target first (never into a search directory).
@@ -67,7 +67,7 @@ int Derby_LoadBest() {
   }
   ByteReader r;
   Bytes_InitReader(&r, image, DERBY_BEST_FILE_BYTES);
-  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) ReadEntry(&r, &g_Game->derbyScoreTable[i]);
-  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) ReadEntry(&r, &g_Game->derbyLongestTable[i]);
+  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) DerbyBest_ReadEntry(&r, &g_Game->derbyScoreTable[i]);
+  for (int i = 0; i < DERBY_TABLE_ENTRIES; ++i) DerbyBest_ReadEntry(&r, &g_Game->derbyLongestTable[i]);
   return 1;
 }

@@ -4,6 +4,10 @@
 // little-endian, field by field).
 #pragma once
 
+struct ByteReader;
+struct ByteWriter;
+struct DerbyBestEntry;
+
 enum {
   DERBY_BEST_FILE_BYTES = 1120,
 };
@@ -18,3 +22,7 @@ int Derby_SaveBest();
 // unreadable or not exactly 1,120 bytes long gives zero-filled tables; a
 // table is never left half-read. 1 when the file was read, else 0.
 int Derby_LoadBest();
+// One entry of a table, its seven words (the preference file's derby
+// block holds the tables in the same form).
+void DerbyBest_WriteEntry(ByteWriter* w, const DerbyBestEntry& e);
+void DerbyBest_ReadEntry(ByteReader* r, DerbyBestEntry* e);

@@ -4,69 +4,58 @@
 // itself (replay pacing) cannot start another.
 #include "app/logic.h"
 
+#include "app/shell.h"
+#include "app/shell_front.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "engine/api/camera.h"
 #include "engine/api/replay.h"
 
-int32_t g_LogicCommand = LOGIC_NEW_GAME;
-AppGameState g_AppGame = {0, FLOW_CONTINUE, -1};
-
 namespace {
 const char* const kLogicTimer = "LOGIC";
 const int32_t kLogicStepMs = 33;
+const float kMilestoneMovieSeconds = 4.0f;
 
 enum { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
 
 // One game step by game type; another game type has no step.
-int RunGameStep(int mode) {
-  if (g_Game->gameType == GAME_TYPE_BASEBALL) return Flow_GameTick(mode);
-  if (g_Game->gameType == GAME_TYPE_DERBY) return Flow_DerbyTick(mode);
-  return FLOW_CONTINUE;
+int RunGameStep(int command) {
+  if (g_Game->gameType == GAME_TYPE_BASEBALL) return Flow_GameTick(command);
+  if (g_Game->gameType == GAME_TYPE_DERBY) return Flow_DerbyTick(command);
+  return g_Shell.logicStepResult;
 }
 
-void ApplyResult(int result) {
-  g_AppGame.lastResult = result;
-  switch (result) {
-    case FLOW_CONTINUE:
-      g_LogicCommand = LOGIC_NORMAL;
-      break;
-    case FLOW_GAME_OVER:
-    case FLOW_QUIT:
-      g_AppGame.running = 0;
-      break;
-    case FLOW_SUBSTITUTION:
-      g_AppGame.openScreenSide = g_Game->screenSide;
-      break;
-    case FLOW_REPLAY:
-      Replay_Enter();
-      break;
-    case FLOW_NET_WAITING:
-      g_LogicCommand = LOGIC_NET_WAIT;
-      break;
-    case FLOW_NET_BEGINS:
-      // The waiting steps skipped the new-game prologue (clock reset, the
-      // game's sounds and announcer), so the game proper begins with it.
-      g_LogicCommand = LOGIC_NEW_GAME;
-      break;
-    default:
-      break;
+void RunStep() {
+  if (g_Game->simulatedGame == 1) {
+    // No statistical step exists: such a game is complete at once.
+    g_Shell.appState = APP_STATE_STAT_GAME;
+  } else if (g_Game->replayPlaying == 0) {
+    g_Shell.logicStepResult = RunGameStep(g_Shell.logicCommand);
+  } else {
+    if (Replay_Tick() == 1) {
+      Replay_Exit();
+      g_Shell.logicCommand = LOGIC_AFTER_REPLAY;
+      g_Shell.logicStepResult = RunGameStep(LOGIC_AFTER_REPLAY);
+    }
+    CamScript_Tick();
   }
 }
 
-// One replay frame; when the replay has ended, the game step that follows it
-// (mode 3). Answers 1 when that step ran and its result is to be applied.
-int RunReplayFrame(int* result) {
-  int ended = Replay_Tick();
-  if (ended == 1) {
-    Replay_Exit();
-    g_LogicCommand = LOGIC_AFTER_REPLAY;
-    *result = RunGameStep(g_LogicCommand);
-  }
-  CamScript_Tick();
-  return ended == 1 ? 1 : 0;
+void EndGame(int reason) {
+  g_Shell.appState = APP_STATE_FRONTEND;
+  g_Shell.endReason = reason;
+  g_Shell.gameEndPending = 1;
+}
+
+void MilestoneAfterGame() {
+  int code = ShellFront_MilestoneCode();
+  if (code == -1 || g_Shell.endMovieRequested != 0) return;
+  Movie_Request(code, kMilestoneMovieSeconds, 1);
+  g_Shell.endMovieRequested = 1;
 }
 }  // namespace
+
+void Movie_Request(int, float, int) {}
 
 void Engine_CreateLogicTimers() {
   Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
@@ -75,32 +64,44 @@ void Engine_CreateLogicTimers() {
   }
 }
 
-void App_BeginGame() {
-  g_AppGame.running = 1;
-  g_AppGame.lastResult = FLOW_CONTINUE;
-  g_AppGame.openScreenSide = -1;
-  g_LogicCommand = LOGIC_NEW_GAME;
-}
-
-void App_ResumeFromScreen() {
-  g_AppGame.openScreenSide = -1;
-  g_LogicCommand = LOGIC_AFTER_SCREEN;
+void Logic_ApplyResult(int result) {
+  switch (result) {
+    case FLOW_CONTINUE:
+      g_Shell.logicCommand = LOGIC_NORMAL;
+      break;
+    case FLOW_GAME_OVER:
+      EndGame(END_REASON_GAME_OVER);
+      MilestoneAfterGame();
+      break;
+    case FLOW_QUIT:
+      EndGame(END_REASON_QUIT);
+      break;
+    case FLOW_SUBSTITUTION:
+      g_Shell.savedPausePhase = g_Game != nullptr ? g_Game->screenReason : 0;  // which screen: the pause phase
+      EndGame(END_REASON_SUSPENDED);
+      break;
+    case FLOW_REPLAY:
+      Replay_Enter();
+      break;
+    case FLOW_NET_BEGINS:
+      // The waiting steps skipped the new-game prologue (clock reset, the
+      // game's sounds and announcer), so the game proper begins with it.
+      g_Shell.logicCommand = LOGIC_NEW_GAME;
+      break;
+    default:
+      break;
+  }
 }
 
 void Logic_OnTimer(TimerSlot*, int32_t, uint32_t) {
   Timer_Reset(kLogicTimer);
+  if (g_Shell.gameEndPending != 0) return;
   Timer_Pause(kLogicTimer);
-  // No step without a game, after its end, or while a substitution screen
-  // is open.
-  if (g_Game != nullptr && g_AppGame.running == 1 && g_AppGame.openScreenSide < 0) {
-    int result = FLOW_CONTINUE;
-    int apply = 1;
-    if (g_Game->replayPlaying != 0) {
-      apply = RunReplayFrame(&result);
-    } else {
-      result = RunGameStep(g_LogicCommand);
-    }
-    if (apply == 1) ApplyResult(result);
+  if (g_Shell.appState == APP_STATE_GAME && g_Game != nullptr) RunStep();
+  if (g_Game != nullptr && (g_Game->simulatedGame == 1 || g_Game->replayPlaying != 0)) {
+    Timer_Resume(kLogicTimer);
+    return;
   }
+  Logic_ApplyResult(g_Shell.logicStepResult);
   Timer_Resume(kLogicTimer);
 }

@@ -52,9 +52,23 @@ struct ShellWords {
   int32_t configSwitch;      // "-config" (read by nothing)
   int32_t movieSwitch;       // "-movies" 1, "-nomovies" or neither 0
   int32_t lobbySwitch;       // "-lobby"
+  // A quit was among the events some pumping took out of the queue (a
+  // long front-end step pumps too and may not read the answer): the main
+  // loop ends at its next pass.
+  int32_t quitSeen;
+  // The frame-rate meter: frames since the last measurement, the last
+  // rate, and the "SYSTIME" reading of that measurement.
+  int32_t meterFrames;
+  int32_t meterRate;
+  int32_t meterLastMs;
 };
 
 extern ShellWords g_Shell;
 
 // Back to the words of a program that has just started.
 void Shell_Reset();
+
+// 1 once the engine has been shut down (a close arrived, perhaps while a
+// long step was pumping events): the game record is gone and the caller
+// must not touch it.
+int Shell_ShutDownBegun();

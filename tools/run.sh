@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, writes the run directory build/run/ and
-# runs the game's main job from it.
+# Installs what is missing, builds (which writes the data tree into
+# build/run/) and starts the game from build/run/.
+# The headless season runner stays available: from build/run/ run
+#   ../tools/vrnl-sim --games 1 --seed 7   (box score in BoxScore.txt)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/deps.sh"
 "$top/tools/build.sh" build
-run="$top/build/run"
-cd "$run"
-# The build has written the data tree; play one computer-against-computer
-# game with the real game core and show its box score.
-"$top/build/tools/vrnl-sim" --games 1 --seed 7
-cat "$run/BoxScore.txt"
+cd "$top/build/run"
+exec ./vrnl "$@"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/shell.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
@@ -29,16 +30,25 @@ class LogicTest : public ::testing::Test {
     g_Game->countdown = 1000.0f;
     g_Game->screenSide = 1;
     Engine_CreateLogicTimers();
-    App_BeginGame();
+    BeginGame();
   }
   void TearDown() override {
     Game_FreeRecord();
     Timer_ClearAll();
     Clock_UseReal();
     g_Flow = FlowGlobals{};
-    g_AppGame = AppGameState{0, 0, -1};
-    g_LogicCommand = LOGIC_NEW_GAME;
+    Shell_Reset();
   }
+
+  // What the front end does when a game starts.
+  static void BeginGame() {
+    g_Shell.appState = APP_STATE_GAME;
+    g_Shell.logicCommand = LOGIC_NEW_GAME;
+    g_Shell.logicStepResult = FLOW_CONTINUE;
+    g_Shell.gameEndPending = 0;
+  }
+  // A running game: the game state with no teardown due.
+  static int Running() { return g_Shell.appState == APP_STATE_GAME && g_Shell.gameEndPending == 0 ? 1 : 0; }
 
   static int Steps() { return g_Flow.netFrameNumber; }
   static void Advance(uint32_t ms) {
@@ -88,7 +98,7 @@ TEST_F(LogicTest, OneStepPerThirtyThreeMsAndLateTimeIsDropped) {
   EXPECT_EQ(Steps(), 0);
   Advance(1);
   EXPECT_EQ(Steps(), 1);
-  EXPECT_EQ(g_LogicCommand, LOGIC_NORMAL);  // the first step was mode 0
+  EXPECT_EQ(g_Shell.logicCommand, LOGIC_NORMAL);  // the first step was mode 0
   ExpectLogicRearmed();
 
   for (int i = 0; i < 5; ++i) Advance(33);
@@ -103,8 +113,8 @@ TEST_F(LogicTest, OneStepPerThirtyThreeMsAndLateTimeIsDropped) {
   EXPECT_EQ(Steps(), 7);
   Advance(1);
   EXPECT_EQ(Steps(), 8);
-  EXPECT_EQ(g_AppGame.running, 1);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_CONTINUE);
+  EXPECT_EQ(Running(), 1);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_CONTINUE);
 }
 
 TEST_F(LogicTest, GameOverStopsTheSteps) {
@@ -112,8 +122,11 @@ TEST_F(LogicTest, GameOverStopsTheSteps) {
   ASSERT_EQ(Steps(), 1);
   g_Game->countdown = 0.0f;
   Advance(33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_GAME_OVER);
-  EXPECT_EQ(g_AppGame.running, 0);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_GAME_OVER);
+  EXPECT_EQ(Running(), 0);
+  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
+  EXPECT_EQ(g_Shell.endReason, END_REASON_GAME_OVER);
+  EXPECT_EQ(g_Shell.gameEndPending, 1);
   int stepsAtEnd = Steps();
   for (int i = 0; i < 4; ++i) Advance(33);
   EXPECT_EQ(Steps(), stepsAtEnd);
@@ -124,8 +137,9 @@ TEST_F(LogicTest, QuitStopsTheSteps) {
   Advance(33);
   g_Flow.quitRequested = 1;
   Advance(33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_QUIT);
-  EXPECT_EQ(g_AppGame.running, 0);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_QUIT);
+  EXPECT_EQ(Running(), 0);
+  EXPECT_EQ(g_Shell.endReason, END_REASON_QUIT);
   EXPECT_EQ(g_Flow.quitRequested, 0);
   int stepsAtEnd = Steps();
   Advance(33);
@@ -136,21 +150,24 @@ TEST_F(LogicTest, SubstitutionScreenHoldsTheGameUntilResumedWithMode2) {
   Advance(33);
   g_Flow.leaveForScreen = 1;
   Advance(33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_SUBSTITUTION);
-  EXPECT_EQ(g_AppGame.openScreenSide, 1);
-  EXPECT_EQ(g_AppGame.running, 1);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_SUBSTITUTION);
+  EXPECT_EQ(g_Shell.endReason, END_REASON_SUSPENDED);
+  EXPECT_EQ(Running(), 0);
   int stepsAtScreen = Steps();
   for (int i = 0; i < 3; ++i) Advance(33);
   EXPECT_EQ(Steps(), stepsAtScreen);  // no step while the screen is open
 
-  App_ResumeFromScreen();
-  EXPECT_EQ(g_LogicCommand, LOGIC_AFTER_SCREEN);
-  EXPECT_EQ(g_AppGame.openScreenSide, -1);
+  // The front end's resume: the teardown ran, the step result went back to
+  // "continue" and the game state comes back with mode 2.
+  g_Shell.gameEndPending = 0;
+  g_Shell.logicStepResult = FLOW_CONTINUE;
+  g_Shell.appState = APP_STATE_GAME;
+  g_Shell.logicCommand = LOGIC_AFTER_SCREEN;
   Advance(33);
   EXPECT_EQ(Steps(), stepsAtScreen + 1);
   EXPECT_EQ(g_Flow.resumedStep, 1);      // the step ran in mode 2
   EXPECT_EQ(g_Flow.leaveForScreen, 0);
-  EXPECT_EQ(g_LogicCommand, LOGIC_NORMAL);
+  EXPECT_EQ(g_Shell.logicCommand, LOGIC_NORMAL);
   Advance(33);
   EXPECT_EQ(g_Flow.resumedStep, 0);
 }
@@ -160,7 +177,7 @@ TEST_F(LogicTest, ReplayRequestPlaysBackThenResumesWithMode3) {
   g_Flow.replayRequested = 1;
   int stepsBefore = Steps();
   Advance(33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_REPLAY);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_REPLAY);
   EXPECT_EQ(g_Game->replayPlaying, 1);
   EXPECT_EQ(g_Flow.replayRequested, 0);
   EXPECT_EQ(Steps(), stepsBefore);  // the request skipped the on-field part
@@ -168,38 +185,38 @@ TEST_F(LogicTest, ReplayRequestPlaysBackThenResumesWithMode3) {
   // Playback ends at its first tick; the game step follows in mode 3.
   Advance(33);
   EXPECT_EQ(g_Game->replayPlaying, 0);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_CONTINUE);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_CONTINUE);
   EXPECT_EQ(Steps(), stepsBefore + 1);
-  EXPECT_EQ(g_LogicCommand, LOGIC_NORMAL);
+  EXPECT_EQ(g_Shell.logicCommand, LOGIC_NORMAL);
   ExpectLogicRearmed();
 }
 
 TEST_F(LogicTest, NetworkStartWaitsThenBeginsWithTheNewGameStep) {
   // Alone on the network every machine is ready at the first waiting step.
-  g_LogicCommand = LOGIC_NET_WAIT;
+  g_Shell.logicCommand = LOGIC_NET_WAIT;
   Advance(33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_NET_BEGINS);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_NET_BEGINS);
   EXPECT_EQ(Steps(), 0);  // the waiting step ran nothing on the field
   // The waiting steps skipped the new-game prologue, so the game begins
   // with it.
-  EXPECT_EQ(g_LogicCommand, LOGIC_NEW_GAME);
+  EXPECT_EQ(g_Shell.logicCommand, LOGIC_NEW_GAME);
   g_Clock.stepHistory[0] = 99.0f;  // the prologue clears the clock
   Advance(33);
   EXPECT_EQ(Steps(), 1);
   EXPECT_NE(g_Clock.stepHistory[1], 99.0f);
-  EXPECT_EQ(g_LogicCommand, LOGIC_NORMAL);
+  EXPECT_EQ(g_Shell.logicCommand, LOGIC_NORMAL);
 }
 
 TEST_F(LogicTest, DerbyRunsTheDerbyStep) {
   g_Game->gameType = 1;
   g_Flow.quitRequested = 1;  // a baseball step would report this quit
   Advance(33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_CONTINUE);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_CONTINUE);
   EXPECT_EQ(g_Flow.quitRequested, 1);
   g_Flow.derbyQuitRequested = 1;
   Advance(33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_QUIT);
-  EXPECT_EQ(g_AppGame.running, 0);
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_QUIT);
+  EXPECT_EQ(Running(), 0);
 }
 
 TEST(LogicNoGame, NothingRunsBeforeAGameBegins) {
@@ -207,14 +224,14 @@ TEST(LogicNoGame, NothingRunsBeforeAGameBegins) {
   Timer_InitAll();
   Engine_CreateLogicTimers();
   ASSERT_EQ(g_Game, nullptr);
-  g_AppGame = AppGameState{1, 0, -1};
+  g_Shell.appState = APP_STATE_GAME;
   Clock_AdvanceMs(33);
   Timer_UpdateAll();  // no game record: the callback only re-arms
   int32_t ms = -1;
   EXPECT_EQ(Timer_GetMs("LOGIC", &ms), CAPI_RESULT_OK);
   EXPECT_EQ(ms, 33);
-  EXPECT_EQ(g_AppGame.lastResult, FLOW_CONTINUE);
-  g_AppGame = AppGameState{0, 0, -1};
+  EXPECT_EQ(g_Shell.logicStepResult, FLOW_CONTINUE);
+  Shell_Reset();
   Timer_ClearAll();
   Clock_UseReal();
 }

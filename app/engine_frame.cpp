@@ -1,0 +1,235 @@
+#include "app/engine_frame.h"
+
+#include <cstdio>
+
+#include "app/attract.h"
+#include "app/audio_levels.h"
+#include "app/game_app.h"
+#include "app/logic.h"
+#include "app/prefs.h"
+#include "app/shell.h"
+#include "app/shell_front.h"
+#include "core/ballpark.h"
+#include "core/cpu.h"
+#include "platform/fs.h"
+#include "core/flow.h"
+#include "core/game_clock.h"
+#include "core/game_state.h"
+#include "core/history.h"
+#include "core/input.h"
+#include "core/random.h"
+#include "core/timer.h"
+#include "core/tuning.h"
+#include "engine/api/camera.h"
+#include "engine/render_system.h"
+#include "hud/api/hud.h"
+#include "league/game_log.h"
+#include "league/stats.h"
+#include "platform/debug.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
+#include "platform/window.h"
+
+namespace {
+enum { GAME_TYPE_BASEBALL = 0 };
+const int kMeterFrames = 30;
+const float kFirstRunLogoSeconds = 10.0f;
+
+void QuitAfterFailedBuild(const char* caption) {
+  Display_Stop();
+  MsgBox_Show("PLOVAGameEngineCreateAll failed!", caption, MSGBOX_OK | MSGBOX_SYSTEM_MODAL);
+  EventRecord quit = {};
+  quit.kind = EVENT_QUIT;
+  Events_Inject(&quit);
+}
+
+// Everything of a built game goes; the game record stays for the next.
+void FullTearDown() {
+  g_Shell.gameSceneBuilt = 0;
+  History_Free();
+  if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_BASEBALL) GameLog_WriteSummary();
+  Window_SetCursorVisible(1);
+}
+
+void StartState() {
+  if (g_Shell.movieSwitch == 1 && g_Shell.lobbySwitch == 0) {
+    Movie_Request(2, File_Exists(PREFS_FILE_NAME) ? 0.0f : kFirstRunLogoSeconds, 1);
+  }
+  // No movie state ever follows a request, so the front end comes next
+  // whichever the switch says.
+  g_Shell.appState = APP_STATE_FRONTEND;
+}
+
+int FrontendState() {
+  if (g_Shell.gameEndPending != 0) {
+    Engine_TearDownGame();
+    g_Shell.gameEndPending = 0;
+    // The LOGIC callback applies the stored result in every state: the
+    // front end keeps it at "continue".
+    g_Shell.logicStepResult = FLOW_CONTINUE;
+  }
+  int result = ShellFront_Step(g_Shell.endReason);
+  g_Shell.frontendStepResult = result;
+  // A close can arrive while the step pumps events: the shutdown has then
+  // run under it, and the program ends.
+  if (Shell_ShutDownBegun()) return 1;
+  switch (result) {
+    case FRONTEND_STEP_QUIT:
+      return 1;
+    case FRONTEND_STEP_STAY:
+      g_Shell.endReason = END_REASON_FRONTEND;
+      break;
+    case FRONTEND_STEP_START_GAME:
+      if (g_Shell.appState != APP_STATE_STADIUM_VIEW) {
+        g_Shell.appState = APP_STATE_GAME;
+        g_Shell.logicCommand = LOGIC_NEW_GAME;
+      }
+      break;
+    case FRONTEND_STEP_RESUME_GAME:
+      g_Shell.appState = APP_STATE_GAME;
+      g_Shell.logicCommand = LOGIC_AFTER_SCREEN;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// The stadium view has no view control yet: it shows the scene until the
+// player leaves it through the front end.
+void StadiumViewState() {
+  GameClock_Tick();
+  Input_Update();
+  Camera_Update();
+  Engine_FrameTickNoEnd();
+}
+}  // namespace
+
+int Engine_StartUp() {
+  System_Init();
+  g_Shell.appState = APP_STATE_START;
+  g_Shell.endReason = END_REASON_STARTUP;
+  if (Game_AllocRecord() != CAPI_RESULT_OK) {
+    std::fprintf(stderr, "vrnl: not enough memory for the game record\n");
+    return 0;
+  }
+  AudioLevels_Load(g_Game->volumeLevels);
+  Attract_Arm();
+  Random_SeedFromClock();
+  Input_Reset();
+  App_FocusMainWindow();
+  GfxOpts_Load();
+  if (Display_Start(1) != 0) {
+    std::fprintf(stderr, "vrnl: the display could not be started\n");
+    return 0;
+  }
+  Engine_CreateLogicTimers();
+  return 1;
+}
+
+void Engine_MeterFrame() {
+  if (g_Game == nullptr || g_Game->battingSide < 0 || g_Game->battingSide > 1) return;
+  if (g_Tuning[g_Game->battingSide].debugText != 1) return;
+  if (++g_Shell.meterFrames < kMeterFrames) return;
+  int32_t now = 0;
+  Timer_GetMs("SYSTIME", &now);
+  int32_t average = (now - g_Shell.meterLastMs) / kMeterFrames;
+  g_Shell.meterRate = average == 0 ? 999 : 1000 / average;
+  g_Shell.meterLastMs = now;
+  g_Shell.meterFrames = 0;
+}
+
+void Engine_FrameTickNoEnd() {
+  Engine_MeterFrame();
+  Timer_UpdateAll();
+  // The scene is drawn here once the 3-D engine exists.
+  Timer_UpdateAll();
+  App_CheckResume();
+}
+
+int Engine_Frame() {
+  switch (g_Shell.appState) {
+    case APP_STATE_START:
+      StartState();
+      return 0;
+    case APP_STATE_FRONTEND:
+      return FrontendState();
+    case APP_STATE_GAME:
+      Engine_FrameTickNoEnd();
+      if (g_Shell.gameEndPending != 0) {
+        Engine_TearDownGame();
+        g_Shell.gameEndPending = 0;
+      }
+      return 0;
+    case APP_STATE_STADIUM_VIEW:
+      StadiumViewState();
+      return 0;
+    default:
+      if (g_Shell.appState < 0 || g_Shell.appState > APP_STATE_CREDITS) Debug_Print("Bad game mode\n");
+      return 0;
+  }
+}
+
+int App_CheckResume() {
+  if (g_Shell.appSuspended != 0) return 1;
+  if (g_Shell.appResumePending != 0) {
+    g_Shell.appResumePending = 0;
+    if (g_Shell.appState == APP_STATE_GAME) GameClock_Start();
+    return 1;
+  }
+  return GFX_FlipPage() == 0 ? 1 : 0;
+}
+
+void Engine_TearDownGame() {
+  if (g_Shell.endReason == END_REASON_SUSPENDED) {
+    if (g_Shell.gameSceneSuspended != 0) return;
+    g_Shell.gameSceneSuspended = 1;
+    GameClock_Stop();
+    Window_SetCursorVisible(1);
+    return;
+  }
+  if (g_Shell.gameSceneBuilt != 0) FullTearDown();
+}
+
+void GameEngineStart() {
+  if (g_Shell.gameSceneBuilt != 0) return;
+  g_Shell.gameSceneBuilt = 1;
+  Attract_Disarm();
+  Ballpark_Setup(g_Game);
+  if (g_Game->simulatedGame != 1) {
+    if (PLOVAGameEngineCreateAll() != 0) {
+      QuitAfterFailedBuild("GameEngineStart()");
+      return;
+    }
+    Input_BindSides();
+    Input_AttachDevices();
+  }
+  Game_Start();
+  Window_SetCursorVisible(0);
+}
+
+void GameEngineRestartFromPause() {
+  if (g_Shell.gameSceneSuspended == 0) return;
+  g_Shell.gameSceneSuspended = 0;
+  g_Game->screenReason = g_Shell.savedPausePhase;
+  if (PLOVAGameEngineCreateAll() != 0) {
+    QuitAfterFailedBuild("GameEngineRestartFromPause()");
+    return;
+  }
+  HUD_CreateAll();
+  Camera_RestoreBattingView();
+  Window_SetCursorVisible(0);
+}
+
+void Engine_ShutDown() {
+  if (g_Shell.engineShutDownDone != 0) return;
+  g_Shell.engineShutDownDone = 1;
+  if (g_Shell.appState == APP_STATE_FRONTEND || g_Shell.appState == APP_STATE_GAME) {
+    ShellFront_Leave(0);
+    if (g_Shell.appState == APP_STATE_GAME && g_Shell.gameSceneBuilt != 0) FullTearDown();
+    Display_Stop();
+  }
+  Input_Reset();
+  StatsDB_FreeAll();
+  Game_FreeRecord();
+}

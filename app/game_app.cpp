@@ -1,0 +1,116 @@
+// The program's start-up and main loop. The loop polls and never sleeps:
+// every pass runs one engine frame and one timer update unless the window
+// is in the background, then hands every waiting event to the window's
+// procedure.
+#include "app/game_app.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "app/engine_frame.h"
+#include "app/options.h"
+#include "app/registry.h"
+#include "app/shell.h"
+#include "app/shell_front.h"
+#include "core/timer.h"
+#include "platform/events.h"
+#include "platform/instance.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "platform/video.h"
+#include "platform/window.h"
+
+namespace {
+SettingsKey* s_registryKey = nullptr;
+int s_instanceHeld = 0;
+
+// Another copy runs in this run directory: bring it forward.
+void RaiseFirstCopy() {
+  MsgBox_Show("Varnel 2000 is already running.  Hit OK to go there.", APP_WINDOW_TITLE, MSGBOX_OK);
+  Instance_NotifyFirst();
+}
+}  // namespace
+
+int App_InitInstance(const char* commandLine) {
+  char runDir[4096];
+  if (getcwd(runDir, sizeof runDir) == nullptr) runDir[0] = '\0';
+  int instance = Instance_Acquire(runDir);
+  if (instance == 0) {
+    RaiseFirstCopy();
+    App_ExitInstance();
+    return APP_START_SECOND_COPY;
+  }
+  if (instance < 0) {
+    std::fprintf(stderr, "vrnl: %s\n", Instance_ErrorText());
+    App_ExitInstance();
+    return APP_EXIT_INSTANCE_FAILED;
+  }
+  s_instanceHeld = 1;
+  Options_Parse(commandLine);
+  int video = Window_Open(APP_WINDOW_TITLE, PICTURE_WIDTH, PICTURE_HEIGHT);
+  if (video != VIDEO_OK) {
+    if (video == VIDEO_NO_DISPLAY) {
+      std::fprintf(stderr, "vrnl: no display was found: %s\n", Video_ErrorText());
+    } else {
+      std::fprintf(stderr, "vrnl: the window could not be opened: %s\n", Video_ErrorText());
+    }
+    App_ExitInstance();
+    return video == VIDEO_NO_DISPLAY ? APP_EXIT_NO_DISPLAY : APP_EXIT_START_FAILED;
+  }
+  Window_SetCursorVisible(0);
+  // Without the settings key the program goes on.
+  if (Registry_CreateKey(&s_registryKey, APP_REGISTRY_PATH) != 0) s_registryKey = nullptr;
+  Timer_InitAll();
+  if (Engine_StartUp() == 0) {
+    App_ExitInstance();
+    return APP_EXIT_START_FAILED;
+  }
+  return APP_EXIT_OK;
+}
+
+void App_FocusMainWindow() { Window_Raise(); }
+
+int App_PumpMessages() {
+  Instance_Poll();
+  int quit = 0;
+  EventRecord e;
+  while (Events_Poll(&e) == 1) {
+    if (e.kind == EVENT_QUIT) {
+      quit = 1;
+      continue;
+    }
+    ShellFront_WindowProc(&e);
+  }
+  if (quit == 1) g_Shell.quitSeen = 1;
+  return quit;
+}
+
+int App_ServicePass() {
+  if (Engine_Frame() != 0) return 1;
+  Timer_UpdateAll();
+  return 0;
+}
+
+int App_Run() {
+  for (;;) {
+    if (g_Shell.appSuspended == 0 && App_ServicePass() != 0) break;
+    App_PumpMessages();
+    if (g_Shell.quitSeen != 0 || g_Shell.engineShutDownDone != 0) break;
+  }
+  return App_ExitInstance();
+}
+
+int App_ExitInstance() {
+  g_Shell.appSuspended = 1;
+  g_Shell.appExiting = 1;
+  Window_SetCursorVisible(1);
+  Engine_ShutDown();
+  Timer_ClearAll();
+  Window_Close();
+  Registry_CloseKey(s_registryKey);
+  s_registryKey = nullptr;
+  if (s_instanceHeld != 0) Instance_Release();
+  s_instanceHeld = 0;
+  return APP_EXIT_OK;
+}

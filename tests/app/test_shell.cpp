@@ -1,0 +1,377 @@
+// The shell's start-up words, engine frame and files, headless on the
+// manual clock.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/audio_levels.h"
+#include "app/engine_frame.h"
+#include "app/logic.h"
+#include "app/options.h"
+#include "app/prefs.h"
+#include "app/shell.h"
+#include "app/shell_front.h"
+#include "core/flow.h"
+#include "core/game_state.h"
+#include "core/timer.h"
+#include "core/tuning.h"
+#include "engine/render_system.h"
+#include "frontend/option_records.h"
+#include "platform/clock.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+TEST(ShellOptions, FoundBySubstringAndNoMoviesWins) {
+  struct Case {
+    const char* line;
+    int config, movies, lobby;
+  } cases[] = {
+      {"", 0, 0, 0},
+      {"-movies", 0, 1, 0},
+      {"-nomovies", 0, 0, 0},
+      {"-movies -nomovies", 0, 0, 0},
+      {"-nomovies -movies", 0, 0, 0},
+      {"x-lobbyist", 0, 0, 1},
+      {"-config", 1, 0, 0},
+      {"-Movies -CONFIG", 0, 0, 0},
+      {"a-configb -moviesz", 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Shell_Reset();
+    Options_Parse(c.line);
+    EXPECT_EQ(g_Shell.configSwitch, c.config) << c.line;
+    EXPECT_EQ(g_Shell.movieSwitch, c.movies) << c.line;
+    EXPECT_EQ(g_Shell.lobbySwitch, c.lobby) << c.line;
+  }
+  Shell_Reset();
+}
+
+TEST(ShellOptions, JoinsTheArgumentsAfterTheName) {
+  char a0[] = "vrnl", a1[] = "-no", a2[] = "movies";
+  char* argv[] = {a0, a1, a2};
+  EXPECT_EQ(Options_JoinCommandLine(3, argv), "-no movies");
+}
+
+// A front end that answers from a script and counts its calls.
+struct FakeFront {
+  std::vector<int> answers;
+  std::vector<int> reasons;
+  std::vector<int> leaves;
+};
+FakeFront* s_front = nullptr;
+int FakeStep(int reason) {
+  s_front->reasons.push_back(reason);
+  if (s_front->answers.empty()) return FRONTEND_STEP_STAY;
+  int a = s_front->answers.front();
+  s_front->answers.erase(s_front->answers.begin());
+  return a;
+}
+void FakeLeave(int mode) { s_front->leaves.push_back(mode); }
+
+class ShellFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Enter();
+    Clock_UseManual(1000);
+    Shell_Reset();
+    g_Flow = FlowGlobals{};
+    s_front = &front_;
+    ops_ = ShellFrontOps{FakeStep, FakeLeave, nullptr, nullptr, nullptr, nullptr};
+    ShellFront_Install(&ops_);
+    Timer_InitAll();
+    ASSERT_EQ(Engine_StartUp(), 1);
+  }
+  void TearDown() override {
+    Engine_ShutDown();
+    ShellFront_Install(nullptr);
+    s_front = nullptr;
+    Timer_ClearAll();
+    Clock_UseReal();
+    Shell_Reset();
+    g_Flow = FlowGlobals{};
+  }
+  // A game standing in its game-over wait (every step continues).
+  void StartWaitingGame() {
+    g_Game->gameType = 0;
+    g_Game->playState = g_Game->nextPlayState = PS_SPECIAL;
+    g_Game->specialKind = g_Game->nextSpecialKind = SK_GAME_OVER;
+    g_Game->countdown = 1000.0f;
+    g_Shell.appState = APP_STATE_GAME;
+    g_Shell.gameSceneBuilt = 1;
+  }
+  FakeFront front_;
+  ShellFrontOps ops_;
+  TempDir dir_;
+};
+
+TEST_F(ShellFrame, StartGoesToTheFrontEndWhateverTheMovieSwitch) {
+  for (int movies : {0, 1}) {
+    g_Shell.appState = APP_STATE_START;
+    g_Shell.movieSwitch = movies;
+    EXPECT_EQ(Engine_Frame(), 0);
+    EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND) << movies;
+  }
+}
+
+TEST_F(ShellFrame, FrontEndStepAnswersMoveTheState) {
+  struct Case {
+    int answer;
+    int startState;
+    int frame, state, command, reason;
+  } cases[] = {
+      {FRONTEND_STEP_QUIT, APP_STATE_FRONTEND, 1, APP_STATE_FRONTEND, 9, END_REASON_STARTUP},
+      {FRONTEND_STEP_STAY, APP_STATE_FRONTEND, 0, APP_STATE_FRONTEND, 9, END_REASON_FRONTEND},
+      {FRONTEND_STEP_START_GAME, APP_STATE_FRONTEND, 0, APP_STATE_GAME, LOGIC_NEW_GAME, END_REASON_STARTUP},
+      {FRONTEND_STEP_RESUME_GAME, APP_STATE_FRONTEND, 0, APP_STATE_GAME, LOGIC_AFTER_SCREEN, END_REASON_STARTUP},
+      {7, APP_STATE_FRONTEND, 0, APP_STATE_FRONTEND, 9, END_REASON_STARTUP},
+  };
+  for (const Case& c : cases) {
+    g_Shell.appState = c.startState;
+    g_Shell.endReason = END_REASON_STARTUP;
+    g_Shell.logicCommand = 9;
+    front_.answers = {c.answer};
+    EXPECT_EQ(Engine_Frame(), c.frame) << c.answer;
+    EXPECT_EQ(g_Shell.appState, c.state) << c.answer;
+    EXPECT_EQ(g_Shell.logicCommand, c.command) << c.answer;
+    EXPECT_EQ(g_Shell.endReason, c.reason) << c.answer;
+    EXPECT_EQ(g_Shell.frontendStepResult, c.answer);
+  }
+}
+
+TEST_F(ShellFrame, StepResultsMoveTheShellWords) {
+  struct Case {
+    int result;
+    int state, reason, pending, command;
+  } cases[] = {
+      {FLOW_CONTINUE, APP_STATE_GAME, -1, 0, LOGIC_NORMAL},
+      {FLOW_GAME_OVER, APP_STATE_FRONTEND, END_REASON_GAME_OVER, 1, -1},
+      {FLOW_QUIT, APP_STATE_FRONTEND, END_REASON_QUIT, 1, -1},
+      {FLOW_SUBSTITUTION, APP_STATE_FRONTEND, END_REASON_SUSPENDED, 1, -1},
+      {FLOW_NET_WAITING, APP_STATE_GAME, -1, 0, -1},
+      {FLOW_NET_BEGINS, APP_STATE_GAME, -1, 0, LOGIC_NEW_GAME},
+  };
+  for (const Case& c : cases) {
+    g_Shell.appState = APP_STATE_GAME;
+    g_Shell.endReason = -1;
+    g_Shell.gameEndPending = 0;
+    g_Shell.logicCommand = -1;
+    Logic_ApplyResult(c.result);
+    EXPECT_EQ(g_Shell.appState, c.state) << c.result;
+    EXPECT_EQ(g_Shell.endReason, c.reason) << c.result;
+    EXPECT_EQ(g_Shell.gameEndPending, c.pending) << c.result;
+    EXPECT_EQ(g_Shell.logicCommand, c.command) << c.result;
+  }
+}
+
+TEST_F(ShellFrame, AtMostOneStepPerTimerUpdateAndOvershootIsDropped) {
+  StartWaitingGame();
+  Clock_AdvanceMs(500);  // a very slow pass
+  Timer_UpdateAll();
+  EXPECT_EQ(g_Flow.netFrameNumber, 1);
+  Timer_UpdateAll();  // no time passed: no second step
+  EXPECT_EQ(g_Flow.netFrameNumber, 1);
+  Clock_AdvanceMs(32);
+  Timer_UpdateAll();
+  EXPECT_EQ(g_Flow.netFrameNumber, 1);
+  Clock_AdvanceMs(1);
+  Timer_UpdateAll();
+  EXPECT_EQ(g_Flow.netFrameNumber, 2);
+}
+
+TEST_F(ShellFrame, DeactivationStopsFramesAndTheFirstFrameAfterPresentsNothing) {
+  StartWaitingGame();
+  g_Shell.appSuspended = 1;
+  g_Shell.appResumePending = 1;
+  int flips = Display_FlipCount();
+  Clock_AdvanceMs(100);
+  EXPECT_EQ(App_CheckResume(), 1);
+  EXPECT_EQ(Display_FlipCount(), flips);
+  g_Shell.appSuspended = 0;  // reactivated
+  EXPECT_EQ(Engine_Frame(), 0);
+  EXPECT_EQ(Display_FlipCount(), flips);  // the first frame presents nothing
+  EXPECT_EQ(g_Shell.appResumePending, 0);
+  EXPECT_EQ(Engine_Frame(), 0);
+  EXPECT_EQ(Display_FlipCount(), flips + 1);
+}
+
+TEST_F(ShellFrame, AGameOverPresentsItsFrameThenTearsDown) {
+  StartWaitingGame();
+  g_Game->countdown = 0.0f;  // the next step ends the game
+  int flips = Display_FlipCount();
+  Clock_AdvanceMs(33);
+  EXPECT_EQ(Engine_Frame(), 0);
+  EXPECT_EQ(Display_FlipCount(), flips + 1);
+  EXPECT_EQ(g_Shell.endReason, END_REASON_GAME_OVER);
+  EXPECT_EQ(g_Shell.gameSceneBuilt, 0);  // torn down after the present
+  EXPECT_EQ(g_Shell.gameEndPending, 0);
+  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
+  EXPECT_NE(g_Game, nullptr);
+  EXPECT_EQ(Engine_Frame(), 0);
+  ASSERT_FALSE(front_.reasons.empty());
+  EXPECT_EQ(front_.reasons.back(), END_REASON_GAME_OVER);
+}
+
+TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {
+  StartWaitingGame();
+  GameEngineRestartFromPause();  // nothing suspended: nothing
+  EXPECT_EQ(g_Shell.gameSceneSuspended, 0);
+  Logic_ApplyResult(FLOW_SUBSTITUTION);
+  EXPECT_EQ(Engine_Frame(), 0);
+  EXPECT_EQ(g_Shell.gameSceneSuspended, 1);
+  EXPECT_EQ(g_Shell.gameSceneBuilt, 1);
+  GameEngineRestartFromPause();
+  EXPECT_EQ(g_Shell.gameSceneSuspended, 0);
+}
+
+TEST_F(ShellFrame, ShutDownRunsOnceAndACloseDuringTheStepEndsTheProgram) {
+  g_Shell.appState = APP_STATE_FRONTEND;
+  // The step pumps events and a close is among them.
+  ops_.Step = [](int) -> int {
+    Engine_ShutDown();
+    return FRONTEND_STEP_STAY;
+  };
+  EXPECT_EQ(Engine_Frame(), 1);
+  EXPECT_EQ(g_Game, nullptr);
+  ASSERT_EQ(front_.leaves.size(), 1u);
+  EXPECT_EQ(front_.leaves[0], 0);
+  Engine_ShutDown();
+  EXPECT_EQ(front_.leaves.size(), 1u);
+}
+
+TEST_F(ShellFrame, AFrameRateAverageOfZeroShows999) {
+  g_Game->battingSide = 0;
+  g_Tuning[0].debugText = 1;
+  for (int i = 0; i < 30; ++i) Engine_MeterFrame();
+  EXPECT_EQ(g_Shell.meterRate, 999);
+  for (int i = 0; i < 30; ++i) {
+    Clock_AdvanceMs(2);
+    Timer_UpdateAll();
+    Engine_MeterFrame();
+  }
+  EXPECT_EQ(g_Shell.meterRate, 500);
+  g_Tuning[0].debugText = 0;
+}
+
+void WriteFile(const char* name, const std::vector<uint8_t>& bytes) {
+  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
+  std::vector<uint8_t> out;
+  for (int32_t w : words) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
+  }
+  return out;
+}
+
+TEST(ShellAudioLevels, MissingShortAndOutOfRange) {
+  TempDir dir;
+  dir.Enter();
+  int32_t levels[AUDIO_LEVELS];
+  EXPECT_EQ(AudioLevels_Load(levels), 0);
+  for (int32_t v : levels) EXPECT_EQ(v, 5);
+  WriteFile(AUDIO_LEVELS_FILE_NAME, Words({3, -4, 12, 9, 0, 7, 1}));
+  EXPECT_EQ(AudioLevels_Load(levels), 1);
+  const int32_t want[] = {3, 0, 9, 9, 0, 7, 1};
+  for (int i = 0; i < AUDIO_LEVELS; ++i) EXPECT_EQ(levels[i], want[i]) << i;
+  std::vector<uint8_t> shortFile = Words({2, 8});
+  shortFile.push_back(1);  // half a word
+  WriteFile(AUDIO_LEVELS_FILE_NAME, shortFile);
+  EXPECT_EQ(AudioLevels_Load(levels), 1);
+  const int32_t wantShort[] = {2, 8, 5, 5, 5, 5, 5};
+  for (int i = 0; i < AUDIO_LEVELS; ++i) EXPECT_EQ(levels[i], wantShort[i]) << i;
+}
+
+class ShellPrefs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Enter();
+    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  }
+  void TearDown() override {
+    Game_FreeRecord();
+    g_PlayoffOptionRecord = {};
+    g_SeasonOptionRecord = {};
+  }
+  static long FileSize() {
+    FILE* f = std::fopen(PREFS_FILE_NAME, "rb");
+    if (f == nullptr) return -1;
+    std::fseek(f, 0, SEEK_END);
+    long n = std::ftell(f);
+    std::fclose(f);
+    return n;
+  }
+  TempDir dir_;
+};
+
+TEST_F(ShellPrefs, AFirstRunGetsDefaultsAndWritesTheWholeFile) {
+  EXPECT_EQ(Prefs_Load(0), 0);
+  Prefs_SetDefaults();
+  EXPECT_EQ(g_Game->scheduledInnings, 9);
+  EXPECT_EQ(g_Game->teams[1].teamIndex, 28);
+  EXPECT_EQ(g_Game->derbyScoreTable[19].stadiumIndex, 21);
+  EXPECT_EQ(g_SeasonOptionRecord.words[1], 162);
+  EXPECT_EQ(g_PlayoffOptionRecord.words[44], 2);
+  Prefs_Save();
+  EXPECT_EQ(FileSize(), PREFS_FILE_BYTES);
+}
+
+TEST_F(ShellPrefs, RoundTripsAndTheAttractWordsByMode) {
+  Prefs_SetDefaults();
+  g_Game->gamePace = 2;
+  g_Game->derbyLongestTable[3].windSpeed = 7.5f;
+  g_SeasonOptionRecord.words[40] = 123;
+  for (int i = 0; i < 5; ++i) g_Game->attractWords[i] = 10 + i;
+  Prefs_Save();
+  g_Game->gamePace = 0;
+  g_Game->derbyLongestTable[3].windSpeed = 0;
+  g_SeasonOptionRecord.words[40] = 0;
+  for (int i = 0; i < 5; ++i) g_Game->attractWords[i] = 50 + i;
+  ASSERT_EQ(Prefs_Load(1), 1);
+  EXPECT_EQ(g_Game->gamePace, 2);
+  EXPECT_EQ(g_Game->derbyLongestTable[3].windSpeed, 7.5f);
+  EXPECT_EQ(g_SeasonOptionRecord.words[40], 123);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g_Game->attractWords[i], 50 + i);  // kept
+  ASSERT_EQ(Prefs_Load(0), 1);
+  EXPECT_EQ(g_Game->attractWords[0], 0);       // switch
+  EXPECT_EQ(g_Game->attractWords[2], 120000);  // demo length
+  EXPECT_EQ(g_Game->attractWords[3], 0);       // armed
+  EXPECT_EQ(g_Game->attractWords[1], 11);      // the idle delay comes from the file
+}
+
+TEST_F(ShellPrefs, ShortAndLongFilesAreReadAsFarAsTheyGo) {
+  Prefs_SetDefaults();
+  g_Game->teams[1].wins = 77;
+  g_Game->gamePace = 2;
+  Prefs_Save();
+  std::ifstream in(PREFS_FILE_NAME, std::ios::binary);
+  std::vector<uint8_t> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(whole.size(), static_cast<size_t>(PREFS_FILE_BYTES));
+  // Cut inside the playoff options: both teams are read, the rest stays.
+  WriteFile(PREFS_FILE_NAME, std::vector<uint8_t>(whole.begin(), whole.begin() + 34900));
+  g_Game->teams[1].wins = 0;
+  g_Game->gamePace = 1;
+  ASSERT_EQ(Prefs_Load(1), 1);
+  EXPECT_EQ(g_Game->teams[1].wins, 77);
+  EXPECT_EQ(g_Game->gamePace, 1);
+  // Bytes past the end are ignored.
+  std::vector<uint8_t> longer = whole;
+  longer.resize(whole.size() + 500, 0xEE);
+  WriteFile(PREFS_FILE_NAME, longer);
+  ASSERT_EQ(Prefs_Load(1), 1);
+  EXPECT_EQ(g_Game->gamePace, 2);
+}
+
+TEST_F(ShellPrefs, AnUnwritableFolderGivesTheDefaults) {
+  Prefs_SetDefaults();
+  std::remove(PREFS_FILE_NAME);
+  ASSERT_EQ(std::system("mkdir -p exPrefs.bin"), 0);  // a folder where the file would go
+  Prefs_Save();
+  EXPECT_EQ(Prefs_Load(0), 0);
+}
+
+}  // namespace
