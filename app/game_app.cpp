@@ -80,7 +80,7 @@ int App_PumpMessages() {
       quit = 1;
       continue;
     }
-    ShellFront_WindowProc(&e);
+    if (ShellFront_WindowProc(&e) == 1) quit = 1;
   }
   if (quit == 1) g_Shell.quitSeen = 1;
   return quit;

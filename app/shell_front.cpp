@@ -23,8 +23,9 @@ void ShellFront_SetMode(int mode) {
 
 int ShellFront_GetMode() { return s_ops != nullptr && s_ops->GetMode != nullptr ? s_ops->GetMode() : 0; }
 
-void ShellFront_WindowProc(const EventRecord* event) {
-  if (s_ops != nullptr && s_ops->WindowProc != nullptr) s_ops->WindowProc(event);
+int ShellFront_WindowProc(const EventRecord* event) {
+  if (s_ops != nullptr && s_ops->WindowProc != nullptr) return s_ops->WindowProc(event);
+  return 0;
 }
 
 int ShellFront_MilestoneCode() {

@@ -12,7 +12,7 @@ struct ShellFrontOps {
   void (*Leave)(int exitMode);             // Frontend_Leave
   void (*SetMode)(int mode);               // Frontend_SetMode
   int (*GetMode)();                        // Frontend_GetMode
-  void (*WindowProc)(const EventRecord*);  // Frame_WindowProc
+  int (*WindowProc)(const EventRecord*);   // Frame_WindowProc: 1 ends the program
   int (*MilestoneCode)();                  // Season_GetMilestoneCode
 };
 
@@ -26,6 +26,7 @@ void ShellFront_Leave(int exitMode);
 void ShellFront_SetMode(int mode);
 // 0 without a front end.
 int ShellFront_GetMode();
-void ShellFront_WindowProc(const EventRecord* event);
+// 1 when the program is to end (the window was closed).
+int ShellFront_WindowProc(const EventRecord* event);
 // -1 (no milestone) without a front end.
 int ShellFront_MilestoneCode();

@@ -2,9 +2,9 @@
 // data kit has written the data tree.
 #include <string>
 
-#include "app/frontend_modes.h"
+#include "app/window/frontend_modes.h"
 #include "app/game_app.h"
-#include "app/main_frame.h"
+#include "app/window/main_frame.h"
 #include "app/options.h"
 #include "app/shell_front.h"
 
@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
       Frontend_Step, Frontend_Leave, Frontend_SetMode, Frontend_GetMode, Frame_WindowProc, Season_GetMilestoneCode,
   };
   ShellFront_Install(&front);
+  Frontend_InstallShell();
   std::string commandLine = Options_JoinCommandLine(argc, argv);
   int status = App_InitInstance(commandLine.c_str());
   if (status == APP_START_SECOND_COPY) return APP_EXIT_OK;

@@ -41,3 +41,18 @@ class XServer {
   pid_t pid_ = -1;
   std::string display_;
 };
+
+// One Xvfb for a whole test suite, with the environment pointing SDL at it
+// (DISPLAY set, Wayland and a forced driver cleared) while it runs.
+class SuiteDisplay {
+ public:
+  // Starts the server and sets the environment: false when it could not start.
+  bool Start();
+  // Puts the environment back and stops the server.
+  void Stop();
+  const XServer& server() const { return server_; }
+
+ private:
+  XServer server_;
+  ScopedEnv* env_ = nullptr;
+};

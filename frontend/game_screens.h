@@ -1,0 +1,80 @@
+// The front end's game screens as the main screen and the after-game
+// dispatch open them, each a modal screen whose DoModal answers the button
+// that closed it. Until their pages are drawn they are the least that keeps
+// the program going:
+//   CGameSetup_Dialog   answers "PLAY BALL!" at once with the current
+//                       exhibition settings: two clubs of the loaded roster
+//                       set (those of "exPrefs.bin" as loaded into the game
+//                       record, else home club 2 against visitors 28), both
+//                       managed by the computer; the game is prepared and
+//                       started through the shell;
+//   CLineUp_Dialog,     run their resume action at once, so a game
+//   CBullpen_Dialog     suspended from the pause menu goes on;
+//   CPrefsSheet, CBoxScore_Dialog, CHR_HallOfFame   close at once.
+// Every screen notes its name as the last one opened (the log and the
+// tests read it) and counts as open while it runs.
+#pragma once
+#include <cstdint>
+
+// Button codes a screen answers.
+enum { SCREEN_ANSWER_OK = 1, SCREEN_ANSWER_CANCEL = 2, SCREEN_ANSWER_PLAY_BALL = SCREEN_ANSWER_OK };
+
+// The clubs of an exhibition when the preference file named none.
+enum { SETUP_DEFAULT_HOME_CLUB = 2, SETUP_DEFAULT_VISITOR_CLUB = 28 };
+
+// 1 while a modal front-end screen runs.
+extern int32_t g_FrontendScreenOpen;
+// The stadium view's return-to-screen code, 0 none (no screen sets it yet).
+extern int32_t g_StadiumReturnCode;
+
+// The class name of the screen opened last, "" before any.
+const char* FrontendScreen_LastOpened();
+// Forgets it (tests).
+void FrontendScreen_ResetLog();
+// What a screen with nothing to show yet does: notes its name and answers
+// SCREEN_ANSWER_CANCEL.
+int FrontendScreen_CloseAtOnce(const char* name);
+
+// Reopens the screen the stadium view's return code names and clears the
+// code: 1 when a screen was opened.
+int Frontend_ReturnFromStadiumView();
+// Prepares the line-up screen of a suspended game.
+void Game_SetupMode();
+
+class CGameSetup_Dialog {
+ public:
+  int DoModal();
+};
+
+class CLineUp_Dialog {
+ public:
+  explicit CLineUp_Dialog(int firstSide = 0) : firstSide_(firstSide) {}
+  int DoModal();
+
+ private:
+  int firstSide_;
+};
+
+class CBullpen_Dialog {
+ public:
+  explicit CBullpen_Dialog(int side = 0) : side_(side) {}
+  int DoModal();
+
+ private:
+  int side_;
+};
+
+class CPrefsSheet {
+ public:
+  int DoModal();
+};
+
+class CBoxScore_Dialog {
+ public:
+  int DoModal();
+};
+
+class CHR_HallOfFame {
+ public:
+  int DoModal();
+};

@@ -1,0 +1,45 @@
+#include "frontend/resource_art.h"
+
+#include <cstdio>
+
+#include "platform/debug.h"
+
+void ResourceArt_Size(int id, int* width, int* height) {
+  switch (id) {
+    case 108: case 112: case 124: case 151: case 223:
+    case 520: case 521: case 522: case 523:
+      *width = 640;
+      *height = 480;
+      return;
+    case 534: case 535:
+      *width = 287;
+      *height = 80;
+      return;
+    default:
+      *width = 287;
+      *height = 112;
+      return;
+  }
+}
+
+void ResourceArt_Placeholder(int width, int height, Bitmap* out) {
+  out->width = width < 1 ? 1 : width;
+  out->height = height < 1 ? 1 : height;
+  out->pixels.assign(static_cast<size_t>(out->width) * out->height, 0x202830u);
+  for (int y = 0; y < out->height; ++y)
+    for (int x = 0; x < out->width; ++x)
+      if (x < 2 || y < 2 || x >= out->width - 2 || y >= out->height - 2)
+        out->pixels[static_cast<size_t>(y) * out->width + x] = 0x8090A0u;
+}
+
+int ResourceArt_Load(int id, Bitmap* out) {
+  char name[48];
+  std::snprintf(name, sizeof name, "Art/Frontend/%d.bmp", id);
+  const int error = Bitmap_Load(name, out);
+  if (error == BITMAP_OK) return 1;
+  Debug_Print("%s: %s; a placeholder is shown\n", name, Bitmap_ErrorText(error));
+  int w, h;
+  ResourceArt_Size(id, &w, &h);
+  ResourceArt_Placeholder(w, h, out);
+  return 0;
+}

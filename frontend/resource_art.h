@@ -1,0 +1,17 @@
+// The front end's pictures by resource number: "Art/Frontend/<id>.bmp" as
+// the data kit writes them, read with the bitmap reader. A picture that is
+// missing or refused never stops the front end: the loader logs why and
+// hands back a placeholder of the resource's usual size (a plain dark
+// panel with a lighter frame), so the screen is still laid out.
+#pragma once
+
+#include "frontend/bitmap.h"
+
+// The usual size of a resource: 640x480 backgrounds and start-up cards,
+// 287x80 season-end badges, 287x112 hover pictures (the default).
+void ResourceArt_Size(int id, int* width, int* height);
+// "Art/Frontend/<id>.bmp" into out: 1 when read, 0 when out holds the
+// placeholder.
+int ResourceArt_Load(int id, Bitmap* out);
+// The placeholder of a size (sides of 1 and more; less is taken as 1).
+void ResourceArt_Placeholder(int width, int height, Bitmap* out);
