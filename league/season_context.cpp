@@ -6,6 +6,7 @@
 
 PlayoffProgress g_PlayoffProgress = {0, 0, 0};
 int32_t g_CalendarDay = 0;
+char g_RosterSetPath[ROSTER_SET_PATH_CHARS] = "";
 PlayerRecord* g_InjuryNoticePlayer = nullptr;
 
 void SeasonContext_Reset() {

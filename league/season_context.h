@@ -43,3 +43,9 @@ enum { SAVES_GAME_NAME_CHARS = 64 };
 // current day plus 1; the larger club index first. Without a game record out
 // becomes empty.
 void Saves_FormatGameName(char* out);
+
+// The folder of the roster set or season to load next ("Stats//Rom//Demo",
+// or the folder a saved season was opened from): written by the roster
+// picker and the set-up screens, read where a season is loaded.
+enum { ROSTER_SET_PATH_CHARS = 260 };
+extern char g_RosterSetPath[ROSTER_SET_PATH_CHARS];

@@ -11,7 +11,8 @@ SDL_Window* g_boxWindow = nullptr;  // the window the box is modal in
 
 int DefaultAnswer(int flags) {
   switch (flags & 0xF) {
-    case MSGBOX_YESNO: return MSGBOX_ANSWER_YES;
+    case MSGBOX_YESNO:
+    case MSGBOX_YESNOCANCEL: return MSGBOX_ANSWER_YES;
     default: return MSGBOX_ANSWER_OK;
   }
 }
@@ -25,6 +26,11 @@ int Buttons(int flags, SDL_MessageBoxButtonData* out) {
       out[0] = {enter, MSGBOX_ANSWER_YES, "Yes"};
       out[1] = {escape, MSGBOX_ANSWER_NO, "No"};
       return 2;
+    case MSGBOX_YESNOCANCEL:
+      out[0] = {enter, MSGBOX_ANSWER_YES, "Yes"};
+      out[1] = {0, MSGBOX_ANSWER_NO, "No"};
+      out[2] = {escape, MSGBOX_ANSWER_CANCEL, "Cancel"};
+      return 3;
     case MSGBOX_OKCANCEL:
       out[0] = {enter, MSGBOX_ANSWER_OK, "OK"};
       out[1] = {escape, MSGBOX_ANSWER_CANCEL, "Cancel"};
@@ -34,7 +40,7 @@ int Buttons(int flags, SDL_MessageBoxButtonData* out) {
 }
 
 int ShowInWindow(const char* text, const char* caption, int flags) {
-  SDL_MessageBoxButtonData buttons[2];
+  SDL_MessageBoxButtonData buttons[3];
   SDL_MessageBoxData box = {};
   box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
   box.window = g_boxWindow;

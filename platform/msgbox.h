@@ -11,6 +11,7 @@
 enum {
   MSGBOX_OK = 0,        // one OK button
   MSGBOX_OKCANCEL = 1,
+  MSGBOX_YESNOCANCEL = 3,  // Escape answers Cancel
   MSGBOX_YESNO = 4,
   MSGBOX_SYSTEM_MODAL = 0x1000,
 };

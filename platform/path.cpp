@@ -152,3 +152,13 @@ int Path_MakeParentDirs(const char* name) {
   *slash = '\0';
   return Path_MakeDirs(path);
 }
+
+int App_GetMediaDrive() { return 0; }
+
+void Path_FormatDriveRoot(int drive, char* buffer) {
+  if (buffer == nullptr) return;
+  buffer[0] = static_cast<char>(64 + drive);
+  buffer[1] = ':';
+  buffer[2] = '\\';
+  buffer[3] = '\0';
+}

@@ -32,3 +32,11 @@ int Path_MakeParentDirs(const char* name);
 int Path_GetCurrentDir(char* buffer, size_t size);
 // Changes the current directory to the resolved path: non-zero on success.
 int Path_SetCurrentDir(const char* path);
+
+// The media drive (1 = A) from which the sound streams may also be read.
+// Nothing sets it: always 0.
+int App_GetMediaDrive();
+// Writes the root of a drive, "%c:\" with the letter of code 64 + drive
+// (1 gives "A:\", which the resolver maps to the run directory), into
+// buffer (at least 4 bytes).
+void Path_FormatDriveRoot(int drive, char* buffer);

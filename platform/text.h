@@ -1,20 +1,22 @@
-// Text drawn into a picture at run time (the front end's menu bar): one
-// line of UTF-8 in DejaVu Sans at a pixel size, anti-aliased over what the
-// picture holds. The font is looked for in $VRNL_FONT, then in the usual
-// places of the DejaVu package; without it nothing is drawn and the
-// measures fall back to a fixed advance, so layouts stay usable.
+// Text painted into the front end's 640x480 picture: one proportional face
+// (DejaVu Sans, from the system's fonts or the folder VRNL_FONT_DIR names)
+// at a pixel size of the caller's choosing, antialiased over what is there.
+// Needs no window. Without the font every call draws nothing and measures 0,
+// so a screen still works, only without its words.
 #pragma once
 #include <cstdint>
 
-#include "platform/presenter.h"
+struct Picture;
 
-// 1 when the font could be opened (opened on first use).
-int Text_Available();
-// The width in pixels the text takes at the size; without the font
-// (size + 1) / 2 a character.
-int Text_Measure(const char* utf8, int pixelSize);
-// Draws the text with its top-left corner at (x, y), clipped to the
-// picture: the width drawn, 0 without the font or text.
-int Text_Draw(Picture* picture, int x, int y, const char* utf8, int pixelSize, uint32_t xrgb);
-// Closes the fonts (they open again when next needed).
-void Text_Shutdown();
+enum { TEXT_SIZE_MIN = 6, TEXT_SIZE_MAX = 72 };
+
+// 1 when the face can be loaded (once; later calls answer from memory).
+int Text_IsAvailable();
+// Draws utf8 with its top-left corner at (x, y) in the colour 0x00RRGGBB,
+// clipped to the picture and, when clipWidth > 0, to clipWidth pixels from
+// x. The width drawn; 0 without the font or for empty text. Sizes outside
+// TEXT_SIZE_MIN..TEXT_SIZE_MAX are clamped.
+int Text_Draw(Picture* picture, int x, int y, const char* utf8, uint32_t xrgb, int sizePx, int clipWidth);
+// The width and line height the text would take (0 without the font).
+int Text_Width(const char* utf8, int sizePx);
+int Text_LineHeight(int sizePx);

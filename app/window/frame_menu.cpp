@@ -55,12 +55,12 @@ std::string Plain(const char* text) {
   return out;
 }
 
-int TitleWidth(const FrameMenuGroup& g) { return Text_Measure(Plain(g.title).c_str(), FRAME_MENU_TEXT_SIZE) + 2 * kTitlePad; }
+int TitleWidth(const FrameMenuGroup& g) { return Text_Width(Plain(g.title).c_str(), FRAME_MENU_TEXT_SIZE) + 2 * kTitlePad; }
 
 int ListWidth(const FrameMenuGroup& g) {
   int w = 120;
   for (int i = 0; i < g.count; ++i) {
-    const int iw = Text_Measure(Plain(g.items[i].text).c_str(), FRAME_MENU_TEXT_SIZE) + 2 * kListPad;
+    const int iw = Text_Width(Plain(g.items[i].text).c_str(), FRAME_MENU_TEXT_SIZE) + 2 * kListPad;
     if (iw > w) w = iw;
   }
   return w;
@@ -80,12 +80,12 @@ void FillRect(Picture* p, int left, int top, int right, int bottom, uint32_t c) 
 // The text without its "&", and the mnemonic letter underlined.
 void DrawLabel(Picture* p, int x, int y, const char* text, uint32_t colour) {
   const std::string plain = Plain(text);
-  Text_Draw(p, x, y, plain.c_str(), FRAME_MENU_TEXT_SIZE, colour);
+  Text_Draw(p, x, y, plain.c_str(), colour, FRAME_MENU_TEXT_SIZE, 0);
   const char* amp = std::strchr(text, '&');
   if (amp == nullptr || amp[1] == 0) return;
   const std::string before = Plain(std::string(text, amp - text).c_str());
-  const int ux = x + Text_Measure(before.c_str(), FRAME_MENU_TEXT_SIZE);
-  const int uw = Text_Measure(std::string(1, amp[1]).c_str(), FRAME_MENU_TEXT_SIZE);
+  const int ux = x + Text_Width(before.c_str(), FRAME_MENU_TEXT_SIZE);
+  const int uw = Text_Width(std::string(1, amp[1]).c_str(), FRAME_MENU_TEXT_SIZE);
   FillRect(p, ux, y + FRAME_MENU_TEXT_SIZE + 2, ux + uw, y + FRAME_MENU_TEXT_SIZE + 3, colour);
 }
 

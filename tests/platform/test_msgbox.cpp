@@ -20,5 +20,8 @@ TEST(MsgBox, PresenterSeesTheBoxAndHeadlessRunsLogIt) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(MsgBox_Show("CoInitialize Failed.", "Varnel 2000", MSGBOX_OK), MSGBOX_ANSWER_OK);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Varnel 2000] CoInitialize Failed.\n");
+  testing::internal::CaptureStderr();
   EXPECT_EQ(MsgBox_Show("Quit?", "Varnel 2000", MSGBOX_YESNO), MSGBOX_ANSWER_YES);
+  EXPECT_EQ(MsgBox_Show("Replace it?", "Varnel 2000", MSGBOX_YESNOCANCEL), MSGBOX_ANSWER_YES);
+  testing::internal::GetCapturedStderr();
 }

@@ -49,6 +49,14 @@ TEST_F(PathTest, AbsoluteNamesAndDrivePrefixes) {
   Path_SetRunDir(dir.path().c_str());
   EXPECT_EQ(Resolve("C:\\Stats\\Rom\\Demo"), dir.path() + "/Stats/Rom/Demo");
   EXPECT_EQ(Resolve("c:/art"), dir.path() + "/Art");
+  // The media drive is never set, and a drive root resolves like any prefix.
+  EXPECT_EQ(App_GetMediaDrive(), 0);
+  char root[4];
+  for (int drive : {1, 3, 26}) {
+    Path_FormatDriveRoot(drive, root);
+    EXPECT_EQ(std::string(root), std::string(1, static_cast<char>('A' + drive - 1)) + ":\\");
+    EXPECT_EQ(Resolve(std::string(root) + "Stats"), dir.path() + "/Stats");
+  }
   Path_SetRunDir("");
 }
 
