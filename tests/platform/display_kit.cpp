@@ -83,3 +83,18 @@ std::vector<unsigned> XServer::ReadScreen(int x, int y, int width, int height) c
   if (pixels.size() != static_cast<size_t>(width) * height) pixels.clear();
   return pixels;
 }
+
+bool SuiteDisplay::Start() {
+  if (!server_.Start()) return false;
+  env_ = new ScopedEnv;
+  env_->Set("DISPLAY", server_.display().c_str());
+  env_->Set("WAYLAND_DISPLAY", nullptr);
+  env_->Set("SDL_VIDEODRIVER", nullptr);
+  return true;
+}
+
+void SuiteDisplay::Stop() {
+  delete env_;
+  env_ = nullptr;
+  server_.Stop();
+}

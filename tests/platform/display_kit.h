@@ -41,3 +41,20 @@ class XServer {
   pid_t pid_ = -1;
   std::string display_;
 };
+
+// A test suite's private X server made SDL's display: started in
+// SetUpTestSuite, stopped (the environment put back) in TearDownTestSuite.
+class SuiteDisplay {
+ public:
+  // Starts the server and points DISPLAY at it (no Wayland, SDL's own
+  // choice of driver): false when the server could not start.
+  bool Start();
+  void Stop();
+  // ":N", empty while not started.
+  const std::string& display() const { return server_.display(); }
+  const XServer& server() const { return server_; }
+
+ private:
+  XServer server_;
+  ScopedEnv* env_ = nullptr;
+};

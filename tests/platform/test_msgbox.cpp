@@ -22,5 +22,4 @@ TEST(MsgBox, PresenterSeesTheBoxAndHeadlessRunsLogIt) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Varnel 2000] CoInitialize Failed.\n");
   EXPECT_EQ(MsgBox_Show("Quit?", "Varnel 2000", MSGBOX_YESNO), MSGBOX_ANSWER_YES);
   EXPECT_EQ(MsgBox_Show("Replace it?", "Varnel 2000", MSGBOX_YESNOCANCEL), MSGBOX_ANSWER_YES);
-  testing::internal::GetCapturedStderr();
 }

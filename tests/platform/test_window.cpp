@@ -111,16 +111,10 @@ TEST(WindowTransform, KeepsThePictureShapeCentredAndMapsBothWays) {
 class WindowOnX : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    server_ = new XServer;
-    if (!server_->Start()) return;
-    env_ = new ScopedEnv;
-    env_->Set("DISPLAY", server_->display().c_str());
-    env_->Set("WAYLAND_DISPLAY", nullptr);
-    env_->Set("SDL_VIDEODRIVER", nullptr);
+    server_ = new SuiteDisplay;
+    server_->Start();
   }
   static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
     server_->Stop();
     delete server_;
     server_ = nullptr;
@@ -134,11 +128,9 @@ class WindowOnX : public testing::Test {
     Window_Close();
     Events_Clear();
   }
-  static XServer* server_;
-  static ScopedEnv* env_;
+  static SuiteDisplay* server_;
 };
-XServer* WindowOnX::server_ = nullptr;
-ScopedEnv* WindowOnX::env_ = nullptr;
+SuiteDisplay* WindowOnX::server_ = nullptr;
 
 TEST_F(WindowOnX, OpensBorderless640x480OnX11) {
   EXPECT_STREQ(Video_DriverName(), "x11");
@@ -161,7 +153,7 @@ TEST_F(WindowOnX, ThePictureReachesTheScreenPixelForPixel) {
   const int x = (XServer::kScreenWidth - PICTURE_WIDTH) / 2, y = (XServer::kScreenHeight - PICTURE_HEIGHT) / 2;
   int bad = -1;
   for (int tries = 0; tries < 10 && bad != 0; ++tries) {
-    std::vector<unsigned> screen = server_->ReadScreen(x, y, PICTURE_WIDTH, PICTURE_HEIGHT);
+    std::vector<unsigned> screen = server_->server().ReadScreen(x, y, PICTURE_WIDTH, PICTURE_HEIGHT);
     bad = Mismatches(std::vector<uint32_t>(screen.begin(), screen.end()), *picture);
     if (bad != 0) Presenter_ShowPicture(picture.get());
   }
