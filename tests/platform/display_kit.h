@@ -50,6 +50,8 @@ class SuiteDisplay {
   bool Start();
   // Puts the environment back and stops the server.
   void Stop();
+  // ":N", empty while not started.
+  const std::string& display() const { return server_.display(); }
   const XServer& server() const { return server_; }
 
  private:
