@@ -89,10 +89,13 @@ void ArtParts_TitleBand(KitCanvas* c, int h, int w, const char* title, const cha
   KitCanvas_FillRect(c, 0, 0, c->width, h, ART_BAND);
   KitCanvas_FillRect(c, 0, h - 5, c->width, 3, ART_GOLD + 10);
   KitCanvas_FillRect(c, 0, h - 2, c->width, 2, ART_NAVY + 0);
-  int titleH = subtitle ? h * 62 / 100 : h - 6;
-  ArtParts_Text(c, KIT_FONT_SERIF_BOLD, 40, ART_T_SHADOW_ON_NAVY, 33, 6, w, titleH, title);
-  ArtParts_Text(c, KIT_FONT_SERIF_BOLD, 40, ART_T_GOLD_ON_NAVY, 31, 4, w, titleH, title);
-  if (subtitle) ArtParts_Text(c, KIT_FONT_SANS, 16, ART_T_GREY_ON_NAVY, 31, titleH, w, h - 8 - titleH, subtitle);
+  // The program draws its menu bar over the band's top rows.
+  int top = ART_MENU_BAR_HEIGHT;
+  int titleH = subtitle ? (h - top) * 62 / 100 : h - top - 6;
+  ArtParts_Text(c, KIT_FONT_SERIF_BOLD, 40, ART_T_SHADOW_ON_NAVY, 33, top + 2, w, titleH, title);
+  ArtParts_Text(c, KIT_FONT_SERIF_BOLD, 40, ART_T_GOLD_ON_NAVY, 31, top, w, titleH, title);
+  if (subtitle)
+    ArtParts_Text(c, KIT_FONT_SANS, 16, ART_T_GREY_ON_NAVY, 31, top + titleH, w, h - 8 - top - titleH, subtitle);
 }
 
 void ArtParts_Baseball(KitCanvas* c, int cx, int cy, int r) {

@@ -7,7 +7,11 @@
 
 // Navy shading over the whole canvas, with faint pinstripes.
 void ArtParts_Backdrop(KitCanvas* c);
-// A band across the top, h pixels high: the title in gold serif capitals,
+// The rows at the top of a front-end background that the program's menu bar
+// covers (its height in the program's frame menu).
+enum { ART_MENU_BAR_HEIGHT = 20 };
+
+// A band across the top, h pixels high, its text below the menu bar's rows: the title in gold serif capitals,
 // a gold rule beneath; the subtitle, when given, in grey under the title.
 // The title sits in the band's left w pixels.
 void ArtParts_TitleBand(KitCanvas* c, int h, int w, const char* title, const char* subtitle);
