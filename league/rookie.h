@@ -18,6 +18,11 @@ enum {
   ROOKIE_MODEL_COLUMNS = 10,
   ROOKIE_NAME_CHARS = 16,  // with the terminating zero
   ROOKIE_SKIP_LIMIT = 1000,
+  // The most rows of a model table and names of a name list a file may
+  // announce: far above any real file, and a table that is allocated whole
+  // before its rows are read must not take whatever a damaged count asks.
+  ROOKIE_MAX_MODEL_ROWS = 10000,
+  ROOKIE_MAX_NAMES = 100000,
 };
 
 #define ROOKIE_BATTER_MODEL_FILE "STATS\\Batter Max Ability.csv"

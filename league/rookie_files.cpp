@@ -79,6 +79,11 @@ int Rookie_ReadModelFile(const char* name, int columns, RookieModelRow** out) {
     LoadError_Set(name, "the file does not begin with its row count");
     return 0;
   }
+  if (count > ROOKIE_MAX_MODEL_ROWS) {
+    Debug_Print("%s announces %d rows, more than %d\n", name, count, ROOKIE_MAX_MODEL_ROWS);
+    std::fclose(f);
+    return 0;
+  }
   Rookie_SkipLine(f);
   void* block = nullptr;
   if (Mem_Alloc(static_cast<size_t>(count) * sizeof(RookieModelRow), &block) != CAPI_RESULT_OK) {
@@ -126,6 +131,10 @@ int Rookie_ReadNameList(FILE* f, NameList* list) {
   if (std::fscanf(f, "%d", &count) != 1) return 0;
   Rookie_SkipLine(f);
   if (count <= 0) return 1;
+  if (count > ROOKIE_MAX_NAMES) {
+    Debug_Print("The names file announces %d names, more than %d\n", count, ROOKIE_MAX_NAMES);
+    return 0;
+  }
   void* block = nullptr;
   if (Mem_Alloc(static_cast<size_t>(count) * sizeof(RookieNameEntry), &block) != CAPI_RESULT_OK) return 0;
   list->entries = static_cast<RookieNameEntry*>(block);

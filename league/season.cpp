@@ -1330,6 +1330,8 @@ void Init_Clubs(Season* season) {
 int Season_LoadSlot(Season* season, const char* folder) {
   if (season == nullptr || folder == nullptr) return 0;
   LoadError_Clear();
+  // A save the process did not live to finish is finished first.
+  if (!FileTemp_Recover(folder)) Debug_Print("Season_LoadSlot unable to finish the last save of %s\n", folder);
   if (!Load_CheckVersion(folder)) return 0;
 
   SlotLoad load = {};
@@ -1550,6 +1552,7 @@ int Season_WriteSlot(const Season* season, const char* folder) {
     Debug_Print("Season_WriteSlot unable to make folder %s\n", folder);
     return 0;
   }
+  if (!FileTemp_Recover(folder)) Debug_Print("Season_WriteSlot unable to finish the last save of %s\n", folder);
   FileTemp temps[kWriteAll] = {};
   bool written = Write_Temps(season, folder, temps);
   for (int i = 0; i < WRITE_EXTRAS && written; i++) {

@@ -1,8 +1,10 @@
 #include "platform/fs.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/path.h"
 
@@ -49,6 +51,58 @@ bool Swap_Prepare(Swap* s, FileTemp* file) {
   int len = std::snprintf(s->backup, sizeof s->backup, "%s.old", file->target);
   bool named = len >= 0 && static_cast<size_t>(len) < sizeof s->backup;
   return kind != FILE_KIND_OTHER && named;
+}
+
+// Keeps the old target at its backup name as a second name of the same file,
+// so the target never goes missing; a stale backup file is replaced.
+bool Swap_KeepOld(Swap* s) {
+  if (link(s->file->target, s->backup) == 0) return true;
+  if (KindOf(s->backup) != FILE_KIND_REGULAR || std::remove(s->backup) != 0) return false;
+  return link(s->file->target, s->backup) == 0;
+}
+
+// The journal of a group: in the folder of its first target, the pairs of
+// temporary and target names, each name ending in a zero byte. While it
+// stands the group is decided: FileTemp_Recover finishes it.
+bool Journal_Name(const char* target, char* out, size_t size) {
+  const char* slash = std::strrchr(target, '/');
+  int folder = slash == nullptr ? 0 : static_cast<int>(slash - target + 1);
+  int n = std::snprintf(out, size, "%.*s%s", folder, target, FILE_TEMP_JOURNAL);
+  return n >= 0 && static_cast<size_t>(n) < size;
+}
+
+bool Journal_Write(const char* journal, Swap* swaps, int n) {
+  std::string text;
+  for (int i = 0; i < n; i++) {
+    text.append(swaps[i].file->temp).push_back('\0');
+    text.append(swaps[i].file->target).push_back('\0');
+  }
+  return File_WriteWhole(journal, text.data(), text.size()) == 1;
+}
+
+// Places every temporary file the journal names that still stands, removes
+// the backups and then the journal.
+int Journal_Replay(const char* journal) {
+  FILE* f = std::fopen(journal, "rb");
+  if (f == nullptr) return 0;
+  std::string text;
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, got);
+  std::fclose(f);
+  bool ok = true;
+  size_t at = 0;
+  while (at < text.size()) {
+    std::string temp = text.c_str() + at;
+    at += temp.size() + 1;
+    if (at >= text.size()) break;  // a pair cut short names nothing to place
+    std::string target = text.c_str() + at;
+    at += target.size() + 1;
+    if (KindOf(temp.c_str()) == FILE_KIND_REGULAR && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (ok) std::remove((target + ".old").c_str());
+  }
+  if (ok) std::remove(journal);
+  return ok ? 1 : 0;
 }
 
 }  // namespace
@@ -117,26 +171,52 @@ void FileTemp_Abandon(FileTemp* t) {
 
 int FileTemp_PlaceAll(FileTemp* temps, int count) {
   Swap swaps[FILE_TEMP_GROUP_MAX] = {};
+  char journal[FILE_PATH_CHARS + 32];
   int n = 0;
   bool ok = count >= 0 && count <= FILE_TEMP_GROUP_MAX;
   for (int i = 0; i < count && ok; i++) {
     if (temps[i].temp[0] == '\0') continue;
     if (!Swap_Prepare(&swaps[n++], &temps[i])) ok = false;
   }
+  // Once the journal stands the group is decided: a process killed from
+  // here on leaves the rest of the renames to FileTemp_Recover.
+  bool journaled = false;
+  if (ok && n > 0) {
+    ok = Journal_Name(swaps[0].file->target, journal, sizeof journal) && Journal_Write(journal, swaps, n);
+    journaled = ok;
+  }
   for (int i = 0; i < n && ok; i++) {
     Swap& s = swaps[i];
     if (s.hadOld) {
-      s.movedAside = std::rename(s.file->target, s.backup) == 0;
+      s.movedAside = Swap_KeepOld(&s);
       ok = s.movedAside;
     }
-    if (ok) s.placed = ok = FileTemp_Place(s.file) == 1;
+    // A rename replaces the target in one step: it is never missing.
+    if (ok) {
+      s.placed = ok = std::rename(s.file->temp, s.file->target) == 0;
+      if (ok) s.file->temp[0] = '\0';
+    }
   }
-  if (!ok) Swap_Undo(swaps, n);
+  if (!ok) {
+    if (journaled) std::remove(journal);
+    Swap_Undo(swaps, n);
+  }
+  if (ok && journaled) std::remove(journal);
   for (int i = 0; i < n; i++) {
-    if (ok && swaps[i].movedAside) std::remove(swaps[i].backup);
+    if (swaps[i].movedAside && (ok || !swaps[i].placed)) std::remove(swaps[i].backup);
   }
   for (int i = 0; i < count; i++) FileTemp_Abandon(&temps[i]);
   return ok ? 1 : 0;
+}
+
+int FileTemp_Recover(const char* folder) {
+  char resolved[FILE_PATH_CHARS];
+  char journal[FILE_PATH_CHARS + 32];
+  if (folder == nullptr || !Path_Resolve(folder, resolved, sizeof resolved) || resolved[0] == '\0') return 0;
+  int n = std::snprintf(journal, sizeof journal, "%s/%s", resolved, FILE_TEMP_JOURNAL);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof journal) return 0;
+  if (KindOf(journal) == FILE_KIND_NONE) return 1;
+  return Journal_Replay(journal);
 }
 
 int File_WriteWhole(const char* name, const void* data, size_t size) {

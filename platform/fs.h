@@ -60,13 +60,24 @@ int FileTemp_Commit(FileTemp* t);
 void FileTemp_Abandon(FileTemp* t);
 
 // Puts every finished temporary file of the group (those with an empty temp
-// are skipped) in place of its target as one change: each old target is
-// moved aside to "<target>.old" first and all are brought back when any step
-// fails, so the targets end up either all new or all old. A target that is a
-// folder or other non-file is never moved: the group fails. Every temporary
-// file is gone afterwards; 1 when all were placed, else 0 (also for more
-// than FILE_TEMP_GROUP_MAX files).
+// are skipped) in place of its target as one change. First a journal naming
+// every pair is written whole into the folder of the first target
+// (FILE_TEMP_JOURNAL); then each old target keeps a second name
+// "<target>.old" and the temporary file is renamed over it, so no target is
+// ever missing. When a step fails all old targets are brought back; when the
+// process dies after the journal stands, FileTemp_Recover on that folder
+// places the rest. Either way the targets end up all new or all old. A target
+// that is a folder or other non-file is never moved: the group fails. Every
+// temporary file is gone afterwards; 1 when all were placed, else 0 (also
+// for more than FILE_TEMP_GROUP_MAX files).
 int FileTemp_PlaceAll(FileTemp* temps, int count);
+
+// Finishes a group of FileTemp_PlaceAll that a dead process left in the
+// folder: every temporary file its journal names is placed, the backups
+// and the journal removed. 1 when nothing was left or all was placed, else
+// 0. Readers of such a folder call it before reading.
+#define FILE_TEMP_JOURNAL ".placing"
+int FileTemp_Recover(const char* folder);
 
 // Replaces the named file with size bytes of data: 1, or 0 with the old
 // file (or its absence) intact.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the normal and the sanitizer configuration
 # and runs every test in both: under CTest, one test to a process, then every
-# test program once more in one process with its tests shuffled.
+# test program once more in one process with its tests shuffled; then the
+# fuzz harnesses for a short while.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -56,3 +57,6 @@ export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$top/build-asan" -j "$jobs" --output-on-failure
 run_shuffled "$top/build-asan/tests"
+
+# Every reader of outside data fuzzed for a short while (tools/fuzz.sh).
+"$top/tools/fuzz.sh"

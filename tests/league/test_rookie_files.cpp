@@ -192,3 +192,28 @@ TEST_F(RookieFiles, NameDrawFollowsTheWeights) {
 }
 
 }  // namespace
+
+// Inputs the fuzz harnesses found (tests/fixtures/fuzz), each refused whole
+// by its reader.
+TEST_F(RookieFiles, FuzzFindingsAreRefusedWhole) {
+  const std::string fixtures = VRNL_TEST_FIXTURES_DIR "/fuzz/";
+  // A model table announcing more rows than any heap holds.
+  std::string models = TempDir::ReadFile(fixtures + "rookie_models_huge_count.csv");
+  ASSERT_FALSE(models.empty());
+  dir_.WriteFile("Stats/Batter Max Ability.csv", models);
+  dir_.WriteFile("Stats/Pitcher Max Ability.csv", models);
+  RookieModelRow* rows = nullptr;
+  EXPECT_EQ(0, Rookie_ReadModelHitters(&rows));
+  EXPECT_EQ(nullptr, rows);
+  EXPECT_EQ(0, Rookie_ReadModelPitchers(&rows));
+  EXPECT_EQ(nullptr, rows);
+  // A name list whose count is too large for an int.
+  std::string names = TempDir::ReadFile(fixtures + "rookie_names_huge_count.txt");
+  ASSERT_FALSE(names.empty());
+  dir_.WriteFile("Stats/Names.txt", names);
+  Rookie_ReadNames();
+  EXPECT_EQ(0, g_RookieFirstNames.count);
+  EXPECT_EQ(nullptr, g_RookieFirstNames.entries);
+  EXPECT_EQ(0, g_RookieLastNames.count);
+  Rookie_FreeNames();
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# seed_corpus.sh KIT CORPUS: copies each file of the data kit's tree KIT into
+# the seed corpus CORPUS/<harness>/ of the harness that reads it.
+set -euo pipefail
+kit=$1
+corpus=$2
+seed() {  # seed HARNESS FILE...
+  local harness=$1
+  shift
+  mkdir -p "$corpus/$harness"
+  for file in "$@"; do
+    cp "$file" "$corpus/$harness/$(echo "${file#"$kit"/}" | tr '/ ' '__')"
+  done
+}
+demo=$kit/Stats/Rom/Demo
+others=$kit/Stats/Rom/Default1998
+seed fuzz_season_players "$demo/Players.vr" "$others/Players.vr"
+seed fuzz_season_season_file "$demo/SeasonFile.vr" "$others/SeasonFile.vr"
+seed fuzz_season_stats "$demo/Stats.vr" "$others/Stats.vr"
+seed fuzz_season_scores "$demo/Scores.vr" "$others/Scores.vr"
+seed fuzz_season_playoffs "$demo/Playoffs.vr" "$others/Playoffs.vr"
+seed fuzz_season_retired "$demo/Retired.vr" "$others/Retired.vr"
+seed fuzz_season_box_scores "$demo/BoxScores.txt" "$others/BoxScores.txt"
+seed fuzz_season_schedule "$kit"/Stats/Rom/Sched*.vr
+seed fuzz_tuning "$kit/tune.txt"
+seed fuzz_actor_tasks "$kit/Art/Animations/ActorTasks.vr"
+seed fuzz_anim_list "$kit/Art/Animations/RawAnimDB.vr"
+seed fuzz_keyframes "$kit"/Art/Animations/*.anm
+seed fuzz_rookie_models "$kit/Stats/Batter Max Ability.csv" "$kit/Stats/Pitcher Max Ability.csv"
+seed fuzz_rookie_names "$kit/Stats/Names.txt"
+seed fuzz_derby_best "$kit/hrbest.bin"
