@@ -32,7 +32,7 @@ class FlowMachine : public ::testing::Test {
     g_Clock = GameClock{};
     g_Clock.frameStep = kStep;
     g_Ball = BallState{};
-    std::memset(g_Actors, 0, sizeof g_Actors);
+    Actor_ClearAll();
     g_Net = NetGlobals{};
     Input_Reset();
     Notice_Reset();

@@ -37,7 +37,7 @@ class FlowPitchTest : public ::testing::Test {
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
     Ball_Init();
     Runner_ResetAll();
-    std::memset(g_Actors, 0, sizeof g_Actors);
+    Actor_ClearAll();
     Notice_Reset();
     HUD_CreateAll();
     Input_Reset();

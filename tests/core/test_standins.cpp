@@ -164,6 +164,7 @@ class ActorBindingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = g_Game;
+    Actor_ClearAll();
     std::memset(&game_, 0, sizeof(game_));
     g_Game = &game_;
     game_.fieldingTeam = &game_.teams[0];
@@ -183,7 +184,10 @@ class ActorBindingTest : public ::testing::Test {
     b.roster[4].bats = 2;
     b.battingSlot = 4;
   }
-  void TearDown() override { g_Game = saved_; }
+  void TearDown() override {
+    Actor_ClearAll();
+    g_Game = saved_;
+  }
 
   GameState* saved_ = nullptr;
   static GameState game_;
