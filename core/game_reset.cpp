@@ -61,6 +61,8 @@ void GameReset_NewGame() {
 
 void GameReset_All() {
   Actor_ClearAll();
+  // Before the new game's reset, which sets the spots from this word.
+  Defense_ResetAlignmentWord();
   GameReset_NewGame();
   Event_Reset();
   Earned_Reset();

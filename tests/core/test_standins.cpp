@@ -249,6 +249,7 @@ TEST(ActorStandIn, HeadingWrapsIntoZeroTo360AndBadActorsAreIgnored) {
 }
 
 TEST(ActorStandIn, StartTaskQueuesAtOnceOrWaitsForItsDelay) {
+  Actor_ClearAll();
   Actor_InitFromLineups(0);
   g_Actors[4].anchor.y = 3.0f;
   EXPECT_EQ(Actor_StartTask(4, 111, 10.0f, 20.0f, FACING_HOME, 0.0f), 1);
@@ -267,6 +268,7 @@ TEST(ActorStandIn, StartTaskQueuesAtOnceOrWaitsForItsDelay) {
   EXPECT_EQ(g_Actors[5].pendingStart, 0);
   EXPECT_EQ(g_Actors[5].param, 0.0f);
   EXPECT_EQ(Actor_StartTask(ACTOR_COUNT, 111, 0.0f, 0.0f, 0, 0.0f), 0);
+  Actor_ClearAll();  // the undrawn models it was given go back to the pool
 }
 
 }  // namespace
