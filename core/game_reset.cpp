@@ -72,4 +72,5 @@ void GameReset_All() {
   Defense_ResetHumanFielding();
   Derby_Reset();
   Tuning_ResetBoth();
+  Game_ClearConditions();
 }
