@@ -14,6 +14,7 @@
 #include "core/game_start.h"
 #include "core/game_state.h"
 #include "core/history.h"
+#include "core/lineup_flow.h"
 #include "core/markers.h"
 #include "core/pitch_bat.h"
 #include "core/tuning.h"
@@ -73,4 +74,5 @@ void GameReset_All() {
   Derby_Reset();
   Tuning_ResetBoth();
   Game_ClearConditions();
+  Flow_ClearLineupSnapshot();
 }

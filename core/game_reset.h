@@ -21,9 +21,10 @@
 // game sets up for itself later: the play log of the current play, the
 // earned-run book, the half-inning counts and the play's statistics words,
 // the contact plan, the trail markers, the human fielder's steering, the
-// home-run derby, both sides' tuning (which a game reads from its files)
-// and the game's conditions (which a game draws), so that nothing of one
-// game reaches the next.
+// home-run derby, both sides' tuning (which a game reads from its files),
+// the game's conditions (which a game draws) and the line-up snapshot the
+// substitution pass compares with, so that nothing of one game reaches the
+// next.
 #pragma once
 
 // Steps 1 to 4 above, for the current g_Game (null is allowed): what

@@ -6,6 +6,7 @@
 
 #include "core/flow.h"
 #include "core/game_clock.h"
+#include "core/game_reset.h"
 #include "core/game_state.h"
 #include "core/timer.h"
 #include "platform/clock.h"
@@ -22,6 +23,7 @@ class LogicTest : public ::testing::Test {
     Clock_UseManual(5000);
     Timer_InitAll();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+    GameReset_All();
     g_Flow = FlowGlobals{};
     g_Game->gameType = 0;
     g_Game->playState = g_Game->nextPlayState = PS_SPECIAL;
@@ -33,9 +35,9 @@ class LogicTest : public ::testing::Test {
   }
   void TearDown() override {
     Game_FreeRecord();
+    GameReset_All();
     Timer_ClearAll();
     Clock_UseReal();
-    g_Flow = FlowGlobals{};
     g_AppGame = AppGameState{0, 0, -1};
     g_LogicCommand = LOGIC_NEW_GAME;
   }
