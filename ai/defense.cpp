@@ -33,6 +33,8 @@ HumanFieldingState g_HumanFielding = {-1, 0.0f, 0.0f, 0};
 
 void Defense_ResetHumanFielding() { g_HumanFielding = HumanFieldingState{-1, 0.0f, 0.0f, 0}; }
 
+void Defense_ResetAlignmentWord() { g_DefenseAlignment = DEFENSE_ALIGNMENT_INITIAL; }
+
 namespace defense {
 
 GameState* Game() { return g_Game; }

@@ -114,6 +114,9 @@ void Defense_ClearFlag();
 // The human fielder's steering back to its start: no runner chased, no
 // steering spot, no direction held.
 void Defense_ResetHumanFielding();
+// The alignment word back to its value at program start. A game start
+// leaves the word as the last game left it and only sets the spots from it.
+void Defense_ResetAlignmentWord();
 // Recompute the infield and outfield spots from the word. A field with no
 // bit set counts as its "Normal" choice (the infield depth as "Normal" too).
 void Defense_SetInfieldAlignment();

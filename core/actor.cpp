@@ -19,8 +19,6 @@
 
 ActorRecord g_Actors[ACTOR_COUNT];
 
-void Actor_ClearAll() { std::memset(g_Actors, 0, sizeof(g_Actors)); }
-
 namespace {
 
 constexpr float kFovDegrees = 70.0f;           // the field of view at which distances count as they are
@@ -39,15 +37,17 @@ struct ModelView {
 ModelView s_View[ACTOR_COUNT];
 
 // Models do not exist until the scene builds them.
-struct StartUp {
-  StartUp() {
-    for (int i = 0; i < ACTOR_COUNT; ++i) {
-      g_Actors[i].model = ENGINE_HANDLE_NONE;
-      g_Actors[i].complexion = 2;
-      g_Actors[i].hand = 1;
-      s_View[i] = {0, -1, 0, ACTOR_UNIFORM_KEPT};
-    }
+void SetStartUpValues() {
+  for (int i = 0; i < ACTOR_COUNT; ++i) {
+    g_Actors[i].model = ENGINE_HANDLE_NONE;
+    g_Actors[i].complexion = 2;
+    g_Actors[i].hand = 1;
+    s_View[i] = {0, -1, 0, ACTOR_UNIFORM_KEPT};
   }
+}
+
+struct StartUp {
+  StartUp() { SetStartUpValues(); }
 } s_StartUp;
 
 // Reads of a bad actor number land here; writes through it are harmless.
@@ -368,6 +368,14 @@ float ScaledDistance(const Vec3* camera, const Vec3* point, float fov) {
 }
 
 }  // namespace
+
+void Actor_ClearAll() {
+  // The undrawn models the actors were given go back to the pool; a model
+  // of the scene is the scene's to free.
+  for (ActorRecord& a : g_Actors) Anim_DestroyModel(a.model);
+  std::memset(g_Actors, 0, sizeof(g_Actors));
+  SetStartUpValues();
+}
 
 
 // ---------------------------------------------------------------------------

@@ -74,7 +74,8 @@ extern ActorRecord g_Actors[ACTOR_COUNT];
 // a zero vector) and is ignored by the setters; a write through a pointer
 // returned for such a number lands in a scratch record.
 
-// Every actor record cleared: nobody on the field.
+// Every actor record back as the program started: nobody on the field and
+// no model (the undrawn models the actors were given go back to the pool).
 void Actor_ClearAll();
 int Actor_GetActive(int actor);
 void Actor_SetActive(int actor, int active);

@@ -14,6 +14,7 @@
 #include "core/game_start.h"
 #include "core/game_state.h"
 #include "core/history.h"
+#include "core/lineup_flow.h"
 #include "core/markers.h"
 #include "core/pitch_bat.h"
 #include "core/tuning.h"
@@ -61,6 +62,8 @@ void GameReset_NewGame() {
 
 void GameReset_All() {
   Actor_ClearAll();
+  // Before the new game's reset, which sets the spots from this word.
+  Defense_ResetAlignmentWord();
   GameReset_NewGame();
   Event_Reset();
   Earned_Reset();
@@ -70,4 +73,6 @@ void GameReset_All() {
   Defense_ResetHumanFielding();
   Derby_Reset();
   Tuning_ResetBoth();
+  Game_ClearConditions();
+  Flow_ClearLineupSnapshot();
 }

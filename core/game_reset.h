@@ -15,12 +15,16 @@
 //      their per-pitch words, the announcer's per-pitch words, the hit-batter
 //      history and the game log.
 // GameReset_All first takes every actor off the field (a new game places
-// them from the line-ups before step 1), and after step 4 clears what a
+// them from the line-ups before step 1) and puts the defensive alignment
+// word back to its start-up value (a new game keeps the last game's word and
+// only sets the spots from it), and after step 4 clears what a
 // game sets up for itself later: the play log of the current play, the
 // earned-run book, the half-inning counts and the play's statistics words,
 // the contact plan, the trail markers, the human fielder's steering, the
-// home-run derby and both sides' tuning (which a game reads from its
-// files), so that nothing of one game reaches the next.
+// home-run derby, both sides' tuning (which a game reads from its files),
+// the game's conditions (which a game draws) and the line-up snapshot the
+// substitution pass compares with, so that nothing of one game reaches the
+// next.
 #pragma once
 
 // Steps 1 to 4 above, for the current g_Game (null is allowed): what

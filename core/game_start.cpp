@@ -162,6 +162,8 @@ void Game_DrawConditions(int mode, GameState* game) {
   if (game != nullptr) FillPositionNotes(game);
 }
 
+void Game_ClearConditions() { g_Conditions = GameConditions{}; }
+
 void Flow_ResetGlobals() {
   // Nothing of the last game's play may carry into this one; only how the
   // game is run (with or without a window, with or without its files) stays.

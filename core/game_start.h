@@ -45,6 +45,9 @@ void Game_ResetScore();
 // notes of game. Mode 0 also draws each umpire's look. A null game draws the
 // conditions only.
 void Game_DrawConditions(int mode, GameState* game);
+// The conditions back to their values at program start (all zero, no
+// umpire crew drawn, no notes); a game draws them again at its start.
+void Game_ClearConditions();
 // Appends a position abbreviation to a note: a blank before the first, a
 // hyphen before the others; nothing when the note would pass 29 characters.
 void Game_AppendPositionNote(char* note, const char* abbrev);

@@ -271,6 +271,10 @@ void Flow_SnapshotLineups(GameState* game) {
   }
 }
 
+void Flow_ClearLineupSnapshot() {
+  for (LineupSnapshot& s : s_Snapshot) s = LineupSnapshot{};
+}
+
 void Flow_AnnounceSubstitutions(GameState* game) {
   if (game == nullptr) return;
   PassFlags flags = {0, 0};

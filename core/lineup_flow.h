@@ -53,6 +53,9 @@ void Notice_Reset();
 // Copies both line-ups (pitcher, batting order with positions, the two
 // per-game references) as the base of the next comparison.
 void Flow_SnapshotLineups(GameState* game);
+// The snapshot emptied, as at program start: it points into a game record,
+// and a record that is freed must not be compared with.
+void Flow_ClearLineupSnapshot();
 // Compares the line-ups with the snapshot and announces each change. A
 // simulated game only writes the box-score notes.
 void Flow_AnnounceSubstitutions(GameState* game);

@@ -2,7 +2,6 @@
 // from the lead, and running through a base when the defence cannot get the
 // ball there in time.
 #include <cmath>
-#include <cstring>
 
 #include "ai/fielder.h"
 #include "core/task_ids.h"
@@ -19,11 +18,7 @@ class RunnerDecide : public RunnerField {
   // A batted ball in play, nobody chasing or covering yet; the runners
   // judge without optimism, so that the races are plain.
   void ResetPlay() {
-    std::memset(&g_FielderAi, 0, sizeof(g_FielderAi));
-    g_FielderAi.ballCarrier = -1;
-    g_FielderAi.coverFielder = -1;
-    g_FielderAi.throwReceiver = -1;
-    g_FielderAi.throwReleaseTime = -1.0f;
+    Fielder_ResetForGame();
     g_Ball.battedBall = 1;
     g_Ball.contactTime = g_Clock.gameTime - 1.0f;
     game_.outs = 1;

@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
+#include "core/game_reset.h"
 #include "core/game_state.h"
 #include "core/timer.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@ class LogicTest : public ::testing::Test {
     Clock_UseManual(5000);
     Timer_InitAll();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+    GameReset_All();
     g_Flow = FlowGlobals{};
     g_Game->gameType = 0;
     g_Game->playState = g_Game->nextPlayState = PS_SPECIAL;
@@ -34,6 +36,7 @@ class LogicTest : public ::testing::Test {
   }
   void TearDown() override {
     Game_FreeRecord();
+    GameReset_All();
     Timer_ClearAll();
     Clock_UseReal();
     g_Flow = FlowGlobals{};

@@ -61,6 +61,7 @@ class ActorTest : public ::testing::Test {
     b.roster[4].bats = 2;
     b.battingSlot = 4;
 
+    Actor_ClearAll();
     for (int i = 0; i < ACTOR_COUNT; ++i) {
       g_Actors[i].model = 500 + i;
       g_Actors[i].numberTex = -1;
@@ -75,7 +76,7 @@ class ActorTest : public ::testing::Test {
     for (int u = 0; u < UMPIRE_COUNT; ++u) Umpire_SetLook(u, 1);
   }
   void TearDown() override {
-    for (ActorRecord& a : g_Actors) a.model = ENGINE_HANDLE_NONE;
+    Actor_ClearAll();
     GfxOptions_SetDefaults();
     Debug_SetSink(nullptr, nullptr);
     g_Game = saved_;

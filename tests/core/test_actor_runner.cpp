@@ -38,7 +38,7 @@ class ActorRunnerTest : public ::testing::Test {
     game_.battingTeam = &game_.teams[0];
     game_.fieldingTeam = &game_.teams[1];
     game_.playState = PS_PITCH;
-    std::memset(g_Actors, 0, sizeof(g_Actors));
+    Actor_ClearAll();
     std::memset(&g_Ball, 0, sizeof(g_Ball));
     g_Ball.holder = -1;
     g_Ball.phase = BALL_IN_FLIGHT;

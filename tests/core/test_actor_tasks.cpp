@@ -43,8 +43,7 @@ class ActorTasksTest : public ::testing::Test {
     }
     g_AnimDB.count = 4;
     ActorTask_ResetTable();
-    memset(g_Actors, 0, sizeof(g_Actors));
-    for (ActorRecord& a : g_Actors) a.model = ENGINE_HANDLE_NONE;
+    Actor_ClearAll();
     memset(g_Runners, 0, sizeof(g_Runners));
     g_Clock.frameStep = 0.033f;
     memset(&game_, 0, sizeof(game_));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ai/manager.h"
+#include "core/game_reset.h"
 #include "core/ball.h"
 #include "core/ball_pitch.h"
 #include "core/ballpark.h"
@@ -235,6 +236,8 @@ class AtBatHarness : public ::testing::Test {
     ASSERT_EQ(Season_LoadSlot(season_, "Stats/Rom/Demo"), 1);
     ASSERT_GE(season_->numTeams, 2);
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+    // The games are those of a fresh program, whatever ran before.
+    GameReset_All();
     rec_ = new Recording();
     Random_SetSeed(RANDOM_GAME, static_cast<int32_t>(kSeed));
     Random_SetSeed(RANDOM_SOUND, static_cast<int32_t>(kSeed) + 1);
@@ -249,6 +252,7 @@ class AtBatHarness : public ::testing::Test {
     PB_ModelResetForBatter(nullptr);
     PB_PlanCancel();
     Game_FreeRecord();
+    GameReset_All();
     StatsDB_FreeAll();
     if (season_ != nullptr) Season_Free(season_);
     delete season_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/game_reset.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
@@ -31,19 +32,17 @@ class BallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), 0);
-    savedClock_ = g_Clock;
     savedPark_ = g_Park;
     savedPitch_ = g_PitchInput;
     savedCatch_ = g_CatchPoint;
     std::memset(g_Game, 0, sizeof(*g_Game));
+    GameReset_All();
     g_Game->playState = PS_PITCH;
     g_Game->battingTeam = &g_Game->teams[0];
     g_Game->fieldingTeam = &g_Game->teams[1];
     std::memset(&g_Park, 0, sizeof(g_Park));
     std::memset(&g_PitchInput, 0, sizeof(g_PitchInput));
     std::memset(&g_CatchPoint, 0, sizeof(g_CatchPoint));
-    std::memset(g_Actors, 0, sizeof(g_Actors));
-    Actor_ResetTaskMachine();
     Math_InitTrigTables();
     Random_SetSeed(RANDOM_GAME, 4321);
     g_Clock.gameTime = kNow;
@@ -51,13 +50,11 @@ class BallTest : public ::testing::Test {
     Ball_Init();
   }
   void TearDown() override {
-    std::memset(g_Game, 0, sizeof(*g_Game));
-    std::memset(g_Actors, 0, sizeof(g_Actors));
-    g_Clock = savedClock_;
+    Game_FreeRecord();
+    GameReset_All();
     g_Park = savedPark_;
     g_PitchInput = savedPitch_;
     g_CatchPoint = savedCatch_;
-    Ball_Init();
   }
 
   static void Put(int actor, float x, float z) {
@@ -84,7 +81,6 @@ class BallTest : public ::testing::Test {
     g_PitchInput.timeToPlate = 5.0f;
   }
 
-  GameClock savedClock_;
   BallparkGeometry savedPark_;
   PitchInput savedPitch_;
   BallCatchPoint savedCatch_;
@@ -197,7 +193,7 @@ TEST_F(BallTest, AvoidTaskIsGivenOnceAndNeverDuringASwing) {
       {0, 0, -1.0f, 0},          // none planned
   };
   for (const Case& c : cases) {
-    std::memset(g_Actors, 0, sizeof(g_Actors));
+    Actor_ClearAll();
     Actor_ResetTaskMachine();
     Put(9, -2.5f, 2.0f);
     g_Actors[9].nextTask = c.nextTask;

@@ -1,3 +1,4 @@
+#include "core/game_reset.h"
 #include "core/ball_contact.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ class BallContactTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), 0);
     std::memset(g_Game, 0, sizeof(GameState));
+    GameReset_All();
     g_Game->battingSide = 1;
     g_Game->battingTeam = &g_Game->teams[1];
     g_Game->fieldingTeam = &g_Game->teams[0];
@@ -61,7 +63,11 @@ class BallContactTest : public ::testing::Test {
     Random_SetSeed(0, 12345);
     StraightPitch(g_Clock.gameTime, 3.0f);
   }
-  void TearDown() override { Debug_SetSink(nullptr, nullptr); }
+  void TearDown() override {
+    Debug_SetSink(nullptr, nullptr);
+    Game_FreeRecord();
+    GameReset_All();
+  }
 
   // Exactly the league values the contact result assumes for an average player.
   static void SetLeagueRates(float* r) {

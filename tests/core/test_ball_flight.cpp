@@ -1,3 +1,4 @@
+#include "core/game_reset.h"
 #include "core/ball_flight.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,8 @@ class BallFlightTest : public ::testing::Test {
   void SetUp() override {
     Math_InitTrigTables();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    savedGame_ = std::make_unique<GameState>();
-    std::memcpy(savedGame_.get(), g_Game, sizeof(GameState));
-    std::memcpy(savedActors_, g_Actors, sizeof(g_Actors));
-    std::memcpy(savedRunners_, g_Runners, sizeof(g_Runners));
-    savedBall_ = g_Ball;
+    GameReset_All();
     savedPark_ = g_Park;
-    savedTuning_[0] = g_Tuning[0];
-    savedTuning_[1] = g_Tuning[1];
-    savedClock_ = g_Clock;
-    savedFlow_ = g_Flow;
-    savedDerby_ = g_Derby;
     savedSeed_ = Random_GetSeed(RANDOM_GAME);
     Random_SetSeed(RANDOM_GAME, 4711);
 
@@ -83,16 +75,9 @@ class BallFlightTest : public ::testing::Test {
       PlaceActor(i, Vec3{-300.0f, 0.0f, -300.0f - 10.0f * i}, 0.0f, 0);
   }
   void TearDown() override {
-    std::memcpy(g_Game, savedGame_.get(), sizeof(GameState));
-    std::memcpy(g_Actors, savedActors_, sizeof(g_Actors));
-    std::memcpy(g_Runners, savedRunners_, sizeof(g_Runners));
-    g_Ball = savedBall_;
+    Game_FreeRecord();
+    GameReset_All();
     g_Park = savedPark_;
-    g_Tuning[0] = savedTuning_[0];
-    g_Tuning[1] = savedTuning_[1];
-    g_Clock = savedClock_;
-    g_Flow = savedFlow_;
-    g_Derby = savedDerby_;
     Random_SetSeed(RANDOM_GAME, savedSeed_);
   }
 
@@ -115,15 +100,7 @@ class BallFlightTest : public ::testing::Test {
     for (int n = 0; n < 2000 && !g_Ball.touchedGround; n++) Ball_Fly(kDt);
   }
 
-  std::unique_ptr<GameState> savedGame_;
-  ActorRecord savedActors_[ACTOR_COUNT];
-  RunnerRecord savedRunners_[RUNNER_SLOTS];
-  BallState savedBall_;
   BallparkGeometry savedPark_;
-  TuningRecord savedTuning_[2];
-  GameClock savedClock_;
-  FlowGlobals savedFlow_;
-  DerbyState savedDerby_;
   int32_t savedSeed_ = 0;
   PlayerRecord players_[9];
 };
@@ -475,15 +452,9 @@ class BallCatchTest : public BallFlightTest {
     glove_ = Vec3{200 - 2.5f / std::sqrt(2.0f), 0, 200 - 2.5f / std::sqrt(2.0f)};
     g_Runners[0].active = 1;
     // The play has run for a while and every fielder was ready just now.
-    savedFielderAi_ = g_FielderAi;
     Fielder_ResetForPitch(g_Game);
     g_FielderAi.playTimer = 2.0f;
   }
-  void TearDown() override {
-    g_FielderAi = savedFielderAi_;
-    BallFlightTest::TearDown();
-  }
-  FielderAiState savedFielderAi_;
   // A ball at (glove + off along x, height y), moving slowly along z.
   void BallAt(float offX, float y, int phase = BALL_IN_FLIGHT) {
     g_Ball.phase = phase;

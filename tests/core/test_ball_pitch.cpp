@@ -1,3 +1,4 @@
+#include "core/game_reset.h"
 #include "core/ball_pitch.h"
 
 #include <gtest/gtest.h>
@@ -30,28 +31,20 @@ class BallPitchTest : public ::testing::Test {
  protected:
   GameState game_;
   GameState* savedGame_ = nullptr;
-
-  TuningRecord savedTuning_[2];
-  PBSwingWords savedSwing_;
-  PitchSeqState savedSeq_;
   bool saved_ = false;
 
   void SetUp() override {
-    // Some tests call SetUp again per case: keep the first copy.
+    // Some tests call SetUp again per case: keep the first record.
     if (!saved_) {
-      savedTuning_[0] = g_Tuning[0];
-      savedTuning_[1] = g_Tuning[1];
-      savedSwing_ = g_PBSwing;
-      savedSeq_ = g_PitchSeq;
       savedGame_ = g_Game;
       saved_ = true;
     }
     std::memset(&game_, 0, sizeof(game_));
     g_Game = &game_;
+    GameReset_All();
     std::memset(&g_Ball, 0, sizeof(g_Ball));
     std::memset(&g_PitchInput, 0, sizeof(g_PitchInput));
     std::memset(&g_Flow, 0, sizeof(g_Flow));
-    for (int i = 0; i < RUNNER_SLOTS; i++) g_Runners[i].stealing = 0;
     g_Clock.gameTime = 10.0f;
     g_Clock.frameStep = 1.0f / 60.0f;
     for (int s = 0; s < 2; s++)
@@ -73,11 +66,7 @@ class BallPitchTest : public ::testing::Test {
   }
   void TearDown() override {
     g_Game = savedGame_;
-    g_PitchModel = PitchModelState{};
-    g_Tuning[0] = savedTuning_[0];
-    g_Tuning[1] = savedTuning_[1];
-    g_PBSwing = savedSwing_;
-    g_PitchSeq = savedSeq_;
+    GameReset_All();
   }
 
   // The uniform draws the module will see, taken from the same seed.

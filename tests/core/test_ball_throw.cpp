@@ -36,7 +36,7 @@ class BallThrowTest : public ::testing::Test {
     game_.battingTeam = &game_.teams[0];
     game_.fieldingTeam = &game_.teams[1];
     game_.errorsOn = 1;
-    std::memset(g_Actors, 0, sizeof(g_Actors));
+    Actor_ClearAll();
     std::memset(&g_Ball, 0, sizeof(g_Ball));
     g_Ball.holder = -1;
     g_Ball.phase = BALL_HELD;
@@ -64,7 +64,7 @@ class BallThrowTest : public ::testing::Test {
     g_Ball = savedBall_;
     Fielder_SetCoverFielder(-1);
     Fielder_SetThrowReceiver(-1);
-    std::memset(g_Actors, 0, sizeof(g_Actors));
+    Actor_ClearAll();
     Runner_ResetAll();
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_reset.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/game_clock.h"
@@ -29,11 +30,7 @@ class BallparkTest : public ::testing::Test {
   void SetUp() override {
     Math_InitTrigTables();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    savedGame_ = std::make_unique<GameState>();
-    std::memcpy(savedGame_.get(), g_Game, sizeof(GameState));
-    savedTuning_ = g_Tuning[0];
-    savedBall_ = g_Ball;
-    savedClock_ = g_Clock;
+    GameReset_All();
     savedPark_ = g_Park;
     savedSeed_ = Random_GetSeed(RANDOM_GAME);
     Random_SetSeed(RANDOM_GAME, 4711);
@@ -48,10 +45,8 @@ class BallparkTest : public ::testing::Test {
   }
   void TearDown() override {
     Debug_SetSink(nullptr, nullptr);
-    std::memcpy(g_Game, savedGame_.get(), sizeof(GameState));
-    g_Tuning[0] = savedTuning_;
-    g_Ball = savedBall_;
-    g_Clock = savedClock_;
+    Game_FreeRecord();
+    GameReset_All();
     g_Park = savedPark_;
     Random_SetSeed(RANDOM_GAME, savedSeed_);
   }
@@ -78,10 +73,6 @@ class BallparkTest : public ::testing::Test {
     g_Ball.velocity = {dx * speed, 0.0f, dz * speed};
   }
 
-  std::unique_ptr<GameState> savedGame_;
-  TuningRecord savedTuning_ = {};
-  BallState savedBall_ = {};
-  GameClock savedClock_ = {};
   BallparkGeometry savedPark_ = {};
   int32_t savedSeed_ = 1;
   std::string trace_;

@@ -48,8 +48,7 @@ class BatterTest : public ::testing::Test {
     g_Game->fieldingTeam->currentPitcher = &g_Game->fieldingTeam->roster[0];
     Pitcher()->throws = 1;
 
-    std::memset(g_Actors, 0, sizeof(g_Actors));
-    for (ActorRecord& a : g_Actors) a.model = ENGINE_HANDLE_NONE;
+    Actor_ClearAll();
     std::memset(g_Runners, 0, sizeof(g_Runners));
     std::memset(&g_Ball, 0, sizeof(g_Ball));
     g_Ball.phase = BALL_HELD;

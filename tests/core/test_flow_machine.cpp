@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/defense.h"
+#include "core/game_reset.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/flow.h"
@@ -25,17 +26,14 @@ const float kStep = 0.033f;
 class FlowMachine : public ::testing::Test {
  protected:
   void SetUp() override {
-    ownsRecord_ = g_Game == nullptr;
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     std::memset(g_Game, 0, sizeof(GameState));
+    GameReset_All();
     g_Flow = FlowGlobals{};
-    g_Clock = GameClock{};
     g_Clock.frameStep = kStep;
     g_Ball = BallState{};
-    std::memset(g_Actors, 0, sizeof g_Actors);
     g_Net = NetGlobals{};
     Input_Reset();
-    Notice_Reset();
     HUD_CreateAll();
     for (TuningRecord& t : g_Tuning) Tuning_SetDefaults(&t, TUNING_PRO);
 
@@ -61,7 +59,8 @@ class FlowMachine : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (ownsRecord_) Game_FreeRecord();
+    Game_FreeRecord();
+    GameReset_All();
   }
 
   // Commits a state from outside, as a module writing the next state would.
@@ -87,8 +86,6 @@ class FlowMachine : public ::testing::Test {
     }
     return n;
   }
-
-  bool ownsRecord_ = false;
 };
 
 // ---------------------------------------------------------------------------

@@ -32,7 +32,7 @@ class FlowButtonsTest : public ::testing::Test {
     Tuning_SetDefaults(&g_Tuning[0], TUNING_PRO);
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
     Ball_Init();
-    std::memset(g_Actors, 0, sizeof g_Actors);
+    Actor_ClearAll();
     Notice_Reset();
     HUD_CreateAll();
     Input_Reset();

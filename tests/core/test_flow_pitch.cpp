@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ai/runner.h"
+#include "core/game_reset.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/flow.h"
@@ -28,17 +29,13 @@ class FlowPitchTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     std::memset(g_Game, 0, sizeof(GameState));
+    GameReset_All();
     g_Flow = FlowGlobals{};
-    g_Clock = GameClock{};
     g_Clock.frameStep = kStep;
     g_Clock.gameTime = 10.0f;
     g_Net = NetGlobals{};
     Tuning_SetDefaults(&g_Tuning[0], TUNING_PRO);
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
-    Ball_Init();
-    Runner_ResetAll();
-    std::memset(g_Actors, 0, sizeof g_Actors);
-    Notice_Reset();
     HUD_CreateAll();
     Input_Reset();
 
@@ -63,15 +60,11 @@ class FlowPitchTest : public ::testing::Test {
   }
   // Leave nothing behind for the tests that follow.
   void TearDown() override {
-    g_Flow = FlowGlobals{};
-    g_Clock = GameClock{};
+    Game_FreeRecord();
+    GameReset_All();
     g_Net = NetGlobals{};
-    Ball_Init();
-    Runner_ResetAll();
-    Notice_Reset();
     HUD_CreateAll();
     Input_Reset();
-    Game_FreeRecord();
   }
 
   // The ball as the live-ball code leaves it. A ball that just changed phase

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ai/runner.h"
+#include "core/game_reset.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ballpark.h"
@@ -25,11 +26,8 @@ class FlowSceneTest : public ::testing::Test {
   void SetUp() override {
     Math_InitTrigTables();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    savedGame_ = std::make_unique<GameState>();
-    std::memcpy(savedGame_.get(), g_Game, sizeof(GameState));
-    std::memcpy(savedActors_, g_Actors, sizeof(g_Actors));
+    GameReset_All();
     savedPark_ = g_Park;
-    savedFlow_ = g_Flow;
     Random_SetSeed(RANDOM_GAME, 321);
     std::memset(players_, 0, sizeof(players_));
     for (int a = 0; a < ACTOR_COUNT; a++) {
@@ -41,16 +39,12 @@ class FlowSceneTest : public ::testing::Test {
     g_Game->runnerOn1 = g_Game->runnerOn2 = g_Game->runnerOn3 = nullptr;
   }
   void TearDown() override {
-    std::memcpy(g_Game, savedGame_.get(), sizeof(GameState));
-    std::memcpy(g_Actors, savedActors_, sizeof(g_Actors));
+    Game_FreeRecord();
+    GameReset_All();
     g_Park = savedPark_;
-    g_Flow = savedFlow_;
   }
 
-  std::unique_ptr<GameState> savedGame_;
-  ActorRecord savedActors_[ACTOR_COUNT];
   BallparkGeometry savedPark_;
-  FlowGlobals savedFlow_;
   PlayerRecord players_[13];
 };
 

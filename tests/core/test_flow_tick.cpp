@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/game_reset.h"
 #include "core/actor.h"
 #include "core/file.h"
 #include "core/flow.h"
@@ -56,6 +57,7 @@ class FlowTickTest : public ::testing::Test {
   }
   void TearDown() override {
     Game_FreeRecord();
+    GameReset_All();
     Timer_ClearAll();
     Clock_UseReal();
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_reset.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/file.h"
@@ -62,7 +63,7 @@ class FlowTrace : public ::testing::Test {
     ownsRecord_ = g_Game == nullptr;
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     std::memset(g_Game, 0, sizeof(GameState));
-    g_Flow = FlowGlobals{};
+    GameReset_All();
     g_Net = NetGlobals{};
     Clock_UseManual(50000);
     Timer_InitAll();
@@ -86,6 +87,7 @@ class FlowTrace : public ::testing::Test {
     Timer_ClearAll();
     Clock_UseReal();
     if (ownsRecord_) Game_FreeRecord();
+    GameReset_All();
   }
 
   // A club of 25 players: eight fielders and the pitcher batting ninth.

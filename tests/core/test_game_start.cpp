@@ -1,3 +1,4 @@
+#include "core/game_reset.h"
 #include "core/game_start.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ class GameStartTest : public ::testing::Test {
     FILE_ClearSearchDirs();  // no "tune.txt": the difficulty defaults
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     std::memset(g_Game, 0, sizeof *g_Game);
+    GameReset_All();
     MakeTeam(&g_Game->teams[0], 100, false);
     MakeTeam(&g_Game->teams[1], 200, false);
     g_Game->scheduledInnings = 9;
@@ -65,6 +67,7 @@ class GameStartTest : public ::testing::Test {
   }
   void TearDown() override {
     Game_FreeRecord();
+    GameReset_All();
     Timer_ClearAll();
     Clock_UseReal();
   }

@@ -1,3 +1,4 @@
+#include "core/game_reset.h"
 #include "core/lineup_flow.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ class LineupFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    saved_ = std::make_unique<GameState>();
-    std::memcpy(saved_.get(), g_Game, sizeof(GameState));
-    savedFlow_ = g_Flow;
-    savedTuning_[0] = g_Tuning[0];
-    savedTuning_[1] = g_Tuning[1];
-    std::memset(g_Game, 0, sizeof(GameState));
+    GameReset_All();
     std::memset(&g_Conditions, 0, sizeof(g_Conditions));
     GameState* g = g_Game;
     for (int side = 0; side < 2; ++side) {
@@ -62,10 +58,8 @@ class LineupFlowTest : public ::testing::Test {
   void TearDown() override {
     GameLog_Discard();
     Notice_Reset();
-    std::memcpy(g_Game, saved_.get(), sizeof(GameState));
-    g_Flow = savedFlow_;
-    g_Tuning[0] = savedTuning_[0];
-    g_Tuning[1] = savedTuning_[1];
+    Game_FreeRecord();
+    GameReset_All();
   }
 
   static int CountEvents(int kind, const GameEvent** last = nullptr) {
@@ -86,10 +80,6 @@ class LineupFlowTest : public ::testing::Test {
     return n;
   }
   static std::string NoteOf(int team, int rosterIndex) { return g_Conditions.positionNotes[team][rosterIndex]; }
-
-  std::unique_ptr<GameState> saved_;
-  FlowGlobals savedFlow_;
-  TuningRecord savedTuning_[2];
 };
 
 TEST_F(LineupFlowTest, PinchRunnerReplacesTheRunnerOnSecond) {

@@ -78,7 +78,7 @@ class PitchBatTest : public ::testing::Test {
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
     Ball_Init();
     Runner_ResetAll();
-    std::memset(g_Actors, 0, sizeof g_Actors);
+    Actor_ClearAll();
     Input_Reset();
     HUD_CreateAll();
     AtBat_Reset();

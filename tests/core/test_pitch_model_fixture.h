@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "core/game_reset.h"
 #include "core/ball.h"
 #include "core/game_state.h"
 #include "core/history.h"
@@ -82,6 +83,7 @@ class ModelTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(Game_AllocRecord(), 0);
     std::memset(g_Game, 0, sizeof(GameState));
+    GameReset_All();
     Math_InitTrigTables();
     Random_SetSeed(0, 20240611);
     g_Game->battingSide = 1;
@@ -113,7 +115,11 @@ class ModelTest : public ::testing::Test {
     PB_ModelResetForBatter(g_Game);
   }
 
-  void TearDown() override { History_Free(); }
+  void TearDown() override {
+    History_Free();
+    Game_FreeRecord();
+    GameReset_All();
+  }
 
   // Rebuilds the matchup after a change to either player.
   void Reset() { PB_ModelResetForBatter(g_Game); }

@@ -165,6 +165,7 @@ class ActorBindingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = g_Game;
+    Actor_ClearAll();
     std::memset(&game_, 0, sizeof(game_));
     g_Game = &game_;
     game_.fieldingTeam = &game_.teams[0];
@@ -184,7 +185,10 @@ class ActorBindingTest : public ::testing::Test {
     b.roster[4].bats = 2;
     b.battingSlot = 4;
   }
-  void TearDown() override { g_Game = saved_; }
+  void TearDown() override {
+    Actor_ClearAll();
+    g_Game = saved_;
+  }
 
   GameState* saved_ = nullptr;
   static GameState game_;
@@ -246,6 +250,7 @@ TEST(ActorStandIn, HeadingWrapsIntoZeroTo360AndBadActorsAreIgnored) {
 }
 
 TEST(ActorStandIn, StartTaskQueuesAtOnceOrWaitsForItsDelay) {
+  Actor_ClearAll();
   Actor_InitFromLineups(0);
   g_Actors[4].anchor.y = 3.0f;
   EXPECT_EQ(Actor_StartTask(4, 111, 10.0f, 20.0f, FACING_HOME, 0.0f), 1);
@@ -264,6 +269,7 @@ TEST(ActorStandIn, StartTaskQueuesAtOnceOrWaitsForItsDelay) {
   EXPECT_EQ(g_Actors[5].pendingStart, 0);
   EXPECT_EQ(g_Actors[5].param, 0.0f);
   EXPECT_EQ(Actor_StartTask(ACTOR_COUNT, 111, 0.0f, 0.0f, 0, 0.0f), 0);
+  Actor_ClearAll();  // the undrawn models it was given go back to the pool
 }
 
 }  // namespace

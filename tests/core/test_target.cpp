@@ -8,6 +8,7 @@
 
 #include "ai/defense.h"
 #include "ai/fielder.h"
+#include "core/game_reset.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/game_state.h"
@@ -62,11 +63,7 @@ class TargetTest : public ::testing::Test {
   void SetUp() override {
     Math_InitTrigTables();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    savedGame_ = std::make_unique<GameState>();
-    std::memcpy(savedGame_.get(), g_Game, sizeof(GameState));
-    savedTuning_[0] = g_Tuning[0];
-    savedTuning_[1] = g_Tuning[1];
-    savedBall_ = g_Ball;
+    GameReset_All();
     savedPark_ = g_Park;
     savedSeed_ = Random_GetSeed(RANDOM_GAME);
     for (TuningRecord& t : g_Tuning) {
@@ -87,10 +84,8 @@ class TargetTest : public ::testing::Test {
   void TearDown() override {
     Debug_SetSink(nullptr, nullptr);
     Fielder_SetPlayResult(0);
-    std::memcpy(g_Game, savedGame_.get(), sizeof(GameState));
-    g_Tuning[0] = savedTuning_[0];
-    g_Tuning[1] = savedTuning_[1];
-    g_Ball = savedBall_;
+    Game_FreeRecord();
+    GameReset_All();
     g_Park = savedPark_;
     Random_SetSeed(RANDOM_GAME, savedSeed_);
   }
@@ -142,9 +137,6 @@ class TargetTest : public ::testing::Test {
   }
 
   static constexpr Vec3 kPitch = {-1.0f, -2.0f, -130.0f};
-  std::unique_ptr<GameState> savedGame_;
-  TuningRecord savedTuning_[2];
-  BallState savedBall_;
   BallparkGeometry savedPark_;
   int32_t savedSeed_ = 1;
   std::string trace_;

@@ -34,7 +34,8 @@ class ScoredGame : public ::testing::Test {
     g = g_Game;
     std::memset(g, 0, sizeof(GameState));
     StatsDB_FreeAll();
-    std::memset(&g_Conditions, 0, sizeof g_Conditions);
+    GameReset_All();
+    SeasonContext_Reset();
     for (int side = 0; side < 2; ++side) MakeTeam(side);
     g->scheduledInnings = 9;
     g->inning = 1;
@@ -44,21 +45,15 @@ class ScoredGame : public ::testing::Test {
     for (int u = 0; u < 4; ++u) g_Conditions.umpireCrew[u] = u;
     g_Conditions.minutesPerPlateAppearance = 2.16f;
     g_Conditions.temperature = 72;
-    GameReset_All();
-    SeasonContext_Reset();
-    g_Earned = EarnedState{};
-    g_Ball.holder = -1;
-    g_Flow = FlowGlobals{};
-    Fielder_SetPlayResult(0);
+    g_Ball.holder = -1;  // nobody holds the ball
     BindFielders();
-    GameLog_Init(g);
   }
 
   void TearDown() override {
     GameLog_WriteSummary();
     StatsDB_FreeAll();
-    GameReset_All();
     Game_FreeRecord();
+    GameReset_All();
   }
 
   void MakeTeam(int side) {

@@ -23,4 +23,5 @@ TEST(MsgBox, PresenterSeesTheBoxAndHeadlessRunsLogIt) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(MsgBox_Show("Quit?", "Varnel 2000", MSGBOX_YESNO), MSGBOX_ANSWER_YES);
   EXPECT_EQ(MsgBox_Show("Replace it?", "Varnel 2000", MSGBOX_YESNOCANCEL), MSGBOX_ANSWER_YES);
+  testing::internal::GetCapturedStderr();
 }

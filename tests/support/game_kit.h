@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "core/game_reset.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "datakit/anim_kit.h"
@@ -43,6 +44,7 @@ inline int GameKit_Enter(GameKitFolder* f) {
 
 inline void GameKit_Leave(GameKitFolder* f) {
   Game_FreeRecord();
+  GameReset_All();  // nothing may keep pointing into the freed record
   StatsDB_FreeAll();
   if (f->savedCwd[0] != '\0') Path_SetCurrentDir(f->savedCwd);
   delete f->kit;
