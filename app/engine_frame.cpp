@@ -21,6 +21,7 @@
 #include "core/timer.h"
 #include "core/tuning.h"
 #include "engine/api/camera.h"
+#include "engine/gfx_options.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -119,7 +120,7 @@ int Engine_StartUp() {
   Input_Reset();
   App_FocusMainWindow();
   GfxOpts_Load();
-  if (Display_Start(1) != 0) {
+  if (Display_Start(1) != 1) {
     std::fprintf(stderr, "vrnl: the display could not be started\n");
     return 0;
   }

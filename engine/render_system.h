@@ -1,28 +1,66 @@
-// The render system as the shell starts and stops it: the graphics options
-// file, the display, the page flip and the build of a game's 3-D scene.
-// No graphics back-end exists yet, so the display is the window's
-// presenter showing the front end's picture (the window's surface of old,
-// which the front end paints), every flip shows that picture again, and a
-// game's 3-D scene is built from nothing.
+// The render system: the layer between the game and the bound graphics
+// back-end. It starts (bind a back-end, set the 16-bit display mode, learn
+// its size, start the texture store and the dust textures) and stops,
+// leaves and re-enters the display mode around a change of display device,
+// and forwards the few back-end calls the game makes directly.
+//
+// The front end paints a 640x480 picture of its own (the window's surface
+// of old); while the graphics are inactive, or no back-end is bound, every
+// page flip shows that picture through the presenter.
 #pragma once
+#include <cstdint>
+
+#include "backends/backend_interface.h"
 
 struct Picture;
 
-// Reads "gfxopts.bin": 0 success. Nothing is read yet.
-int GfxOpts_Load();
-// Starts the display (full screen 1, windowed 0): 0 success. Shows the
-// front end's picture in the window.
+struct DisplayMode {
+  int32_t width, height, bitsPerPixel;  // -1 each before the first mode set
+};
+
+extern DisplayMode g_CurrentDisplayMode;
+// The back-end's render target, refreshed after every mode set; null before.
+extern RenderTargetDesc* g_RenderTarget;
+// 1 while scenes update and draw (initially 1).
+extern int32_t g_GraphicsActive;
+
+// Binds a back-end for the main window and enters its display mode (full
+// screen 1, a 640x480 window 0): 1 on success, with the graphics inactive
+// until a scene activates them; 0 on failure (a message box has said why).
 int Display_Start(int fullScreen);
-// Stops the display; nothing when it is not started.
+// Stops the render system (QP_Exit); nothing bound afterwards.
 void Display_Stop();
-// 1 between Display_Start and Display_Stop.
+// Display_Stop with its result: 1 when every step stopped cleanly, else 0.
+int Display_StopChecked();
+// 1 between a successful Display_Start and Display_Stop.
 int Display_IsStarted();
-// Presents the finished frame: 0 success, 1 failure (no window). Without
-// a back-end, the front end's picture.
+// Presents the finished frame through the bound GFX_Flip (which also
+// advances a playing movie) and answers its result; while the graphics are
+// inactive the front end's picture is shown as well, and without a back-end
+// only the picture: 0, or 1 when there is no window to show it in.
 int GFX_FlipPage();
 // How many pages were flipped since the program started.
 int Display_FlipCount();
 // The front end's 640x480 picture; black until painted.
 Picture* Display_FrontPicture();
-// Builds the 3-D game of the prepared game record: 0 success.
+
+// The steps below answer 0 for success, non-zero for failure, each showing
+// its own message box ("QP_Init()", "QP_Exit()", ... as caption).
+int QP_Init(void* window, int fullScreen);
+int QP_Exit();
+int QP_SetMode(int fullScreen);
+int QP_RestoreMode();
+
+// Forwards to the bound back-end.
+int QP_CopyBackBuffer();
+int QP_BlitCopiedBuffer();
+int QP_StopMovie();
+// 1 while a movie is open, else 0.
+int QP_IsMoviePlaying();
+// Stores the flag in g_GraphicsActive; with a back-end bound, passes it on
+// and answers its result, else 0.
+int QP_ActivateGraphics(int active);
+
+// Builds the 3-D game of the prepared game record: 0 success. The ballpark
+// scene is not built yet: nothing is made.
 int PLOVAGameEngineCreateAll();

@@ -1,6 +1,7 @@
 #include "frontend/bitmap.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/bytes.h"
 #include "platform/path.h"
@@ -58,17 +59,32 @@ int Check(const Header& h, size_t size, int* rows, uint64_t* rowBytes, uint32_t*
 
 }  // namespace
 
+namespace {
+
+// The header read and checked against the file: BITMAP_OK or the error.
+int Examine(const uint8_t* data, size_t size, Header* h, int* rows, uint64_t* rowBytes, uint32_t* colours) {
+  if (data == nullptr) return BITMAP_ERR_SHORT;
+  int error = ReadHeader(data, size, h);
+  if (error != BITMAP_OK) return error;
+  return Check(*h, size, rows, rowBytes, colours);
+}
+
+// The start of the picture's y-th row from the top.
+const uint8_t* RowFromTop(const uint8_t* data, const Header& h, int rows, uint64_t rowBytes, int y) {
+  int fileRow = h.height > 0 ? rows - 1 - y : y;  // positive heights are stored bottom-up
+  return data + h.pixelOffset + rowBytes * (uint64_t)fileRow;
+}
+
+}  // namespace
+
 int Bitmap_Decode(const uint8_t* data, size_t size, Bitmap* out) {
   out->width = out->height = 0;
   out->pixels.clear();
-  if (data == nullptr) return BITMAP_ERR_SHORT;
   Header h;
-  int error = ReadHeader(data, size, &h);
-  if (error != BITMAP_OK) return error;
   int rows = 0;
   uint64_t rowBytes = 0;
   uint32_t colours = 0;
-  error = Check(h, size, &rows, &rowBytes, &colours);
+  int error = Examine(data, size, &h, &rows, &rowBytes, &colours);
   if (error != BITMAP_OK) return error;
 
   uint32_t palette[256] = {};
@@ -77,8 +93,7 @@ int Bitmap_Decode(const uint8_t* data, size_t size, Bitmap* out) {
 
   std::vector<uint32_t> pixels((size_t)h.width * rows);
   for (int y = 0; y < rows; ++y) {
-    int fileRow = h.height > 0 ? rows - 1 - y : y;  // positive heights are stored bottom-up
-    const uint8_t* src = data + h.pixelOffset + rowBytes * (uint64_t)fileRow;
+    const uint8_t* src = RowFromTop(data, h, rows, rowBytes, y);
     uint32_t* dst = &pixels[(size_t)y * h.width];
     for (int x = 0; x < h.width; ++x) {
       if (h.bits == 8) {
@@ -92,6 +107,33 @@ int Bitmap_Decode(const uint8_t* data, size_t size, Bitmap* out) {
   }
   out->width = h.width;
   out->height = rows;
+  out->pixels.swap(pixels);
+  return BITMAP_OK;
+}
+
+int Bitmap_DecodeIndexed(const uint8_t* data, size_t size, IndexedBitmap* out) {
+  out->width = out->height = out->colours = 0;
+  memset(out->palette, 0, sizeof(out->palette));
+  out->pixels.clear();
+  Header h;
+  int rows = 0;
+  uint64_t rowBytes = 0;
+  uint32_t colours = 0;
+  int error = Examine(data, size, &h, &rows, &rowBytes, &colours);
+  if (error != BITMAP_OK) return error;
+  if (h.bits != 8) return BITMAP_ERR_FORMAT;
+
+  std::vector<uint8_t> pixels((size_t)h.width * rows);
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* src = RowFromTop(data, h, rows, rowBytes, y);
+    for (int x = 0; x < h.width; ++x)
+      if (src[x] >= colours) return BITMAP_ERR_COLOUR;
+    memcpy(&pixels[(size_t)y * h.width], src, (size_t)h.width);
+  }
+  memcpy(out->palette, data + 14 + h.infoBytes, 4 * (size_t)colours);
+  out->width = h.width;
+  out->height = rows;
+  out->colours = (int)colours;
   out->pixels.swap(pixels);
   return BITMAP_OK;
 }

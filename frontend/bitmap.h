@@ -34,6 +34,19 @@ struct Bitmap {
   std::vector<uint32_t> pixels;  // width * height, 0x00RRGGBB, top row first
 };
 
+// An 8-bit picture as stored: its palette entries as the file holds them
+// (blue, green, red, reserved) and one index a pixel, the top row first.
+struct IndexedBitmap {
+  int width, height;
+  int colours;                  // palette entries read, 1 to 256
+  uint8_t palette[256][4];      // entries past colours are zero
+  std::vector<uint8_t> pixels;  // width * height indexes, each below colours
+};
+
+// Decodes an 8-bit BMP held in memory without turning its indexes into
+// colours: BITMAP_OK with out filled, or the error (BITMAP_ERR_FORMAT for
+// another depth; out is then empty). The checks are Bitmap_Decode's.
+int Bitmap_DecodeIndexed(const uint8_t* data, size_t size, IndexedBitmap* out);
 // Decodes a BMP held in memory: BITMAP_OK with out filled, or the error
 // (out is then empty).
 int Bitmap_Decode(const uint8_t* data, size_t size, Bitmap* out);

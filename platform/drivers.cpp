@@ -14,9 +14,9 @@ Drivers s_drivers = {};
 }  // namespace
 
 void Drivers_Select(int headless) {
-  // No real driver is there to choose yet: a run with a window gets the null
-  // set too.
   s_drivers = NullSet(headless != 0 ? 1 : 0);
+  // Of the real drivers only the back-ends' loader exists yet.
+  if (headless == 0) s_drivers.gfx = GfxDriver_Dl();
 }
 
 const Drivers* Drivers_Get() {

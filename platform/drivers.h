@@ -6,10 +6,10 @@
 // chosen here.
 //
 // A headless run (vrnl-sim, QuickSIM, the tests) selects the null set: no
-// window, no back-end, no sound, no devices, no peer. Until the real drivers
-// exist every selection is the null set; the real window, graphics, sound,
-// input and network drivers will register here and be chosen for a run that
-// is not headless.
+// window, no back-end, no sound, no devices, no peer. A run that is not
+// headless gets the real drivers that exist: so far the graphics back-ends'
+// loader (GfxDriver_Dl); the window, sound, input and network drivers will
+// register here too, and stay null until then.
 #pragma once
 
 #include "platform/gfx_driver.h"

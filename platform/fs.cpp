@@ -1,10 +1,14 @@
 #include "platform/fs.h"
 
+#include <dirent.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/path.h"
 
@@ -228,4 +232,29 @@ int File_WriteWhole(const char* name, const void* data, size_t size) {
     return 0;
   }
   return FileTemp_Commit(&t);
+}
+
+int File_ListMatching(const char* folder, const char* pattern, FileNameList* out) {
+  out->count = 0;
+  if (folder == nullptr || pattern == nullptr) return -1;
+  char resolved[FILE_PATH_CHARS];
+  if (folder[0] == '\0') {
+    strcpy(resolved, ".");
+  } else if (!Path_Resolve(folder, resolved, sizeof(resolved))) {
+    return -1;
+  }
+  DIR* dir = opendir(resolved);
+  if (dir == nullptr) return -1;
+  std::vector<std::string> names;
+  while (struct dirent* e = readdir(dir)) {
+    if (strlen(e->d_name) >= FILE_LIST_NAME_CHARS) continue;
+    if (fnmatch(pattern, e->d_name, FNM_PERIOD) == 0) names.push_back(e->d_name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    if (out->count == FILE_LIST_MAX) break;
+    strcpy(out->names[out->count++], name.c_str());
+  }
+  return out->count;
 }

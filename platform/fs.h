@@ -23,6 +23,19 @@ enum {
   FILE_TEMP_GROUP_MAX = 16,  // files FileTemp_PlaceAll places at once
 };
 
+// The names in a folder that match a shell pattern ("qp_kern_*.dll"), the
+// exact case of the pattern, sorted by byte value: the same folder always
+// lists in the same order. Names that do not fit an entry are left out.
+enum { FILE_LIST_MAX = 64, FILE_LIST_NAME_CHARS = 256 };
+struct FileNameList {
+  int count;
+  char names[FILE_LIST_MAX][FILE_LIST_NAME_CHARS];
+};
+// Fills out (at most FILE_LIST_MAX names, the first in sorted order): the
+// count, or -1 when the folder (through the path resolver; "" is the
+// current directory) cannot be read.
+int File_ListMatching(const char* folder, const char* pattern, FileNameList* out);
+
 // 1 when the file exists (the name passes through the path resolver), else
 // 0. An empty name counts as present; a null name does not.
 int File_Exists(const char* path);

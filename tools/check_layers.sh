@@ -15,7 +15,9 @@ allowed_for() {
   case $1 in
     platform) echo "platform/" ;;
     core|league|ai) echo "platform/ core/ league/ ai/ api" ;;
-    engine|hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api" ;;
+    # The engine binds the graphics back-ends through their interface header.
+    engine) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api backends/backend_interface.h" ;;
+    hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api" ;;
     *) echo "*" ;;
   esac
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "datakit/anim_kit.h"
+#include "datakit/engine_art_kit.h"
 #include "datakit/frontend_art_kit.h"
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
@@ -28,6 +29,7 @@ const DatakitWriter kWriters[] = {
     {"Art/Animations/RawAnimDB.vr and its keyframe files", Datakit_WriteAnimations},
     {"Art/Animations/ActorTasks.vr", Datakit_WriteActorTasks},
     {"Art/Frontend/<id>.bmp", Datakit_WriteFrontendArt},
+    {"Art/Misc/dust1.bmp .. dust4.bmp Art/Frontend/105.bmp gfxopts.bin", Datakit_WriteEngineArt},
 };
 
 }  // namespace

@@ -48,6 +48,10 @@ TEST(DriversTest, ARunWithAWindowGetsAFullSetToo) {
   Drivers_Select(0);
   ExpectEveryEntryFilled(Drivers_Get());
   EXPECT_EQ(Drivers_Get()->headless, 0);
+  // The back-ends' loader is real; a file that is not there loads nothing.
+  EXPECT_EQ(Drivers_Get()->gfx, GfxDriver_Dl());
+  EXPECT_EQ(GfxDriver_Dl()->Load("qp_kern_none.dll"), nullptr);
+  EXPECT_EQ(GfxDriver_Dl()->FindEntry(nullptr, "_GFX_Flip@0"), nullptr);
   Drivers_Select(1);
   EXPECT_EQ(Drivers_Get()->headless, 1);
 }
