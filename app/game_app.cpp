@@ -4,8 +4,6 @@
 // procedure.
 #include "app/game_app.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "app/engine_frame.h"
@@ -14,6 +12,7 @@
 #include "app/shell.h"
 #include "app/shell_front.h"
 #include "core/timer.h"
+#include "platform/path.h"
 #include "platform/events.h"
 #include "platform/instance.h"
 #include "platform/msgbox.h"
@@ -34,7 +33,7 @@ void RaiseFirstCopy() {
 
 int App_InitInstance(const char* commandLine) {
   char runDir[4096];
-  if (getcwd(runDir, sizeof runDir) == nullptr) runDir[0] = '\0';
+  if (Path_GetCurrentDir(runDir, sizeof runDir) == 0) runDir[0] = '\0';
   int instance = Instance_Acquire(runDir);
   if (instance == 0) {
     RaiseFirstCopy();

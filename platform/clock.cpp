@@ -43,3 +43,5 @@ double Clock_GetSeconds() {
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
+
+long long Clock_GetCalendarSeconds() { return static_cast<long long>(time(nullptr)); }

@@ -27,3 +27,5 @@ int Clock_IsManual();
 int Clock_GetLocalTime(struct tm* out);
 // Seconds of the machine's monotonic clock since an arbitrary origin.
 double Clock_GetSeconds();
+// Seconds of the calendar clock (since 1970), the time files are stamped with.
+long long Clock_GetCalendarSeconds();

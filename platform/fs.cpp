@@ -123,6 +123,20 @@ int File_Kind(const char* path) {
   return KindOf(resolved);
 }
 
+int File_IsFolder(const char* path) {
+  char resolved[FILE_PATH_CHARS];
+  if (Path_Resolve(path, resolved, sizeof resolved) == 0) return 0;
+  struct stat st;
+  return stat(resolved, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+long long File_ModifiedSeconds(const char* path) {
+  char resolved[FILE_PATH_CHARS];
+  if (Path_Resolve(path, resolved, sizeof resolved) == 0) return -1;
+  struct stat st;
+  return stat(resolved, &st) == 0 ? static_cast<long long>(st.st_mtime) : -1;
+}
+
 int File_IsSame(FILE* open, const char* path) {
   char resolved[FILE_PATH_CHARS];
   if (open == nullptr || !Path_Resolve(path, resolved, sizeof resolved) || resolved[0] == '\0') return 0;

@@ -44,6 +44,11 @@ int File_Exists(const char* path);
 // regular file, or something else (a folder, a device, ...).
 enum { FILE_KIND_NONE = 0, FILE_KIND_REGULAR = 1, FILE_KIND_OTHER = 2 };
 int File_Kind(const char* path);
+// 1 when a folder stands at the name, else 0.
+int File_IsFolder(const char* path);
+// When the file was last written, in seconds of the calendar clock
+// (Clock_GetCalendarSeconds); -1 when nothing stands at the name.
+long long File_ModifiedSeconds(const char* path);
 
 // 1 when the open file and the named file are one file on disk, else 0
 // (also when either cannot be examined).

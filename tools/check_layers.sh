@@ -55,5 +55,13 @@ while IFS= read -r hit; do
   status=1
 done < <(grep -rnE --include='*.h' --include='*.cpp' --exclude-dir='build*' --exclude-dir=.git '^#include [<"]SDL' . |
          grep -vE '^\./(platform|backends)/' || true)
-[ $status -eq 0 ] && echo "layers: every include goes down or through an api header, SDL stays in platform"
+# The operating system's own interfaces are the platform layer's too.
+while IFS= read -r hit; do
+  echo "$hit: only platform/ may call the operating system" >&2
+  status=1
+done < <(for room in core league ai engine hud audio announcer net frontend app tools datakit; do
+           [ -d "$room" ] && grep -rnE --include='*.h' --include='*.cpp' \
+             '^#include <(sys/[a-z_]+|unistd|dlfcn|dirent|cpuid|fnmatch|pthread|fcntl)\.h>' "$room"
+         done || true)
+[ $status -eq 0 ] && echo "layers: every include goes down or through an api header, SDL and the OS stay in platform"
 exit $status

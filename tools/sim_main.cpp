@@ -16,8 +16,6 @@
 #include <cstring>
 #include <strings.h>
 #include <string>
-#include <sys/stat.h>
-#include <ctime>
 
 #include "league/sim.h"
 #include "app/sim_totals.h"
@@ -33,6 +31,7 @@
 #include "league/team_game.h"
 #include "platform/clock.h"
 #include "platform/drivers.h"
+#include "platform/fs.h"
 #include "platform/path.h"
 
 namespace {
@@ -147,16 +146,11 @@ int ParseArgs(int argc, char** argv, Options* o) {
 }
 
 // 1 when the current directory holds the data the games need.
-int IsDataFolder() {
-  struct stat st;
-  return stat("Art/Animations", &st) == 0 && S_ISDIR(st.st_mode) && stat("Stats/Rom", &st) == 0 &&
-         S_ISDIR(st.st_mode);
-}
+int IsDataFolder() { return File_IsFolder("Art/Animations") && File_IsFolder("Stats/Rom") ? 1 : 0; }
 
 // 1 when the file was written since started (a regular file, not a folder).
-int WrittenSince(const char* name, time_t started) {
-  struct stat st;
-  return stat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime >= started;
+int WrittenSince(const char* name, long long started) {
+  return File_Kind(name) == FILE_KIND_REGULAR && File_ModifiedSeconds(name) >= started ? 1 : 0;
 }
 
 std::string ClubName(int club) {
@@ -319,7 +313,7 @@ int main(int argc, char** argv) {
   double started = Clock_GetSeconds();
   int failed = 0;
   FILE* lines = o.json ? stderr : stdout;
-  time_t lastStarted = 0;
+  long long lastStarted = 0;
   for (int n = 0; n < o.games; ++n) {
     int h = home >= 0 ? home : (2 * n + 1) % season.numTeams;
     int v = visitors >= 0 ? visitors : (2 * n) % season.numTeams;
@@ -330,7 +324,7 @@ int main(int argc, char** argv) {
     }
     SimGameReport report{};
     int last = n + 1 == o.games;
-    if (last) lastStarted = time(nullptr);
+    if (last) lastStarted = Clock_GetCalendarSeconds();
     int ended = Sim_RunGame(last, &report);
     SimTotals_AddGame(&totals, g_Game);
     Sim_EndGame(last);
