@@ -3,12 +3,11 @@
 // window), and a presented frame goes to the platform presenter, which
 // scales it into the window. Without a window a frame is kept in memory
 // only, so a headless run can still render.
-#define BACKEND_DECLARE_EXPORTS
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "backends/backend_interface.h"
+#include "backends/backend_exports.h"
 #include "backends/common/display_modes.h"
 #include "backends/sw/sw_buffers.h"
 #include "platform/msgbox.h"
@@ -81,6 +80,8 @@ void CopyRows(uint16_t* to, int32_t toPitch, const uint16_t* from, int32_t fromP
 }  // namespace
 
 SwBuffers* Sw_Buffers() { return &g_buffers; }
+
+DisplayList* Sw_Displays() { return &g_gfx.displays; }
 
 int32_t Sw_TextureFormat() { return TEXFORMAT_RGB565; }
 

@@ -1,8 +1,7 @@
 // Movies of the software back-end. None are shipped, so no movie ever
 // opens: MOVIE_Play answers that the movie cannot be opened and nothing
 // plays.
-#define BACKEND_DECLARE_EXPORTS
-#include "backends/backend_interface.h"
+#include "backends/backend_exports.h"
 
 int32_t MOVIE_Play(const char*, int32_t) { return 1; }
 int32_t MOVIE_Stop() { return 0; }

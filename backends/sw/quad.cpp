@@ -81,17 +81,9 @@ void Quad_Draw(const TLVertex* v, const TramSlot* texture, uint16_t colour, int 
     uint16_t* row = f->colour + static_cast<int64_t>(q.y0 + r) * f->pitchPixels + q.x0;
     const int64_t srcRow = ty0 + ((r * vstep) >> 8);
     for (int32_t c = q.left; c < right; ++c) {
-      // After p pairs the position is 2 x ((p x step) >> 8); the right pixel of
-      // a pair sits one integer step past the left one.
-      int64_t pos;
-      if (!pairs) {
-        pos = c;
-      } else if (hstep == 256) {
-        pos = c;
-      } else {
-        const int64_t p = c >> 1, base = 2 * ((p * hstep) >> 8);
-        pos = (c & 1) ? base + ((((p * hstep) & 255) + hstep) >> 8) : base;
-      }
+      // Nearest texel: each pixel one step of 8.8 further (so twice the size
+      // repeats each texel twice); pairs only decide the undrawn odd column.
+      const int64_t pos = hstep == 256 ? c : (c * hstep) >> 8;
       const uint16_t texel = TexelAt(texture, tx0 + pos, srcRow);
       if (!keyed) {
         Put(row + c, texel, alpha);

@@ -2,10 +2,9 @@
 // lists and fans handed to the span renderer (or the ground path), and
 // quads, drawn into the back buffer between RAST_BeginScene and
 // RAST_EndScene.
-#define BACKEND_DECLARE_EXPORTS
 #include <cmath>
 
-#include "backends/backend_interface.h"
+#include "backends/backend_exports.h"
 #include "backends/sw/ground.h"
 #include "backends/sw/quad.h"
 #include "backends/sw/span.h"

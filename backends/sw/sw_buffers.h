@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "backends/common/display_modes.h"
+
 struct SwBuffers {
   uint16_t* colour;     // the back buffer, width x height, rows pitchPixels apart; null while no mode is set
   int32_t pitchPixels;
@@ -18,3 +20,5 @@ SwBuffers* Sw_Buffers();
 int32_t Sw_TextureFormat();
 // Packs 0x..RRGGBB into a back-buffer pixel.
 uint16_t Sw_PackColour(uint32_t rgb);
+// The devices and modes listed by GFX_InitDevice.
+DisplayList* Sw_Displays();

@@ -1,5 +1,6 @@
-#define BACKEND_DECLARE_EXPORTS
 #include "backends/sw/tram.h"
+
+#include "backends/backend_exports.h"
 
 #include <cstdio>
 #include <cstdlib>
