@@ -26,7 +26,11 @@ void FillColour(const QuadRows& q, uint16_t colour, int alpha) {
   const SwBuffers* f = Sw_Buffers();
   for (int32_t r = q.top; r < q.bottom; ++r) {
     uint16_t* row = f->colour + static_cast<int64_t>(q.y0 + r) * f->pitchPixels + q.x0;
-    for (int32_t c = q.left; c < q.right; ++c) Put(row + c, colour, alpha);
+    if (alpha == 255) {
+      for (int32_t c = q.left; c < q.right; ++c) row[c] = colour;
+    } else {
+      for (int32_t c = q.left; c < q.right; ++c) Put(row + c, colour, alpha);
+    }
   }
 }
 

@@ -33,65 +33,103 @@ struct Row {
   uint32_t du, dv, dz;   // per pixel (wrapping adds)
 };
 
-// A fraction of the unit range as 32 fraction bits; values wrap at 1.
+// The largest integer not above value, for |value| below 2^62 (no library call).
+inline int64_t Floor64(double value) {
+  const int64_t t = static_cast<int64_t>(value);
+  return t - (static_cast<double>(t) > value);
+}
+
+// A fraction of the unit range as 32 fraction bits, rounded; values wrap at 1.
 uint32_t ToWrap32(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 1e12) return 0;
-  const double frac = value - std::floor(value);
-  return static_cast<uint32_t>(static_cast<uint64_t>(frac * kTwo32 + 0.5));
+  if (!(std::fabs(value) < 1e9)) return 0;
+  return static_cast<uint32_t>(static_cast<uint64_t>(Floor64(value * kTwo32 + 0.5)));
 }
 
 // A depth gradient or value in units of z x 2^32, bounded.
 int64_t ToDepth(double value) {
-  if (!std::isfinite(value)) return 0;
+  if (!(value == value)) return 0;
   if (value > 1e6) value = 1e6;
   if (value < -1e6) value = -1e6;
-  return static_cast<int64_t>(std::llround(value * kTwo32));
+  return Floor64(value * kTwo32 + 0.5);
 }
 
-inline uint16_t Texel(uint32_t u, uint32_t v) {
-  return g_texels[((u >> g_colShift) & g_colMask) + ((v >> g_rowShift) & g_rowMask)];
-}
+// The texture as the span loops read it, copied into locals once per row.
+struct Sampler {
+  const uint16_t* texels;
+  uint32_t colShift, colMask, rowShift, rowMask;
+  inline uint16_t At(uint32_t u, uint32_t v) const {
+    return texels[((u >> colShift) & colMask) + ((v >> rowShift) & rowMask)];
+  }
+};
 
-inline void Put(uint16_t* p, uint16_t c, int blend) { *p = blend ? Span_Blend565(c, *p, g_alpha) : c; }
+inline Sampler CurrentSampler() { return {g_texels, g_colShift, g_colMask, g_rowShift, g_rowMask}; }
+
+inline void Put(uint16_t* p, uint16_t c, int blend, int32_t alpha) { *p = blend ? Span_Blend565(c, *p, alpha) : c; }
 
 // The span loops: one row each, left to right.
 inline __attribute__((always_inline)) void FlatDepth(const Row& r, int blend) {
+  const uint16_t flat = g_flat;
+  const int32_t alpha = g_alpha;
   uint32_t z = r.z;
   for (int32_t i = 0; i < r.n; ++i, z += r.dz) {
     const uint16_t d = static_cast<uint16_t>(z >> 16);
     if (d < r.depth[i]) {
       r.depth[i] = d;
-      Put(r.colour + i, g_flat, blend);
+      Put(r.colour + i, flat, blend, alpha);
     }
   }
 }
 
 inline __attribute__((always_inline)) void TexturedDepth(const Row& r, int blend) {
+  const Sampler s = CurrentSampler();
+  const int32_t alpha = g_alpha;
   uint32_t u = r.u, v = r.v, z = r.z;
   for (int32_t i = 0; i < r.n; ++i, u += r.du, v += r.dv, z += r.dz) {
-    const uint16_t texel = Texel(u, v);
     const uint16_t d = static_cast<uint16_t>(z >> 16);
     if (d < r.depth[i]) {
       r.depth[i] = d;
-      Put(r.colour + i, texel, blend);
+      Put(r.colour + i, s.At(u, v), blend, alpha);
     }
   }
 }
 
 inline __attribute__((always_inline)) void Flat(const Row& r, int blend) {
-  for (int32_t i = 0; i < r.n; ++i) Put(r.colour + i, g_flat, blend);
+  const uint16_t flat = g_flat;
+  const int32_t alpha = g_alpha;
+  for (int32_t i = 0; i < r.n; ++i) Put(r.colour + i, flat, blend, alpha);
 }
 
 inline __attribute__((always_inline)) void Textured(const Row& r, int blend) {
+  const Sampler s = CurrentSampler();
+  const int32_t alpha = g_alpha;
   uint32_t u = r.u, v = r.v;
-  for (int32_t i = 0; i < r.n; ++i, u += r.du, v += r.dv) Put(r.colour + i, Texel(u, v), blend);
+  int32_t i = 0;
+  uint16_t* out = r.colour;
+  if (!blend) {
+    // Aligned pairs of pixels go out as one 32-bit store.
+    if ((reinterpret_cast<uintptr_t>(out) & 2) != 0 && r.n > 0) {
+      out[0] = s.At(u, v);
+      u += r.du, v += r.dv, i = 1;
+    }
+    for (; i + 1 < r.n; i += 2) {
+      const uint32_t left = s.At(u, v);
+      const uint32_t right = s.At(u + r.du, v + r.dv);
+      uint32_t pair = left | right << 16;
+      __builtin_memcpy(out + i, &pair, 4);
+      u += 2 * r.du, v += 2 * r.dv;
+    }
+  }
+  for (; i < r.n; ++i, u += r.du, v += r.dv) Put(out + i, s.At(u, v), blend, alpha);
 }
 
 inline __attribute__((always_inline)) void TexturedKeyed(const Row& r, int blend) {
+  const Sampler s = CurrentSampler();
+  const int32_t alpha = g_alpha;
+  const uint16_t key = g_key;
   uint32_t u = r.u, v = r.v;
   for (int32_t i = 0; i < r.n; ++i, u += r.du, v += r.dv) {
-    const uint16_t texel = Texel(u, v);
-    if (texel != g_key) Put(r.colour + i, texel, blend);
+    const uint16_t texel = s.At(u, v);
+    if (texel != key) Put(r.colour + i, texel, blend, alpha);
   }
 }
 
@@ -118,7 +156,7 @@ Edge EdgeAt(const TLVertex* from, const TLVertex* to, int32_t row) {
   if (slope > 32768.0) slope = 32768.0;
   if (slope < -32768.0) slope = -32768.0;
   const double x = from->x + slope * (row + 0.5 - from->y) + 0.5;
-  return {static_cast<int64_t>(std::floor(x * kTwo32)), static_cast<int64_t>(std::floor(slope * kTwo32))};
+  return {Floor64(x * kTwo32), Floor64(slope * kTwo32)};
 }
 
 struct Plane {
@@ -181,7 +219,7 @@ void FillHalf(Edge left, Edge right, int32_t y0, int32_t y1, const Gradients& g)
   }
 }
 
-int32_t RoundRow(float y) { return static_cast<int32_t>(std::floor(y + 0.5f)); }
+int32_t RoundRow(float y) { return static_cast<int32_t>(Floor64(y + 0.5)); }
 
 // The triangle inside the guard band, each row and span cut to the target.
 void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
