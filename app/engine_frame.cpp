@@ -22,6 +22,7 @@
 #include "core/tuning.h"
 #include "engine/api/camera.h"
 #include "engine/gfx_options.h"
+#include "platform/drivers.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -107,6 +108,9 @@ void StadiumViewState() {
 }  // namespace
 
 int Engine_StartUp() {
+  // The program draws, plays and reads its devices: the real drivers, chosen
+  // once here (headless runs choose the null set).
+  Drivers_Select(0);
   System_Init();
   g_Shell.appState = APP_STATE_START;
   g_Shell.endReason = END_REASON_STARTUP;

@@ -23,7 +23,7 @@ namespace {
 // A run directory whose data are the build's (linked, not copied), so the
 // single-instance lock and the settings are this test's own.
 void LinkRunData(const TempDir& dir) {
-  for (const char* name : {"Art", "Stats", "tune.txt"}) {
+  for (const char* name : {"Art", "Stats", "tune.txt", "qp_kern_sw.dll", "gfxopts.bin"}) {
     std::string from = std::string(VRNL_TEST_RUN_DIR) + "/" + name;
     ASSERT_EQ(symlink(from.c_str(), (dir / name).c_str()), 0) << name;
   }

@@ -1,5 +1,7 @@
 // The shell's start-up words, engine frame and files, headless on the
 // manual clock.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -76,6 +78,12 @@ class ShellFrame : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_.Enter();
+    // The display starts for real: the software back-end, its dust and the
+    // graphics options of the run directory.
+    for (const char* name : {"Art", "qp_kern_sw.dll", "gfxopts.bin"}) {
+      std::string from = std::string(VRNL_TEST_RUN_DIR) + "/" + name;
+      ASSERT_EQ(symlink(from.c_str(), (dir_ / name).c_str()), 0) << name;
+    }
     Clock_UseManual(1000);
     Shell_Reset();
     g_Flow = FlowGlobals{};
