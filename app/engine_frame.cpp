@@ -23,6 +23,7 @@
 #include "engine/api/camera.h"
 #include "engine/gfx_options.h"
 #include "platform/drivers.h"
+#include "engine/ballpark_frame.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -48,6 +49,7 @@ void QuitAfterFailedBuild(const char* caption) {
 // Everything of a built game goes; the game record stays for the next.
 void FullTearDown() {
   g_Shell.gameSceneBuilt = 0;
+  Ballpark_Unload();
   History_Free();
   if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_BASEBALL) GameLog_WriteSummary();
   Window_SetCursorVisible(1);
@@ -147,7 +149,7 @@ void Engine_MeterFrame() {
 void Engine_FrameTickNoEnd() {
   Engine_MeterFrame();
   Timer_UpdateAll();
-  // The scene is drawn here once the 3-D engine exists.
+  Scene_RenderFrame();
   Timer_UpdateAll();
   App_CheckResume();
 }
@@ -190,6 +192,7 @@ void Engine_TearDownGame() {
     if (g_Shell.gameSceneSuspended != 0) return;
     g_Shell.gameSceneSuspended = 1;
     GameClock_Stop();
+    Ballpark_Unload();
     Window_SetCursorVisible(1);
     return;
   }

@@ -157,4 +157,3 @@ int QP_ActivateGraphics(int active) {
   return g_BackEnd.GFX_ActivateGraphics(active);
 }
 
-int PLOVAGameEngineCreateAll() { return 0; }

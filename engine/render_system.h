@@ -61,6 +61,4 @@ int QP_IsMoviePlaying();
 // and answers its result, else 0.
 int QP_ActivateGraphics(int active);
 
-// Builds the 3-D game of the prepared game record: 0 success. The ballpark
-// scene is not built yet: nothing is made.
-int PLOVAGameEngineCreateAll();
+
