@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,10 @@ pid_t StartProgram(const TempDir& dir, const std::string& errFile) {
       dup2(fd, 2);
       close(fd);
     }
+    // The video libraries are unloaded before a sanitizer build's leak check
+    // runs, so their allocations could not even be named; the program's own
+    // code is leak-checked by the tests that run it in-process.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     execl(VRNL_TEST_PROGRAM, VRNL_TEST_PROGRAM, static_cast<char*>(nullptr));
     _exit(91);
   }
