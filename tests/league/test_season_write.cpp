@@ -118,7 +118,7 @@ void BuildLeague(Season* s, int variant) {
     p.startDay = 170 + i;
     p.feeder[0] = i < 4 ? -1 : 2 * (i - 4);
     p.feeder[1] = i < 4 ? -1 : 2 * (i - 4) + 1;
-    p.winnerIdx = i < 2 ? i + variant : -1;
+    p.winnerIdx = p.status == 0 ? i + 10 : i < 2 ? i + variant : -1;  // a finished series names one of its clubs
     for (int d = 0; d < 10; d++) p.games[d] = {d < 3 ? i : -1, d < 3 ? i + 10 : -1, d, d};
   }
   s->trades = LIST_Create();
