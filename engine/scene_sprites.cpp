@@ -125,7 +125,11 @@ void Sprite_SetRect(Sprite* sprite, const int32_t rect[4]) {
   DRAWABLE_SetPosition(sprite->owner, &at);
 }
 
-void Sprite_SetRotation(Sprite* sprite, float degrees) { sprite->rotation = Math_WrapAngle(degrees * DEG_TO_RAD); }
+// Into [0, 2 pi): a whole turn (which the wrap leaves at 2 pi) draws unrotated.
+void Sprite_SetRotation(Sprite* sprite, float degrees) {
+  float angle = Math_WrapAngle(degrees * DEG_TO_RAD);
+  sprite->rotation = angle >= MATH_TWO_PI ? 0.0f : angle;
+}
 
 int Sprite_Update(Sprite* sprite) {
   sprite->x = sprite->owner->transform->position.x;
