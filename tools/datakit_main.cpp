@@ -5,6 +5,7 @@
 
 #include "datakit/anim_kit.h"
 #include "datakit/engine_art_kit.h"
+#include "datakit/font_kit.h"
 #include "datakit/frontend_art_kit.h"
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
@@ -30,6 +31,8 @@ const DatakitWriter kWriters[] = {
     {"Art/Animations/ActorTasks.vr", Datakit_WriteActorTasks},
     {"Art/Frontend/<id>.bmp", Datakit_WriteFrontendArt},
     {"Art/Misc/dust1.bmp .. dust4.bmp Art/Frontend/105.bmp gfxopts.bin", Datakit_WriteEngineArt},
+    {"Art/Overlays/ingamefont.dsc umpirefont.dsc Art/Animations/Uniforms/number_font.bmp name_font.bmp",
+     Datakit_WriteFonts},
 };
 
 }  // namespace
