@@ -61,3 +61,16 @@ const char* Video_DriverName() {
 }
 
 const char* Video_ErrorText() { return g_error; }
+
+int Video_GetDisplayCount(int max) {
+  if (!g_started) return 0;
+  const int count = SDL_GetNumVideoDisplays();
+  if (count <= 0) return 0;
+  return count < max ? count : max;
+}
+
+void Video_GetDisplayName(int index, char* out, int outChars) {
+  if (out == nullptr || outChars <= 0) return;
+  const char* name = g_started ? SDL_GetDisplayName(index) : nullptr;
+  std::snprintf(out, static_cast<size_t>(outChars), "%s", name != nullptr ? name : "");
+}

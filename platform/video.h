@@ -26,3 +26,10 @@ const char* Video_DriverName();
 // One line saying why the last start (or window) failed, empty after a
 // success. The window layer writes its own failures here too.
 const char* Video_ErrorText();
+
+// The display devices SDL knows, at most max of them (0 while the video is
+// not started): their count, and the name of device i in out (cut to
+// outChars - 1 characters, NUL-terminated; "" for a device that is not
+// there). Device 0 is the primary display.
+int Video_GetDisplayCount(int max);
+void Video_GetDisplayName(int index, char* out, int outChars);

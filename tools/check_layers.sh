@@ -15,7 +15,10 @@ allowed_for() {
   case $1 in
     platform) echo "platform/" ;;
     core|league|ai) echo "platform/ core/ league/ ai/ api" ;;
-    engine|hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api" ;;
+    # The engine alone talks to the graphics back-ends, through their
+    # interface header (never a back-end's own sources).
+    engine) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api backends/backend_interface.h" ;;
+    hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api" ;;
     *) echo "*" ;;
   esac
 }

@@ -1,0 +1,69 @@
+#include "backends/sw/clip.h"
+
+#include <cmath>
+
+namespace {
+// Which side of one of the four borders: the signed distance inside.
+float Inside(const TLVertex& v, int border, float edge) {
+  switch (border) {
+    case 0: return v.x - edge;  // left
+    case 1: return edge - v.x;  // right
+    case 2: return v.y - edge;  // top
+    default: return edge - v.y; // bottom
+  }
+}
+
+TLVertex Between(const TLVertex& p, const TLVertex& q, float t, int perspective) {
+  TLVertex r = p;
+  r.x = p.x + (q.x - p.x) * t;
+  r.y = p.y + (q.y - p.y) * t;
+  r.z = p.z + (q.z - p.z) * t;
+  r.rhw = p.rhw + (q.rhw - p.rhw) * t;
+  if (perspective && r.rhw != 0.0f) {
+    const float uw = p.u * p.rhw + (q.u * q.rhw - p.u * p.rhw) * t;
+    const float vw = p.v * p.rhw + (q.v * q.rhw - p.v * p.rhw) * t;
+    r.u = uw / r.rhw;
+    r.v = vw / r.rhw;
+  } else {
+    r.u = p.u + (q.u - p.u) * t;
+    r.v = p.v + (q.v - p.v) * t;
+  }
+  return r;
+}
+
+int ClipOne(const TLVertex* in, int count, int border, float edge, int perspective, TLVertex* out) {
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    const TLVertex& p = in[i];
+    const TLVertex& q = in[(i + 1) % count];
+    const float dp = Inside(p, border, edge), dq = Inside(q, border, edge);
+    if (dp >= 0) out[n++] = p;
+    if ((dp >= 0) != (dq >= 0) && n < CLIP_MAX_VERTICES) out[n++] = Between(p, q, dp / (dp - dq), perspective);
+    if (n >= CLIP_MAX_VERTICES) break;
+  }
+  return n;
+}
+}  // namespace
+
+int Clip_Polygon(const TLVertex* in, int count, float left, float top, float right, float bottom, int perspective,
+                 TLVertex* out) {
+  TLVertex a[CLIP_MAX_VERTICES], b[CLIP_MAX_VERTICES];
+  for (int i = 0; i < count; ++i) a[i] = in[i];
+  int n = ClipOne(a, count, 0, left, perspective, b);
+  n = ClipOne(b, n, 1, right, perspective, a);
+  n = ClipOne(a, n, 2, top, perspective, b);
+  n = ClipOne(b, n, 3, bottom, perspective, out);
+  return n;
+}
+
+int Clip_Finite(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
+  return std::isfinite(a->x) && std::isfinite(a->y) && std::isfinite(b->x) && std::isfinite(b->y) &&
+         std::isfinite(c->x) && std::isfinite(c->y);
+}
+
+int Clip_Inside(const TLVertex* a, const TLVertex* b, const TLVertex* c, float left, float top, float right, float bottom) {
+  const TLVertex* v[3] = {a, b, c};
+  for (const TLVertex* p : v)
+    if (!(p->x >= left && p->x <= right && p->y >= top && p->y <= bottom)) return 0;
+  return 1;
+}
