@@ -138,8 +138,10 @@ bool NextInRun(const TextureBatch* b, const PolygonTemplate* t) {
 
 uint32_t LitColour(const Vec3* light, const float* n) {
   float d = light->x * n[0] + light->y * n[1] + light->z * n[2];
-  uint32_t c = d < 0.0f ? 160u : 160u + static_cast<uint32_t>(95.0f * d);
-  if (c > 255u) c = 255u;  // normals longer than one
+  // Away from the light (or no number at all): 160; normals longer than
+  // one stop at white.
+  uint32_t c = 160u;
+  if (d > 0.0f) c = d >= 1.0f ? 255u : 160u + static_cast<uint32_t>(95.0f * d);
   return 0xFF000000u | c * 0x10000u | c * 0x100u | c;
 }
 
