@@ -466,3 +466,27 @@ TEST_F(ModelRenderTest, LevelsBeyondTheBuffersDrawWhatFits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FigureRenderTest, ANewAnimationOrDetailPosesTheFigureAgainAtTheSameFrame) {
+  ModelObject* m = Figure();
+  MODEL_Draw(m);
+  int32_t pelvis = m->levels[0].groups[0].firstVertex + 2 * 7;
+  ClipVertex rest = g_ClipVertices[pelvis];
+  RestAnimation raised(SKEL_PART_COUNT);
+  raised.key.z = 40.0f;
+  MODEL_SetAnimation(m, &raised.anim, 0, 0);
+  MODEL_Draw(m);
+  EXPECT_NE(g_ClipVertices[pelvis].y, rest.y);
+  MODEL_SetAnimation(m, &rest_.anim, 0, 0);
+  MODEL_Draw(m);
+  EXPECT_EQ(g_ClipVertices[pelvis].y, rest.y);
+  // Bones spoiled behind the renderer's back are put right by a detail change.
+  m->anim.bones[0].m[13] += 5.0f;
+  MODEL_SetDetail(m, 0);
+  MODEL_Draw(m);
+  EXPECT_EQ(g_ClipVertices[pelvis].y, rest.y);
+}
+
+}  // namespace
