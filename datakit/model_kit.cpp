@@ -357,10 +357,13 @@ KitModel ModelKit_Figure() {
   m.materials = {"jersey", "pants", "skin"};
   AnimSkeleton sk;
   Skeleton_FillAnimSkeleton(&sk);
-  for (int p = 0; p < SKEL_PART_COUNT; ++p) {
-    KitGroup g{};
-    g.parent = sk.parent[p];
-    for (int c = 0; c < 3; ++c) g.children[c] = sk.children[p][c];
+  // The fixture keeps the skeleton's first parts, up to the bat: its
+  // triangle count is what the engine's tests measure against.
+  const int parts = SKEL_BAT + 1;
+  for (int p = 0; p < parts; ++p) {
+    KitGroup g{sk.parent[p], {-1, -1, -1}, {}};
+    for (int c = 0, k = 0; c < 3; ++c)
+      if (sk.children[p][c] >= 0 && sk.children[p][c] < parts) g.children[k++] = sk.children[p][c];
     g.values[9] = sk.pivot[p].x;
     g.values[10] = sk.pivot[p].y;
     g.values[11] = sk.pivot[p].z;

@@ -84,7 +84,7 @@ int ModelKit_WriteTexList(const char* path, const std::vector<std::string>& name
 // when textures is 0).
 KitModel ModelKit_Cube(float half, int textures);
 // The fixture figure: a "BMDL" of one seven-sided tube per part of the
-// kit's skeleton (five-sided for the toes), 600 triangles, each part's
+// kit's skeleton from the pelvis to the bat (five-sided for the toes), 600 triangles, each part's
 // vertices in its own frame at its joint, with outward corner normals and
 // the materials "jersey", "pants", "skin".
 KitModel ModelKit_Figure();
