@@ -5,6 +5,7 @@
 
 #include "datakit/anim_kit.h"
 #include "datakit/engine_art_kit.h"
+#include "datakit/field_art_kit.h"
 #include "datakit/frontend_art_kit.h"
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
@@ -30,6 +31,7 @@ const DatakitWriter kWriters[] = {
     {"Art/Animations/ActorTasks.vr", Datakit_WriteActorTasks},
     {"Art/Frontend/<id>.bmp", Datakit_WriteFrontendArt},
     {"Art/Misc/dust1.bmp .. dust4.bmp Art/Frontend/105.bmp gfxopts.bin", Datakit_WriteEngineArt},
+    {"Art/Animations/models/*.mdl Art/Misc/ball m1-m4 and the skies", Datakit_WriteFieldArt},
 };
 
 }  // namespace
