@@ -10,6 +10,7 @@
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
+#include "datakit/stadium_kit.h"
 #include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
 #include "platform/path.h"
@@ -32,6 +33,7 @@ const DatakitWriter kWriters[] = {
     {"Art/Frontend/<id>.bmp", Datakit_WriteFrontendArt},
     {"Art/Misc/dust1.bmp .. dust4.bmp Art/Frontend/105.bmp gfxopts.bin", Datakit_WriteEngineArt},
     {"Art/Animations/models/*.mdl Art/Misc/ball m1-m4 and the skies", Datakit_WriteFieldArt},
+    {"Art/Stadiums/<NAME>.std and .tex", Datakit_WriteStadiums},
 };
 
 }  // namespace
