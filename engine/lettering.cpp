@@ -47,11 +47,10 @@ const int8_t kRegularWidths[LETTERING_NAME_GLYPHS] = {6, 6, 6, 6, 5, 5, 6, 6, 2,
 const int8_t kNarrowWidths[LETTERING_NAME_GLYPHS] = {5, 5, 5, 5, 5, 5, 5, 5, 2, 5, 6, 5, 7, 6, 5, 5,
                                                       5, 5, 5, 5, 5, 5, 8, 5, 6, 5, 0, 0, 0, 0, 0, 0};
 
-LetteringColours MakeEntry(const ClubColours& c, int away) {
-  if (!away) return LetteringColours{c.primary, c.primary, c.secondary};
-  const bool trimIsPrimary =
-      c.trim.red == c.primary.red && c.trim.green == c.primary.green && c.trim.blue == c.primary.blue;
-  return LetteringColours{c.trim, c.trim, trimIsPrimary ? c.secondary : c.primary};
+LetteringColours MakeEntry(int entry) {
+  ClubLettering l{};
+  ClubColours_Lettering(entry, &l);
+  return LetteringColours{l.nameLetters, l.numberFill, l.numberOutline};
 }
 
 // The name glyph of a character (0..31, before the narrow offset), -1 for none.
@@ -170,7 +169,7 @@ const LetteringColours* LetteringColourTable() {
   static LetteringColours table[LETTERING_COLOUR_ENTRIES];
   static bool made = false;
   if (!made) {
-    for (int i = 0; i < LETTERING_COLOUR_ENTRIES; ++i) table[i] = MakeEntry(g_ClubColours[i / 2], i % 2);
+    for (int i = 0; i < LETTERING_COLOUR_ENTRIES; ++i) table[i] = MakeEntry(i);
     made = true;
   }
   return table;

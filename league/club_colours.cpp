@@ -1,38 +1,73 @@
 #include "league/club_colours.h"
 
-// {primary, secondary, trim}, in team id order.
-const ClubColours g_ClubColours[CLUB_COLOUR_COUNT] = {
-    {{0, 0, 0}, {229, 119, 46}, {229, 119, 46}},          // Bayport Herons: black and orange
-    {{197, 43, 51}, {0, 42, 76}, {197, 43, 51}},          // Cold Harbor Anchors: red and navy
-    {{0, 64, 126}, {240, 240, 240}, {214, 96, 30}},       // Millbrook Foxes: royal blue, fox orange
-    {{20, 86, 52}, {236, 232, 214}, {20, 86, 52}},        // Northgate Lumberjacks: forest green
-    {{36, 54, 120}, {160, 200, 235}, {200, 200, 210}},    // Silver Lake Comets: midnight and silver
-    {{90, 90, 96}, {200, 60, 30}, {200, 60, 30}},         // Iron Falls Forge: iron grey and ember
-    {{120, 70, 30}, {232, 200, 120}, {120, 70, 30}},      // Prairie City Bison: brown and wheat
-    {{70, 40, 110}, {220, 190, 90}, {220, 190, 90}},      // Ridgemont Owls: purple and gold
-    {{150, 40, 40}, {210, 200, 180}, {150, 40, 40}},      // Stonebridge Masons: brick and sandstone
-    {{30, 70, 60}, {180, 180, 180}, {30, 70, 60}},        // Tall Pines Timberwolves: pine and grey
-    {{170, 30, 40}, {30, 30, 30}, {170, 30, 40}},         // Cedar Bluff Hawks: cardinal and black
-    {{160, 110, 50}, {60, 40, 30}, {60, 40, 30}},         // Dustwater Drovers: saddle tan
-    {{100, 100, 110}, {0, 90, 160}, {0, 90, 160}},        // Granite Peak Goats: granite and sky
-    {{140, 40, 30}, {40, 100, 50}, {140, 40, 30}},        // Redwood Valley Sequoias: redwood and moss
-    {{0, 50, 100}, {200, 30, 40}, {200, 30, 40}},         // Eastport Clippers: navy and red
-    {{0, 110, 140}, {240, 240, 240}, {0, 110, 140}},      // Fairhaven Sailors: teal
-    {{90, 30, 100}, {230, 190, 60}, {90, 30, 100}},       // Kingsbridge Monarchs: royal purple
-    {{240, 170, 30}, {20, 30, 60}, {20, 30, 60}},         // Lantern Bay Keepers: lamp yellow and night
-    {{100, 70, 40}, {60, 110, 40}, {60, 110, 40}},        // Oakmont Acorns: oak and leaf
-    {{0, 90, 130}, {230, 120, 40}, {230, 120, 40}},       // River Bend Paddlers: river blue
-    {{180, 40, 30}, {250, 200, 60}, {180, 40, 30}},       // Maple Grove Sawyers: maple red
-    {{180, 90, 40}, {30, 30, 30}, {30, 30, 30}},          // Copper Hill Miners: copper and coal
-    {{110, 90, 70}, {240, 240, 240}, {110, 90, 70}},      // Sandy Hollow Badgers: badger brown
-    {{30, 80, 40}, {230, 200, 130}, {230, 200, 130}},     // Westfield Wagoners: field green and canvas
-    {{40, 40, 60}, {250, 210, 40}, {250, 210, 40}},       // Thunder Ridge Storm: storm grey and bolt
-    {{200, 80, 30}, {40, 30, 30}, {200, 80, 30}},         // Desert Springs Scorpions: desert orange
-    {{40, 90, 170}, {200, 140, 90}, {200, 140, 90}},      // Blue Mesa Coyotes: mesa blue and clay
-    {{230, 170, 30}, {0, 80, 120}, {0, 80, 120}},         // Golden Shore Pelicans: gold and sea
-    {{120, 30, 40}, {220, 200, 160}, {120, 30, 40}},      // Sierra Vista Condors: burgundy
-    {{230, 100, 60}, {30, 50, 90}, {30, 50, 90}},         // Sunset Harbor Seals: sunset and harbour
-    {{0, 40, 110}, {190, 30, 40}, {190, 30, 40}},         // Federal All-Stars: navy and red
-    {{170, 20, 30}, {0, 40, 110}, {0, 40, 110}},          // Continental All-Stars: red and navy
-    {{60, 60, 60}, {200, 200, 200}, {60, 60, 60}},        // the spare side: charcoal and silver
+namespace {
+
+// Invented colours, each club its own pair; the nickname suggested most.
+const ClubColours kClubs[CLUB_COLOUR_TEAMS] = {
+    {{20, 20, 20}, {229, 119, 46}, {255, 255, 255}, CLUB_HOME_WHITE, 'B'},      // 0 Bayport Herons
+    {{197, 43, 51}, {0, 42, 76}, {255, 255, 255}, CLUB_HOME_WHITE, 'C'},        // 1 Cold Harbor Anchors
+    {{0, 64, 126}, {240, 240, 240}, {150, 160, 170}, CLUB_HOME_PINSTRIPE, 'M'}, // 2 Millbrook Foxes
+    {{16, 90, 60}, {196, 164, 84}, {255, 255, 255}, CLUB_HOME_WHITE, 'N'},      // 3 Northgate Lumberjacks
+    {{40, 60, 150}, {120, 200, 230}, {230, 230, 230}, CLUB_HOME_WHITE, 'S'},    // 4 Silver Lake Comets
+    {{30, 30, 36}, {176, 60, 24}, {200, 200, 200}, CLUB_HOME_PINSTRIPE, 'I'},   // 5 Iron Falls Forge
+    {{120, 70, 30}, {230, 190, 120}, {255, 255, 255}, CLUB_HOME_WHITE, 'P'},    // 6 Prairie City Bison
+    {{60, 40, 90}, {230, 200, 60}, {255, 255, 255}, CLUB_HOME_WHITE, 'R'},      // 7 Ridgemont Owls
+    {{110, 110, 118}, {180, 30, 40}, {255, 255, 255}, CLUB_HOME_WHITE, 'S'},    // 8 Stonebridge Masons
+    {{24, 70, 40}, {110, 110, 120}, {240, 240, 240}, CLUB_HOME_WHITE, 'T'},     // 9 Tall Pines Timberwolves
+    {{150, 20, 30}, {30, 30, 30}, {230, 200, 120}, CLUB_HOME_WHITE, 'C'},       // 10 Cedar Bluff Hawks
+    {{150, 100, 50}, {40, 70, 110}, {240, 230, 210}, CLUB_HOME_COLOURED, 'D'},  // 11 Dustwater Drovers
+    {{70, 80, 90}, {0, 120, 110}, {255, 255, 255}, CLUB_HOME_WHITE, 'G'},       // 12 Granite Peak Goats
+    {{120, 30, 30}, {40, 90, 50}, {240, 220, 180}, CLUB_HOME_WHITE, 'R'},       // 13 Redwood Valley Sequoias
+    {{0, 50, 110}, {200, 30, 40}, {255, 255, 255}, CLUB_HOME_WHITE, 'E'},       // 14 Eastport Clippers
+    {{0, 110, 150}, {250, 140, 60}, {255, 255, 255}, CLUB_HOME_COLOURED, 'F'},  // 15 Fairhaven Sailors
+    {{90, 30, 110}, {220, 180, 50}, {255, 255, 255}, CLUB_HOME_PINSTRIPE, 'K'}, // 16 Kingsbridge Monarchs
+    {{230, 160, 20}, {20, 40, 80}, {255, 255, 255}, CLUB_HOME_WHITE, 'L'},      // 17 Lantern Bay Keepers
+    {{100, 60, 30}, {60, 120, 40}, {240, 230, 200}, CLUB_HOME_WHITE, 'O'},      // 18 Oakmont Acorns
+    {{20, 100, 170}, {240, 240, 240}, {200, 40, 40}, CLUB_HOME_WHITE, 'R'},     // 19 River Bend Paddlers
+    {{170, 40, 30}, {230, 160, 40}, {255, 255, 255}, CLUB_HOME_WHITE, 'M'},     // 20 Maple Grove Sawyers
+    {{180, 100, 50}, {30, 30, 40}, {250, 250, 250}, CLUB_HOME_WHITE, 'C'},      // 21 Copper Hill Miners
+    {{90, 90, 90}, {220, 190, 60}, {255, 255, 255}, CLUB_HOME_WHITE, 'S'},      // 22 Sandy Hollow Badgers
+    {{30, 60, 40}, {200, 160, 70}, {255, 255, 255}, CLUB_HOME_PINSTRIPE, 'W'},  // 23 Westfield Wagoners
+    {{40, 40, 60}, {250, 210, 30}, {255, 255, 255}, CLUB_HOME_WHITE, 'T'},      // 24 Thunder Ridge Storm
+    {{190, 80, 30}, {20, 20, 20}, {240, 220, 170}, CLUB_HOME_WHITE, 'D'},       // 25 Desert Springs Scorpions
+    {{60, 90, 160}, {190, 120, 60}, {255, 255, 255}, CLUB_HOME_WHITE, 'B'},     // 26 Blue Mesa Coyotes
+    {{230, 180, 40}, {0, 90, 140}, {255, 255, 255}, CLUB_HOME_WHITE, 'G'},      // 27 Golden Shore Pelicans
+    {{130, 20, 40}, {240, 150, 40}, {255, 255, 255}, CLUB_HOME_WHITE, 'S'},     // 28 Sierra Vista Condors
+    {{230, 100, 40}, {30, 30, 30}, {255, 255, 255}, CLUB_HOME_COLOURED, 'S'},   // 29 Sunset Harbor Seals
+    {{0, 40, 100}, {200, 30, 40}, {255, 255, 255}, CLUB_HOME_WHITE, 'F'},       // 30 Federal All-Stars
+    {{160, 20, 30}, {0, 40, 100}, {255, 255, 255}, CLUB_HOME_WHITE, 'A'},       // 31 Continental All-Stars
+    {{20, 120, 120}, {240, 90, 120}, {255, 255, 255}, CLUB_HOME_WHITE, 'Q'},    // 32 exhibition side
 };
+
+// The first entries, as the lettering sheets were first drawn: club 0's
+// home and road looks, club 1's, club 2's home look.
+const ClubLettering kFixed[CLUB_COLOUR_FIXED_LETTERING] = {
+    {{0, 0, 0}, {0, 0, 0}, {229, 119, 46}},
+    {{229, 119, 46}, {229, 119, 46}, {0, 0, 0}},
+    {{197, 43, 51}, {197, 43, 51}, {0, 42, 76}},
+    {{197, 43, 51}, {197, 43, 51}, {0, 42, 76}},
+    {{0, 64, 126}, {0, 64, 126}, {240, 240, 240}},
+};
+
+}  // namespace
+
+const ClubColours* ClubColours_Get(int teamId) {
+  if (teamId < 0 || teamId >= CLUB_COLOUR_TEAMS) return nullptr;
+  return &kClubs[teamId];
+}
+
+int ClubColours_Lettering(int entry, ClubLettering* out) {
+  if (entry < 0 || entry >= CLUB_COLOUR_LETTERING_ENTRIES || out == nullptr) return 0;
+  if (entry < CLUB_COLOUR_FIXED_LETTERING) {
+    *out = kFixed[entry];
+    return 1;
+  }
+  const ClubColours* c = &kClubs[entry / 2];
+  // A coloured home shirt carries its lettering in the secondary colour;
+  // every other shirt (whites, pinstripes, road greys) in the primary.
+  const bool onColour = entry % 2 == 0 && c->homeStyle == CLUB_HOME_COLOURED;
+  const ClubRgb letters = onColour ? c->secondary : c->primary;
+  const ClubRgb outline = onColour ? c->primary : c->secondary;
+  *out = ClubLettering{letters, letters, outline};
+  return 1;
+}

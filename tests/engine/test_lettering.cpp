@@ -21,7 +21,7 @@ int32_t FillBackground(void* context, LoadBufferInfo* info) {
 
 uint16_t Pack(ClubRgb c) {
   uint16_t t;
-  COLOUR_Pack16(1, c.red, c.green, c.blue, &t);
+  COLOUR_Pack16(1, c.r, c.g, c.b, &t);
   return t;
 }
 
@@ -106,9 +106,9 @@ TEST_F(LetteringTest, TheFirstColourEntriesAreTheFixedOnes) {
     const ClubRgb got[3] = {table[e].name, table[e].fill, table[e].outline};
     for (int k = 0; k < 3; ++k) {
       SCOPED_TRACE("entry " + std::to_string(e) + " colour " + std::to_string(k));
-      EXPECT_EQ(got[k].red, expect[e][k][0]);
-      EXPECT_EQ(got[k].green, expect[e][k][1]);
-      EXPECT_EQ(got[k].blue, expect[e][k][2]);
+      EXPECT_EQ(got[k].r, expect[e][k][0]);
+      EXPECT_EQ(got[k].g, expect[e][k][1]);
+      EXPECT_EQ(got[k].b, expect[e][k][2]);
     }
   }
 }
