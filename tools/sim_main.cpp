@@ -242,6 +242,15 @@ int RunSeason(Season* season, const Options& o) {
   LoadError_Clear();
   int rookies = Season_EndFlow(season);
   int failed = !champion;
+  // A game the step limit stopped is a failure of the run, however the
+  // season went on.
+  if (Sim_StoppedGames() > 0) {
+    std::fprintf(stderr, "vrnl-sim: %d game%s stopped by the step limit (not posted)\n", Sim_StoppedGames(),
+                 Sim_StoppedGames() == 1 ? " was" : "s were");
+    for (int i = 0; i < Sim_StoppedGames() && i < SIM_STOPPED_KEPT; ++i)
+      std::fprintf(stderr, "vrnl-sim:   %s\n", Sim_StoppedGameWhere(i));
+    failed = 1;
+  }
   if (rookies == 0 && !LoadError_IsSet()) {
     if (!o.quiet)
       std::fprintf(lines, "Next season %d: %d rookies joined the clubs\n", season->iYear,
@@ -321,9 +330,18 @@ int main(int argc, char** argv) {
   FILE* lines = o.json ? stderr : stdout;
   time_t lastStarted = 0;
   for (int n = 0; n < o.games; ++n) {
-    int h = home >= 0 ? home : (2 * n + 1) % season.numTeams;
-    int v = visitors >= 0 ? visitors : (2 * n) % season.numTeams;
-    if (h == v) v = (v + 1) % season.numTeams;
+    int h = home, v = visitors;
+    if (h < 0 && v < 0) {
+      Sim_ExhibitionPairing(o.seed, n, season.numTeams, &h, &v);
+    } else if (h < 0 || v < 0) {
+      // One club named: the other is one of the drawn pair that is not it.
+      int a = 0, b = 0;
+      Sim_ExhibitionPairing(o.seed, n, season.numTeams, &a, &b);
+      int named = h >= 0 ? h : v;
+      int other = a != named ? a : b;
+      if (h < 0) h = other;
+      else v = other;
+    }
     if (!Sim_SetupExhibition(&season, h, v)) {
       std::fprintf(stderr, "vrnl-sim: game %d could not be set up\n", n + 1);
       return 1;
@@ -338,7 +356,10 @@ int main(int argc, char** argv) {
       std::fprintf(lines, "%s %d, %s %d, %d innings%s\n", ClubName(g_Game->teams[1].teamIndex).c_str(), report.runs[1],
                 ClubName(g_Game->teams[0].teamIndex).c_str(), report.runs[0], report.innings,
                 ended ? "" : " (stopped)");
-    if (!ended) failed = 1;
+    if (!ended) {
+      std::fprintf(stderr, "vrnl-sim: game %d %s\n", n + 1, report.where);
+      failed = 1;
+    }
   }
   // The last game's files are the run's output: one not written (a
   // read-only folder, a folder in the file's place) fails the run.
