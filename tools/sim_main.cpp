@@ -3,6 +3,7 @@
 //
 //   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
 //            [--home CLUB] [--visitors CLUB] [--season] [--json] [--quiet]
+//            [--compare]
 //
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
@@ -10,7 +11,9 @@
 // only text on standard output (the game lines then go to standard error).
 // Every failure (a bad option, a damaged data file, an output that could
 // not be written) is one line on standard error naming the option or the
-// file, and a non-zero exit: 2 for the options, 1 for the rest.
+// file, and a non-zero exit: 2 for the options, 1 for the rest. --compare
+// prints the roster set's own league (its major leaguers' profiles weighted
+// by the plate appearances the games gave them) beside the measured totals.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +23,9 @@
 #include <ctime>
 
 #include "league/sim.h"
+#include "app/sim_compare.h"
 #include "app/sim_totals.h"
+#include "datakit/roster_kit.h"
 #include "core/game_state.h"
 #include "core/load_error.h"
 #include "core/random.h"
@@ -47,6 +52,7 @@ struct Options {
   int season = 0;
   int json = 0;
   int quiet = 0;
+  int compare = 0;
   int gamesGiven = 0;
 };
 
@@ -57,6 +63,7 @@ void Usage(FILE* out) {
   std::fprintf(out,
                "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
                "                [--home CLUB] [--visitors CLUB] [--season] [--json] [--quiet]\n"
+               "                [--compare]\n"
                "\n"
                "Plays computer-against-computer games with the game core, headless.\n"
                "\n"
@@ -74,6 +81,9 @@ void Usage(FILE* out) {
                "  --json             prints the totals as a JSON object, the only text on\n"
                "                     standard output; the game lines go to standard error\n"
                "  --quiet            no game lines (and no season progress)\n"
+               "  --compare          prints the league the roster set's profiles describe (each\n"
+               "                     major leaguer weighted by the plate appearances the games\n"
+               "                     gave him) beside the measured totals, with each tolerance\n"
                "  --help, -h         this text\n"
                "\n"
                "A run loads the roster set as a season load does: its \"Retired.vr\" and\n"
@@ -131,6 +141,8 @@ int ParseArgs(int argc, char** argv, Options* o) {
       o->json = 1;
     } else if (a == "--quiet") {
       o->quiet = 1;
+    } else if (a == "--compare") {
+      o->compare = 1;
     } else if (a == "--help" || a == "-h") {
       Usage(stdout);
       std::exit(0);
@@ -210,6 +222,16 @@ void PrintStandings(FILE* out, const Season* s) {
   }
 }
 
+// The comparison of --compare, on the run's text stream.
+void PrintComparison(Season* season, int year, const SimTotals& totals, FILE* out) {
+  const double sacrifices[2] = {kRosterKitLeagueRates[KIT_RATE_SACRIFICE_HIT],
+                                kRosterKitLeagueRates[KIT_RATE_SACRIFICE_FLY]};
+  SimTargets targets{};
+  SimCompare_AddPlayers(&targets, season, year, sacrifices);
+  int within = SimCompare_Print(&targets, &totals, out);
+  std::fprintf(out, "%s\n", within ? "every count within its tolerance" : "some counts outside their tolerance");
+}
+
 int RunSeason(Season* season, const Options& o) {
   double started = Clock_GetSeconds();
   SeasonProgress progress{-1, o.quiet};
@@ -238,6 +260,7 @@ int RunSeason(Season* season, const Options& o) {
   // The totals are the finished season's; then the next one begins with
   // its rookies.
   SimTotals_AddSeason(&totals, season);
+  if (o.compare) PrintComparison(season, season->iYear, totals, lines);
   int before = season->playerCount;
   LoadError_Clear();
   int rookies = Season_EndFlow(season);
@@ -369,8 +392,8 @@ int main(int argc, char** argv) {
       failed = 1;
     }
   }
-  totals.wallSeconds =
-      Clock_GetSeconds() - started;
+  if (o.compare) PrintComparison(&season, SIM_TOTALS_COUNTED_YEAR, totals, lines);
+  totals.wallSeconds = Clock_GetSeconds() - started;
   if (o.json) SimTotals_PrintJson(&totals, stdout);
   return failed ? 1 : 0;
 }
