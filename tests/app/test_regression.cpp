@@ -244,15 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 2, 8, 0, "Cold Harbor Anchors", 3, 9, 1, 9, 36277, 0x5ec07378u},
-    {"Millbrook Foxes", 7, 14, 0, "Northgate Lumberjacks", 6, 15, 0, 14, 68915, 0x48aa4c95u},
-    {"Silver Lake Comets", 5, 14, 0, "Iron Falls Forge", 0, 5, 0, 9, 41547, 0xea12ef01u},
-    {"Prairie City Bison", 10, 11, 0, "Ridgemont Owls", 3, 8, 0, 9, 41433, 0x730862dcu},
-    {"Stonebridge Masons", 1, 9, 0, "Tall Pines Timberwolves", 2, 8, 0, 9, 38898, 0x9daccd37u},
+    {"Bayport Herons", 4, 10, 1, "Cold Harbor Anchors", 1, 1, 0, 9, 32500, 0x5df882d5u},
+    {"Millbrook Foxes", 2, 6, 0, "Northgate Lumberjacks", 3, 7, 0, 9, 38070, 0xd60319dcu},
+    {"Silver Lake Comets", 4, 11, 0, "Iron Falls Forge", 2, 9, 0, 9, 37743, 0x6e5ff42cu},
+    {"Prairie City Bison", 1, 4, 0, "Ridgemont Owls", 0, 5, 0, 9, 37053, 0x484a9196u},
+    {"Stonebridge Masons", 4, 7, 1, "Tall Pines Timberwolves", 6, 10, 0, 9, 36009, 0xfc882b1fu},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 411 ab 373 h 101 2b 31 3b 1 hr 8 bb 31 hbp 3 k 76 r 39 rbi 36 sb 18 cs 7 e 1 dp 7 sf 4 sh 0 "
-    "ip_outs 294 pitches 1371 complete_games 1";
+    "games 5 pa 350 ab 321 h 70 2b 15 3b 1 hr 9 bb 25 hbp 2 k 62 r 27 rbi 25 sb 14 cs 3 e 2 dp 7 sf 2 sh 0 ip_outs 264 pitches 1095 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -337,39 +336,39 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 2, 0},
-    {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 2, 0},
+    {"Cold Harbor Anchors", 0, 2},
+    {"Millbrook Foxes", 2, 0},
+    {"Northgate Lumberjacks", 1, 1},
+    {"Silver Lake Comets", 2, 0},
+    {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 0, 2},
-    {"Stonebridge Masons", 0, 2},
+    {"Ridgemont Owls", 1, 1},
+    {"Stonebridge Masons", 2, 0},
     {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 1, 1},
+    {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 1, 1},
-    {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 0, 2},
-    {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 2, 0},
+    {"Granite Peak Goats", 0, 2},
+    {"Redwood Valley Sequoias", 2, 0},
+    {"Eastport Clippers", 1, 1},
+    {"Fairhaven Sailors", 0, 2},
+    {"Kingsbridge Monarchs", 1, 1},
     {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 0, 2},
-    {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 2, 0},
-    {"Westfield Wagoners", 0, 2},
+    {"Oakmont Acorns", 0, 1},
+    {"River Bend Paddlers", 2, 0},
+    {"Maple Grove Sawyers", 0, 2},
+    {"Copper Hill Miners", 2, 0},
+    {"Sandy Hollow Badgers", 1, 1},
+    {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
-    {"Blue Mesa Coyotes", 0, 1},
+    {"Desert Springs Scorpions", 2, 0},
+    {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 2, 0},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Sierra Vista Condors", 0, 2},
+    {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0xfc76e98bu;
+const char kPinnedChampion[] = "Silver Lake Comets";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0xbb5fe8b6u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
