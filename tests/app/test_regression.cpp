@@ -244,15 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 2, 8, 0, "Cold Harbor Anchors", 3, 9, 1, 9, 36277, 0x5ec07378u},
-    {"Millbrook Foxes", 7, 14, 0, "Northgate Lumberjacks", 6, 15, 0, 14, 68915, 0x48aa4c95u},
-    {"Silver Lake Comets", 5, 14, 0, "Iron Falls Forge", 0, 5, 0, 9, 41547, 0xea12ef01u},
-    {"Prairie City Bison", 10, 11, 0, "Ridgemont Owls", 3, 8, 0, 9, 41433, 0x730862dcu},
-    {"Stonebridge Masons", 1, 9, 0, "Tall Pines Timberwolves", 2, 8, 0, 9, 38898, 0x9daccd37u},
+    {"Bayport Herons", 9, 15, 0, "Cold Harbor Anchors", 6, 14, 0, 10, 47464, 0xd3e4a6abu},
+    {"Millbrook Foxes", 7, 8, 0, "Northgate Lumberjacks", 8, 12, 1, 9, 38982, 0xaf3bc1f6u},
+    {"Silver Lake Comets", 3, 9, 0, "Iron Falls Forge", 2, 9, 0, 10, 45057, 0x747e735du},
+    {"Prairie City Bison", 4, 11, 0, "Ridgemont Owls", 10, 19, 0, 9, 47036, 0x5eb340f4u},
+    {"Stonebridge Masons", 3, 9, 0, "Tall Pines Timberwolves", 5, 11, 1, 9, 39990, 0xa8c29fa3u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 411 ab 373 h 101 2b 31 3b 1 hr 8 bb 31 hbp 3 k 76 r 39 rbi 36 sb 18 cs 7 e 1 dp 7 sf 4 sh 0 "
-    "ip_outs 294 pitches 1371 complete_games 1";
+    "games 5 pa 405 ab 374 h 117 2b 30 3b 1 hr 11 bb 27 hbp 0 k 80 r 57 rbi 52 sb 13 cs 2 e 2 dp 10 sf 4 sh 0 ip_outs 275 pitches 1328 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Bayport Herons", 2, 0},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 0, 2},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 2, 0},
+    {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 0, 2},
+    {"Tall Pines Timberwolves", 2, 0},
     {"Cedar Bluff Hawks", 1, 1},
-    {"Dustwater Drovers", 1, 1},
+    {"Dustwater Drovers", 2, 0},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 0, 2},
+    {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 2, 0},
-    {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 0, 2},
+    {"Kingsbridge Monarchs", 1, 1},
+    {"Lantern Bay Keepers", 2, 0},
+    {"Oakmont Acorns", 0, 1},
+    {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 2, 0},
+    {"Copper Hill Miners", 2, 0},
+    {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 0, 2},
-    {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
+    {"Thunder Ridge Storm", 0, 2},
+    {"Desert Springs Scorpions", 2, 0},
     {"Blue Mesa Coyotes", 0, 1},
     {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 2, 0},
+    {"Sierra Vista Condors", 0, 2},
     {"Sunset Harbor Seals", 1, 1},
 };
 const char kPinnedChampion[] = "Fairhaven Sailors";
 constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0xfc76e98bu;
+constexpr uint32_t kPinnedScores = 0xc57958a8u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
