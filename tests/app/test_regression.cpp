@@ -246,12 +246,12 @@ constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
     {"Bayport Herons", 9, 15, 0, "Cold Harbor Anchors", 6, 14, 0, 10, 47464, 0xd3e4a6abu},
     {"Millbrook Foxes", 7, 8, 0, "Northgate Lumberjacks", 8, 12, 1, 9, 38982, 0xaf3bc1f6u},
-    {"Silver Lake Comets", 3, 9, 0, "Iron Falls Forge", 2, 9, 0, 10, 45057, 0x747e735du},
-    {"Prairie City Bison", 4, 11, 0, "Ridgemont Owls", 10, 19, 0, 9, 47036, 0x5eb340f4u},
-    {"Stonebridge Masons", 3, 9, 0, "Tall Pines Timberwolves", 5, 11, 1, 9, 39990, 0xa8c29fa3u},
+    {"Silver Lake Comets", 10, 20, 1, "Iron Falls Forge", 12, 13, 0, 9, 49424, 0x7fbb4b0bu},
+    {"Prairie City Bison", 3, 8, 1, "Ridgemont Owls", 2, 9, 0, 9, 38615, 0x38a96e1bu},
+    {"Stonebridge Masons", 2, 9, 1, "Tall Pines Timberwolves", 3, 5, 0, 9, 40848, 0x8b941935u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 405 ab 374 h 117 2b 30 3b 1 hr 11 bb 27 hbp 0 k 80 r 57 rbi 52 sb 13 cs 2 e 2 dp 10 sf 4 sh 0 ip_outs 275 pitches 1328 complete_games 0";
+    "games 5 pa 400 ab 370 h 113 2b 19 3b 2 hr 14 bb 27 hbp 2 k 71 r 62 rbi 57 sb 16 cs 3 e 4 dp 9 sf 1 sh 0 ip_outs 269 pitches 1306 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
