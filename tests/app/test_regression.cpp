@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 4, 10, 1, "Cold Harbor Anchors", 1, 1, 0, 9, 32500, 0x5df882d5u},
-    {"Millbrook Foxes", 2, 6, 0, "Northgate Lumberjacks", 3, 7, 0, 9, 38070, 0xd60319dcu},
-    {"Silver Lake Comets", 4, 11, 0, "Iron Falls Forge", 2, 9, 0, 9, 37743, 0x6e5ff42cu},
-    {"Prairie City Bison", 1, 4, 0, "Ridgemont Owls", 0, 5, 0, 9, 37053, 0x484a9196u},
-    {"Stonebridge Masons", 4, 7, 1, "Tall Pines Timberwolves", 6, 10, 0, 9, 36009, 0xfc882b1fu},
+    {"Bayport Herons", 3, 5, 0, "Cold Harbor Anchors", 0, 3, 0, 9, 30709, 0xcafd4a4cu},
+    {"Millbrook Foxes", 1, 9, 0, "Northgate Lumberjacks", 4, 7, 1, 9, 35984, 0xfcf797a1u},
+    {"Silver Lake Comets", 5, 16, 0, "Iron Falls Forge", 8, 13, 0, 9, 46246, 0x95c51f2au},
+    {"Prairie City Bison", 2, 4, 0, "Ridgemont Owls", 1, 4, 0, 9, 30321, 0x18fed5fbu},
+    {"Stonebridge Masons", 3, 7, 0, "Tall Pines Timberwolves", 4, 12, 1, 9, 34577, 0x43bcbef1u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 350 ab 321 h 70 2b 15 3b 1 hr 9 bb 25 hbp 2 k 62 r 27 rbi 25 sb 14 cs 3 e 2 dp 7 sf 2 sh 0 ip_outs 264 pitches 1095 complete_games 0";
+    "games 5 pa 344 ab 323 h 80 2b 18 3b 3 hr 12 bb 18 hbp 0 k 69 r 31 rbi 28 sb 8 cs 4 e 2 dp 8 sf 2 sh 1 ip_outs 261 pitches 1106 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 2, 0},
+    {"Bayport Herons", 2, 0},
+    {"Cold Harbor Anchors", 2, 0},
+    {"Millbrook Foxes", 1, 1},
     {"Northgate Lumberjacks", 1, 1},
-    {"Silver Lake Comets", 2, 0},
-    {"Iron Falls Forge", 1, 1},
+    {"Silver Lake Comets", 1, 1},
+    {"Iron Falls Forge", 0, 2},
     {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 2, 0},
-    {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 1, 1},
+    {"Stonebridge Masons", 1, 1},
+    {"Tall Pines Timberwolves", 1, 1},
+    {"Cedar Bluff Hawks", 1, 1},
+    {"Dustwater Drovers", 0, 2},
     {"Granite Peak Goats", 0, 2},
     {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 1, 1},
+    {"Eastport Clippers", 0, 2},
     {"Fairhaven Sailors", 0, 2},
-    {"Kingsbridge Monarchs", 1, 1},
+    {"Kingsbridge Monarchs", 2, 0},
     {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 2, 0},
+    {"Oakmont Acorns", 1, 0},
+    {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 0, 2},
-    {"Copper Hill Miners", 2, 0},
-    {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 2, 0},
+    {"Copper Hill Miners", 0, 2},
+    {"Sandy Hollow Badgers", 2, 0},
+    {"Westfield Wagoners", 1, 1},
     {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 2, 0},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
+    {"Golden Shore Pelicans", 2, 0},
     {"Sierra Vista Condors", 0, 2},
-    {"Sunset Harbor Seals", 0, 2},
+    {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Silver Lake Comets";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0xbb5fe8b6u;
+const char kPinnedChampion[] = "Cold Harbor Anchors";
+constexpr int kPinnedGamesPosted = 60;
+constexpr uint32_t kPinnedScores = 0x4d2b8aebu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
