@@ -8,6 +8,7 @@
 #include "league/roster_gm.h"
 #include "league/season.h"
 #include "league/season_post.h"
+#include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/debug.h"
 
@@ -81,9 +82,18 @@ int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
     g->teams[1].teamIndex = visitors;
     // Each club plays at its own park.
     g->park.stadiumIndex = home;
-    Sim_PlayGame(g);
-    Season_PostGame(g, season, game, playoff ? 1 : 0);
-    posted = 1;
+    if (Sim_PlayGame(g)) {
+      Season_PostGame(g, season, game, playoff ? 1 : 0);
+      posted = 1;
+    } else {
+      // A stopped game is no result: its slot stays unplayed and what its
+      // players booked goes.
+      for (TeamGame& team : g->teams) {
+        for (PlayerRecord& p : team.roster) {
+          if (p.playerId >= 0) StatsDB_DropGameLines(p.playerId);
+        }
+      }
+    }
   }
   g->seasonGame = savedSeason;
   g->playoffGame = savedPlayoff;

@@ -20,7 +20,9 @@ int Season_CheckLineups(Season* season, int home, int visitors);
 // one starter, and the post-game by one more), played by Sim_PlayGame and
 // posted by Season_PostGame into game with the playoff flag. 1 when the game was
 // posted; 0, with nothing changed, without a game record, for an empty or
-// bad slot, or when the clubs cannot be set up.
+// bad slot, or when the clubs cannot be set up; 0 also for a game the step
+// limit stopped (Sim_StoppedGames counts it): its slot stays unplayed and
+// its lines are dropped.
 int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff);
 // The end of a season: every club's rookies, then the next year with its
 // calendar at the first day and the schedule shuffled. Answers what

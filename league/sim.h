@@ -22,15 +22,27 @@ struct SimGameReport {
   int32_t steps;    // game steps played
   int32_t innings;  // innings played
   int32_t runs[2];  // home, visitors
+  char where[160];  // a stopped game: where it stood (inning, outs, count, score, play state)
 };
 
 struct Season;
+
+// The step limit of the games that follow (SIM_MAX_STEPS unless set; a
+// value below 1 puts the default back). For tests of a stopped game.
+void Sim_SetStepLimit(int steps);
 
 // Prepares g_Game for an exhibition between two clubs of the season (team
 // indexes): the clubs named, the designated-hitter rule of the home park
 // decided before the line-ups are made, then the set-up. 1, or 0 when the
 // game cannot be set up.
 int Sim_SetupExhibition(Season* season, int home, int visitors);
+
+// The clubs (team indexes 0..teams-1) of the n-th exhibition (from 0) of
+// a run with the given seed, when the caller names neither: a pairing
+// drawn from the seed and n alone (not from the game's random streams), so
+// that the same seed gives the same games and another seed other pairings.
+// home and visitors then differ (both 0 with fewer than two teams).
+void Sim_ExhibitionPairing(long seed, int n, int teams, int* home, int* visitors);
 
 // Reads the data files every game needs before any is played: the animation
 // list and its keyframe files, the actor task file (all required) and
@@ -50,13 +62,21 @@ int Sim_RunGame(int writeFiles, SimGameReport* report);
 // and puts the real clock back.
 void Sim_EndGame(int writeFiles);
 
-// QuickSIM's game: plays the prepared game without its files and answers 1
-// (a game stopped by the step limit keeps its score as it stood, a tie then
-// going to the visitors at the post-game).
+// QuickSIM's game: plays the prepared game without its files. Answers 1
+// when it ended; 0 when the step limit stopped it (or without a game): the
+// game is then counted among the stopped games and its score is no result.
 int Sim_PlayGame(GameState* game);
 
-// A watcher of QuickSIM games: called by Sim_PlayGame once each game is
-// over, while its event log is still open, its pitch counts are on the
+// The games Sim_PlayGame had to stop since the run began (or the last
+// Sim_ClearStoppedGames), and where the i-th of the first SIM_STOPPED_KEPT
+// stood ("" beyond them).
+enum { SIM_STOPPED_KEPT = 16 };
+int Sim_StoppedGames();
+const char* Sim_StoppedGameWhere(int i);
+void Sim_ClearStoppedGames();
+
+// A watcher of QuickSIM games: called by Sim_PlayGame once each game has
+// ended (not for a stopped game), while its event log is still open, its pitch counts are on the
 // roster copies and its statistics lines are still the game's (before the
 // post-game moves them into the season). Null watches nothing; one watcher
 // at a time.

@@ -26,6 +26,7 @@
 #include "league/season.h"
 #include "league/player_tree.h"
 #include "league/season_post.h"
+#include "league/sim.h"
 #include "league/stats.h"
 #include "platform/path.h"
 #include "tests/support/game_kit.h"
@@ -261,4 +262,45 @@ TEST_F(SeasonSim, AClubWithAHoleInItsLineupsOrRotationIsReorganised) {
   // Bad clubs are left alone.
   EXPECT_EQ(Season_CheckLineups(season, -1, season->numTeams), 0);
   EXPECT_EQ(Season_CheckLineups(nullptr, 0, 1), 0);
+}
+
+// A game the step limit stops is no result: it is counted and described,
+// its slot stays unplayed, the standings and the season's lines do not move
+// and no game line is left behind.
+TEST_F(SeasonSim, AGameStoppedByTheStepLimitIsCountedAndNotPosted) {
+  ScheduleGame* slot = nullptr;
+  for (int d = 0; d < SEASON_DAYS && slot == nullptr; d++) {
+    for (ScheduleGame& g : season->schedule[d]) {
+      if (IsGame(g)) {
+        slot = &g;
+        break;
+      }
+    }
+  }
+  ASSERT_NE(slot, nullptr);
+  const ScheduleGame before = *slot;
+  Sim_ClearStoppedGames();
+  Sim_SetStepLimit(3000);  // a few innings at most
+  int posted = Season_QuickSimGame(season, slot, 0);
+  Sim_SetStepLimit(0);
+  EXPECT_EQ(posted, 0);
+  ASSERT_EQ(Sim_StoppedGames(), 1);
+  EXPECT_NE(std::string(Sim_StoppedGameWhere(0)).find("inning"), std::string::npos) << Sim_StoppedGameWhere(0);
+  EXPECT_EQ(slot->homeRuns, before.homeRuns);
+  EXPECT_EQ(slot->visitorRuns, before.visitorRuns);
+  for (int c = 0; c < season->numTeams; c++) {
+    EXPECT_EQ(season->teams[c].wins, 0);
+    EXPECT_EQ(season->teams[c].losses, 0);
+  }
+  for (const TeamGame& team : g_Game->teams) {
+    for (const PlayerRecord& p : team.roster) {
+      if (p.playerId < 0) continue;
+      BattingTotals game{}, year{};
+      StatsDB_SumBatting(&game, p.playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
+      StatsDB_SumBatting(&year, p.playerId, STATS_PLAYERS, STATS_SPLIT_ANY, season->iYear, 0);
+      EXPECT_EQ(game.v[BAT_AB] + game.v[BAT_BB], 0.0f) << "player " << p.playerId;
+      EXPECT_EQ(year.v[BAT_AB] + year.v[BAT_BB], 0.0f) << "player " << p.playerId;
+    }
+  }
+  Sim_ClearStoppedGames();
 }

@@ -491,6 +491,7 @@ TEST_F(AnimFiles, FreeingAnAnimationEmptiesTheModelsThatHoldIt) {
 }
 
 TEST(AnimModelPool, FullPoolAnswersNone) {
+  Anim_DestroyAllModels();  // the pool as a fresh program has it, whatever ran before
   std::vector<int32_t> made;
   for (int i = 0; i < ANIM_MAX_MODELS; ++i) made.push_back(Anim_CreateModel());
   for (int32_t h : made) EXPECT_NE(h, -1);
