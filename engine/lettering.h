@@ -36,10 +36,8 @@ struct LetteringColours {
 };
 
 // The LetteringColourTable: entry 2 x team id is the team's home look,
-// 2 x team id + 1 its road look, from the club colours (league/
-// club_colours.h): at home letters and number in the primary colour
-// outlined in the secondary; on the road in the trim, outlined in the
-// primary (or the secondary when the trim is the primary).
+// 2 x team id + 1 its road look, as the club colours give them
+// (ClubColours_Lettering of league/club_colours.h; entries 0-4 fixed).
 const LetteringColours* LetteringColourTable();
 
 // Reads both sheets and converts them to the bound back-end's texture pixel
