@@ -197,8 +197,7 @@ inline __attribute__((always_inline)) void TexturedRows(const HalfRows& h, const
   }
 }
 
-void FillHalf(Edge left, Edge right, int32_t y0, int32_t y1, const Gradients& g) {
-  const HalfRows h = {left, right, y0, y1};
+void FillHalf(const HalfRows& h, const Gradients& g) {
   const int blend = g_alpha < 255;
   switch (g_mode) {
     case SPAN_FLAT_DEPTH: blend ? Rows(h, g, SPAN_FLAT_DEPTH, 1, 0) : Rows(h, g, SPAN_FLAT_DEPTH, 0, 0); break;
@@ -219,11 +218,18 @@ inline float ClampZ(float z) {
 
 int32_t RoundRow(float y) { return static_cast<int32_t>(Floor64(y + 0.5)); }
 
-// The triangle inside the guard band, each row and span cut to the target.
-void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
+// A triangle set up for filling: its two halves' rows and edges, and its
+// gradients.
+struct Prepared {
+  HalfRows top, bottom;  // empty when y1 <= y0
+  Gradients g;
+};
+
+// Sets the triangle up: 0 when it draws nothing.
+int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
   const double area = (static_cast<double>(b->x) - a->x) * (static_cast<double>(c->y) - b->y) -
                       (static_cast<double>(b->y) - a->y) * (static_cast<double>(c->x) - b->x);
-  if (!(area > 0)) return;
+  if (!(area > 0)) return 0;
   const int rankA = (b->y <= a->y) + (c->y <= a->y);
   const int rankB = (a->y < b->y) + (c->y < b->y);
   const TLVertex* sorted[3];
@@ -232,15 +238,16 @@ void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
   sorted[3 - rankA - rankB] = c;
   const TLVertex *t = sorted[0], *m = sorted[1], *bt = sorted[2];
   const int32_t yt = RoundRow(t->y), ym = RoundRow(m->y), yb = RoundRow(bt->y);
-  if (yt == yb) return;
+  if (yt == yb) return 0;
   const double det = (static_cast<double>(m->x) - t->x) * (static_cast<double>(bt->y) - m->y) -
                      (static_cast<double>(m->y) - t->y) * (static_cast<double>(bt->x) - m->x);
-  if (det == 0) return;
+  if (det == 0) return 0;
   const double inverse = 1.0 / det;
   // The middle vertex left of the long edge puts the short edges on the left.
   const int midLeft = det > 0 ? 0 : 1;
 
-  Gradients g = {};
+  Gradients& g = p->g;
+  g = {};
   if (g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) {
     const Plane pu = PlaneOf(t, m, bt, t->u, m->u, bt->u, inverse);
     const Plane pv = PlaneOf(t, m, bt, t->v, m->v, bt->v, inverse);
@@ -255,15 +262,31 @@ void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
 
   const double longSlope = SlopeOf(t, bt);
   const int32_t top0 = yt < 0 ? 0 : yt, top1 = ym < g_height ? ym : g_height;
+  p->top.y0 = top0, p->top.y1 = top1;
   if (top1 > top0) {
     const Edge lng = EdgeAt(t, longSlope, top0), shortEdge = EdgeAt(t, SlopeOf(t, m), top0);
-    midLeft ? FillHalf(shortEdge, lng, top0, top1, g) : FillHalf(lng, shortEdge, top0, top1, g);
+    p->top.left = midLeft ? shortEdge : lng;
+    p->top.right = midLeft ? lng : shortEdge;
   }
   const int32_t bot0 = ym < 0 ? 0 : ym, bot1 = yb < g_height ? yb : g_height;
+  p->bottom.y0 = bot0, p->bottom.y1 = bot1;
   if (bot1 > bot0) {
     const Edge lng = EdgeAt(t, longSlope, bot0), shortEdge = EdgeAt(m, SlopeOf(m, bt), bot0);
-    midLeft ? FillHalf(shortEdge, lng, bot0, bot1, g) : FillHalf(lng, shortEdge, bot0, bot1, g);
+    p->bottom.left = midLeft ? shortEdge : lng;
+    p->bottom.right = midLeft ? lng : shortEdge;
   }
+  return 1;
+}
+
+void Fill(const Prepared& p) {
+  if (p.top.y1 > p.top.y0) FillHalf(p.top, p.g);
+  if (p.bottom.y1 > p.bottom.y0) FillHalf(p.bottom, p.g);
+}
+
+// The triangle inside the guard band, each row and span cut to the target.
+void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
+  Prepared p;
+  if (Prepare(a, b, c, &p)) Fill(p);
 }
 }  // namespace
 
@@ -314,4 +337,29 @@ void Span_DrawTriangle(const TLVertex* a, const TLVertex* b, const TLVertex* c) 
   TLVertex out[CLIP_MAX_VERTICES];
   const int n = Clip_Polygon(in, 3, -1.0f, -1.0f, w + 1.0f, h + 1.0f, 0, out);
   for (int k = 1; k + 1 < n; ++k) Raster(&out[0], &out[k], &out[k + 1]);
+}
+
+void Span_DrawTriangles(const TLVertex* v, int32_t count, int clockwise) {
+  if (g_colour == nullptr || v == nullptr) return;
+  if (g_texels == nullptr && g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) return;
+  const float w = static_cast<float>(g_width), h = static_cast<float>(g_height);
+  // Each triangle is set up before the one before it is filled: the set-up's
+  // long chain of arithmetic then runs while the previous rows are written.
+  Prepared pending[2];
+  int have = 0, next = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const TLVertex* t = v + 3 * static_cast<int64_t>(k);
+    const TLVertex *a = clockwise ? t + 2 : t, *b = t + 1, *c = clockwise ? t : t + 2;
+    if (!Clip_Finite(a, b, c)) continue;
+    if (!Clip_Inside(a, b, c, -kGuard, -kGuard, w + kGuard, h + kGuard)) {
+      if (have) Fill(pending[1 - next]), have = 0;
+      Span_DrawTriangle(a, b, c);
+      continue;
+    }
+    if (!Prepare(a, b, c, &pending[next])) continue;
+    if (have) Fill(pending[1 - next]);
+    have = 1;
+    next = 1 - next;
+  }
+  if (have) Fill(pending[1 - next]);
 }

@@ -261,3 +261,29 @@ TEST_F(SwRaster, EveryTextureSideLandsTexelsOnTheirPixelsInEveryTexturedMode) {
   }
 }
 }  // namespace
+
+namespace {
+// A batch keeps its order when one triangle in it has to be cut to the
+// target: each triangle draws one texel of its own over the ones before.
+TEST_F(SwRaster, ABatchDrawsInItsOrderWhenOneTriangleIsCut) {
+  const TramHandle t = Texture(4, [](int x, int) -> uint16_t { return static_cast<uint16_t>(x + 1); });
+  for (int cw : {0, 1}) {
+    SCOPED_TRACE(cw ? "clockwise" : "counter-clockwise");
+    cw ? RAST_SetCullCW() : RAST_SetCullCCW();
+    Fill(0);
+    TLVertex v[9] = {Vertex(100, 100, 0.5f, 0.1f), Vertex(200, 100, 0.5f, 0.1f), Vertex(100, 200, 0.5f, 0.1f),
+                     Vertex(100, 100, 0.5f, 0.35f), Vertex(20000, 100, 0.5f, 0.35f), Vertex(100, 200, 0.5f, 0.35f),
+                     Vertex(115, 115, 0.5f, 0.6f), Vertex(130, 115, 0.5f, 0.6f), Vertex(115, 130, 0.5f, 0.6f)};
+    if (cw) {
+      for (int k = 0; k < 3; ++k) std::swap(v[3 * k], v[3 * k + 2]);
+    }
+    RAST_DrawTriangles(v, t, 3);
+    EXPECT_EQ(Pixel(118, 118), 3);
+    EXPECT_EQ(Pixel(105, 105), 2);
+    EXPECT_EQ(Pixel(105, 180), 2);
+    EXPECT_EQ(Pixel(600, 105), 2);
+    EXPECT_EQ(Pixel(95, 150), 0);
+  }
+  RAST_SetCullCCW();
+}
+}  // namespace
