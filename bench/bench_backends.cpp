@@ -4,6 +4,8 @@
 // included; without a window the presenter has nothing to show).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -109,7 +111,9 @@ void SyntheticFrame(benchmark::State& state, int depth, float alpha) {
   const std::vector<TLVertex> triangles = SyntheticTriangles();
   std::vector<TLVertex> work = triangles;
   TLVertex clear[4] = {V(0, 0, 0, 0, 0), V(640, 0, 0, 0, 0), V(640, 480, 0, 0, 0), V(0, 480, 0, 0, 0)};
+  std::vector<double> frameMs;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     RAST_BeginScene();
     RAST_DisableZBuffer();
     RAST_DisableAlpha();
@@ -120,15 +124,20 @@ void SyntheticFrame(benchmark::State& state, int depth, float alpha) {
     RAST_EndScene();
     GFX_Flip();
     benchmark::ClobberMemory();
+    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   StopMode();
+  // The goal is stated as the median frame, which a slow outlier on a shared machine does not move.
+  std::nth_element(frameMs.begin(), frameMs.begin() + frameMs.size() / 2, frameMs.end());
+  state.counters["median_frame_ms"] = frameMs.empty() ? 0.0 : frameMs[frameMs.size() / 2];
   state.counters["triangles/s"] = benchmark::Counter(20000.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 void BM_FrameTexturedDepth(benchmark::State& s) { SyntheticFrame(s, 1, 1); }
 void BM_FrameTextured(benchmark::State& s) { SyntheticFrame(s, 0, 1); }
 void BM_FrameTexturedDepthBlended(benchmark::State& s) { SyntheticFrame(s, 1, 0.5f); }
-BENCHMARK(BM_FrameTexturedDepth)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameTextured)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameTexturedDepthBlended)->Unit(benchmark::kMillisecond);
+// 100 frames a run, each timed.
+BENCHMARK(BM_FrameTexturedDepth)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_FrameTextured)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_FrameTexturedDepthBlended)->Unit(benchmark::kMillisecond)->Iterations(100);
 }  // namespace

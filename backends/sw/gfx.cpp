@@ -234,8 +234,8 @@ int32_t GFX_Flip() {
   if (!playing && g_gfx.inactive) return 0;
   Present();
   if (!playing) {
-    const size_t pixels = static_cast<size_t>(g_buffers.width) * g_buffers.height;
-    for (size_t i = 0; i < pixels; ++i) g_buffers.depth[i] = 0xFFFF;
+    // The far depth 0xFFFF is all bytes 0xFF.
+    std::memset(g_buffers.depth, 0xFF, static_cast<size_t>(g_buffers.width) * g_buffers.height * 2);
   }
   return 0;
 }

@@ -145,6 +145,10 @@ int32_t RAST_DrawTriangle(TLVertex*, TramHandle, uint32_t) { return 0; }
 
 int32_t RAST_DrawTriangles(TLVertex* v, TramHandle texture, int32_t count) {
   if (!CanDraw(v) || count <= 0 || !SetUp(texture, v)) return 0;
+  if (!g_rast.ground || texture == TRAM_NONE) {
+    Span_DrawTriangles(v, count, g_rast.cullClockwise);
+    return 0;
+  }
   for (int32_t k = 0; k < count; ++k) {
     TLVertex* t = v + 3 * static_cast<int64_t>(k);
     if (g_rast.cullClockwise) DrawOne(t + 2, t + 1, t, texture);

@@ -15,6 +15,7 @@ int32_t g_width = 0, g_height = 0;
 int g_mode = SPAN_FLAT;
 const uint16_t* g_texels = nullptr;
 uint32_t g_colShift = 31, g_colMask = 0, g_rowShift = 31, g_rowMask = 0;
+int32_t g_widthShift = 0;  // the texture side's power of two
 uint16_t g_key = 0xFFFF, g_flat = 0;
 int32_t g_alpha = 255;
 
@@ -24,14 +25,6 @@ const float kGuard = 8192.0f;
 const double kTwo32 = 4294967296.0;
 // The nearest depth below 1 that a vertex keeps (z x 65536 must fit in 16 bits).
 const float kFarthestZ = 0.99999994f;
-
-struct Row {
-  uint16_t* colour;
-  uint16_t* depth;
-  int32_t n;             // pixels
-  uint32_t u, v, z;      // at the first pixel
-  uint32_t du, dv, dz;   // per pixel (wrapping adds)
-};
 
 // The largest integer not above value, for |value| below 2^62 (no library call).
 inline int64_t Floor64(double value) {
@@ -53,108 +46,22 @@ int64_t ToDepth(double value) {
   return Floor64(value * kTwo32 + 0.5);
 }
 
-// The texture as the span loops read it, copied into locals once per row.
-struct Sampler {
-  const uint16_t* texels;
-  uint32_t colShift, colMask, rowShift, rowMask;
-  inline uint16_t At(uint32_t u, uint32_t v) const {
-    return texels[((u >> colShift) & colMask) + ((v >> rowShift) & rowMask)];
-  }
-};
-
-inline Sampler CurrentSampler() { return {g_texels, g_colShift, g_colMask, g_rowShift, g_rowMask}; }
-
-inline void Put(uint16_t* p, uint16_t c, int blend, int32_t alpha) { *p = blend ? Span_Blend565(c, *p, alpha) : c; }
-
-// The span loops: one row each, left to right.
-inline __attribute__((always_inline)) void FlatDepth(const Row& r, int blend) {
-  const uint16_t flat = g_flat;
-  const int32_t alpha = g_alpha;
-  uint32_t z = r.z;
-  for (int32_t i = 0; i < r.n; ++i, z += r.dz) {
-    const uint16_t d = static_cast<uint16_t>(z >> 16);
-    if (d < r.depth[i]) {
-      r.depth[i] = d;
-      Put(r.colour + i, flat, blend, alpha);
-    }
-  }
-}
-
-inline __attribute__((always_inline)) void TexturedDepth(const Row& r, int blend) {
-  const Sampler s = CurrentSampler();
-  const int32_t alpha = g_alpha;
-  uint32_t u = r.u, v = r.v, z = r.z;
-  for (int32_t i = 0; i < r.n; ++i, u += r.du, v += r.dv, z += r.dz) {
-    const uint16_t d = static_cast<uint16_t>(z >> 16);
-    if (d < r.depth[i]) {
-      r.depth[i] = d;
-      Put(r.colour + i, s.At(u, v), blend, alpha);
-    }
-  }
-}
-
-inline __attribute__((always_inline)) void Flat(const Row& r, int blend) {
-  const uint16_t flat = g_flat;
-  const int32_t alpha = g_alpha;
-  for (int32_t i = 0; i < r.n; ++i) Put(r.colour + i, flat, blend, alpha);
-}
-
-inline __attribute__((always_inline)) void Textured(const Row& r, int blend) {
-  const Sampler s = CurrentSampler();
-  const int32_t alpha = g_alpha;
-  uint32_t u = r.u, v = r.v;
-  int32_t i = 0;
-  uint16_t* out = r.colour;
-  if (!blend) {
-    // Aligned pairs of pixels go out as one 32-bit store.
-    if ((reinterpret_cast<uintptr_t>(out) & 2) != 0 && r.n > 0) {
-      out[0] = s.At(u, v);
-      u += r.du, v += r.dv, i = 1;
-    }
-    for (; i + 1 < r.n; i += 2) {
-      const uint32_t left = s.At(u, v);
-      const uint32_t right = s.At(u + r.du, v + r.dv);
-      uint32_t pair = left | right << 16;
-      __builtin_memcpy(out + i, &pair, 4);
-      u += 2 * r.du, v += 2 * r.dv;
-    }
-  }
-  for (; i < r.n; ++i, u += r.du, v += r.dv) Put(out + i, s.At(u, v), blend, alpha);
-}
-
-inline __attribute__((always_inline)) void TexturedKeyed(const Row& r, int blend) {
-  const Sampler s = CurrentSampler();
-  const int32_t alpha = g_alpha;
-  const uint16_t key = g_key;
-  uint32_t u = r.u, v = r.v;
-  for (int32_t i = 0; i < r.n; ++i, u += r.du, v += r.dv) {
-    const uint16_t texel = s.At(u, v);
-    if (texel != key) Put(r.colour + i, texel, blend, alpha);
-  }
-}
-
-void DrawRow(const Row& r) {
-  const int blend = g_alpha < 255;
-  switch (g_mode) {
-    case SPAN_FLAT_DEPTH: blend ? FlatDepth(r, 1) : FlatDepth(r, 0); break;
-    case SPAN_TEXTURED_DEPTH: blend ? TexturedDepth(r, 1) : TexturedDepth(r, 0); break;
-    case SPAN_FLAT: blend ? Flat(r, 1) : Flat(r, 0); break;
-    case SPAN_TEXTURED: blend ? Textured(r, 1) : Textured(r, 0); break;
-    default: blend ? TexturedKeyed(r, 1) : TexturedKeyed(r, 0); break;
-  }
-}
-
 // One edge: x in 32.32 at the current row and its step per row.
 struct Edge {
   int64_t x, step;
 };
 
-Edge EdgeAt(const TLVertex* from, const TLVertex* to, int32_t row) {
+// An edge's columns per row, held where an edge steep enough to pass 32768
+// columns a row covers at most one row.
+double SlopeOf(const TLVertex* from, const TLVertex* to) {
   const double dy = static_cast<double>(to->y) - from->y;
   double slope = dy > 0 ? (static_cast<double>(to->x) - from->x) / dy : 0.0;
-  // An edge steep enough to pass 32768 columns a row covers at most one row.
   if (slope > 32768.0) slope = 32768.0;
   if (slope < -32768.0) slope = -32768.0;
+  return slope;
+}
+
+Edge EdgeAt(const TLVertex* from, double slope, int32_t row) {
   const double x = from->x + slope * (row + 0.5 - from->y) + 0.5;
   return {Floor64(x * kTwo32), Floor64(slope * kTwo32)};
 }
@@ -177,55 +84,167 @@ struct Gradients {
   int64_t z0, zx, zy;               // depth in units of z x 2^32
 };
 
-// The depth of a row's first pixel and its step, kept inside 0..2^32 - 1
-// over the whole row so that the stored 16 bits never wrap.
-void RowDepth(const Gradients& g, int32_t x, int32_t y, int32_t n, uint32_t* z, uint32_t* dz) {
+// The texture as the span loops read it, copied into locals once per half
+// triangle.
+struct Sampler {
+  const uint16_t* texels;
+  uint32_t colShift, colMask, rowShift, rowMask;
+};
+
+inline Sampler CurrentSampler() { return {g_texels, g_colShift, g_colMask, g_rowShift, g_rowMask}; }
+
+// The texel at (u, v). For a texture side of 1 << shift with shift a
+// constant above 0 the column and row come out of u and v by constant
+// shifts (the texel the masks pick); shift 0 reads the sampler's shifts.
+inline __attribute__((always_inline)) uint16_t TexelAt(const Sampler& s, int shift, uint32_t u, uint32_t v) {
+  if (shift > 0) return s.texels[(u >> (32 - shift)) + ((v >> (32 - shift)) << shift)];
+  return s.texels[((u >> s.colShift) & s.colMask) + ((v >> s.rowShift) & s.rowMask)];
+}
+
+// A row's depth when part of it lies outside 0..2^32 - 1: both ends held
+// inside, the step spread between them, so that the 16 bits never wrap.
+__attribute__((noinline)) void ClampedDepth(int64_t start, int64_t end, int32_t n, uint32_t* z, uint32_t* dz) {
   const int64_t kMax = 0xFFFFFFFFll;
-  int64_t start = g.z0 + g.zx * x + g.zy * y;
-  int64_t end = start + g.zx * (n - 1);
-  if (start >= 0 && start <= kMax && end >= 0 && end <= kMax) {
-    *z = static_cast<uint32_t>(start);
-    *dz = static_cast<uint32_t>(g.zx);
-    return;
-  }
   start = start < 0 ? 0 : (start > kMax ? kMax : start);
   end = end < 0 ? 0 : (end > kMax ? kMax : end);
   *z = static_cast<uint32_t>(start);
   *dz = n > 1 ? static_cast<uint32_t>((end - start) / (n - 1)) : 0;
 }
 
-void FillHalf(Edge left, Edge right, int32_t y0, int32_t y1, const Gradients& g) {
-  const int textured = g_mode == SPAN_TEXTURED_DEPTH || g_mode == SPAN_TEXTURED || g_mode == SPAN_TEXTURED_KEYED;
-  const int depth = g_mode == SPAN_FLAT_DEPTH || g_mode == SPAN_TEXTURED_DEPTH;
-  for (int32_t y = y0; y < y1; ++y, left.x += left.step, right.x += right.step) {
+// The pixels of one row, left to right. mode, blend, shift and runs are
+// constants in every copy FillHalf makes, so each copy is one plain loop.
+// On a short row the depth test's result is as good as random, and where it
+// fails the loop stores what was there rather than branching; a long row
+// passes and fails in runs (runs set), which a branch follows well.
+inline __attribute__((always_inline)) void Span(int mode, int blend, int shift, int runs, const Sampler& s,
+                                               uint16_t* cp, uint16_t* dp, int32_t n, uint32_t u, uint32_t v,
+                                               uint32_t z, uint32_t du, uint32_t dv, uint32_t dz) {
+  const int32_t alpha = g_alpha;
+  const uint16_t flat = g_flat, key = g_key;
+  for (int32_t i = 0; i < n; ++i, u += du, v += dv, z += dz) {
+    if ((mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH) && runs) {
+      const uint16_t d = static_cast<uint16_t>(z >> 16);
+      if (d < dp[i]) {
+        const uint16_t texel = mode == SPAN_FLAT_DEPTH ? flat : TexelAt(s, shift, u, v);
+        dp[i] = d;
+        cp[i] = blend ? Span_Blend565(texel, cp[i], alpha) : texel;
+      }
+      continue;
+    }
+    if (mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH) {
+      const uint32_t d = z >> 16, old = dp[i], here = cp[i];
+      const uint32_t texel = mode == SPAN_FLAT_DEPTH ? flat : TexelAt(s, shift, u, v);
+      const uint32_t c = blend ? Span_Blend565(static_cast<uint16_t>(texel), static_cast<uint16_t>(here), alpha) : texel;
+      const uint32_t pass = 0u - (d < old);  // all ones where the pixel is nearer
+      dp[i] = static_cast<uint16_t>(old ^ ((old ^ d) & pass));
+      cp[i] = static_cast<uint16_t>(here ^ ((here ^ c) & pass));
+      continue;
+    }
+    const uint16_t texel = mode == SPAN_FLAT ? flat : TexelAt(s, shift, u, v);
+    const uint16_t c = blend ? Span_Blend565(texel, cp[i], alpha) : texel;
+    if (mode == SPAN_TEXTURED_KEYED) {
+      cp[i] = texel != key ? c : cp[i];
+    } else {
+      cp[i] = c;
+    }
+  }
+}
+
+// The longest row the depth-tested textured loop fills without branching
+// (the flat one never branches: its rows become vector code).
+const int32_t kShortRow = 16;
+
+// The rows y0..y1 - 1 of one half triangle, its edges given at row y0.
+struct HalfRows {
+  Edge left, right;
+  int32_t y0, y1;
+};
+
+inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradients& g, int mode, int blend, int shift) {
+  const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
+  const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
+  const uint64_t kMax = 0xFFFFFFFFull;
+  const Sampler s = CurrentSampler();
+  const int32_t width = g_width, pitch = g_pitch;
+  Edge left = h.left, right = h.right;
+  uint16_t* colourRow = g_colour + static_cast<int64_t>(h.y0) * pitch;
+  uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width;
+  // Each row's values at column 0 (the u and v sums wrap).
+  uint32_t uRow = g.u0 + g.uy * static_cast<uint32_t>(h.y0), vRow = g.v0 + g.vy * static_cast<uint32_t>(h.y0);
+  int64_t zRow = g.z0 + g.zy * h.y0;
+  for (int32_t y = h.y0; y < h.y1; ++y) {
     int64_t xl = left.x >> 32, xr = right.x >> 32;
     if (xl < 0) xl = 0;
-    if (xr > g_width) xr = g_width;
-    if (xr <= xl) continue;
-    Row r;
-    const int32_t x = static_cast<int32_t>(xl);
-    r.n = static_cast<int32_t>(xr - xl);
-    r.colour = g_colour + static_cast<int64_t>(y) * g_pitch + x;
-    r.depth = g_depth + static_cast<int64_t>(y) * g_width + x;
-    r.u = r.v = r.du = r.dv = r.z = r.dz = 0;
-    if (textured) {
-      r.u = g.u0 + g.ux * static_cast<uint32_t>(x) + g.uy * static_cast<uint32_t>(y);
-      r.v = g.v0 + g.vx * static_cast<uint32_t>(x) + g.vy * static_cast<uint32_t>(y);
-      r.du = g.ux;
-      r.dv = g.vx;
+    if (xr > width) xr = width;
+    if (xr > xl) {
+      const int32_t x = static_cast<int32_t>(xl), n = static_cast<int32_t>(xr - xl);
+      uint32_t u = 0, v = 0, z = 0, dz = 0;
+      if (textured) {
+        u = uRow + g.ux * static_cast<uint32_t>(x);
+        v = vRow + g.vx * static_cast<uint32_t>(x);
+      }
+      if (depth) {
+        const int64_t start = zRow + g.zx * x, end = start + g.zx * (n - 1);
+        if (static_cast<uint64_t>(start) <= kMax && static_cast<uint64_t>(end) <= kMax) {
+          z = static_cast<uint32_t>(start);
+          dz = static_cast<uint32_t>(g.zx);
+        } else {
+          ClampedDepth(start, end, n, &z, &dz);
+        }
+      }
+      if (mode == SPAN_TEXTURED_DEPTH && n > kShortRow) Span(mode, blend, shift, 1, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
+      else Span(mode, blend, shift, 0, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
     }
-    if (depth) RowDepth(g, x, y, r.n, &r.z, &r.dz);
-    DrawRow(r);
+    left.x += left.step, right.x += right.step;
+    colourRow += pitch, depthRow += width;
+    uRow += g.uy, vRow += g.vy, zRow += g.zy;
   }
+}
+
+// A textured mode's rows, the common texture sides (32 to 256) as constants.
+inline __attribute__((always_inline)) void TexturedRows(const HalfRows& h, const Gradients& g, int mode, int blend) {
+  switch (g_widthShift) {
+    case 5: Rows(h, g, mode, blend, 5); break;
+    case 6: Rows(h, g, mode, blend, 6); break;
+    case 7: Rows(h, g, mode, blend, 7); break;
+    case 8: Rows(h, g, mode, blend, 8); break;
+    default: Rows(h, g, mode, blend, 0); break;
+  }
+}
+
+void FillHalf(const HalfRows& h, const Gradients& g) {
+  const int blend = g_alpha < 255;
+  switch (g_mode) {
+    case SPAN_FLAT_DEPTH: blend ? Rows(h, g, SPAN_FLAT_DEPTH, 1, 0) : Rows(h, g, SPAN_FLAT_DEPTH, 0, 0); break;
+    case SPAN_FLAT: blend ? Rows(h, g, SPAN_FLAT, 1, 0) : Rows(h, g, SPAN_FLAT, 0, 0); break;
+    case SPAN_TEXTURED_DEPTH:
+      blend ? TexturedRows(h, g, SPAN_TEXTURED_DEPTH, 1) : TexturedRows(h, g, SPAN_TEXTURED_DEPTH, 0);
+      break;
+    case SPAN_TEXTURED: blend ? TexturedRows(h, g, SPAN_TEXTURED, 1) : TexturedRows(h, g, SPAN_TEXTURED, 0); break;
+    default: blend ? TexturedRows(h, g, SPAN_TEXTURED_KEYED, 1) : TexturedRows(h, g, SPAN_TEXTURED_KEYED, 0); break;
+  }
+}
+
+// A depth held to 0..kFarthestZ; not a number gives 0.
+inline float ClampZ(float z) {
+  if (!(z > 0.0f)) return 0.0f;
+  return z < kFarthestZ ? z : kFarthestZ;
 }
 
 int32_t RoundRow(float y) { return static_cast<int32_t>(Floor64(y + 0.5)); }
 
-// The triangle inside the guard band, each row and span cut to the target.
-void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
+// A triangle set up for filling: its two halves' rows and edges, and its
+// gradients.
+struct Prepared {
+  HalfRows top, bottom;  // empty when y1 <= y0
+  Gradients g;
+};
+
+// Sets the triangle up: 0 when it draws nothing.
+int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
   const double area = (static_cast<double>(b->x) - a->x) * (static_cast<double>(c->y) - b->y) -
                       (static_cast<double>(b->y) - a->y) * (static_cast<double>(c->x) - b->x);
-  if (!(area > 0)) return;
+  if (!(area > 0)) return 0;
   const int rankA = (b->y <= a->y) + (c->y <= a->y);
   const int rankB = (a->y < b->y) + (c->y < b->y);
   const TLVertex* sorted[3];
@@ -234,15 +253,16 @@ void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
   sorted[3 - rankA - rankB] = c;
   const TLVertex *t = sorted[0], *m = sorted[1], *bt = sorted[2];
   const int32_t yt = RoundRow(t->y), ym = RoundRow(m->y), yb = RoundRow(bt->y);
-  if (yt == yb) return;
+  if (yt == yb) return 0;
   const double det = (static_cast<double>(m->x) - t->x) * (static_cast<double>(bt->y) - m->y) -
                      (static_cast<double>(m->y) - t->y) * (static_cast<double>(bt->x) - m->x);
-  if (det == 0) return;
+  if (det == 0) return 0;
   const double inverse = 1.0 / det;
   // The middle vertex left of the long edge puts the short edges on the left.
   const int midLeft = det > 0 ? 0 : 1;
 
-  Gradients g = {};
+  Gradients& g = p->g;
+  g = {};
   if (g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) {
     const Plane pu = PlaneOf(t, m, bt, t->u, m->u, bt->u, inverse);
     const Plane pv = PlaneOf(t, m, bt, t->v, m->v, bt->v, inverse);
@@ -250,23 +270,38 @@ void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
     g.v0 = ToWrap32(pv.atOrigin), g.vx = ToWrap32(pv.dx), g.vy = ToWrap32(pv.dy);
   }
   if (g_mode == SPAN_FLAT_DEPTH || g_mode == SPAN_TEXTURED_DEPTH) {
-    const double zt = std::fmin(std::fmax(t->z, 0.0f), kFarthestZ);
-    const double zm = std::fmin(std::fmax(m->z, 0.0f), kFarthestZ);
-    const double zb = std::fmin(std::fmax(bt->z, 0.0f), kFarthestZ);
+    const double zt = ClampZ(t->z), zm = ClampZ(m->z), zb = ClampZ(bt->z);
     const Plane pz = PlaneOf(t, m, bt, zt, zm, zb, inverse);
     g.z0 = ToDepth(pz.atOrigin), g.zx = ToDepth(pz.dx), g.zy = ToDepth(pz.dy);
   }
 
+  const double longSlope = SlopeOf(t, bt);
   const int32_t top0 = yt < 0 ? 0 : yt, top1 = ym < g_height ? ym : g_height;
+  p->top.y0 = top0, p->top.y1 = top1;
   if (top1 > top0) {
-    const Edge lng = EdgeAt(t, bt, top0), shortEdge = EdgeAt(t, m, top0);
-    midLeft ? FillHalf(shortEdge, lng, top0, top1, g) : FillHalf(lng, shortEdge, top0, top1, g);
+    const Edge lng = EdgeAt(t, longSlope, top0), shortEdge = EdgeAt(t, SlopeOf(t, m), top0);
+    p->top.left = midLeft ? shortEdge : lng;
+    p->top.right = midLeft ? lng : shortEdge;
   }
   const int32_t bot0 = ym < 0 ? 0 : ym, bot1 = yb < g_height ? yb : g_height;
+  p->bottom.y0 = bot0, p->bottom.y1 = bot1;
   if (bot1 > bot0) {
-    const Edge lng = EdgeAt(t, bt, bot0), shortEdge = EdgeAt(m, bt, bot0);
-    midLeft ? FillHalf(shortEdge, lng, bot0, bot1, g) : FillHalf(lng, shortEdge, bot0, bot1, g);
+    const Edge lng = EdgeAt(t, longSlope, bot0), shortEdge = EdgeAt(m, SlopeOf(m, bt), bot0);
+    p->bottom.left = midLeft ? shortEdge : lng;
+    p->bottom.right = midLeft ? lng : shortEdge;
   }
+  return 1;
+}
+
+void Fill(const Prepared& p) {
+  if (p.top.y1 > p.top.y0) FillHalf(p.top, p.g);
+  if (p.bottom.y1 > p.bottom.y0) FillHalf(p.bottom, p.g);
+}
+
+// The triangle inside the guard band, each row and span cut to the target.
+void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
+  Prepared p;
+  if (Prepare(a, b, c, &p)) Fill(p);
 }
 }  // namespace
 
@@ -292,6 +327,7 @@ void Span_SetMode(int mode, const uint16_t* texels, int32_t widthShift, uint16_t
   g_key = key;
   g_flat = flat;
   const uint32_t n = static_cast<uint32_t>(widthShift);
+  g_widthShift = widthShift;
   if (n == 0) {
     g_colShift = 31, g_colMask = 0, g_rowShift = 31, g_rowMask = 0;
   } else {
@@ -316,4 +352,29 @@ void Span_DrawTriangle(const TLVertex* a, const TLVertex* b, const TLVertex* c) 
   TLVertex out[CLIP_MAX_VERTICES];
   const int n = Clip_Polygon(in, 3, -1.0f, -1.0f, w + 1.0f, h + 1.0f, 0, out);
   for (int k = 1; k + 1 < n; ++k) Raster(&out[0], &out[k], &out[k + 1]);
+}
+
+void Span_DrawTriangles(const TLVertex* v, int32_t count, int clockwise) {
+  if (g_colour == nullptr || v == nullptr) return;
+  if (g_texels == nullptr && g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) return;
+  const float w = static_cast<float>(g_width), h = static_cast<float>(g_height);
+  // Each triangle is set up before the one before it is filled: the set-up's
+  // long chain of arithmetic then runs while the previous rows are written.
+  Prepared pending[2];
+  int have = 0, next = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const TLVertex* t = v + 3 * static_cast<int64_t>(k);
+    const TLVertex *a = clockwise ? t + 2 : t, *b = t + 1, *c = clockwise ? t : t + 2;
+    if (!Clip_Finite(a, b, c)) continue;
+    if (!Clip_Inside(a, b, c, -kGuard, -kGuard, w + kGuard, h + kGuard)) {
+      if (have) Fill(pending[1 - next]), have = 0;
+      Span_DrawTriangle(a, b, c);
+      continue;
+    }
+    if (!Prepare(a, b, c, &pending[next])) continue;
+    if (have) Fill(pending[1 - next]);
+    have = 1;
+    next = 1 - next;
+  }
+  if (have) Fill(pending[1 - next]);
 }

@@ -29,5 +29,9 @@ void Span_SetAlpha(int32_t alpha);
 // (b - a) x (c - b) is not positive is dropped.
 void Span_DrawTriangle(const TLVertex* a, const TLVertex* b, const TLVertex* c);
 
+// Draws count triangles of three vertices each, as Span_DrawTriangle would
+// one by one, the vertices of each in reverse when clockwise is set.
+void Span_DrawTriangles(const TLVertex* vertices, int32_t count, int clockwise);
+
 // One pixel blended over another, RGB565, alpha 0..255.
 uint16_t Span_Blend565(uint16_t src, uint16_t dst, int32_t alpha);

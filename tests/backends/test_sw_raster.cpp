@@ -1,5 +1,6 @@
 // Lines, triangles, fans, depth and blending of the software back-end,
 // checked pixel by pixel in its memory buffer.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -222,5 +223,67 @@ TEST_F(SwRaster, NothingIsDrawnOutsideTheSceneBracket) {
   RAST_DrawLine(v, 0xFFFFFF);
   EXPECT_EQ(Count(kWhite), 0);
   RAST_BeginScene();
+}
+}  // namespace
+
+namespace {
+// Every texel of a texture up to 256 wide different: its column and row.
+uint16_t ColumnAndRow(int x, int y) { return static_cast<uint16_t>(x | y << 8); }
+
+// Texture sides from 2 to 256 (the span loops read some with constant
+// shifts): a 300x300 square mapped 1:1, the texture repeating, lands each
+// texel on its pixel in every textured mode.
+TEST_F(SwRaster, EveryTextureSideLandsTexelsOnTheirPixelsInEveryTexturedMode) {
+  const uint16_t kFill = 0xFFFE;  // no texel of these textures
+  for (int side : {2, 16, 32, 64, 128, 256}) {
+    for (int mode : {1, 3, 4}) {  // depth-tested, plain, keyed (texel (1, 1) the key)
+      SCOPED_TRACE(testing::Message() << "side " << side << " mode " << mode);
+      const TramHandle t = Texture(side, ColumnAndRow, mode == 4 ? ColumnAndRow(1, 1) : 0xFFFF);
+      if (mode == 1) RAST_EnableZNormalMode();
+      Fill(kFill);
+      std::fill_n(Sw_Buffers()->depth, 640 * 480, uint16_t{0xFFFF});
+      const float reach = 300.0f / static_cast<float>(side);
+      Rectangle(20, 30, 320, 330, t, reach, reach);
+      RAST_DisableZBuffer();
+      int wrong = 0;
+      for (int y = 30; y < 330; ++y) {
+        for (int x = 20; x < 320; ++x) {
+          const int column = (x - 20) % side, row = (y - 30) % side;
+          const int keyed = mode == 4 && column == 1 % side && row == 1 % side;
+          wrong += Pixel(x, y) != (keyed ? kFill : ColumnAndRow(column, row));
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_EQ(Pixel(19, 100), kFill);
+      EXPECT_EQ(Pixel(320, 100), kFill);
+      TRAM_Destroy(t);
+    }
+  }
+}
+}  // namespace
+
+namespace {
+// A batch keeps its order when one triangle in it has to be cut to the
+// target: each triangle draws one texel of its own over the ones before.
+TEST_F(SwRaster, ABatchDrawsInItsOrderWhenOneTriangleIsCut) {
+  const TramHandle t = Texture(4, [](int x, int) -> uint16_t { return static_cast<uint16_t>(x + 1); });
+  for (int cw : {0, 1}) {
+    SCOPED_TRACE(cw ? "clockwise" : "counter-clockwise");
+    cw ? RAST_SetCullCW() : RAST_SetCullCCW();
+    Fill(0);
+    TLVertex v[9] = {Vertex(100, 100, 0.5f, 0.1f), Vertex(200, 100, 0.5f, 0.1f), Vertex(100, 200, 0.5f, 0.1f),
+                     Vertex(100, 100, 0.5f, 0.35f), Vertex(20000, 100, 0.5f, 0.35f), Vertex(100, 200, 0.5f, 0.35f),
+                     Vertex(115, 115, 0.5f, 0.6f), Vertex(130, 115, 0.5f, 0.6f), Vertex(115, 130, 0.5f, 0.6f)};
+    if (cw) {
+      for (int k = 0; k < 3; ++k) std::swap(v[3 * k], v[3 * k + 2]);
+    }
+    RAST_DrawTriangles(v, t, 3);
+    EXPECT_EQ(Pixel(118, 118), 3);
+    EXPECT_EQ(Pixel(105, 105), 2);
+    EXPECT_EQ(Pixel(105, 180), 2);
+    EXPECT_EQ(Pixel(600, 105), 2);
+    EXPECT_EQ(Pixel(95, 150), 0);
+  }
+  RAST_SetCullCCW();
 }
 }  // namespace

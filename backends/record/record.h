@@ -1,0 +1,146 @@
+// The recording back-end, for tests and benchmarks (it is never installed
+// in the run directory): a table of the 54 back-end functions that records
+// every call, with deep copies of what the call points at, and can replay
+// the recording, or one frame of it, into another back-end.
+//
+// Recording. Rec_Recorder() is a back-end table like any other; a call
+// through it is appended to the recording and then forwarded to the table
+// given to Rec_SetForward (if any), whose result it returns. Without a
+// forward the recorder answers by itself: 0 for every call, texture handles
+// 0, 1, 2, ... from TRAM_Create, zeroed outputs, and a scratch buffer of the
+// texture's size for the fill of TRAM_SetLoadBuffer. What is copied:
+//   - the vertex arrays of the draws (2 for a line, count for a strip or a
+//     polygon, 3 for a triangle, 3 x count for triangles, 4 for a quad);
+//   - the texels a load-buffer fill writes: the fill runs inside the call,
+//     and when it returns the recorder copies the width x height texels of
+//     the texture (the sizes TRAM_Create was given) out of the buffer;
+//   - the pictures of TRAM_SetLoadBuffer_FromImage and ..._FromPartOfImage
+//     (the record with its palette and its width x height indexes) and the
+//     part;
+//   - the source rectangle of GFX_BlitToBackBuffer (width x height pixels,
+//     rows width pixels apart as the interface says) and the file name of
+//     MOVIE_Play.
+// Pointer outputs of queries are not kept; their calls are recorded with
+// their inputs. A frame ends with a GFX_Flip call: frame k (from 0) is the
+// calls after the k-th GFX_Flip up to and including the (k+1)-th.
+//
+// Replaying. Rec_Replay makes the recorded calls, in order, on a target
+// table, with copies of the recorded data (a target may write into the
+// vertices it gets without changing the recording). Texture handles are
+// translated: the handle a recorded TRAM_Create returned stands for the one
+// the target's TRAM_Create returns on replay, remembered until
+// Rec_ForgetReplay or Rec_Reset, so that a benchmark replays the set-up once
+// and then one frame many times:
+//     Rec_Replay(&target, 0, Rec_FrameStart(1));     // set-up and frame 0
+//     for (...) Rec_Replay(&target, Rec_FrameStart(1), Rec_FrameStart(2));
+// Window and instance pointers are replayed as null.
+//
+// One recording at a time, on one thread; the recorder is plain global state.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backends/backend_interface.h"
+
+// A back-end's functions, in the order of kBackEndExportNames.
+struct RecBackEnd {
+  GFX_InitDevice_Fn GFX_InitDevice;
+  GFX_ExitDevice_Fn GFX_ExitDevice;
+  GFX_ChangeDevice_Fn GFX_ChangeDevice;
+  GFX_GetNumberOfDisplayDevices_Fn GFX_GetNumberOfDisplayDevices;
+  GFX_GetDisplayDeviceInfo_Fn GFX_GetDisplayDeviceInfo;
+  GFX_SetPickedDisplayMode_Fn GFX_SetPickedDisplayMode;
+  GFX_GetPickedDisplayMode_Fn GFX_GetPickedDisplayMode;
+  GFX_GetNumberOfDisplayModes_Fn GFX_GetNumberOfDisplayModes;
+  GFX_GetDisplayModeInfo_Fn GFX_GetDisplayModeInfo;
+  GFX_QueryDisplayMode_Fn GFX_QueryDisplayMode;
+  GFX_SetMode_Fn GFX_SetMode;
+  GFX_RestoreMode_Fn GFX_RestoreMode;
+  GFX_GetPixelFormat_Fn GFX_GetPixelFormat;
+  GFX_GetBackBufPixelFormat_Fn GFX_GetBackBufPixelFormat;
+  GFX_Flip_Fn GFX_Flip;
+  GFX_GetLastErrorString_Fn GFX_GetLastErrorString;
+  GFX_QueryDeviceInfo_Fn GFX_QueryDeviceInfo;
+  GFX_ActivateGraphics_Fn GFX_ActivateGraphics;
+  GFX_CopyBackBuffer_Fn GFX_CopyBackBuffer;
+  GFX_BlitCopiedBuffer_Fn GFX_BlitCopiedBuffer;
+  GFX_BlitToBackBuffer_Fn GFX_BlitToBackBuffer;
+  MOVIE_Play_Fn MOVIE_Play;
+  MOVIE_Stop_Fn MOVIE_Stop;
+  MOVIE_IsPlaying_Fn MOVIE_IsPlaying;
+  RAST_Init_Fn RAST_Init;
+  RAST_Exit_Fn RAST_Exit;
+  RAST_BeginScene_Fn RAST_BeginScene;
+  RAST_EndScene_Fn RAST_EndScene;
+  RAST_DrawLine_Fn RAST_DrawLine;
+  RAST_DrawLineStrip_Fn RAST_DrawLineStrip;
+  RAST_DrawTriangle_Fn RAST_DrawTriangle;
+  RAST_DrawTriangles_Fn RAST_DrawTriangles;
+  RAST_DrawQuad_Fn RAST_DrawQuad;
+  RAST_DrawPolygon_Fn RAST_DrawPolygon;
+  RAST_GetRenderTargetDesc_Fn RAST_GetRenderTargetDesc;
+  RAST_EnableZNormalMode_Fn RAST_EnableZNormalMode;
+  RAST_EnableZFillMode_Fn RAST_EnableZFillMode;
+  RAST_DisableZBuffer_Fn RAST_DisableZBuffer;
+  RAST_EnableAlpha_Fn RAST_EnableAlpha;
+  RAST_DisableAlpha_Fn RAST_DisableAlpha;
+  RAST_SetCullCCW_Fn RAST_SetCullCCW;
+  RAST_SetCullCW_Fn RAST_SetCullCW;
+  RAST_DrawingGround_Fn RAST_DrawingGround;
+  TRAM_Init_Fn TRAM_Init;
+  TRAM_Exit_Fn TRAM_Exit;
+  TRAM_Create_Fn TRAM_Create;
+  TRAM_Destroy_Fn TRAM_Destroy;
+  TRAM_Load_Fn TRAM_Load;
+  TRAM_CreateLoadBuffer_Fn TRAM_CreateLoadBuffer;
+  TRAM_DestroyLoadBuffer_Fn TRAM_DestroyLoadBuffer;
+  TRAM_SetLoadBuffer_Fn TRAM_SetLoadBuffer;
+  TRAM_SetLoadBuffer_FromImage_Fn TRAM_SetLoadBuffer_FromImage;
+  TRAM_SetLoadBuffer_FromPartOfImage_Fn TRAM_SetLoadBuffer_FromPartOfImage;
+  MOVIE_Update_Fn MOVIE_Update;
+};
+
+// One recorded call. function is the call's index in kBackEndExportNames.
+struct RecCall {
+  int32_t function;
+  int32_t args[6];           // the integer arguments in order (handles as recorded)
+  float reals[4];            // RAST_EnableAlpha's red, green, blue, alpha
+  int32_t result;            // what the call returned (pointer results: 0 or 1 for null)
+  std::vector<TLVertex> vertices;
+  std::vector<uint16_t> texels;  // a fill's texels (args[2] x args[3] of its texture), a blit's source
+  int32_t texelWidth, texelHeight;
+  TramImage image;           // its pixels pointer is not kept: see pixels
+  std::vector<uint8_t> pixels;
+  ImagePart part;
+  std::string text;          // MOVIE_Play's file name
+  int32_t hasPointer;        // 1 when the call was given its (main) pointer argument
+};
+
+// The recorder's table: every call is recorded, then forwarded.
+const RecBackEnd* Rec_Recorder();
+// The back-end the recorder forwards to; null answers without one.
+void Rec_SetForward(const RecBackEnd* target);
+// Empties the recording and forgets the replay's handles (the forward stays).
+void Rec_Reset();
+
+// The recording.
+int32_t Rec_CallCount();
+const RecCall* Rec_Call(int32_t index);  // null outside 0..count-1
+// The number of GFX_Flip calls recorded.
+int32_t Rec_FrameCount();
+// The index of the first call of frame k: 0 for k <= 0, one past the k-th
+// GFX_Flip, the call count when there are fewer flips.
+int32_t Rec_FrameStart(int32_t frame);
+
+// Replays calls first..end-1 into the target: 0 when every replayed call
+// returned what it returned when recorded, 1 otherwise (all are made
+// either way), and 1 when the range is not inside the recording.
+int32_t Rec_Replay(const RecBackEnd* target, int32_t first, int32_t end);
+// Forgets which target handles stand for the recorded ones.
+void Rec_ForgetReplay();
+
+// Binds a table by the decorated export names through a finder (for
+// example the platform gfx driver's FindEntry on a loaded library): 0 when
+// all 54 were found, 1 otherwise (the missing entries are null).
+int32_t Rec_BindTable(void* (*find)(void* user, const char* name), void* user, RecBackEnd* out);
