@@ -10,6 +10,7 @@
 #include "core/anim_db.h"
 #include "core/load_error.h"
 #include "platform/debug.h"
+#include "platform/fs.h"
 
 ActorTask g_ActorTasks[ACTOR_TASK_COUNT];
 
@@ -71,6 +72,48 @@ int32_t ActorTask_FindAnim(const char* name) {
   int index = AnimDB_Find(name);
   if (index < 0 && g_AnimDB.count > 0 && strcmp(name, "-") != 0) ActorTask_NoteProblem(s_LineNumber, "unknown animation", name);
   return index < 0 ? 0 : index;
+}
+
+// The line of text starting at pos: its length without the line end, and in
+// *next where the following line starts ("\r\n", "\r" or "\n" ends a line).
+size_t ActorTask_LineAt(const char* text, size_t length, size_t pos, size_t* next) {
+  size_t end = pos;
+  while (end < length && text[end] != '\r' && text[end] != '\n') ++end;
+  *next = end + 1;
+  if (end < length && text[end] == '\r' && end + 1 < length && text[end + 1] == '\n') *next = end + 2;
+  return end - pos;
+}
+
+int ActorTask_IsBlank(const char* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] != ' ' && text[i] != '\t') return 0;
+  }
+  return 1;
+}
+
+// The text from pos on, after line lineNumber: once past the end marker
+// ("*", already passed when marked) only blank lines may follow, the first
+// other line being the problem. A table full before its marker is looked
+// past comments and empty lines for it; rows beyond the table's size are
+// not read, as before.
+void ActorTask_CheckTail(const char* text, size_t length, size_t pos, int lineNumber, int marked) {
+  while (pos < length) {
+    size_t next = pos;
+    size_t lineLength = ActorTask_LineAt(text, length, pos, &next);
+    ++lineNumber;
+    if (marked && !ActorTask_IsBlank(text + pos, lineLength)) {
+      if (s_ProblemLine != 0) return;
+      s_ProblemLine = lineNumber;
+      snprintf(s_Problem, sizeof s_Problem, "text after the end of the table");
+      return;
+    }
+    if (!marked && lineLength > 0 && text[pos] == '*') {
+      marked = 1;
+    } else if (!marked && lineLength > 0 && text[pos] != '#') {
+      return;
+    }
+    pos = next;
+  }
 }
 
 }  // namespace
@@ -144,11 +187,8 @@ int ActorTask_ReadText(const char* text, size_t length) {
   s_ProblemLine = 0;
   s_Problem[0] = '\0';
   while (pos < length && count < ACTOR_TASK_COUNT) {
-    size_t end = pos;
-    while (end < length && text[end] != '\r' && text[end] != '\n') ++end;
-    size_t lineLength = end - pos;
-    size_t next = end + 1;
-    if (end < length && text[end] == '\r' && end + 1 < length && text[end + 1] == '\n') next = end + 2;
+    size_t next = pos;
+    size_t lineLength = ActorTask_LineAt(text, length, pos, &next);
     ++lineNumber;
     s_LineNumber = lineNumber;
 
@@ -159,7 +199,10 @@ int ActorTask_ReadText(const char* text, size_t length) {
     pos = next;
 
     if (lineLength == 0 || line[0] == '#') continue;
-    if (line[0] == '*') break;
+    if (line[0] == '*') {
+      ActorTask_CheckTail(text, length, pos, lineNumber, 1);
+      return count;
+    }
     if (lineLength > maxLine) {
       Debug_Print("Actor task line %d cut to %d characters\n", lineNumber, ACTOR_TASK_LINE_CHARS);
       ActorTask_NoteProblem(lineNumber, "line longer than 255 characters:", "");
@@ -168,6 +211,7 @@ int ActorTask_ReadText(const char* text, size_t length) {
       Debug_Print("Actor task line %d (task %d) is malformed\n", lineNumber, count);
     ++count;
   }
+  ActorTask_CheckTail(text, length, pos, lineNumber, 0);
   return count;
 }
 
@@ -176,6 +220,11 @@ int ActorTask_ReadFile() {
   if (FILE_Open(ACTOR_TASK_FILE, &file) != CAPI_RESULT_OK) {
     Debug_Print("Actor tasks: cannot open %s\n", ACTOR_TASK_FILE);
     LoadError_Set(ACTOR_TASK_FILE, "the actor task file is missing or cannot be opened");
+    return -1;
+  }
+  if (!File_IsRegularOpen(file)) {
+    FILE_Close(file);
+    LoadError_Set(ACTOR_TASK_FILE, "not a file (a folder or a device stands in its place)");
     return -1;
   }
   long length = 0;

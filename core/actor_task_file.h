@@ -48,17 +48,18 @@ void ActorTask_ResetTable();
 
 // Reads ACTOR_TASK_FILE through FILE_Open (search directories) into the
 // table: the number of task lines read (1-236), or -1 when the file is
-// missing, empty, unreadable, holds no task or holds an unsound line (a
-// malformed rate or flag, a line cut, an animation name other than "-" that
-// the loaded database does not hold). The table is then left as it was and the load error
+// missing, not a file, empty, unreadable, holds no task or holds an unsound
+// line (a malformed rate or flag, a line cut, an animation name other than
+// "-" that the loaded database does not hold, anything but blank lines after
+// the end marker). The table is then left as it was and the load error
 // (core/load_error.h) names the file and, for a line, its number.
 int ActorTask_ReadFile();
 
 // Parses file text of length bytes (not zero-terminated) into the table, as
 // ActorTask_ReadFile does with the file's contents. Lines end with CR LF or
 // a bare LF (either works); '#' lines are comments, empty lines are skipped,
-// a line starting with '*' ends the table, every other line is the next task
-// (at most 236). A line longer than 255 characters is cut there (with a
+// a line starting with '*' ends the table (only blank lines may follow it:
+// another line is unsound), every other line is the next task (at most 236). A line longer than 255 characters is cut there (with a
 // trace). A line with a malformed field still takes its task number, so the
 // tasks after it keep theirs; the field keeps its default (with a trace).
 // Answers the number of task lines read.

@@ -85,6 +85,25 @@ CAPI_RESULT ReadWhole(const char* path, char** text, size_t* length) {
   return CAPI_RESULT_OK;
 }
 
+// The line of the first byte other than a blank or a line end in text from
+// pos to length, pos being the start of line lineNumber + 1; 0 when there is
+// none.
+int TailProblemLine(const char* text, size_t pos, size_t length, int lineNumber) {
+  int line = lineNumber + 1;
+  for (size_t i = pos; i < length; ++i) {
+    char c = text[i];
+    if (c == '\n' || (c == '\r' && (i + 1 >= length || text[i + 1] != '\n'))) {
+      ++line;
+    } else if (c != '\r' && c != ' ' && c != '\t') {
+      return line;
+    }
+  }
+  return 0;
+}
+
+// The line after the end marker that refused the last list parsed, 0 none.
+int s_TailLine = 0;
+
 }  // namespace
 
 int AnimList_ParseLine(const char* line, AnimListEntry* entry) {
@@ -120,15 +139,20 @@ int AnimList_ParseLine(const char* line, AnimListEntry* entry) {
 }
 
 CAPI_RESULT AnimList_Parse(const char* text, size_t length, AnimList* list) {
+  s_TailLine = 0;
   if (list == nullptr) return CAPI_RESULT_GENERAL;
   list->count = 0;
   if (text == nullptr) return CAPI_RESULT_GENERAL;
-  // The text ends at its first zero byte, as a zero-terminated buffer would.
+  // The text ends at its first zero byte, as a zero-terminated buffer would;
+  // after the end marker every byte counts, a zero byte too.
+  const size_t wholeLength = length;
   const void* nul = std::memchr(text, '\0', length);
   if (nul != nullptr) length = static_cast<size_t>(static_cast<const char*>(nul) - text);
 
   size_t pos = 0;
+  int lineNumber = 0;
   while (pos < length && list->count < ANIM_DB_MAX_ENTRIES) {
+    ++lineNumber;
     const char* start = text + pos;
     const void* cr = std::memchr(start, '\r', length - pos);
     size_t lineLength = cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - start)
@@ -138,7 +162,12 @@ CAPI_RESULT AnimList_Parse(const char* text, size_t length, AnimList* list) {
     if (pos < length && text[pos] == '\n') ++pos;
 
     if (lineLength == 0 || start[0] == '#' || IsBlank(start, lineLength)) continue;
-    if (start[0] == '*') break;
+    if (start[0] == '*') {
+      s_TailLine = TailProblemLine(text, pos, wholeLength, lineNumber);
+      if (s_TailLine == 0) break;
+      list->count = 0;
+      return CAPI_RESULT_GENERAL;
+    }
     char line[ANIM_LIST_LINE_CHARS + 1];
     if (lineLength > ANIM_LIST_LINE_CHARS) {
       list->count = 0;
@@ -191,6 +220,10 @@ CAPI_RESULT AnimDB_Load(const char* where) {
   }
   CAPI_RESULT status = AnimList_Parse(text, length, &g_AnimList);
   Mem_Free(text);
+  if (status != CAPI_RESULT_OK && s_TailLine != 0) {
+    LoadError_Set(path, "line %d: text after the end of the table", s_TailLine);
+    return status;
+  }
   if (status != CAPI_RESULT_OK) {
     LoadError_Set(path, "the animation list is malformed (a line too long, a name too long or without its file, or "
                         "a key that is not a number)");

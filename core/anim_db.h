@@ -62,7 +62,9 @@ extern AnimList g_AnimList;
 // passed here.
 int AnimList_ParseLine(const char* line, AnimListEntry* entry);
 // Parses length bytes of list text into list: 0, or 7 when malformed
-// (list then empty). The text need not be zero-terminated.
+// (list then empty). The text need not be zero-terminated. A line starting
+// with '*' ends the list; anything after it but blanks and line ends makes
+// the list malformed.
 CAPI_RESULT AnimList_Parse(const char* text, size_t length, AnimList* list);
 
 // The root normalisation an animation name asks for: 0 for names starting

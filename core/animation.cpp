@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/file.h"
+#include "core/load_error.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -66,11 +67,39 @@ CAPI_RESULT AllocateKeys(Animation* anim, int32_t keyCount, int32_t partCount) {
   return CAPI_RESULT_OK;
 }
 
-// One key record with its part records; key may be null to discard it.
-CAPI_RESULT ReadKey(FILE* file, int32_t partCount, AnimationKey* key) {
+// A rotation of a key as the writer makes it: finite and near unit length
+// (flipped bytes most often give a NaN, an infinity or a wild length; a
+// flip that leaves a plausible value cannot be told from good data).
+bool RotationIsSound(const uint8_t* at) {
+  float sum = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    float v = ReadF32(at + 4 * i);
+    if (!std::isfinite(v)) return false;
+    sum += v * v;
+  }
+  return sum >= 0.25f && sum <= 4.0f;  // length 0.5 to 2
+}
+
+// One key record with its part records; key may be null to discard it. A
+// root position that is not finite or a rotation that is not sound refuses
+// the file (the load error names the key, counted from 0 in the file).
+CAPI_RESULT ReadKey(FILE* file, const char* fileName, int32_t fileKey, int32_t partCount, AnimationKey* key) {
   uint8_t record[KEY_RECORD_BYTES + static_cast<size_t>(ANIM_MAX_PARTS) * PART_RECORD_BYTES];
   size_t bytes = KEY_RECORD_BYTES + static_cast<size_t>(partCount) * PART_RECORD_BYTES;
   if (FILE_Read(file, bytes, record) != CAPI_RESULT_OK) return CAPI_RESULT_GENERAL;
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(ReadF32(record + 8 + 4 * i))) {
+      LoadError_Set(fileName, "key %d: the root position is not a finite number", static_cast<int>(fileKey));
+      return CAPI_RESULT_GENERAL;
+    }
+  }
+  for (int32_t p = 0; p < partCount; ++p) {
+    if (!RotationIsSound(record + KEY_RECORD_BYTES + p * PART_RECORD_BYTES)) {
+      LoadError_Set(fileName, "key %d, part %d: the rotation is not a finite quaternion of about unit length",
+                    static_cast<int>(fileKey), static_cast<int>(p));
+      return CAPI_RESULT_GENERAL;
+    }
+  }
   if (key == nullptr) return CAPI_RESULT_OK;
   key->x = ReadF32(record + 8);
   key->y = ReadF32(record + 12);
@@ -212,16 +241,30 @@ CAPI_RESULT ANIM_LoadFile(const char* fileName, Animation* anim, int32_t startKe
     return CAPI_RESULT_GENERAL;
   }
 
+  // The file holds exactly the header and the keys it counts.
+  long length = -1;
+  long expected = HEADER_BYTES + static_cast<long>(fileKeys) * (KEY_RECORD_BYTES + partCount * PART_RECORD_BYTES);
+  if (FILE_Length(file, &length) != CAPI_RESULT_OK || length != expected) {
+    FILE_Close(file);
+    if (length > expected)
+      LoadError_Set(fileName, "%ld bytes after the last key", length - expected);
+    else
+      LoadError_Set(fileName, "the file is cut short (%ld of the %ld bytes its %d keys of %d parts take)", length,
+                    expected, static_cast<int>(fileKeys), static_cast<int>(partCount));
+    return CAPI_RESULT_GENERAL;
+  }
+
   CAPI_RESULT status = AllocateKeys(anim, keyCount, partCount);
   // The skip rule is kept as the data files are made for it: a start key s
   // of 2 or more skips s - 1 keys (not s), so the keys read are the file's
   // s - 1 to e - 2; a start of 0 or 1 skips nothing.
+  int32_t fileKey = 0;
   for (int32_t k = 0; status == CAPI_RESULT_OK && k < startKey - 1; ++k) {
-    status = ReadKey(file, partCount, nullptr);
+    status = ReadKey(file, fileName, fileKey++, partCount, nullptr);
   }
   for (int32_t k = 0; status == CAPI_RESULT_OK && k < keyCount; ++k) {
     anim->keys[k].frame = ANIM_FRAMES_PER_KEY * k;
-    status = ReadKey(file, partCount, &anim->keys[k]);
+    status = ReadKey(file, fileName, fileKey++, partCount, &anim->keys[k]);
   }
   if (FILE_Close(file) != CAPI_RESULT_OK) status = CAPI_RESULT_GENERAL;
   if (status != CAPI_RESULT_OK) FreeKeys(anim);

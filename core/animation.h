@@ -79,7 +79,11 @@ int ANIM_Create(const char* fileName, Animation** out, int32_t startKey, int32_t
 // A start or end beyond the file's key count is reported in a message box
 // ("_LoadAnimation") and the whole file is read instead. 0, or 7 when the
 // file is missing, short or malformed (more than ANIM_MAX_PARTS parts, a
-// range of no keys) or memory runs out; anim is then left empty.
+// range of no keys) or memory runs out; anim is then left empty. A file of
+// another size than the header's key and part counts make, or a key read
+// with a root position that is not finite or a rotation that is not a
+// finite quaternion of length 0.5 to 2, is refused too, with the load error
+// (core/load_error.h) naming the file and what is wrong.
 CAPI_RESULT ANIM_LoadFile(const char* fileName, Animation* anim, int32_t startKey, int32_t endKey);
 // Frees every key's parts, the keys and the record (null allowed): 0. Every
 // headless model that held the animation in a slot gets the slot emptied.

@@ -8,6 +8,7 @@
 #include "core/file.h"
 #include "core/load_error.h"
 #include "platform/debug.h"
+#include "platform/fs.h"
 
 // The network settings exchange writes a record field by field by number, so
 // the layout is fixed: field n lives at byte 4n.
@@ -419,12 +420,117 @@ int Tuning_ReadValue(FILE* file, char* buffer, float* value) {
   return 1;
 }
 
+namespace {
+
+// What the whole-file check has seen so far of the current line and of the
+// file.
+struct TuningScan {
+  char line[TUNING_VALUE_CHARS];  // the line's first characters, lower-cased
+  int lineLength;
+  int sections;    // bit per section header seen
+  long byte;       // bytes seen
+  int endedLine;   // 1 when the last byte seen ended a line
+};
+
+// 1 when the line (zero-terminated) is a section header as the reader
+// takes one: its text up to the first colon, trimmed, is a section's name.
+int Tuning_LineSection(const char* line) {
+  char word[TUNING_KEYWORD_CHARS];
+  const char* p = line;
+  while (*p == ' ' || *p == '\t') ++p;
+  int n = 0;
+  while (p[n] != '\0' && p[n] != ':' && n < TUNING_KEYWORD_CHARS - 1) {
+    word[n] = p[n];
+    ++n;
+  }
+  while (n > 0 && isspace((unsigned char)word[n - 1])) --n;
+  word[n] = '\0';
+  return Tuning_FindSection(word);
+}
+
+// 1 when a line without its end is whole all the same: blank, or a keyword,
+// a colon and a number.
+int Tuning_LineIsComplete(const char* line) {
+  const char* p = line;
+  while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+  if (*p == '\0') return 1;
+  const char* colon = strchr(line, ':');
+  float value = 0.0f;
+  return colon != nullptr && colon != p && sscanf(colon + 1, "%f", &value) == 1;
+}
+
+// Reads the whole file before any value is taken: a file that is not text
+// (a control byte other than tab, CR or LF), whose last line is cut off, or
+// that holds some of the four sections but not all of them is refused with
+// the reason in reason. The position is put back at the start.
+int Tuning_CheckFile(FILE* file, char* reason, size_t reasonSize) {
+  TuningScan scan;
+  memset(&scan, 0, sizeof scan);
+  scan.endedLine = 1;
+  int sound = 1;
+  for (int c = fgetc(file); c != EOF && sound; c = fgetc(file)) {
+    ++scan.byte;
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) {
+      snprintf(reason, reasonSize, "byte %ld is the control byte 0x%02X: the file is not text", scan.byte - 1, c);
+      sound = 0;
+    } else if (c == '\n') {
+      scan.line[scan.lineLength] = '\0';
+      int section = Tuning_LineSection(scan.line);
+      if (section != kNoSection) scan.sections |= 1 << section;
+      scan.lineLength = 0;
+      scan.endedLine = 1;
+    } else {
+      if (scan.lineLength < TUNING_VALUE_CHARS - 1) scan.line[scan.lineLength++] = (char)tolower(c);
+      scan.endedLine = 0;
+    }
+  }
+  if (sound && !scan.endedLine) {
+    scan.line[scan.lineLength] = '\0';
+    if (Tuning_LineIsComplete(scan.line)) {
+      int section = Tuning_LineSection(scan.line);
+      if (section != kNoSection) scan.sections |= 1 << section;
+    } else {
+      snprintf(reason, reasonSize, "the last line \"%.40s\" is cut off (it has no line end and no value)",
+               scan.line);
+      sound = 0;
+    }
+  }
+  if (sound && scan.sections != 0 && scan.sections != 0xF) {
+    int n = snprintf(reason, reasonSize, "the file is cut short: it has no");
+    for (int i = 0; i < 4; ++i) {
+      if ((scan.sections & (1 << i)) == 0 && n > 0 && (size_t)n < reasonSize)
+        n += snprintf(reason + n, reasonSize - (size_t)n, " \"%s\"", kSectionNames[i]);
+    }
+    if (n > 0 && (size_t)n < reasonSize) snprintf(reason + n, reasonSize - (size_t)n, " section");
+    sound = 0;
+  }
+  if (FILE_Seek(file, 0, 0) != CAPI_RESULT_OK) {
+    snprintf(reason, reasonSize, "the file cannot be read");
+    sound = 0;
+  }
+  return sound;
+}
+
+}  // namespace
+
 void Tuning_ReadFile(TuningRecord* record, int difficulty) {
   if (record == nullptr) return;
   Tuning_SetDefaults(record, difficulty);
 
   FILE* file = nullptr;
   if (FILE_Open("tune.txt", &file) != CAPI_RESULT_OK || file == nullptr) return;
+  char reason[160];
+  if (!File_IsRegularOpen(file)) {
+    snprintf(reason, sizeof reason, "not a file (a folder or a device stands in its place)");
+  } else if (Tuning_CheckFile(file, reason, sizeof reason)) {
+    reason[0] = '\0';
+  }
+  if (reason[0] != '\0') {
+    Debug_Print("Tuning_ReadFile: tune.txt %s; the defaults are used\n", reason);
+    LoadError_Set("tune.txt", "%s; the defaults are used", reason);
+    FILE_Close(file);
+    return;
+  }
 
   char keyword[TUNING_KEYWORD_CHARS];
   char valueText[TUNING_VALUE_CHARS];

@@ -18,7 +18,11 @@
 // and the field keeps its default. An unknown keyword is skipped. Each of
 // these goes to the debug trace and to the load error (core/load_error.h),
 // naming "tune.txt"; the file itself is optional, and a missing one gives the
-// defaults with no error.
+// defaults with no error. A damaged file is refused whole, before any value
+// is taken (the defaults, and the load error saying why): one that is not a
+// file, that holds a control byte other than tab, CR and LF, whose last line
+// is cut off (no line end and no "keyword: value"), or that has some of the
+// four sections but not all of them.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -955,6 +955,15 @@ void Load_CopyFile(const char* folder, const char* name, const char* target, siz
   if (!ok) Debug_Print("%s", message);
 }
 
+// True when the open file is a regular file; else it is closed and the load
+// fails (a folder in a file's place opens but reads as nothing).
+bool Load_IsFile(FILE* in) {
+  if (File_IsRegularOpen(in)) return true;
+  FILE_Close(in);
+  Load_Fail("not a file (a folder or a device stands in its place)");
+  return false;
+}
+
 // The optional files copied on load are checked before anything is
 // installed: a missing one is no fault, a damaged one fails the load (so
 // that its garbage is never copied). "Retired.vr" holds whole 204-byte
@@ -962,6 +971,7 @@ void Load_CopyFile(const char* folder, const char* name, const char* target, siz
 // ends and form feed.
 bool Load_CheckExtras(const char* folder) {
   FILE* in = Load_Open(folder, "//", "Retired.vr", nullptr);
+  if (in != nullptr && !Load_IsFile(in)) return false;
   if (in != nullptr) {
     long length = -1;
     bool ok = FILE_Length(in, &length) == CAPI_RESULT_OK && length % SEASON_RETIRED_RECORD_BYTES == 0;
@@ -973,6 +983,7 @@ bool Load_CheckExtras(const char* folder) {
   }
   in = Load_Open(folder, "//", "BoxScores.txt", nullptr);
   if (in == nullptr) return true;
+  if (!Load_IsFile(in)) return false;
   uint8_t chunk[COPY_CHUNK];
   bool text = true;
   for (;;) {

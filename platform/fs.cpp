@@ -146,6 +146,12 @@ int File_IsSame(FILE* open, const char* path) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 1 : 0;
 }
 
+int File_IsRegularOpen(FILE* open) {
+  struct stat st;
+  if (open == nullptr || fstat(fileno(open), &st) != 0) return 0;
+  return S_ISREG(st.st_mode) ? 1 : 0;
+}
+
 int FileTemp_Open(FileTemp* t, const char* name) {
   t->file = nullptr;
   t->temp[0] = '\0';

@@ -53,6 +53,9 @@ long long File_ModifiedSeconds(const char* path);
 // 1 when the open file and the named file are one file on disk, else 0
 // (also when either cannot be examined).
 int File_IsSame(FILE* open, const char* path);
+// 1 when the open file is a regular file, 0 when it is a folder, a device or
+// cannot be examined (a folder opens for reading but gives no bytes).
+int File_IsRegularOpen(FILE* open);
 
 // A file being replaced whole. temp is empty while there is no temporary
 // file (before Open, after a failed Open, once placed or removed).

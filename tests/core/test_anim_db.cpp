@@ -26,7 +26,7 @@ TEST(AnimListParse, ReadsEntriesAndSkipsWhatIsNotOne) {
       "Throw throw.anm 0 -1 extra tokens 99\r\n"
       "Spin spin.anm\n12\n14\r\n"
       "*\r\n"
-      "After after.anm 1 2\r\n";
+      "\r\n \t\r\n";
   AnimList list;
   ASSERT_EQ(AnimList_Parse(text.data(), text.size(), &list), CAPI_RESULT_OK);
   ASSERT_EQ(list.count, 5);

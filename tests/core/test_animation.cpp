@@ -31,9 +31,11 @@ std::string KeyframeBytes(int keys, int parts, int declaredKeys = -1) {
     Bytes_WriteF32(&w, static_cast<float>(k));
     Bytes_WriteF32(&w, 100.0f + k);
     Bytes_WriteF32(&w, 200.0f + k);
+    // Each rotation tells its key and part apart, exactly in a float, and
+    // stays near unit length as the reader asks of a rotation.
     for (int p = 0; p < parts; ++p) {
-      Bytes_WriteF32(&w, static_cast<float>(k));
-      Bytes_WriteF32(&w, static_cast<float>(p));
+      Bytes_WriteF32(&w, static_cast<float>(k) / 16.0f);
+      Bytes_WriteF32(&w, static_cast<float>(p) / 64.0f);
       Bytes_WriteF32(&w, 0.0f);
       Bytes_WriteF32(&w, 1.0f);
     }
@@ -103,8 +105,8 @@ TEST_F(AnimFiles, KeyRangesFollowTheSkipRule) {
       EXPECT_EQ(key.x, static_cast<float>(fileKey));
       EXPECT_EQ(key.y, 100.0f + fileKey);
       EXPECT_EQ(key.z, 200.0f + fileKey);
-      EXPECT_EQ(key.parts[0].x, static_cast<float>(fileKey));
-      EXPECT_EQ(key.parts[1].y, 1.0f);
+      EXPECT_EQ(key.parts[0].x, static_cast<float>(fileKey) / 16.0f);
+      EXPECT_EQ(key.parts[1].y, 1.0f / 64.0f);
       EXPECT_EQ(key.parts[1].w, 1.0f);
     }
     EXPECT_EQ(ANIM_GetLength(anim), 53 * (c.keys - 1));
@@ -164,7 +166,7 @@ TEST_F(AnimFiles, ThirtyNinePartsStillFit) {
   Animation* anim = nullptr;
   ASSERT_EQ(ANIM_Create(path.c_str(), &anim, -1, -1), 0);
   EXPECT_EQ(anim->partCount, 39);
-  EXPECT_EQ(anim->keys[1].parts[38].y, 38.0f);
+  EXPECT_EQ(anim->keys[1].parts[38].y, 38.0f / 64.0f);
   ANIM_Free(anim);
 }
 

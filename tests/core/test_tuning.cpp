@@ -250,7 +250,7 @@ TEST(TuningReadValue, LineEndsNumbersAndLimit) {
 }
 
 TEST_F(TuningFile, GlobalValueThenMvpSection) {
-  Write("catch radius: 5\nmvp\nCatch Radius: 4.5\n");
+  Write("catch radius: 5\nmvp\nCatch Radius: 4.5\nrookie\npro\nallstar\n");
   for (int d = TUNING_ROOKIE; d <= TUNING_MVP; ++d) {
     SCOPED_TRACE(d);
     TuningRecord expected = Defaults(d);
@@ -338,7 +338,7 @@ TEST_F(TuningFile, SwitchesStoreOneForAnyValueButZero) {
 TEST_F(TuningFile, HeaderWithColonTakesTheNextLineAsAValue) {
   // "mvp:" leaves its line end unread: an empty keyword follows, whose value
   // is the next line.
-  Write("mvp:\n7\ncatch radius: 3\n");
+  Write("mvp:\n7\ncatch radius: 3\nrookie\npro\nallstar\n");
   TuningRecord expected = Defaults(TUNING_MVP);
   expected.catchRadius = 3.0f;
   EXPECT_TRUE(SameRecord(Read(TUNING_MVP), expected));
@@ -346,7 +346,7 @@ TEST_F(TuningFile, HeaderWithColonTakesTheNextLineAsAValue) {
 
   // When that line is not a number the reading stops, keeping what was read.
   trace_.clear();
-  Write("catch radius: 9\nmvp:\ncatch radius: 3\nbase contact: 0.1\n");
+  Write("catch radius: 9\nmvp:\ncatch radius: 3\nbase contact: 0.1\nrookie\npro\nallstar\n");
   expected = Defaults(TUNING_MVP);
   expected.catchRadius = 9.0f;
   EXPECT_TRUE(SameRecord(Read(TUNING_MVP), expected));
@@ -370,7 +370,7 @@ TEST_F(TuningFile, EmptyLineIsAnEmptyKeyword) {
 }
 
 TEST_F(TuningFile, UnknownKeywordsAreSkippedOnlyWhereTheSectionApplies) {
-  Write("no such thing: 1\nrookie\nneither this: 2\ncatch radius: 8\n");
+  Write("no such thing: 1\nrookie\nneither this: 2\ncatch radius: 8\npro\nallstar\nmvp\n");
   TuningRecord expected = Defaults(TUNING_PRO);
   EXPECT_TRUE(SameRecord(Read(TUNING_PRO), expected));
   EXPECT_EQ(trace_, "\nTuning_ReadFile encountered unknown keyword no such thing\n");
@@ -428,11 +428,13 @@ TEST_F(TuningFile, ValueAfterKeywordAtEndOfLineAndMissingLastLineEnd) {
   EXPECT_TRUE(SameRecord(Read(TUNING_ROOKIE), expected));
   EXPECT_EQ(trace_, "");
 
-  // A keyword cut off by the end of the file is simply the end.
+  // A keyword cut off by the end of the file: the file was cut short, and
+  // none of it is taken.
   Write("catch radius: 4.5\nbase contact");
-  expected.baseContact = Defaults(TUNING_ROOKIE).baseContact;
-  EXPECT_TRUE(SameRecord(Read(TUNING_ROOKIE), expected));
-  EXPECT_EQ(trace_, "");
+  LoadError_Clear();
+  EXPECT_TRUE(SameRecord(Read(TUNING_ROOKIE), Defaults(TUNING_ROOKIE)));
+  EXPECT_EQ(std::string(LoadError_Text()).rfind("tune.txt: the last line \"base contact\" is cut off", 0), 0u)
+      << LoadError_Text();
 }
 
 TEST_F(TuningFile, CrlfReadsLikeLf) {
@@ -448,7 +450,8 @@ TEST_F(TuningFile, CrlfReadsLikeLf) {
       "rookie\n"
       "debug text: 1\n"
       "bat max length: x\n"                         // stops here
-      "bat side diff: 2\n";
+      "bat side diff: 2\n"
+      "pro\n";
   std::vector<TuningRecord> lf, crlf;
   std::string lfTrace, crlfTrace;
   Write(text);
@@ -499,7 +502,7 @@ TEST_F(TuningFile, FoundThroughTheSearchDirectories) {
 }
 
 TEST_F(TuningFile, DifficultyOutOfRangeGetsProDefaultsAndOnlyGlobalValues) {
-  Write("base contact: 0.5\npro\ncatch radius: 1\n");
+  Write("base contact: 0.5\npro\ncatch radius: 1\nrookie\nallstar\nmvp\n");
   TuningRecord expected = Defaults(TUNING_PRO);
   expected.baseContact = 0.5f;
   for (int d : {-1, 4, 1000}) {

@@ -629,6 +629,8 @@ TEST_F(SeasonFolderTest, DamagedFilesAreRefusedNamingTheFileAndKeepTheSeason) {
       {"BoxScores.txt", "append", 0, "not text"},
       {"Players.vr", "folder", 0, "cannot be read"},
       {"Scores.vr", "folder", 0, "cannot be read"},
+      {"Retired.vr", "folder", 0, "not a file"},
+      {"BoxScores.txt", "folder", 0, "not a file"},
   };
   for (const Spoil& d : cases) {
     SCOPED_TRACE(std::string(d.file) + " " + d.how + " " + std::to_string(d.at));
