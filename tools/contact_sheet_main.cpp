@@ -3,8 +3,9 @@
 // top view of each of the 38 parks, read from the data tree in RUNDIR and
 // drawn through the model renderer into the software back-end's memory,
 // written as one picture RUNDIR/Art/contact_sheet.bmp so the kit's art can
-// be looked at at a glance. The figures wear the first club's home set and
-// the umpires' set when the tree has them, and stand untextured otherwise.
+// be looked at at a glance. The figures wear the first club's home set, the
+// second club's road set and the umpires' set when the tree has them, and
+// stand untextured otherwise.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -224,19 +225,23 @@ void DrawInCell(ModelObject* m, const ModelView& v, std::vector<uint32_t>* sheet
   CopyToSheet(sheet, cell * FIGURE_CELL, 0, (SCREEN_W - SCREEN_H) / 2, 0, SCREEN_H, SCREEN_H, 2);
 }
 
+// The sets the figures wear: the first club at home, the second on the
+// road (the batter), the umpires'.
+enum { SET_HOME, SET_ROAD, SET_UMPIRES, SET_COUNT };
+
 struct FigureShot {
   FigureKind kind;
   const char* pose;
-  int umpire;  // wears the umpires' set
+  int set;
 };
 
 const FigureShot kFigures[] = {
-    {FIGURE_FIELDER, "ReadyStand", 0},   {FIGURE_CATCHER, "CatcherTarget", 0},
-    {FIGURE_BATTER, "BatReady0", 0},     {FIGURE_PLATE_UMPIRE, "UmpPlateStand", 1},
-    {FIGURE_BASE_UMPIRE, "UmpBaseReady", 1},
+    {FIGURE_FIELDER, "ReadyStand", SET_HOME},         {FIGURE_CATCHER, "CatcherTarget", SET_HOME},
+    {FIGURE_BATTER, "BatReady0", SET_ROAD},           {FIGURE_PLATE_UMPIRE, "UmpPlateStand", SET_UMPIRES},
+    {FIGURE_BASE_UMPIRE, "UmpBaseReady", SET_UMPIRES},
 };
 
-int DrawFigure(const FigureShot& shot, TextureSet* team, TextureSet* umpires, std::vector<uint32_t>* sheet, int cell) {
+int DrawFigure(const FigureShot& shot, TextureSet* const* sets, std::vector<uint32_t>* sheet, int cell) {
   const std::string path = std::string("Art/Animations/models/") + FigureKit_FileName(shot.kind, 0);
   ModelObject* m = nullptr;
   if (MODEL_Create(path.c_str(), nullptr, 0, &m) != 0) {
@@ -249,7 +254,7 @@ int DrawFigure(const FigureShot& shot, TextureSet* team, TextureSet* umpires, st
     MODEL_Destroy(m);
     return 0;
   }
-  Dress(m, shot.umpire ? umpires : team);
+  Dress(m, sets[shot.set]);
   const Mat4 world = ZUpToWorld(SKELETON_FEET_PER_UNIT);
   m->world = &world;
   MODEL_SetAnimation(m, &pose.anim, 0, 1);
@@ -331,14 +336,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<uint32_t> sheet((size_t)SHEET_W * SHEET_H, BACKGROUND);
-  TextureSet* team = LoadSet("Art/Animations/uniforms/Home", "h-Baltimore.tex");
-  TextureSet* umpires = LoadSet("Art/Animations/uniforms", "umpire.tex");
+  TextureSet* sets[SET_COUNT] = {LoadSet("Art/Animations/Uniforms/Home", "h-Baltimore.tex"),
+                                 LoadSet("Art/Animations/Uniforms/Away", "a-Boston.tex"),
+                                 LoadSet("Art/Animations/Uniforms", "umpire.tex")};
   int ok = 1, cell = 0;
-  for (const FigureShot& shot : kFigures) ok &= DrawFigure(shot, team, umpires, &sheet, cell++);
+  for (const FigureShot& shot : kFigures) ok &= DrawFigure(shot, sets, &sheet, cell++);
   ok &= DrawBall(&sheet, cell);
   for (int park = 0; park < STADIUM_COUNT; ++park) ok &= DrawPark(park, &sheet);
-  if (team != nullptr) TEXSET_Release(team);
-  if (umpires != nullptr) TEXSET_Release(umpires);
+  for (TextureSet* set : sets)
+    if (set != nullptr) TEXSET_Release(set);
   StopTarget();
   if (!ok || !Bmp_Write24(SHEET_W, SHEET_H, sheet.data(), "Art/contact_sheet.bmp")) {
     fprintf(stderr, "vrnl-contact-sheet: failed to write %s/Art/contact_sheet.bmp\n", argv[1]);
