@@ -33,3 +33,10 @@ size_t Bmp_FileSize(const KitCanvas* c);
 int Bmp_Encode(const KitCanvas* c, uint8_t* out, size_t size);
 // Writes the canvas as a whole file at path (platform/fs.h): 1, or 0.
 int Bmp_Write(const KitCanvas* c, const char* path);
+
+// A true-colour picture for looking at, not for the game: the same headers
+// with 24 bits a pixel and no palette, rows of blue, green, red padded to a
+// multiple of 4 bytes, the bottom row first. rgb holds width x height
+// 0xRRGGBB values, the top row first. 1, or 0 for a size out of range or a
+// file that cannot be written.
+int Bmp_Write24(int width, int height, const uint32_t* rgb, const char* path);

@@ -164,6 +164,30 @@ void AddTreeQuad(KitStdGroup* g, std::vector<KitTreeFace>* faces, const std::arr
   faces->push_back(TreeFace(base, base + 2, base + 3, t1, tex));
 }
 
+// The infield, the plate, the bases and the scoreboard are laid out with
+// centre field straight up (+y) and first base to the right; the field frame
+// of the wall list has its foul lines on the axes (x toward third, y toward
+// first), centre field between them. The turn between the two is
+// ParkTable_ToField's (its own inverse, and a mirror, so faces keep their
+// side by reversing their corners).
+P2 CentreUpToField(P2 p) {
+  return {(p.y - p.x) * PARK_FRAME_SCALE, (p.x + p.y) * PARK_FRAME_SCALE};
+}
+
+void CentreUpToField(KitStdGroup* g, size_t firstVertex, size_t firstPolygon) {
+  for (size_t i = firstVertex; i < g->vertices.size(); ++i) {
+    P2 f = CentreUpToField(P2{g->vertices[i][0], g->vertices[i][1]});
+    g->vertices[i][0] = f.x, g->vertices[i][1] = f.y;
+  }
+  for (size_t i = firstPolygon; i < g->polygons.size(); ++i) {
+    KitPolygon* p = &g->polygons[i];
+    std::swap(p->index[1], p->index[2]);
+    for (int k = 0; k < 3; ++k) std::swap(p->normal[1][k], p->normal[2][k]);
+    std::swap(p->colour[1], p->colour[2]);
+    for (int k = 0; k < 2; ++k) std::swap(p->uv[1][k], p->uv[2][k]);
+  }
+}
+
 P2 Out(P2 p, float by) {
   float l = std::sqrt(p.x * p.x + p.y * p.y);
   return {p.x + p.x / l * by, p.y + p.y / l * by};
@@ -225,6 +249,8 @@ KitStadium StadiumKit_Build(int park) {
     hill.push_back({mound.x + 9.0f * std::cos(a), mound.y + 9.0f * std::sin(a)});
   }
   dirt.Fan(mound, hill, 0.6f, T_DIRT, 16.0f);
+  CentreUpToField(&dirt.g, 0, 0);
+  CentreUpToField(&infield.g, 0, 0);
 
   Mesh chalk;
   chalk.g.name = "gchalk";
@@ -238,11 +264,13 @@ KitStadium StadiumKit_Build(int park) {
     float l = std::sqrt(e.x * e.x + e.y * e.y), nx = -e.y / l * 0.25f, ny = e.x / l * 0.25f;
     flat({nx, ny}, {-nx, -ny}, {e.x - nx, e.y - ny}, {e.x + nx, e.y + ny}, 0.15f);
   }
+  const size_t chalkVertices = chalk.g.vertices.size(), chalkPolygons = chalk.g.polygons.size();
   const P2 bases[3] = {{63.64f, 63.64f}, {0, 127.28f}, {-63.64f, 63.64f}};
   for (const P2& b : bases) flat({b.x - 0.75f, b.y - 0.75f}, {b.x - 0.75f, b.y + 0.75f}, {b.x + 0.75f, b.y + 0.75f},
                                  {b.x + 0.75f, b.y - 0.75f}, 0.4f);
   flat({-0.7f, 0.0f}, {-0.7f, 0.7f}, {0.7f, 0.7f}, {0.7f, 0.0f}, 0.2f);  // the plate
   flat({-1.0f, 60.0f}, {-1.0f, 60.5f}, {1.0f, 60.5f}, {1.0f, 60.0f}, 0.7f);  // the rubber
+  CentreUpToField(&chalk.g, chalkVertices, chalkPolygons);
 
   // Walls: each piece of the list from the ground to its heights, facing
   // the field; a piece of no length (a pole's foot) is left out.
@@ -299,12 +327,15 @@ KitStadium StadiumKit_Build(int park) {
   Mesh board;
   board.g.name = "board";
   P2 far{0, 0};
-  for (const WallPoint& w : wall)
-    if (w.p.y > far.y && std::fabs(w.p.x) < 60.0f) far = w.p;
+  for (const WallPoint& w : wall) {
+    const P2 up = CentreUpToField(w.p);
+    if (up.y > far.y && std::fabs(up.x) < 60.0f) far = up;
+  }
   P2 c = Out(far, 60.0f);
   const float bu[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   board.Quad(board.V(c.x - 40, c.y, 30), board.V(c.x + 40, c.y, 30), board.V(c.x + 40, c.y, 75),
              board.V(c.x - 40, c.y, 75), T_BOARD, bu);
+  CentreUpToField(&board.g, 0, 0);
 
   // Dugouts along their lines: a roof and a dark front.
   Mesh dug;

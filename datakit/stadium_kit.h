@@ -1,7 +1,8 @@
 // The 38 ballparks as ".std" stadiums with their ".tex", built from each
 // park's row of the ballpark table (core/park_table.h), so the wall drawn is
-// the wall the ball meets. Model frame: x the field's x, y the field's z
-// (toward centre field), z up, feet. Groups:
+// the wall the ball meets. Model frame: x the field's x (the third-base
+// line), y the field's z (the first-base line), z up, feet; centre field
+// lies between them. Groups:
 //   ggrass   the field's grass out to the walls, mown in stripes (mesh)
 //   gdirt    the infield dirt, base paths and the mound's circle (mesh)
 //   gtrack   the warning track inside the outfield wall (mesh)

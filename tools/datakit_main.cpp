@@ -14,6 +14,7 @@
 #include "datakit/stadium_kit.h"
 #include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
+#include "datakit/uniform_kit.h"
 #include "platform/path.h"
 
 namespace {
@@ -37,6 +38,7 @@ const DatakitWriter kWriters[] = {
      Datakit_WriteFonts},
     {"Art/Animations/models/*.mdl Art/Misc/ball m1-m4 and the skies", Datakit_WriteFieldArt},
     {"Art/Stadiums/<NAME>.std and .tex", Datakit_WriteStadiums},
+    {"Art/Animations/Uniforms (team sets, helmets, skins, umpire.tex) Art/Misc/loading.bmp", Datakit_WriteUniforms},
 };
 
 }  // namespace
