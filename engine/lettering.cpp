@@ -188,7 +188,7 @@ int FONT_CreateSpriteFonts() {
   for (int i = 0; i < LETTERING_COLOUR_ENTRIES; ++i) {
     const ClubRgb* three[3] = {&table[i].name, &table[i].fill, &table[i].outline};
     for (int k = 0; k < 3; ++k)
-      COLOUR_Pack16(code, three[k]->red, three[k]->green, three[k]->blue, &s_lettering.colours[i][k]);
+      COLOUR_Pack16(code, three[k]->r, three[k]->g, three[k]->b, &s_lettering.colours[i][k]);
   }
   return 0;
 }
