@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "datakit/kit_canvas.h"
 #include "datakit/model_kit.h"
 #include "datakit/tex_writer.h"
+#include "engine/dust.h"
 #include "engine/gfx_options.h"
 #include "engine/model_object.h"
 #include "engine/model_scene.h"
@@ -19,8 +21,10 @@
 #include "engine/scene_handles.h"
 #include "engine/scene_objects.h"
 #include "engine/scene_render.h"
+#include "engine/scene_sprites.h"
 #include "engine/scene_tree.h"
 #include "engine/texture.h"
+#include "engine/texture_set.h"
 #include "tests/engine/model_sw_target.h"
 #include "tests/support/tempdir.h"
 
@@ -212,6 +216,76 @@ TEST_F(ModelSceneTest, OverlappingTreeFacesAreDrawnBackToFront) {
       }
     EXPECT_EQ(OBJ_Destroy(layers), 0);
   }
+}
+
+TEST_F(ModelSceneTest, ADustCloudIsAnUprightQuadOverTheDustTexturesItLeavesBehind) {
+  TextureSlot* saved[DUST_TEXTURES];
+  for (int i = 0; i < DUST_TEXTURES; ++i) {
+    saved[i] = g_DustTextures[i];
+    ASSERT_EQ(TEXTURE_CreateBlank(8, 8, nullptr, -1, TEXFLAGS_DUST, nullptr, nullptr, &g_DustTextures[i]), 0);
+  }
+  static const float block[16] = {0, 2, 4, 1, 4, 2, 4, 1, 4, 0, 0, 1, 0, 0, 0, 1};
+  EngineHandle dust = -1;
+  ASSERT_EQ(OBJ_CreateDust(block, nullptr, root_, 0, 1, &dust), 0);
+  Vec3 forward, up;
+  ASSERT_EQ(OBJ_GetOrientation(dust, &forward, &up), 0);
+  EXPECT_EQ((std::vector<float>{forward.x, forward.y, forward.z, up.x, up.y, up.z}),
+            (std::vector<float>{0, 1, 0, 0, 0, 1}));
+  const ModelObject* model = static_cast<const DustCloud*>(DrawableOf(dust)->object)->model;
+  const ModelDetailLevel* level = &model->levels[0];
+  ASSERT_EQ(level->vertexCount, 4);
+  ASSERT_EQ(level->polygonCount, 2);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(level->vertices[i / 4][i % 4], block[i]);
+  const int32_t corners[2][3] = {{0, 1, 2}, {0, 2, 3}};
+  const float uv[2][3][2] = {{{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 1}, {0, 1}}};
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(level->polygons[p].texture, 0);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(level->polygons[p].index[k], corners[p][k]);
+      const TLVertex& c = level->polygons[p].tmpl->corner[k];
+      EXPECT_EQ(c.colour, DUST_COLOUR);
+      EXPECT_EQ(c.u, uv[p][k][0]);
+      EXPECT_EQ(c.v, uv[p][k][1]);
+    }
+  }
+  ASSERT_EQ(model->textureCount, DUST_TEXTURES);
+  for (int i = 0; i < DUST_TEXTURES; ++i) EXPECT_EQ(model->textures[i], g_DustTextures[i]);
+  View(0, 0, 640, 480);
+  Look(Vec3{2.0f, 6.0f, -10.0f}, Vec3{2.0f, 2.0f, 0.0f});
+  Render();
+  EXPECT_EQ(OBJ_Destroy(dust), 0);
+  for (int i = 0; i < DUST_TEXTURES; ++i) {
+    EXPECT_EQ(g_DustTextures[i]->refCount, 1);
+    EXPECT_EQ(TEXTURE_Release(g_DustTextures[i]), 0);
+    g_DustTextures[i] = saved[i];
+  }
+}
+
+TEST_F(ModelSceneTest, ATextureSetGivesAFigureItsListAndItsMaterialsTheirEntries) {
+  ASSERT_EQ(ModelKit_WriteMdl("figure.mdl", ModelKit_Figure()), 1);
+  EngineHandle figure = -1;
+  ASSERT_EQ(OBJ_CreateModel("figure.mdl", 0, root_, 0, 1, &figure), 0);
+  const ModelObject* model = static_cast<const ModelObject*>(DrawableOf(figure)->object);
+  const ModelDetailLevel* level = &model->levels[0];
+  ASSERT_EQ(level->materialCount, 3);  // jersey, pants, skin
+  std::vector<int32_t> before;
+  for (int32_t p = 0; p < level->polygonCount; ++p) before.push_back(level->polygons[p].texture);
+  // The set's entries are named by its file name and the picture's name.
+  TextureSlot slots[4] = {};
+  const char* names[4] = {"h-T.texskin", "h-T.texjersey", "a-T.texpants", "h-T.texpants"};
+  for (int i = 0; i < 4; ++i) std::snprintf(slots[i].name, sizeof slots[i].name, "%s", names[i]);
+  TextureSlot* list[4] = {&slots[0], &slots[1], &slots[2], &slots[3]};
+  TextureSet set = {"h-T.tex", list, 4};
+  ASSERT_EQ(Scene_ObjectOps()->ApplyTextureSet(figure, &set), 0);
+  EXPECT_EQ(model->textures, list);
+  EXPECT_EQ(model->textureCount, 4);
+  EXPECT_EQ(level->materials, nullptr);
+  const int32_t entryOf[3] = {1, 3, 0};
+  for (int32_t p = 0; p < level->polygonCount; ++p)
+    ASSERT_EQ(level->polygons[p].texture, before[p] < 0 ? before[p] : entryOf[before[p]]) << p;
+  // Detached, the set's textures are left to the set.
+  ASSERT_EQ(OBJ_ClearModelTextures(figure), 0);
+  EXPECT_EQ(model->textures, nullptr);
 }
 
 }  // namespace
