@@ -31,6 +31,8 @@ struct SceneModelOps {
   // corner colour, the texture list it shares; polygons (0,1,2), (0,2,3).
   int (*CreateQuad)(const float corners[16], uint32_t colour, TextureSlot* const* textures, int count,
                     Drawable* owner, ModelObject** out);
+  // Frees such a model; the textures it was given stay with their owner.
+  int (*DestroyQuad)(ModelObject* model);
   // Both polygons of such a model show texture index.
   int (*SetQuadTexture)(ModelObject* model, int index);
   // The model calls of the object interface.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/animation.h"
+#include "engine/model_scene.h"
 #include "engine/scene_camera.h"
 #include "engine/scene_font.h"
 #include "engine/scene_handles.h"
@@ -184,7 +185,10 @@ const ObjectOps kOps = {
 };
 }  // namespace
 
-void Scene_InstallObjectOps() { Object_Install(&kOps); }
+void Scene_InstallObjectOps() {
+  Object_Install(&kOps);
+  Model_InstallSceneOps();
+}
 
 const ObjectOps* Scene_ObjectOps() { return &kOps; }
 

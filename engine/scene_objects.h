@@ -16,8 +16,9 @@
 
 struct TextureSet;
 
-// Installs the scene's table into the game's seam (the program calls it at
-// start-up; headless runs never do).
+// Installs the scene's table into the game's seam, and the model module as
+// the scene's model side (the program calls it at start-up; headless runs
+// never do).
 void Scene_InstallObjectOps();
 // The table itself.
 const ObjectOps* Scene_ObjectOps();

@@ -201,7 +201,7 @@ int Dust_Create(Drawable* owner, const float corners[16], const Vec3* position) 
 
 int Dust_Destroy(DustCloud* dust) {
   const SceneModelOps* models = SceneModel_Ops();
-  if (models->Destroy != nullptr) models->Destroy(dust->model);
+  if (models->DestroyQuad != nullptr) models->DestroyQuad(dust->model);
   free(dust);
   return 0;
 }

@@ -213,7 +213,7 @@ TEST_F(SceneDrawing, DustAdvancesOneFrameEverySixUpdates) {
   static SceneModelOps ops = {};
   ops.CreateQuad = CreateQuad;
   ops.SetQuadTexture = SetQuadTexture;
-  ops.Destroy = DestroyModel;
+  ops.DestroyQuad = DestroyModel;
   SceneModel_Install(&ops);
   static const float block[16] = {0, 2, 4, 1, 4, 2, 4, 1, 4, 0, 0, 1, 0, 0, 0, 1};
   EngineHandle h = -1;

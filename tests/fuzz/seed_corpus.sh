@@ -31,3 +31,7 @@ seed fuzz_rookie_names "$kit/Stats/Names.txt"
 seed fuzz_derby_best "$kit/hrbest.bin"
 seed fuzz_dsc "$kit"/Art/Overlays/*.dsc
 seed fuzz_lettering "$kit"/Art/Animations/Uniforms/*.bmp
+seed fuzz_mdl "$kit"/Art/Animations/models/*.mdl "$kit"/Art/Misc/*.mdl "$kit"/Art/Misc/*/*.mdl
+seed fuzz_std "$kit"/Art/Stadiums/*.std
+seed fuzz_bmp "$kit"/Art/Misc/*.bmp
+seed fuzz_tex "$kit"/Art/Stadiums/*.tex "$kit"/Art/Misc/*.tex "$kit"/Art/Misc/*/*.tex
