@@ -147,7 +147,8 @@ TEST_F(FieldArtTest, EachSkyIsPaintedInItsOwnColours) {
   // The mean colour of each sky's picture differs from every other's.
   std::vector<std::array<int, 3>> means;
   for (int s = 0; s < FIELD_SKY_COUNT; ++s) {
-    const KitCanvas& c = FieldArt_SkyTextures(s)[0].picture;
+    const auto textures = FieldArt_SkyTextures(s);  // kept: the picture lives in it
+    const KitCanvas& c = textures[0].picture;
     long sum[3] = {0, 0, 0};
     for (uint8_t i : c.pixels) sum[0] += c.palette[i].r, sum[1] += c.palette[i].g, sum[2] += c.palette[i].b;
     const long n = static_cast<long>(c.pixels.size());
