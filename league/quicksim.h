@@ -20,8 +20,14 @@ int Season_CheckLineups(Season* season, int home, int visitors);
 // one starter, and the post-game by one more), played by Sim_PlayGame and
 // posted by Season_PostGame into game with the playoff flag. 1 when the game was
 // posted; 0, with nothing changed, without a game record, for an empty or
-// bad slot, or when the clubs cannot be set up.
+// bad slot, or when the clubs cannot be set up; 0 too, with nothing posted,
+// when the step limit stopped the game.
 int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff);
+// The first half of Season_QuickSimGame: the line-ups checked and g_Game
+// set up for the game, ready to be played (here or by a worker process).
+// 1 when ready; 0 as Season_QuickSimGame answers 0 before a game is played.
+// The record's season and playoff flags are left set for the game.
+int Season_PrepareQuickSimGame(Season* season, ScheduleGame* game, int playoff);
 // The end of a season: every club's rookies, then the next year with its
 // calendar at the first day and the schedule shuffled. Answers what
 // Rookie_CreateAll answered (0 when the rookies were made).

@@ -1,9 +1,12 @@
-// A whole season QuickSIMmed game by game: the rest of the schedule, then
-// the playoffs series by series.
+// A whole season QuickSIMmed: the rest of the schedule day by day, then the
+// playoffs, the games of each day side by side on the worker processes
+// (league/sim_pool.h).
 #include "core/game_state.h"
 #include "league/season_context.h"
 #include "league/quicksim.h"
 #include "league/season_post.h"
+#include "league/sim_pool.h"
+#include "core/random.h"
 
 namespace {
 
@@ -26,19 +29,50 @@ bool Sim_SeriesHasClubs(const PlayoffSeries& s) {
   return false;
 }
 
-// Plays the unplayed games of the regular season from curDay on. Answers 0
-// when progress asked to stop.
-int Sim_RegularSeason(Season* season, int (*progress)(int, void*), void* ctx, int* posted) {
+// A batch of one day's games, or of one day of the playoffs, ends before a
+// game whose club already plays in it: the later game must start from what
+// the earlier one left.
+bool Sim_SharesClub(const SimBatchGame* batch, int n, const ScheduleGame& g) {
+  for (int i = 0; i < n; i++) {
+    const ScheduleGame& o = *batch[i].game;
+    if (o.home == g.home || o.home == g.visitors || o.visitors == g.home || o.visitors == g.visitors) return true;
+  }
+  return false;
+}
+
+// Plays the batch; *stopped is set when a game was stopped by the step
+// limit. Answers the games posted.
+int Sim_Batch(Season* season, const SimBatchGame* batch, int n, int32_t seed, SimBatchPosted after, int* stopped) {
+  if (n == 0) return 0;
+  int posted = SimPool_PlayBatch(season, batch, n, seed, after, nullptr);
+  if (posted >= 0) return posted;
+  *stopped = 1;
+  return 0;
+}
+
+// Plays the unplayed games of the regular season from curDay on, day by day,
+// the games of a day side by side. Answers 0 when progress asked to stop or
+// a game was stopped.
+int Sim_RegularSeason(Season* season, int32_t seed, int (*progress)(int, void*), void* ctx, int* posted,
+                      int* stopped) {
   int day = season->curDay < 0 ? 0 : season->curDay;
   for (; day < SEASON_DAYS; day++) {
     season->curDay = day;
     g_CalendarDay = day;
+    SimBatchGame batch[SIM_BATCH_MAX_GAMES];
+    int n = 0;
     for (int slot = 0; slot < SEASON_GAMES_PER_DAY; slot++) {
       ScheduleGame* g = &season->schedule[day][slot];
       if (!Sim_Unplayed(*g)) continue;
-      season->curGame = slot;
-      *posted += Season_QuickSimGame(season, g, 0);
+      if (Sim_SharesClub(batch, n, *g)) {
+        *posted += Sim_Batch(season, batch, n, seed, nullptr, stopped);
+        n = 0;
+        if (*stopped) return 0;
+      }
+      batch[n++] = SimBatchGame{g, 0, day * SEASON_GAMES_PER_DAY + slot, -1, slot};
     }
+    *posted += Sim_Batch(season, batch, n, seed, nullptr, stopped);
+    if (*stopped) return 0;
     Season_PassDay(season);
     if (progress != nullptr && progress(day, ctx) != 0) return 0;
   }
@@ -46,45 +80,53 @@ int Sim_RegularSeason(Season* season, int (*progress)(int, void*), void* ctx, in
   return 1;
 }
 
-// Plays what is left of series s, one game at a time, until it is decided.
-// Answers -1 when progress asked to stop, else the games posted.
-int Sim_Series(Season* season, int s, int (*progress)(int, void*), void* ctx) {
-  PlayoffSeries* series = &season->series[s];
-  int posted = 0;
-  season->curSeries = s;
-  Season_AdvancePlayoffs(season);
-  for (int k = 0; k < 10 && series->status == 1; k++) {
-    ScheduleGame* g = &series->games[k];
-    if (!Sim_Unplayed(*g)) continue;
-    int day = series->startDay + k;
-    day = day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day);
-    // The days since the last game, off days of the series included.
-    for (int d = season->curDay; d < day; d++) Season_PassDay(season);
-    season->curDay = day;
-    season->curSeries = s;
-    g_PlayoffProgress.seriesIndex = s;
-    g_PlayoffProgress.dayInSeries = k;
-    posted += Season_QuickSimGame(season, g, 1);
-    season->curSeries = s;
-    Season_AdvancePlayoffs(season);
-    if (progress != nullptr && progress(season->curDay, ctx) != 0) return -1;
+// The first unplayed game of a series in progress, -1 when none is left.
+int Sim_NextSeriesGame(const PlayoffSeries& s) {
+  if (s.status != 1) return -1;
+  for (int k = 0; k < 10; k++) {
+    if (Sim_Unplayed(s.games[k])) return k;
   }
-  return posted;
+  return -1;
 }
 
-// Every open series in bracket order, again while games were posted (a
-// series opens only once both its feeders are decided).
-int Sim_Playoffs(Season* season, int (*progress)(int, void*), void* ctx, int* posted) {
-  for (int pass = 0; pass < SEASON_SERIES && season->series[SEASON_SERIES - 1].status != 0; pass++) {
-    int played = 0;
+// After each playoff game its series is closed when decided, and the
+// series it feeds are opened.
+void Sim_AfterPlayoffGame(Season* season, const SimBatchGame* game, void*) {
+  season->curSeries = game->series;
+  Season_AdvancePlayoffs(season);
+}
+
+// The playoffs, day by day of the series in progress: on each step the
+// next game of every series whose next game falls on the earliest day, side
+// by side, a day passing for each day the step moves on (off days of the
+// series included). A series opens only once both its feeders are decided.
+int Sim_Playoffs(Season* season, int32_t seed, int (*progress)(int, void*), void* ctx, int* posted, int* stopped) {
+  for (int s = 0; s < SEASON_SERIES; s++) {
+    season->curSeries = s;
+    Season_AdvancePlayoffs(season);
+  }
+  int today = season->curDay;
+  for (int step = 0; step < SEASON_SERIES * 10; step++) {
+    int day = -1;
     for (int s = 0; s < SEASON_SERIES; s++) {
-      if (season->series[s].status != 1) continue;
-      int n = Sim_Series(season, s, progress, ctx);
-      if (n < 0) return 0;
-      played += n;
+      int k = Sim_NextSeriesGame(season->series[s]);
+      if (k >= 0 && (day < 0 || season->series[s].startDay + k < day)) day = season->series[s].startDay + k;
     }
-    *posted += played;
-    if (played == 0) break;
+    if (day < 0) break;
+    for (; today < day; today++) Season_PassDay(season);
+    season->curDay = day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day);
+    SimBatchGame batch[SEASON_SERIES];
+    int n = 0;
+    for (int s = 0; s < SEASON_SERIES; s++) {
+      PlayoffSeries* series = &season->series[s];
+      int k = Sim_NextSeriesGame(*series);
+      if (k < 0 || series->startDay + k != day) continue;
+      int slot = SEASON_DAYS * SEASON_GAMES_PER_DAY + s * 10 + k;
+      batch[n++] = SimBatchGame{&series->games[k], 1, slot, s, k};
+    }
+    *posted += Sim_Batch(season, batch, n, seed, Sim_AfterPlayoffGame, stopped);
+    if (*stopped) return 0;
+    if (progress != nullptr && progress(season->curDay, ctx) != 0) return 0;
   }
   return 1;
 }
@@ -93,13 +135,16 @@ int Sim_Playoffs(Season* season, int (*progress)(int, void*), void* ctx, int* po
 
 int Season_QuickSimAll(Season* season, int (*progress)(int day, void* ctx), void* ctx) {
   if (season == nullptr || g_Game == nullptr) return -1;
-  int posted = 0;
-  if (!Sim_RegularSeason(season, progress, ctx, &posted)) return posted;
+  // The season's seed word: every game's streams are drawn from it and the
+  // game's slot.
+  int32_t seed = Random_GetSeed(RANDOM_GAME);
+  int posted = 0, stopped = 0;
+  if (!Sim_RegularSeason(season, seed, progress, ctx, &posted, &stopped)) return stopped ? -1 : posted;
   if (!Sim_SeriesHasClubs(season->series[0]) && !Season_SeedPlayoffs(season, Sim_LastScheduledDay(season)))
     return posted;
   PlayoffProgress saved = g_PlayoffProgress;
   g_PlayoffProgress.playoffsRunning = 1;
-  Sim_Playoffs(season, progress, ctx, &posted);
+  Sim_Playoffs(season, seed, progress, ctx, &posted, &stopped);
   g_PlayoffProgress = saved;
-  return posted;
+  return stopped ? -1 : posted;
 }

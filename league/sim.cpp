@@ -146,14 +146,18 @@ void Sim_EndGame(int writeFiles) {
 }
 
 int Sim_PlayGame(GameState* game) {
-  if (game == nullptr) return 1;
+  if (game == nullptr) return 0;
   GameState* previous = g_Game;
   g_Game = game;
-  Sim_RunGame(0, nullptr);
-  if (s_Watcher != nullptr) s_Watcher(game, s_WatcherContext);
+  int ended = Sim_RunGame(0, nullptr);
+  Sim_WatchGame(game);
   Sim_EndGame(0);
   g_Game = previous;
-  return 1;
+  return ended;
+}
+
+void Sim_WatchGame(GameState* game) {
+  if (s_Watcher != nullptr && game != nullptr) s_Watcher(game, s_WatcherContext);
 }
 
 void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx) {

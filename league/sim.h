@@ -50,9 +50,10 @@ int Sim_RunGame(int writeFiles, SimGameReport* report);
 // and puts the real clock back.
 void Sim_EndGame(int writeFiles);
 
-// QuickSIM's game: plays the prepared game without its files and answers 1
-// (a game stopped by the step limit keeps its score as it stood, a tie then
-// going to the visitors at the post-game).
+// QuickSIM's game: plays the prepared game without its files (the watcher
+// sees it once it is over). 1 when the game ended; 0 when the step limit
+// stopped it, or without a game: its score is then no result, and QuickSIM
+// never posts it.
 int Sim_PlayGame(GameState* game);
 
 // A watcher of QuickSIM games: called by Sim_PlayGame once each game is
@@ -62,3 +63,7 @@ int Sim_PlayGame(GameState* game);
 // at a time.
 typedef void (*SimGameWatcher)(GameState* game, void* ctx);
 void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx);
+// Calls the watcher (when there is one) for a game that was played
+// elsewhere and whose event log and statistics lines were put back as they
+// stood at its end.
+void Sim_WatchGame(GameState* game);

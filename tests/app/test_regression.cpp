@@ -336,40 +336,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Bayport Herons", 0, 2},
+    {"Cold Harbor Anchors", 0, 2},
+    {"Millbrook Foxes", 2, 0},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 2, 0},
+    {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 0, 2},
+    {"Ridgemont Owls", 1, 1},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 1, 1},
-    {"Dustwater Drovers", 1, 1},
+    {"Tall Pines Timberwolves", 1, 1},
+    {"Cedar Bluff Hawks", 2, 0},
+    {"Dustwater Drovers", 2, 0},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 0, 2},
+    {"Eastport Clippers", 2, 0},
     {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 2, 0},
+    {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 0, 2},
-    {"Maple Grove Sawyers", 1, 1},
+    {"Maple Grove Sawyers", 0, 2},
     {"Copper Hill Miners", 1, 1},
     {"Sandy Hollow Badgers", 2, 0},
-    {"Westfield Wagoners", 0, 2},
+    {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
-    {"Blue Mesa Coyotes", 0, 1},
+    {"Desert Springs Scorpions", 1, 1},
+    {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 2, 0},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Sierra Vista Condors", 0, 2},
+    {"Sunset Harbor Seals", 0, 2},
 };
 const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0xfc76e98bu;
+constexpr int kPinnedGamesPosted = 61;
+constexpr uint32_t kPinnedScores = 0x1055700cu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -26,8 +26,10 @@
 #include "league/season.h"
 #include "league/player_tree.h"
 #include "league/season_post.h"
+#include "league/sim_pool.h"
 #include "league/stats.h"
 #include "platform/path.h"
+#include "platform/process.h"
 #include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -223,6 +225,77 @@ TEST_F(SeasonSim, AFinalIsPlayedToItsChampion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first days of the short schedule as the whole regular season, the
+// bracket waiting for the clubs the standings will seed.
+void KeepFirstDays(Season* season, int days) {
+  for (int d = days; d < SEASON_DAYS; d++)
+    for (ScheduleGame& g : season->schedule[d]) g = {-1, -1, -1, -1};
+  for (PlayoffSeries& s : season->series) {
+    s.status = 2;
+    s.winnerIdx = -1;
+    for (ScheduleGame& g : s.games) g = {-1, -1, 0, 0};
+  }
+}
+
+const char* const kSeasonFiles[] = {"SeasonFile.vr", "Players.vr", "Stats.vr", "Scores.vr", "Playoffs.vr",
+                                    "Retired.vr", "BoxScores.txt"};
+
+}  // namespace
+
+// The same seed gives the same season, file for file, played in this
+// process or on four workers; a worker that dies has its game played again
+// here, to the same season.
+TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
+  const int days = 2;
+  struct Run {
+    const char* name;
+    int workers;
+    int killOne;
+  };
+  const Run runs[] = {{"in this process", 1, 0}, {"four workers", 4, 0}, {"a worker killed", 4, 1}};
+  TempDir out[3];
+  for (int r = 0; r < 3; r++) {
+    const Run& run = runs[r];
+    SCOPED_TRACE(run.name);
+    if (r > 0) {
+      // The same season and seed afresh.
+      Season_Free(season);
+      *season = Season{};
+      SetUp();
+    }
+    KeepFirstDays(season, days);
+    ASSERT_EQ(SimPool_Start(run.workers), run.workers > 1 ? run.workers : 0);
+    if (run.killOne) {
+      ASSERT_EQ(Process_Kill(SimPool_WorkerPid(1)), 1);
+    }
+    testing::internal::CaptureStderr();
+    int posted = Season_QuickSimAll(season, nullptr, nullptr);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SimPool_Workers(), run.workers > 1 ? run.workers - run.killOne : 0);
+    SimPool_Stop();
+    EXPECT_GT(posted, 15 * days) << "the regular season and the playoffs";
+    EXPECT_GE(season->series[SEASON_SERIES - 1].winnerIdx, 0) << "a champion";
+    if (run.killOne) {
+      EXPECT_NE(said.find("QuickSIM: worker process"), std::string::npos) << said;
+      EXPECT_NE(said.find("Killed"), std::string::npos) << said;
+      EXPECT_NE(said.find("played again here"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said.find("QuickSIM"), std::string::npos) << said;
+    }
+    ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
+    if (r == 0) continue;
+    for (const char* name : kSeasonFiles) {
+      std::vector<unsigned char> x = ReadFile(out[0].path() + "/" + name);
+      std::vector<unsigned char> y = ReadFile(out[r].path() + "/" + name);
+      EXPECT_TRUE(x == y) << name << " differs";
+    }
+    EXPECT_FALSE(ReadFile(out[r].path() + "/Stats.vr").empty());
+  }
+}
+
 
 // The end of the season: the clubs get their rookies and the next year
 // starts on its first day.

@@ -1,0 +1,496 @@
+#include "league/sim_pool.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/list.h"
+#include "core/random.h"
+#include "league/game_log.h"
+#include "league/quicksim.h"
+#include "league/season.h"
+#include "league/season_context.h"
+#include "league/season_post.h"
+#include "league/sim.h"
+#include "league/stats.h"
+#include "platform/process.h"
+
+namespace {
+
+typedef std::vector<uint8_t> Bytes;
+
+struct Worker {
+  int pid;
+  int toWorker;    // the caller writes games here
+  int fromWorker;  // and reads the answers here
+  int job;         // the batch game it plays, -1 idle
+};
+
+Worker s_Workers[SIM_POOL_MAX_WORKERS];
+int s_WorkerCount = 0;
+
+// ---- messages ------------------------------------------------------------
+
+void Put(Bytes* b, const void* data, size_t size) {
+  const uint8_t* p = static_cast<const uint8_t*>(data);
+  b->insert(b->end(), p, p + size);
+}
+void PutInt(Bytes* b, int32_t v) { Put(b, &v, sizeof v); }
+
+struct Reader {
+  const Bytes* b;
+  size_t at;
+  int ok;
+};
+
+void Get(Reader* r, void* out, size_t size) {
+  if (!r->ok || r->at + size > r->b->size()) {
+    r->ok = 0;
+    std::memset(out, 0, size);
+    return;
+  }
+  std::memcpy(out, r->b->data() + r->at, size);
+  r->at += size;
+}
+int32_t GetInt(Reader* r) {
+  int32_t v = 0;
+  Get(r, &v, sizeof v);
+  return v;
+}
+
+int SendMessage(int fd, const Bytes& b) {
+  uint32_t size = static_cast<uint32_t>(b.size());
+  return Process_WriteAll(fd, &size, sizeof size) && Process_WriteAll(fd, b.data(), b.size());
+}
+
+int ReceiveMessage(int fd, Bytes* b) {
+  uint32_t size = 0;
+  if (!Process_ReadAll(fd, &size, sizeof size)) return 0;
+  b->resize(size);
+  return size == 0 || Process_ReadAll(fd, b->data(), size);
+}
+
+// ---- the game record between processes -------------------------------------
+
+// A reference into the record from one process's copy made good for the
+// copy at g: what pointed into the old copy points to the same member of g.
+template <typename T>
+void Rebase(T** p, const GameState* from, GameState* g) {
+  const char* at = reinterpret_cast<const char*>(*p);
+  const char* lo = reinterpret_cast<const char*>(from);
+  if (at >= lo && at < lo + sizeof(GameState))
+    *p = reinterpret_cast<T*>(reinterpret_cast<char*>(g) + (at - lo));
+}
+
+void Record_Rebase(GameState* g, const GameState* from) {
+  if (g == from) return;
+  PlayerRecord** refs[] = {&g->runnerOn1, &g->runnerOn2, &g->runnerOn3, &g->respPitcher1, &g->respPitcher2,
+                           &g->respPitcher3};
+  for (PlayerRecord** r : refs) Rebase(r, from, g);
+  Rebase(&g->battingTeam, from, g);
+  Rebase(&g->fieldingTeam, from, g);
+  for (TeamGame& t : g->teams) {
+    for (LineupEntry& e : t.lineup) Rebase(&e.player, from, g);
+    Rebase(&t.currentPitcher, from, g);
+    Rebase(&t.warmUpSlots[0], from, g);
+    Rebase(&t.warmUpSlots[1], from, g);
+    Rebase(&t.startingPitcher, from, g);
+  }
+}
+
+void PutRecord(Bytes* b, const GameState* g) {
+  uint64_t base = reinterpret_cast<uintptr_t>(g);
+  Put(b, &base, sizeof base);
+  Put(b, g, sizeof *g);
+}
+
+void GetRecord(Reader* r, GameState* g) {
+  uint64_t base = 0;
+  Get(r, &base, sizeof base);
+  Get(r, g, sizeof *g);
+  Record_Rebase(g, reinterpret_cast<const GameState*>(static_cast<uintptr_t>(base)));
+}
+
+// The players of the game's two rosters, each once.
+int GamePlayers(const GameState* g, int32_t ids[2 * TEAM_ROSTER]) {
+  int n = 0;
+  for (const TeamGame& t : g->teams) {
+    for (const PlayerRecord& p : t.roster) {
+      if (p.playerId < 0) continue;
+      bool seen = false;
+      for (int i = 0; i < n; ++i) seen = seen || ids[i] == p.playerId;
+      if (!seen) ids[n++] = p.playerId;
+    }
+  }
+  return n;
+}
+
+// The game-year lines of the game's players: per player its id, then its
+// batting, pitching and fielding items, each list led by its count.
+template <typename Item>
+void PutItems(Bytes* b, List* list) {
+  int32_t count = 0;
+  size_t at = b->size();
+  PutInt(b, 0);
+  for (void* v = LIST_First(list); v != nullptr; v = LIST_Next(list)) {
+    const Item* item = static_cast<const Item*>(v);
+    if (item->year != STATS_YEAR_GAME) continue;
+    Put(b, item, sizeof *item);
+    count++;
+  }
+  std::memcpy(b->data() + at, &count, sizeof count);
+  LIST_Destroy(list, 1);
+}
+
+void PutLines(Bytes* b, const GameState* g) {
+  int32_t ids[2 * TEAM_ROSTER];
+  int n = GamePlayers(g, ids);
+  PutInt(b, n);
+  for (int i = 0; i < n; ++i) {
+    PutInt(b, ids[i]);
+    List* list = LIST_Create();
+    StatsDB_ListBatting(list, ids[i], STATS_PLAYERS);
+    PutItems<BattingItem>(b, list);
+    list = LIST_Create();
+    StatsDB_ListPitching(list, ids[i], STATS_PLAYERS);
+    PutItems<PitchingItem>(b, list);
+    list = LIST_Create();
+    StatsDB_ListFielding(list, ids[i], STATS_PLAYERS);
+    PutItems<FieldingItem>(b, list);
+  }
+}
+
+// Stores the lines read; fresh 1 first drops everything stored under the
+// players (a worker's store only ever holds the game in hand).
+void GetLines(Reader* r, int fresh) {
+  int n = GetInt(r);
+  for (int i = 0; i < n && r->ok; ++i) {
+    int id = GetInt(r);
+    if (fresh) StatsDB_RemoveKey(id, STATS_PLAYERS);
+    int count = GetInt(r);
+    for (int k = 0; k < count && r->ok; ++k) {
+      BattingItem item;
+      Get(r, &item, sizeof item);
+      StatsDB_StoreBatting(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
+    }
+    count = GetInt(r);
+    for (int k = 0; k < count && r->ok; ++k) {
+      PitchingItem item;
+      Get(r, &item, sizeof item);
+      StatsDB_StorePitching(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
+    }
+    count = GetInt(r);
+    for (int k = 0; k < count && r->ok; ++k) {
+      FieldingItem item;
+      Get(r, &item, sizeof item);
+      StatsDB_StoreFielding(&item.t, id, STATS_PLAYERS, item.year, item.position, item.situation);
+    }
+  }
+}
+
+// What a game is played from: the record as set up, the streams, the
+// calendar words the game reads, its players' lines.
+void MakeRequest(Bytes* b) {
+  b->clear();
+  PutRecord(b, g_Game);
+  Put(b, &g_Random, sizeof g_Random);
+  PutInt(b, g_SeasonMode.curDay);
+  PutInt(b, g_SeasonMode.curGame);
+  PutInt(b, g_CalendarDay);
+  Put(b, &g_PlayoffProgress, sizeof g_PlayoffProgress);
+  PutLines(b, g_Game);
+}
+
+int TakeRequest(const Bytes& b, int fresh) {
+  Reader r{&b, 0, 1};
+  GetRecord(&r, g_Game);
+  Get(&r, &g_Random, sizeof g_Random);
+  g_SeasonMode.curDay = GetInt(&r);
+  g_SeasonMode.curGame = GetInt(&r);
+  g_CalendarDay = GetInt(&r);
+  Get(&r, &g_PlayoffProgress, sizeof g_PlayoffProgress);
+  GetLines(&r, fresh);
+  return r.ok;
+}
+
+// ---- the worker ------------------------------------------------------------
+
+// Plays one game of a request and writes the answer: ended, steps, the
+// record, the streams, the lines, the news items and the event log.
+void Worker_PlayOne(const Bytes& request, Bytes* answer) {
+  TakeRequest(request, 1);
+  List* kept = g_SeasonMode.news;
+  g_SeasonMode.news = nullptr;
+  SimGameReport report{};
+  int ended = Sim_RunGame(0, &report);
+  answer->clear();
+  PutInt(answer, ended);
+  PutInt(answer, report.steps);
+  PutRecord(answer, g_Game);
+  Put(answer, &g_Random, sizeof g_Random);
+  PutLines(answer, g_Game);
+  int32_t news = g_SeasonMode.news != nullptr ? LIST_Count(g_SeasonMode.news) : 0;
+  PutInt(answer, news);
+  for (void* v = news > 0 ? LIST_First(g_SeasonMode.news) : nullptr; v != nullptr; v = LIST_Next(g_SeasonMode.news))
+    Put(answer, v, SEASON_NEWS_ITEM_BYTES);
+  if (g_SeasonMode.news != nullptr) LIST_Destroy(g_SeasonMode.news, 1);
+  g_SeasonMode.news = kept;
+  int count = 0;
+  GameLog_GetCount(&count);
+  PutInt(answer, count);
+  for (int i = 0; i < count; ++i) {
+    const GameEvent* e = nullptr;
+    GameEvent none{};
+    if (GameLog_GetEventPtr(i, &e) != 0 || e == nullptr) e = &none;
+    Put(answer, e, sizeof *e);
+  }
+  PutInt(answer, GameLog_SummaryLength());
+  Put(answer, GameLog_SummaryText(), static_cast<size_t>(GameLog_SummaryLength()));
+  Sim_EndGame(0);
+}
+
+[[noreturn]] void Worker_Run(int in, int out) {
+  if (g_Game == nullptr && Game_AllocRecord() != CAPI_RESULT_OK) Process_Exit(3);
+  Bytes request, answer;
+  while (ReceiveMessage(in, &request)) {
+    Worker_PlayOne(request, &answer);
+    if (!SendMessage(out, answer)) break;
+  }
+  Process_Exit(0);
+}
+
+// ---- the batch -------------------------------------------------------------
+
+enum { JOB_SKIPPED, JOB_WAITING, JOB_SENT, JOB_ANSWERED, JOB_HERE };
+
+struct Job {
+  int state;
+  Bytes request;
+  Bytes answer;
+};
+
+void Describe(const SimBatchGame& g, char* out, size_t size) {
+  if (g.series >= 0)
+    std::snprintf(out, size, "game %d of playoff series %d (clubs %d and %d)", g.index + 1, g.series, g.game->home,
+                  g.game->visitors);
+  else
+    std::snprintf(out, size, "game %d of day %d (clubs %d and %d)", g.index, g.slot / SEASON_GAMES_PER_DAY,
+                  g.game->home, g.game->visitors);
+}
+
+// A worker whose pipe broke: it is ended (when it is not already) and
+// waited for, and its game goes back to this process.
+void Worker_Lost(int w, const SimBatchGame* games, Job* jobs) {
+  Worker& k = s_Workers[w];
+  Process_Close(k.toWorker);
+  Process_Close(k.fromWorker);
+  Process_Kill(k.pid);
+  ProcessEnd end{};
+  char how[96] = "it could not be reached";
+  if (Process_Wait(k.pid, &end)) {
+    if (end.signal != 0)
+      std::snprintf(how, sizeof how, "signal %d, %s", end.signal, Process_SignalName(end.signal));
+    else
+      std::snprintf(how, sizeof how, "it exited with %d", end.code);
+  }
+  char what[128] = "no game";
+  if (k.job >= 0) {
+    Describe(games[k.job], what, sizeof what);
+    jobs[k.job].state = JOB_HERE;
+  }
+  std::fprintf(stderr, "QuickSIM: worker process %d ended (%s) playing %s; the game is played again here\n", k.pid,
+               how, what);
+  s_Workers[w] = s_Workers[--s_WorkerCount];
+}
+
+// Hands waiting games, in order, to the idle workers.
+void Batch_Dispatch(const SimBatchGame* games, Job* jobs, int n, int* next) {
+  for (int w = 0; w < s_WorkerCount; ++w) {
+    if (s_Workers[w].job >= 0) continue;
+    while (*next < n && jobs[*next].state != JOB_WAITING) ++*next;
+    if (*next >= n) return;
+    s_Workers[w].job = *next;
+    if (!SendMessage(s_Workers[w].toWorker, jobs[*next].request)) {
+      Worker_Lost(w, games, jobs);
+      --w;
+      continue;
+    }
+    jobs[*next].state = JOB_SENT;
+    ++*next;
+  }
+}
+
+// Waits for one answer of a busy worker.
+void Batch_Collect(const SimBatchGame* games, Job* jobs) {
+  int fds[SIM_POOL_MAX_WORKERS], who[SIM_POOL_MAX_WORKERS];
+  int busy = 0;
+  for (int w = 0; w < s_WorkerCount; ++w) {
+    if (s_Workers[w].job < 0) continue;
+    fds[busy] = s_Workers[w].fromWorker;
+    who[busy++] = w;
+  }
+  if (busy == 0) return;
+  int i = Process_WaitReadable(fds, busy, -1);
+  if (i < 0) return;
+  int w = who[i];
+  Job& job = jobs[s_Workers[w].job];
+  if (!ReceiveMessage(s_Workers[w].fromWorker, &job.answer)) {
+    Worker_Lost(w, games, jobs);
+    return;
+  }
+  job.state = JOB_ANSWERED;
+  s_Workers[w].job = -1;
+}
+
+// Plays a game from its request in this process: the answer of a worker
+// that this process made itself.
+int Batch_PlayHere(const Job& job) {
+  TakeRequest(job.request, 0);
+  return Sim_PlayGame(g_Game);
+}
+
+// Puts a worker's game back into this process as it stood at its end and
+// lets the watcher see it. 1 when it ended, 0 when it was stopped, -1 for an
+// answer cut short.
+int Batch_TakeAnswer(const Job& job) {
+  Reader r{&job.answer, 0, 1};
+  int ended = GetInt(&r);
+  GetInt(&r);  // the steps played
+  GetRecord(&r, g_Game);
+  Get(&r, &g_Random, sizeof g_Random);
+  GetLines(&r, 0);
+  int news = GetInt(&r);
+  for (int i = 0; i < news && r.ok; ++i) {
+    NewsItem item;
+    Get(&r, &item, sizeof item);
+    if (r.ok) Season_AddNews(&g_SeasonMode, &item);
+  }
+  int count = GetInt(&r);
+  std::vector<GameEvent> events(count > 0 && count <= GAME_LOG_MAX_EVENTS ? count : 0);
+  if (!events.empty()) Get(&r, events.data(), sizeof(GameEvent) * events.size());
+  int length = GetInt(&r);
+  std::vector<char> summary(length > 0 && length < GAME_LOG_SUMMARY_BYTES ? length : 0);
+  if (!summary.empty()) Get(&r, summary.data(), summary.size());
+  if (!r.ok) return -1;
+  GameLog_Restore(g_Game, events.data(), static_cast<int>(events.size()), summary.data(),
+                  static_cast<int>(summary.size()));
+  Sim_WatchGame(g_Game);
+  GameLog_Discard();
+  return ended;
+}
+
+// The set-up of game g, the record then ready to be sent.
+int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed) {
+  if (g.series >= 0) {
+    season->curSeries = g.series;
+    g_PlayoffProgress.seriesIndex = g.series;
+    g_PlayoffProgress.dayInSeries = g.index;
+  } else {
+    season->curGame = g.index;
+  }
+  Random_SeedGame(seasonSeed, g.slot);
+  return Season_PrepareQuickSimGame(season, g.game, g.playoff);
+}
+
+}  // namespace
+
+int SimPool_Start(int workers) {
+  SimPool_Stop();
+  if (workers <= 1) return 0;
+  if (workers > SIM_POOL_MAX_WORKERS) workers = SIM_POOL_MAX_WORKERS;
+  Process_IgnoreBrokenPipe();
+  std::fflush(nullptr);
+  for (int i = 0; i < workers; ++i) {
+    int down[2], up[2];
+    if (!Process_Pipe(down)) break;
+    if (!Process_Pipe(up)) {
+      Process_Close(down[0]);
+      Process_Close(down[1]);
+      break;
+    }
+    int pid = Process_Fork();
+    if (pid == 0) {
+      // The copy keeps only its own two ends.
+      for (int k = 0; k < s_WorkerCount; ++k) {
+        Process_Close(s_Workers[k].toWorker);
+        Process_Close(s_Workers[k].fromWorker);
+      }
+      s_WorkerCount = 0;
+      Process_Close(down[1]);
+      Process_Close(up[0]);
+      Worker_Run(down[0], up[1]);
+    }
+    Process_Close(down[0]);
+    Process_Close(up[1]);
+    if (pid < 0) {
+      Process_Close(down[1]);
+      Process_Close(up[0]);
+      break;
+    }
+    s_Workers[s_WorkerCount++] = Worker{pid, down[1], up[0], -1};
+  }
+  return s_WorkerCount;
+}
+
+void SimPool_Stop() {
+  for (int w = 0; w < s_WorkerCount; ++w) {
+    Process_Close(s_Workers[w].toWorker);
+    Process_Close(s_Workers[w].fromWorker);
+  }
+  for (int w = 0; w < s_WorkerCount; ++w) Process_Wait(s_Workers[w].pid, nullptr);
+  s_WorkerCount = 0;
+}
+
+int SimPool_Workers() { return s_WorkerCount; }
+
+int SimPool_WorkerPid(int i) { return i >= 0 && i < s_WorkerCount ? s_Workers[i].pid : -1; }
+
+int SimPool_PlayBatch(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed, SimBatchPosted posted,
+                      void* ctx) {
+  if (season == nullptr || games == nullptr || g_Game == nullptr || n <= 0) return 0;
+  if (n > SIM_BATCH_MAX_GAMES) n = SIM_BATCH_MAX_GAMES;
+  GameState* g = g_Game;
+  int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
+  std::vector<Job> jobs(n);
+  for (int i = 0; i < n; ++i) {
+    jobs[i].state = Batch_Prepare(season, games[i], seasonSeed) ? JOB_WAITING : JOB_SKIPPED;
+    if (jobs[i].state == JOB_WAITING) MakeRequest(&jobs[i].request);
+  }
+  int count = 0, next = 0, stopped = 0;
+  for (int i = 0; i < n && !stopped; ++i) {
+    Job& job = jobs[i];
+    if (job.state == JOB_SKIPPED) continue;
+    for (;;) {
+      Batch_Dispatch(games, jobs.data(), n, &next);
+      if (job.state == JOB_ANSWERED || job.state == JOB_HERE) break;
+      if (job.state == JOB_WAITING && s_WorkerCount == 0) {
+        job.state = JOB_HERE;
+        break;
+      }
+      Batch_Collect(games, jobs.data());
+    }
+    int ended = job.state == JOB_ANSWERED ? Batch_TakeAnswer(job) : -1;
+    if (ended < 0) ended = Batch_PlayHere(job);
+    if (!ended) {
+      char what[128];
+      Describe(games[i], what, sizeof what);
+      std::fprintf(stderr, "QuickSIM: %s was stopped by the step limit; it is not posted\n", what);
+      stopped = 1;
+      break;
+    }
+    Season_PostGame(g, season, games[i].game, games[i].playoff ? 1 : 0);
+    count++;
+    if (posted != nullptr) posted(season, &games[i], ctx);
+  }
+  // After a stopped game the games still out are waited for and dropped.
+  for (;;) {
+    int busy = 0;
+    for (int w = 0; w < s_WorkerCount; ++w) busy += s_Workers[w].job >= 0 ? 1 : 0;
+    if (busy == 0) break;
+    Batch_Collect(games, jobs.data());
+  }
+  g->seasonGame = savedSeason;
+  g->playoffGame = savedPlayoff;
+  return stopped ? -1 : count;
+}
