@@ -82,6 +82,17 @@ int Season_PrepareQuickSimGame(Season* season, ScheduleGame* game, int playoff) 
   return 1;
 }
 
+void Season_UndoQuickSimSetUp(Season* season, const ScheduleGame* game) {
+  if (season == nullptr || game == nullptr) return;
+  int count = season->numTeams < SEASON_MAX_TEAMS ? season->numTeams : SEASON_MAX_TEAMS;
+  const int clubs[2] = {game->home, game->visitors};
+  for (int club : clubs) {
+    if (club < 0 || club >= count) continue;
+    SeasonTeam* t = &season->teams[club];
+    t->rotationIndex = ((t->rotationIndex % 5) + 4) % 5;
+  }
+}
+
 int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
   GameState* g = g_Game;
   if (g == nullptr) return 0;

@@ -28,6 +28,10 @@ int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff);
 // 1 when ready; 0 as Season_QuickSimGame answers 0 before a game is played.
 // The record's season and playoff flags are left set for the game.
 int Season_PrepareQuickSimGame(Season* season, ScheduleGame* game, int playoff);
+// For a game prepared and then not played: both clubs' rotations back by
+// the starter the set-up moved them on (a club the check reorganised stays
+// so). Nothing for a bad slot.
+void Season_UndoQuickSimSetUp(Season* season, const ScheduleGame* game);
 // The end of a season: every club's rookies, then the next year with its
 // calendar at the first day and the schedule shuffled. Answers what
 // Rookie_CreateAll answered (0 when the rookies were made).

@@ -1,6 +1,9 @@
 // A whole season QuickSIMmed: the rest of the schedule day by day, then the
 // playoffs, the games of each day side by side on the worker processes
 // (league/sim_pool.h).
+#include <algorithm>
+#include <vector>
+
 #include "core/game_state.h"
 #include "league/season_context.h"
 #include "league/quicksim.h"
@@ -29,52 +32,111 @@ bool Sim_SeriesHasClubs(const PlayoffSeries& s) {
   return false;
 }
 
-// A batch of one day's games, or of one day of the playoffs, ends before a
-// game whose club already plays in it: the later game must start from what
-// the earlier one left.
-bool Sim_SharesClub(const SimBatchGame* batch, int n, const ScheduleGame& g) {
-  for (int i = 0; i < n; i++) {
-    const ScheduleGame& o = *batch[i].game;
-    if (o.home == g.home || o.home == g.visitors || o.visitors == g.home || o.visitors == g.visitors) return true;
+// The days passing in a regular season whose games run ahead of its days:
+// a club's next game may be set up before every game of the day before is
+// posted, so the club's players pass that day first; each day's end passes
+// it for everyone else.
+struct SeasonDays {
+  int passed[SEASON_MAX_TEAMS];  // the last day each club's players have passed
+  int done;                      // the last day passed for the whole league
+  int halted;                    // 1 when progress asked to stop
+  const std::vector<SimBatchGame>* games;
+  size_t next;                   // the first game after the days passed
+  int (*progress)(int, void*);
+  void* ctx;
+};
+
+void Days_PassClub(Season* season, int club) {
+  for (PlayerRecord* p : season->teams[club].slots) Season_PassPlayerDay(p);
+}
+
+// Before a game of day d: its clubs pass every day up to d - 1.
+void Days_BeforeSetUp(Season* season, const SimBatchGame* game, void* ctx) {
+  SeasonDays* days = static_cast<SeasonDays*>(ctx);
+  g_CalendarDay = game->day;
+  const int clubs[2] = {game->game->home, game->game->visitors};
+  for (int club : clubs) {
+    if (club < 0 || club >= SEASON_MAX_TEAMS) continue;
+    for (; days->passed[club] < game->day - 1; days->passed[club]++) Days_PassClub(season, club);
   }
-  return false;
 }
 
-// Plays the batch; *stopped is set when a game was stopped by the step
-// limit. Answers the games posted.
-int Sim_Batch(Season* season, const SimBatchGame* batch, int n, int32_t seed, SimBatchPosted after, int* stopped) {
-  if (n == 0) return 0;
-  int posted = SimPool_PlayBatch(season, batch, n, seed, after, nullptr);
-  if (posted >= 0) return posted;
-  *stopped = 1;
-  return 0;
+// Day x passes for every player but those of the clubs that passed it
+// already.
+void Days_PassLeague(Season* season, SeasonDays* days, int x) {
+  std::vector<const PlayerRecord*> ahead;
+  int count = season->numTeams < SEASON_MAX_TEAMS ? season->numTeams : SEASON_MAX_TEAMS;
+  for (int c = 0; c < count; c++) {
+    if (days->passed[c] < x) continue;
+    for (const PlayerRecord* p : season->teams[c].slots)
+      if (p != nullptr) ahead.push_back(p);
+  }
+  std::sort(ahead.begin(), ahead.end());
+  for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season)) {
+    if (!std::binary_search(ahead.begin(), ahead.end(), p)) Season_PassPlayerDay(p);
+  }
+  for (int c = 0; c < SEASON_MAX_TEAMS; c++)
+    if (days->passed[c] < x) days->passed[c] = x;
+  days->done = x;
 }
 
-// Plays the unplayed games of the regular season from curDay on, day by day,
-// the games of a day side by side. Answers 0 when progress asked to stop or
-// a game was stopped.
+// The days up to `day` pass (those without games included), progress
+// told after each; not 0 when it asked to stop.
+int Days_PassTo(Season* season, SeasonDays* days, int day) {
+  while (days->done < day && !days->halted) {
+    int x = days->done + 1;
+    season->curDay = x;
+    Days_PassLeague(season, days, x);
+    if (days->progress != nullptr && days->progress(x, days->ctx) != 0) days->halted = 1;
+  }
+  return days->halted;
+}
+
+// After the last game of a day: that day passes, and the days without games
+// after it, up to the next day with games.
+int Days_DayDone(Season* season, int day, void* ctx) {
+  SeasonDays* days = static_cast<SeasonDays*>(ctx);
+  const std::vector<SimBatchGame>& games = *days->games;
+  while (days->next < games.size() && games[days->next].day <= day) days->next++;
+  int until = days->next < games.size() ? games[days->next].day - 1 : SEASON_DAYS - 1;
+  return Days_PassTo(season, days, until);
+}
+
+// Plays the unplayed games of the regular season from curDay on, each club's
+// games one after another and the clubs side by side. Answers 0 when
+// progress asked to stop or a game was stopped.
 int Sim_RegularSeason(Season* season, int32_t seed, int (*progress)(int, void*), void* ctx, int* posted,
                       int* stopped) {
-  int day = season->curDay < 0 ? 0 : season->curDay;
-  for (; day < SEASON_DAYS; day++) {
-    season->curDay = day;
-    g_CalendarDay = day;
-    SimBatchGame batch[SIM_BATCH_MAX_GAMES];
-    int n = 0;
+  int first = season->curDay < 0 ? 0 : season->curDay;
+  std::vector<SimBatchGame> games;
+  for (int day = first; day < SEASON_DAYS; day++) {
     for (int slot = 0; slot < SEASON_GAMES_PER_DAY; slot++) {
       ScheduleGame* g = &season->schedule[day][slot];
-      if (!Sim_Unplayed(*g)) continue;
-      if (Sim_SharesClub(batch, n, *g)) {
-        *posted += Sim_Batch(season, batch, n, seed, nullptr, stopped);
-        n = 0;
-        if (*stopped) return 0;
-      }
-      batch[n++] = SimBatchGame{g, 0, day * SEASON_GAMES_PER_DAY + slot, -1, slot};
+      if (Sim_Unplayed(*g)) games.push_back(SimBatchGame{g, 0, day * SEASON_GAMES_PER_DAY + slot, -1, slot, day});
     }
-    *posted += Sim_Batch(season, batch, n, seed, nullptr, stopped);
-    if (*stopped) return 0;
-    Season_PassDay(season);
-    if (progress != nullptr && progress(day, ctx) != 0) return 0;
+  }
+  SeasonDays days{};
+  for (int& p : days.passed) p = first - 1;
+  days.done = first - 1;
+  days.games = &games;
+  days.progress = progress;
+  days.ctx = ctx;
+  SimStreamHooks hooks{Days_BeforeSetUp, nullptr, Days_DayDone, &days};
+  // The days without games before the first game.
+  if (Days_PassTo(season, &days, games.empty() ? SEASON_DAYS - 1 : games[0].day - 1)) {
+    season->curDay = days.done;
+    return 0;
+  }
+  int n = SimPool_PlayGames(season, games.data(), static_cast<int>(games.size()), seed, &hooks);
+  if (n < 0) {
+    *stopped = 1;
+    return 0;
+  }
+  *posted += n;
+  // Stopped by progress: the day it stopped at is the season's day.
+  if (Days_PassTo(season, &days, SEASON_DAYS - 1)) {
+    season->curDay = days.done;
+    return 0;
   }
   season->curDay = SEASON_DAYS - 1;
   return 1;
@@ -122,10 +184,15 @@ int Sim_Playoffs(Season* season, int32_t seed, int (*progress)(int, void*), void
       int k = Sim_NextSeriesGame(*series);
       if (k < 0 || series->startDay + k != day) continue;
       int slot = SEASON_DAYS * SEASON_GAMES_PER_DAY + s * 10 + k;
-      batch[n++] = SimBatchGame{&series->games[k], 1, slot, s, k};
+      batch[n++] = SimBatchGame{&series->games[k], 1, slot, s, k, day};
     }
-    *posted += Sim_Batch(season, batch, n, seed, Sim_AfterPlayoffGame, stopped);
-    if (*stopped) return 0;
+    SimStreamHooks hooks{nullptr, Sim_AfterPlayoffGame, nullptr, nullptr};
+    int played = n > 0 ? SimPool_PlayGames(season, batch, n, seed, &hooks) : 0;
+    if (played < 0) {
+      *stopped = 1;
+      return 0;
+    }
+    *posted += played;
     if (progress != nullptr && progress(season->curDay, ctx) != 0) return 0;
   }
   return 1;

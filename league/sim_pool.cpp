@@ -262,10 +262,11 @@ void Worker_PlayOne(const Bytes& request, Bytes* answer) {
 
 // ---- the batch -------------------------------------------------------------
 
-enum { JOB_SKIPPED, JOB_WAITING, JOB_SENT, JOB_ANSWERED, JOB_HERE };
+enum { JOB_NOT_SET_UP, JOB_SKIPPED, JOB_WAITING, JOB_SENT, JOB_ANSWERED, JOB_HERE, JOB_POSTED };
 
 struct Job {
   int state;
+  int after[2];  // the earlier games of its two clubs, -1 none
   Bytes request;
   Bytes answer;
 };
@@ -275,8 +276,8 @@ void Describe(const SimBatchGame& g, char* out, size_t size) {
     std::snprintf(out, size, "game %d of playoff series %d (clubs %d and %d)", g.index + 1, g.series, g.game->home,
                   g.game->visitors);
   else
-    std::snprintf(out, size, "game %d of day %d (clubs %d and %d)", g.index, g.slot / SEASON_GAMES_PER_DAY,
-                  g.game->home, g.game->visitors);
+    std::snprintf(out, size, "game %d of day %d (clubs %d and %d)", g.index, g.day, g.game->home,
+                  g.game->visitors);
 }
 
 // A worker whose pipe broke: it is ended (when it is not already) and
@@ -304,20 +305,22 @@ void Worker_Lost(int w, const SimBatchGame* games, Job* jobs) {
   s_Workers[w] = s_Workers[--s_WorkerCount];
 }
 
-// Hands waiting games, in order, to the idle workers.
-void Batch_Dispatch(const SimBatchGame* games, Job* jobs, int n, int* next) {
+// Hands the waiting games from `from` up to `end`, earliest first, to the
+// idle workers.
+void Batch_Dispatch(const SimBatchGame* games, Job* jobs, int from, int end) {
+  int next = from;
   for (int w = 0; w < s_WorkerCount; ++w) {
     if (s_Workers[w].job >= 0) continue;
-    while (*next < n && jobs[*next].state != JOB_WAITING) ++*next;
-    if (*next >= n) return;
-    s_Workers[w].job = *next;
-    if (!SendMessage(s_Workers[w].toWorker, jobs[*next].request)) {
+    while (next < end && jobs[next].state != JOB_WAITING) ++next;
+    if (next >= end) return;
+    s_Workers[w].job = next;
+    if (!SendMessage(s_Workers[w].toWorker, jobs[next].request)) {
       Worker_Lost(w, games, jobs);
       --w;
       continue;
     }
-    jobs[*next].state = JOB_SENT;
-    ++*next;
+    jobs[next].state = JOB_SENT;
+    ++next;
   }
 }
 
@@ -380,8 +383,12 @@ int Batch_TakeAnswer(const Job& job) {
   return ended;
 }
 
+int Batch_Day(int day) { return day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day); }
+
 // The set-up of game g, the record then ready to be sent.
-int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed) {
+int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, const SimStreamHooks* hooks) {
+  season->curDay = Batch_Day(g.day);
+  if (hooks != nullptr && hooks->beforeSetUp != nullptr) hooks->beforeSetUp(season, &g, hooks->ctx);
   if (g.series >= 0) {
     season->curSeries = g.series;
     g_PlayoffProgress.seriesIndex = g.series;
@@ -446,50 +453,103 @@ int SimPool_Workers() { return s_WorkerCount; }
 
 int SimPool_WorkerPid(int i) { return i >= 0 && i < s_WorkerCount ? s_Workers[i].pid : -1; }
 
-int SimPool_PlayBatch(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed, SimBatchPosted posted,
-                      void* ctx) {
+namespace {
+
+// Each game waits for the last earlier game of each of its clubs.
+void Stream_Order(const SimBatchGame* games, int n, std::vector<Job>* jobs) {
+  int last[SEASON_MAX_TEAMS];
+  for (int& l : last) l = -1;
+  for (int i = 0; i < n; ++i) {
+    const ScheduleGame& g = *games[i].game;
+    const int clubs[2] = {g.home, g.visitors};
+    for (int k = 0; k < 2; ++k) {
+      int c = clubs[k];
+      (*jobs)[i].after[k] = c >= 0 && c < SEASON_MAX_TEAMS ? last[c] : -1;
+      // Clubs outside the table wait for every earlier game.
+      if (c < 0 || c >= SEASON_MAX_TEAMS) (*jobs)[i].after[k] = i - 1;
+    }
+    for (int c : clubs)
+      if (c >= 0 && c < SEASON_MAX_TEAMS) last[c] = i;
+  }
+}
+
+bool Stream_Ready(const std::vector<Job>& jobs, int i) {
+  for (int a : jobs[i].after)
+    if (a >= 0 && jobs[a].state != JOB_POSTED && jobs[a].state != JOB_SKIPPED) return false;
+  return true;
+}
+
+}  // namespace
+
+int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed,
+                      const SimStreamHooks* hooks) {
   if (season == nullptr || games == nullptr || g_Game == nullptr || n <= 0) return 0;
-  if (n > SIM_BATCH_MAX_GAMES) n = SIM_BATCH_MAX_GAMES;
   GameState* g = g_Game;
   int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
   std::vector<Job> jobs(n);
-  for (int i = 0; i < n; ++i) {
-    jobs[i].state = Batch_Prepare(season, games[i], seasonSeed) ? JOB_WAITING : JOB_SKIPPED;
-    if (jobs[i].state == JOB_WAITING) MakeRequest(&jobs[i].request);
-  }
-  int count = 0, next = 0, stopped = 0;
-  for (int i = 0; i < n && !stopped; ++i) {
+  for (Job& j : jobs) j.state = JOB_NOT_SET_UP;
+  Stream_Order(games, n, &jobs);
+  RandomStreams streams = g_Random;
+  int count = 0, stopped = 0, halted = 0, firstNotSetUp = 0, setUpEnd = 0;
+  for (int i = 0; i < n && !stopped && !halted; ++i) {
+    // Set up, in order, every game whose clubs' earlier games are posted,
+    // up to the day after the one being posted: what is set up depends
+    // only on what was posted, never on which worker finished first.
+    int lastDay = games[i].day + 1;
+    for (int j = firstNotSetUp; j < n && games[j].day <= lastDay; ++j) {
+      if (jobs[j].state != JOB_NOT_SET_UP || !Stream_Ready(jobs, j)) continue;
+      setUpEnd = j + 1 > setUpEnd ? j + 1 : setUpEnd;
+      jobs[j].state = Batch_Prepare(season, games[j], seasonSeed, hooks) ? JOB_WAITING : JOB_SKIPPED;
+      if (jobs[j].state == JOB_WAITING) MakeRequest(&jobs[j].request);
+    }
+    while (firstNotSetUp < n && jobs[firstNotSetUp].state != JOB_NOT_SET_UP) ++firstNotSetUp;
     Job& job = jobs[i];
-    if (job.state == JOB_SKIPPED) continue;
-    for (;;) {
-      Batch_Dispatch(games, jobs.data(), n, &next);
-      if (job.state == JOB_ANSWERED || job.state == JOB_HERE) break;
-      if (job.state == JOB_WAITING && s_WorkerCount == 0) {
-        job.state = JOB_HERE;
+    if (job.state != JOB_SKIPPED) {
+      for (;;) {
+        Batch_Dispatch(games, jobs.data(), i, setUpEnd);
+        if (job.state == JOB_ANSWERED || job.state == JOB_HERE) break;
+        if (job.state == JOB_WAITING && s_WorkerCount == 0) {
+          job.state = JOB_HERE;
+          break;
+        }
+        Batch_Collect(games, jobs.data());
+      }
+      int ended = job.state == JOB_ANSWERED ? Batch_TakeAnswer(job) : -1;
+      if (ended < 0) ended = Batch_PlayHere(job);
+      if (!ended) {
+        char what[128];
+        Describe(games[i], what, sizeof what);
+        std::fprintf(stderr, "QuickSIM: %s was stopped by the step limit; it is not posted\n", what);
+        stopped = 1;
         break;
       }
-      Batch_Collect(games, jobs.data());
+      season->curDay = Batch_Day(games[i].day);
+      Season_PostGame(g, season, games[i].game, games[i].playoff ? 1 : 0);
+      job.state = JOB_POSTED;
+      Bytes().swap(job.request);
+      Bytes().swap(job.answer);
+      streams = g_Random;
+      count++;
+      if (hooks != nullptr && hooks->posted != nullptr) hooks->posted(season, &games[i], hooks->ctx);
     }
-    int ended = job.state == JOB_ANSWERED ? Batch_TakeAnswer(job) : -1;
-    if (ended < 0) ended = Batch_PlayHere(job);
-    if (!ended) {
-      char what[128];
-      Describe(games[i], what, sizeof what);
-      std::fprintf(stderr, "QuickSIM: %s was stopped by the step limit; it is not posted\n", what);
-      stopped = 1;
-      break;
-    }
-    Season_PostGame(g, season, games[i].game, games[i].playoff ? 1 : 0);
-    count++;
-    if (posted != nullptr) posted(season, &games[i], ctx);
+    bool dayOver = i + 1 == n || games[i + 1].day != games[i].day;
+    if (dayOver && hooks != nullptr && hooks->dayDone != nullptr && hooks->dayDone(season, games[i].day, hooks->ctx))
+      halted = 1;
   }
-  // After a stopped game the games still out are waited for and dropped.
+  // The games set up but not posted give back the starters their set-up
+  // moved on; the ones still out are waited for and dropped.
+  for (int j = 0; j < n; ++j) {
+    int st = jobs[j].state;
+    if (st == JOB_WAITING || st == JOB_SENT || st == JOB_ANSWERED || st == JOB_HERE)
+      Season_UndoQuickSimSetUp(season, games[j].game);
+  }
   for (;;) {
     int busy = 0;
     for (int w = 0; w < s_WorkerCount; ++w) busy += s_Workers[w].job >= 0 ? 1 : 0;
     if (busy == 0) break;
     Batch_Collect(games, jobs.data());
   }
+  g_Random = streams;
   g->seasonGame = savedSeason;
   g->playoffGame = savedPlayoff;
   return stopped ? -1 : count;

@@ -12,9 +12,9 @@
 // lines, the news items and the event log of the game, and waits for the
 // next; at the end of its pipe it leaves with Process_Exit.
 //
-// A batch is a list of games of distinct clubs. SimPool_PlayBatch sets each
-// up in order in the calling process, hands them to the workers (or plays
-// them itself without workers) and posts them in order. Every game's
+// SimPool_PlayGames sets games up in order in the calling process, hands
+// them to the workers (or plays them itself without workers) and posts
+// them in order. Every game's
 // random streams are seeded from the season's seed word and the game's
 // slot, so the games, and so the season, are the same whatever the number
 // of workers.
@@ -24,7 +24,7 @@
 struct ScheduleGame;
 struct Season;
 
-enum { SIM_POOL_MAX_WORKERS = 64, SIM_BATCH_MAX_GAMES = 32 };
+enum { SIM_POOL_MAX_WORKERS = 64 };
 
 // Forks the workers (capped at SIM_POOL_MAX_WORKERS), stopping any pool
 // already running. With 1 or fewer nothing is forked and games are played
@@ -43,19 +43,34 @@ struct SimBatchGame {
   int32_t slot;        // names the game in the season; seeds its streams
   int32_t series;      // the playoff series, -1 for a regular-season game
   int32_t index;       // the slot of the day, or the game of the series
+  int32_t day;         // the day it is played (curDay while it is set up and posted)
 };
 
-// Called after each game of a batch is posted, with its index in the batch.
-typedef void (*SimBatchPosted)(Season* season, const SimBatchGame* game, void* ctx);
+// What the caller does around the games; any hook may be null.
+struct SimStreamHooks {
+  // Before the game is set up (after curDay is set to its day).
+  void (*beforeSetUp)(Season* season, const SimBatchGame* game, void* ctx);
+  // After it is posted.
+  void (*posted)(Season* season, const SimBatchGame* game, void* ctx);
+  // After the last game of a day is posted; not 0 stops the run there.
+  int (*dayDone)(Season* season, int day, void* ctx);
+  void* ctx;
+};
 
-// Plays n games (at most SIM_BATCH_MAX_GAMES, of distinct clubs) of season:
-// each set up in order by Season_PrepareQuickSimGame after its streams are
-// seeded with Random_SeedGame(seasonSeed, slot) (for a playoff game with the
-// series' progress words set first), then played, the game watcher seeing
-// each as it is posted, and posted by Season_PostGame in order, posted
-// called after each. A worker that dies is reported on standard error
-// (which game, how it ended) and its game is played again here. Answers the
-// games posted; -1 when a game was stopped by the step limit: it is
-// reported and neither it nor the games after it are posted.
-int SimPool_PlayBatch(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed, SimBatchPosted posted,
-                      void* ctx);
+// Plays n games of season, listed in the order they are posted (days never
+// going back). A game is set up (its streams seeded with
+// Random_SeedGame(seasonSeed, slot), for a playoff game the series'
+// progress words set, then Season_PrepareQuickSimGame) in list order once
+// every earlier game of its clubs is posted and its day is at most one
+// after the day of the game being posted; so a club's next game starts as
+// soon as its last one is posted, and what is set up when depends only on
+// what was posted. The games are played by the workers (or here without
+// them), the game watcher seeing each as it is posted, and posted by
+// Season_PostGame in list order. A worker that dies is reported on
+// standard error (which game, how it ended) and its game is played again
+// here. When dayDone stops the run, the games set up and not posted give
+// their clubs' starters back (Season_UndoQuickSimSetUp). Answers the games
+// posted; -1 when a game was stopped by the step limit: it is reported and
+// neither it nor the games after it are posted.
+int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed,
+                      const SimStreamHooks* hooks);
