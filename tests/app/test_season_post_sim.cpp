@@ -262,8 +262,7 @@ TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
     SCOPED_TRACE(run.name);
     if (r > 0) {
       // The same season and seed afresh.
-      Season_Free(season);
-      *season = Season{};
+      TearDown();
       SetUp();
     }
     KeepFirstDays(season, days);
@@ -296,6 +295,46 @@ TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
   }
 }
 
+
+// A run stopped after a day, with the next day's games already set up on
+// the workers, leaves the season as a run in this process leaves it: the
+// games set up and not posted give their starters back.
+TEST_F(SeasonSim, AStoppedRunLeavesTheSameSeasonWhateverTheWorkers) {
+  TempDir out[2];
+  const int workers[2] = {1, 4};
+  std::vector<int> rotations[2];
+  for (int r = 0; r < 2; r++) {
+    SCOPED_TRACE(workers[r]);
+    if (r > 0) {
+      TearDown();
+      SetUp();
+    }
+    KeepFirstDays(season, 4);
+    std::vector<int> before;
+    for (int c = 0; c < season->numTeams; c++) before.push_back(season->teams[c].rotationIndex);
+    SimPool_Start(workers[r]);
+    StopAt stop{1, 0};
+    int posted = Season_QuickSimAll(season, StopAfter, &stop);
+    SimPool_Stop();
+    EXPECT_EQ(stop.calls, 2);
+    EXPECT_EQ(season->curDay, 1);
+    int games = 0;
+    std::vector<int> played(season->numTeams, 0);
+    for (int d = 0; d < 2; d++)
+      for (const ScheduleGame& g : season->schedule[d])
+        if (IsGame(g)) games++, played[g.home]++, played[g.visitors]++;
+    EXPECT_EQ(posted, games);
+    for (int c = 0; c < season->numTeams; c++) {
+      // Each game moves a rotation on by two: the set-up and the post-game.
+      EXPECT_EQ(season->teams[c].rotationIndex, ((before[c] % 5) + 2 * played[c]) % 5) << "club " << c;
+      rotations[r].push_back(season->teams[c].rotationIndex);
+    }
+    ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
+  }
+  EXPECT_EQ(rotations[0], rotations[1]);
+  for (const char* name : kSeasonFiles)
+    EXPECT_TRUE(ReadFile(out[0].path() + "/" + name) == ReadFile(out[1].path() + "/" + name)) << name << " differs";
+}
 
 // The end of the season: the clubs get their rookies and the next year
 // starts on its first day.
