@@ -5,7 +5,7 @@
 
 #include "ai/defense.h"
 #include "ai/manager_internal.h"
-#include "ai/pending_manager.h"
+#include "ai/runner.h"
 #include "core/game_copy.h"
 #include "platform/debug.h"
 

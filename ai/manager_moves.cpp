@@ -221,6 +221,10 @@ int Manager_PinchHitForPitcher(GameState* g, PlayerRecord** batterRef) {
   best->playedFlag = PLAYED_PINCH_HITTER;
   best->gamePosition = 0;
   *batterRef = best;
+  // The pitcher is out of the game: someone must be ready for the next
+  // half inning, so the bullpen starts now if nobody is warming.
+  if (g->pitcherWarmUpOn != 0 && t->warmUpSlots[0] == nullptr && t->warmUpSlots[1] == nullptr)
+    Manager_WarmUp(g, side);
   Debug_Print("(Pitcher, %.3f/%.3f) Pinch hitting for %s %s: %s %s\n", wBatter, wBest, batter->firstName,
               batter->lastName, best->firstName, best->lastName);
   return 1;

@@ -199,6 +199,10 @@ int Runner_EstimateIntercept(int fielder, float speed, float* time, Vec3* point)
 int Runner_DecideOnWildThrow(int slot);
 int Runner_MarginToBase(int slot, int base, float* margin);
 int Runner_PastInfield(Vec3 point, float heading);
+// The pickoff throws to base 1-3 in the current plate appearance (the
+// pitcher counts them; they start again at 0 with every new batter). 0 for
+// any other base.
+int Runner_GetPickoffThrows(int base);
 // Calls of the fielders: a throw has been released (a delayed steal of home
 // may start) and bat contact (the steal orders of the pitch end).
 void Runner_DelayedStealOfHome();

@@ -99,7 +99,10 @@ int StealSituation() {
   if (state == PS_PRE_PITCH) return 1;
   if (state == PS_PITCH && phase == BALL_PITCHED) return 1;
   if (state == PS_POST_PITCH && phase != BALL_DEAD) return 1;
-  if (state == PS_PITCH && !g_Ball.battedBall && !g_Ball.fielded) return 1;
+  // A wild throw leaves the ball loose and no longer fielded, but a ball
+  // thrown in this play has been fielded: a runner taking a base on it
+  // advances on the throw, not on a steal.
+  if (state == PS_PITCH && !g_Ball.battedBall && !g_Ball.fielded && !g_Ball.thrown) return 1;
   return 0;
 }
 

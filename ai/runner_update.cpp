@@ -114,9 +114,6 @@ void UpdateLeads() {
 
 void ComputerTick() {
   int state = StateNow();
-  if (state == PS_PRE_AT_BAT && FirstStep() && g_Game->balls == 0 && g_Game->strikes == 0) {
-    for (int b = 0; b < 4; ++b) g_PitchSeq.pickoffAttempts[b] = 0;
-  }
   if (state == PS_PRE_PITCH) {
     UpdateLeads();
     return;
@@ -317,6 +314,10 @@ void Runner_Update() {
     g_BatterStarted = 0;
     g_RunnerState.batterStartTimer = -1.0f;
   }
+  // The throw-over count is per plate appearance, whoever runs the bases.
+  if (state == PS_PRE_AT_BAT && FirstStep() && g_Game->balls == 0 && g_Game->strikes == 0) {
+    for (int b = 0; b < 4; ++b) g_PitchSeq.pickoffAttempts[b] = 0;
+  }
   if (ComputerRuns()) {
     ComputerTick();
   } else if (!(g_PitchSeq.prePitchCountdown > 0.0f)) {
@@ -344,6 +345,11 @@ void Runner_Update() {
       Runner_SetTask(RUNNER_BATTER_SLOT, RUNNER_TASK_RUN, 1, 0.0f);
     }
   }
+}
+
+int Runner_GetPickoffThrows(int base) {
+  if (base < 1 || base > 3) return 0;
+  return g_PitchSeq.pickoffAttempts[base];
 }
 
 void Runner_DelayedStealOfHome() {

@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/history.h"
 #include "core/input.h"
+#include "core/load_error.h"
 #include "core/random.h"
 #include "core/timer.h"
 #include "core/tuning.h"
@@ -27,6 +28,7 @@
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
+#include "league/sim.h"
 #include "league/stats.h"
 #include "platform/debug.h"
 #include "platform/events.h"
@@ -197,6 +199,12 @@ void Engine_TearDownGame() {
     return;
   }
   if (g_Shell.gameSceneBuilt != 0) FullTearDown();
+}
+
+int Engine_CheckGameFiles() {
+  if (Sim_CheckGameFiles()) return 1;
+  MsgBox_Show(LoadError_Text(), APP_WINDOW_TITLE, MSGBOX_OK);
+  return 0;
 }
 
 void GameEngineStart() {

@@ -18,6 +18,10 @@ void Engine_FrameTickNoEnd();
 // frame after reactivation, which restarts the game clock in a game) or
 // the page flip succeeded, 0 when it failed.
 int App_CheckResume();
+// The files every game reads: the animation list and its keyframe files,
+// the actor task file and "tune.txt". 1 when they are sound; else 0, after
+// a message box has shown the first damaged file and what is wrong with it.
+int Engine_CheckGameFiles();
 // Builds and starts the prepared game (once until it is torn down).
 void GameEngineStart();
 // Rebuilds the scene of a suspended game; nothing unless suspended.

@@ -10,8 +10,7 @@
 
 namespace {
 
-// The year the played games' lines are moved to once counted.
-constexpr int kCountedYear = 9000;
+constexpr int kCountedYear = SIM_TOTALS_COUNTED_YEAR;
 
 long Count(float v) { return (long)(v + 0.5f); }
 
@@ -40,6 +39,8 @@ void AddLines(SimTotals* t, int key, int year) {
   t->ipOuts += Count(pi.v[PIT_OUTS]);
   t->completeGames += Count(pi.v[PIT_CG]);
   t->e += Count(f.v[FLD_E]);
+  t->po += Count(f.v[FLD_PO]);
+  t->a += Count(f.v[FLD_A]);
 }
 
 bool IsCounted(const int* ids, int n, int id) {
@@ -129,7 +130,8 @@ void SimTotals_PrintJson(const SimTotals* t, FILE* out) {
                "{\"games\": %ld, \"pa\": %ld, \"ab\": %ld, \"h\": %ld, \"2b\": %ld, \"3b\": %ld, \"hr\": %ld, "
                "\"bb\": %ld, \"hbp\": %ld, \"k\": %ld, \"r\": %ld, \"rbi\": %ld, \"sb\": %ld, \"cs\": %ld, "
                "\"e\": %ld, \"dp\": %ld, \"sf\": %ld, \"sh\": %ld, \"ip_outs\": %ld, \"pitches\": %ld, "
-               "\"complete_games\": %ld, \"wall_seconds\": %.3f}\n",
+               "\"complete_games\": %ld, \"po\": %ld, \"a\": %ld, \"wall_seconds\": %.3f}\n",
                t->games, t->pa, t->ab, t->h, t->doubles, t->triples, t->hr, t->bb, t->hbp, t->k, t->r, t->rbi,
-               t->sb, t->cs, t->e, t->dp, t->sf, t->sh, t->ipOuts, t->pitches, t->completeGames, t->wallSeconds);
+               t->sb, t->cs, t->e, t->dp, t->sf, t->sh, t->ipOuts, t->pitches, t->completeGames, t->po, t->a,
+               t->wallSeconds);
 }

@@ -9,9 +9,12 @@
 struct GameState;
 struct Season;
 
+// The year an exhibition run's played lines are moved to once counted.
+enum { SIM_TOTALS_COUNTED_YEAR = 9000 };
+
 struct SimTotals {
   long games, pa, ab, h, doubles, triples, hr, bb, hbp, k, r, rbi, sb, cs, e, dp, sf, sh, ipOuts,
-      pitches, completeGames;
+      pitches, completeGames, po, a;
   double wallSeconds;
 };
 

@@ -1,5 +1,8 @@
 #include "core/actor.h"
 
+#include "core/load_error.h"
+#include "core/actor_task_file.h"
+
 #include "core/task_ids.h"
 #include "engine/api/scene.h"
 #include "core/flow.h"
@@ -554,7 +557,15 @@ void Actor_LoadAnimations() {
 
 int Actor_CheckGameFiles() {
   if (g_AnimDB.count == 0 && AnimDB_Load("Art/Animations") != CAPI_RESULT_OK) return 0;
-  return ActorTask_ReadFile() >= 0 ? 1 : 0;
+  const int count = ActorTask_ReadFile();
+  if (count < 0) return 0;
+  // Every task the game asks for has its line: a file cut short would
+  // leave the later tasks without their animations.
+  if (count < ACTOR_TASK_COUNT) {
+    LoadError_Set(ACTOR_TASK_FILE, "the file holds %d of the %d tasks (it is cut short)", count, ACTOR_TASK_COUNT);
+    return 0;
+  }
+  return 1;
 }
 
 void Actor_Place(int actor, PlayerRecord* player, const Vec3* pos, float heading, int firstTask) {

@@ -32,21 +32,21 @@ size_t ActorTask_NextField(const char** cursor, char* out, size_t outSize) {
   return length;
 }
 
-// The rate as the run-time's text-to-float conversion reads a leading
-// number; 0 when there is none or it is not a usable rate.
+// The rate, the whole field a number; 0 when it is not one (a damaged byte
+// after the digits included) or not a usable rate.
 int ActorTask_ParseRate(const char* text, float* out) {
   char* end = nullptr;
   float value = strtof(text, &end);
-  if (end == text || !std::isfinite(value) || std::fabs(value) > ACTOR_TASK_MAX_RATE) return 0;
+  if (end == text || *end != '\0' || !std::isfinite(value) || std::fabs(value) > ACTOR_TASK_MAX_RATE) return 0;
   *out = value;
   return 1;
 }
 
-// A leading integer as the text-to-integer conversion reads it; 0 when none.
+// The flag, the whole field an integer; 0 when it is not one.
 int ActorTask_ParseFlag(const char* text, long* out) {
   char* end = nullptr;
   long value = strtol(text, &end, 10);
-  if (end == text) return 0;
+  if (end == text || *end != '\0') return 0;
   *out = value;
   return 1;
 }

@@ -94,28 +94,29 @@ void ReportBadRange(const char* fileName, int32_t startKey, int32_t endKey, int3
 
 // The segment of the animation around frame f: keys seg and seg + 1 with
 // the blend weight t of the later one. *reset is set when f lies before the
-// first key (the caller snaps the model back to frame 0).
+// first key (the caller snaps the model back to frame 0). Key k sits at
+// frame 53 * k (ANIM_LoadFile), so the key that ends the segment is found by
+// index: the first key at or after f, never key 0.
 void FindSegment(const Animation* anim, int32_t f, int32_t* seg, float* t, int* reset) {
   *seg = 0;
   *t = 0.0f;
   *reset = 0;
   int32_t n = anim->keyCount;
   if (n < 2) return;
-  for (int32_t k = 1; k < n; ++k) {
-    if (f > anim->keys[k].frame) continue;
-    int32_t from = anim->keys[k - 1].frame;
-    int32_t span = anim->keys[k].frame - from;
-    float weight = span > 0 ? static_cast<float>(f - from) / static_cast<float>(span) : 0.0f;
-    if (weight > 1.0f || f < from) {
-      *reset = 1;
-      return;
-    }
-    *seg = k - 1;
-    *t = weight;
+  if (f < 0) {
+    *reset = 1;
     return;
   }
-  *seg = n - 2;
-  *t = 1.0f;
+  int32_t k = f <= ANIM_FRAMES_PER_KEY ? 1 : (f - 1) / ANIM_FRAMES_PER_KEY + 1;
+  if (k >= n) {
+    *seg = n - 2;
+    *t = 1.0f;
+    return;
+  }
+  int32_t from = anim->keys[k - 1].frame;
+  int32_t span = anim->keys[k].frame - from;
+  *seg = k - 1;
+  *t = static_cast<float>(f - from) / static_cast<float>(span);
 }
 
 const AnimationKey* NextKey(const Animation* anim, int32_t seg) {

@@ -362,6 +362,7 @@ void Ball_LaunchBattedBall() {
   float spray = 0.0f;
   int result = 0, air = 0;
   PB_GetContactPlan(&spray, &result, &air);
+  if (result == PR_BUNT || result == PR_SQUEEZE) Batter_NoteBunted();
   Target_LaunchBall(spray, result, air);
 
   g_Ball.previousPosition = g_Ball.position;

@@ -361,12 +361,16 @@ int Ball_HitWall() {
     Umpire_SignalWallBall();
     Announcer_FlightCall(1, 1);
   } else {
+    // Fair or foul is where the ball met the wall, judged on the step that
+    // carried it there: the bounce sets it back inside square off the wall,
+    // which beside a foul line can put a ball that struck the wall in foul
+    // ground on the fair side of the line.
+    const Vec3 struck = g_Ball.position;
     Ballpark_WallBounce(PARK_BOUNCE_WALL);
     GameStats_EndPitch();
     if (g_Ball.phase == BALL_IN_FLIGHT) {
       g_Ball.phase = BALL_LOOSE;
-      const Vec3& p = g_Ball.position;
-      if (!Ballpark_IsFair(p.x, p.y, p.z)) {
+      if (!Ballpark_IsFair(struck.x, struck.y, struck.z)) {
         FoulLanding();
       } else {
         FairInPlay();

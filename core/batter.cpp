@@ -169,6 +169,8 @@ void Batter_ResetForGame() {
 
 int Batter_LastSwingWasBunt() { return g_Batter.lastSwingWasBunt; }
 
+void Batter_NoteBunted() { g_Batter.lastSwingWasBunt = 1; }
+
 void Batter_RequestReplace() {
   g_Batter.replace = 1;
   g_Batter.replaceDone = 0;

@@ -73,6 +73,9 @@ void Batter_ResetForGame();
 // 1 when the batter's last offer was a bunt (he squared around and has not
 // swung since).
 int Batter_LastSwingWasBunt();
+// The ball has been bunted: the offer is a bunt from here on, however the
+// batter stood when it was made, so the play is judged and scored as one.
+void Batter_NoteBunted();
 // The batter is to be placed again at his box (a new batter or a new
 // pitcher during the at-bat); kept until the next PrePitch entry.
 void Batter_RequestReplace();

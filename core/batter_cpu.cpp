@@ -38,11 +38,16 @@ int BuntCall(int call) { return call == PLAY_SACRIFICE_BUNT || call == PLAY_SQUE
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// Presses the bunt button the first time and holds it.
+// Presses the bunt button and holds it. A press the batter cannot take yet
+// (he is still settling into his stance) is made again on the next step,
+// until he has squared around.
 void SquareAround(VirtualPad* pad, uint32_t bunt) {
   if (!g_Batter.cpuBuntShown) {
-    pad->pressed |= bunt;
-    g_Batter.cpuBuntShown = 1;
+    if (g_Batter.bunting) {
+      g_Batter.cpuBuntShown = 1;
+    } else {
+      pad->pressed |= bunt;
+    }
   }
   pad->held |= bunt;
 }

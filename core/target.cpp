@@ -153,8 +153,10 @@ void Target_SolveLaunch(float x, float height, float z, float time, Vec3* out) {
   if (!(time > 0.0f)) time = kSmallestTime;  // also not a number
   Vec3 v;
   float y0 = g_Ball.position.y;
-  v.x = x / time;
-  v.z = z / time;
+  // The wind carries the ball by the park's drift for as long as it flies;
+  // the launch takes that off, so the ball still comes to the point aimed at.
+  v.x = x / time - g_Park.driftX;
+  v.z = z / time - g_Park.driftZ;
   v.y = 16.1f * time + (height - y0) / time;
   if (out != nullptr) *out = v;
 

@@ -576,6 +576,12 @@ void Rig_Solve(const KitPose& p, RigOut* out) {
     place(toes[s]);
   }
   place(SKEL_BAT);
+  // The pieces that ride on a part turn with it.
+  const int riders[][2] = {{SKEL_CAP, SKEL_HEAD}, {SKEL_GLOVE, SKEL_L_HAND}, {SKEL_BELT, SKEL_SPINE}};
+  for (const auto& r : riders) {
+    w[r[0]] = w[r[1]];
+    place(r[0]);
+  }
 
   for (int part = 0; part < SKEL_PART_COUNT; ++part) {
     int parent = Skeleton_GetPart(part)->parent;

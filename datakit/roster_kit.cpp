@@ -15,14 +15,25 @@
 #include "league/player_tree.h"
 #include "league/stats.h"
 
-const double kRosterKitLeagueRates[6] = {0.0883333, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333};
+const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
+    0.0883333, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
+    0.0088333,                                                     // hit batters: a tenth of the walks
+    0.0010,                                                        // sacrifice hits
+    0.0060,                                                        // sacrifice flies
+    0.0275,                                                        // stolen bases
+    0.0075,                                                        // caught stealing
+};
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitLeftPitcherShare = 0.28;
 const double kRosterKitLeftBatterShare[2] = {0.30, 0.38};
 
 namespace {
 
-enum { RATE_WALK, RATE_STRIKEOUT, RATE_HIT, RATE_DOUBLE, RATE_TRIPLE, RATE_HOME_RUN, RATE_COUNT };
+enum {
+  RATE_WALK = KIT_RATE_WALK, RATE_STRIKEOUT = KIT_RATE_STRIKEOUT, RATE_HIT = KIT_RATE_HIT,
+  RATE_DOUBLE = KIT_RATE_DOUBLE, RATE_TRIPLE = KIT_RATE_TRIPLE, RATE_HOME_RUN = KIT_RATE_HOME_RUN,
+  RATE_COUNT = KIT_MODEL_RATES
+};
 
 enum { KIT_SEASON_GAMES = 162, KIT_ROTATION = 5 };
 
@@ -467,32 +478,55 @@ void RosterKit_Recentre(KitDraft* drafts, int count, int league, int pitchers) {
   }
 }
 
-// A profile in BattingTotals layout from per-appearance rates.
+// The league's sacrifices (hits and flies) per plate appearance.
+double RosterKit_SacrificeRate() {
+  return kRosterKitLeagueRates[KIT_RATE_SACRIFICE_HIT] + kRosterKitLeagueRates[KIT_RATE_SACRIFICE_FLY];
+}
+
+// A profile in BattingTotals layout from per-appearance rates. The model's
+// walks take in the hit batters (a tenth of them, by the game's rule); the
+// at-bats leave out the walks, the hit batters and the league's
+// sacrifices; runs and runs batted in follow from the other counts.
 void RosterKit_FillProfile(float profile[BATTING_TOTALS], const double rate[RATE_COUNT], double pa, double steals,
                            double caught) {
   for (int i = 0; i < BATTING_TOTALS; ++i) profile[i] = 0.0f;
+  const double* league = kRosterKitLeagueRates;
   double walks = rate[RATE_WALK] * pa;
-  double atBats = pa - walks;
-  profile[BAT_AB] = (float)atBats;
-  profile[BAT_H] = (float)(rate[RATE_HIT] * pa);
-  profile[BAT_2B] = (float)(rate[RATE_DOUBLE] * pa);
-  profile[BAT_3B] = (float)(rate[RATE_TRIPLE] * pa);
-  profile[BAT_HR] = (float)(rate[RATE_HOME_RUN] * pa);
-  profile[BAT_BB] = (float)walks;
+  double hitBatters = walks * league[KIT_RATE_HIT_BY_PITCH] / league[KIT_RATE_WALK];
+  double hits = rate[RATE_HIT] * pa, doubles = rate[RATE_DOUBLE] * pa, triples = rate[RATE_TRIPLE] * pa;
+  double homeRuns = rate[RATE_HOME_RUN] * pa;
+  profile[BAT_AB] = (float)(pa - walks - RosterKit_SacrificeRate() * pa);
+  profile[BAT_H] = (float)hits;
+  profile[BAT_2B] = (float)doubles;
+  profile[BAT_3B] = (float)triples;
+  profile[BAT_HR] = (float)homeRuns;
+  profile[BAT_BB] = (float)(walks - hitBatters);
+  profile[BAT_HBP] = (float)hitBatters;
   profile[BAT_K] = (float)(rate[RATE_STRIKEOUT] * pa);
   profile[BAT_SB] = (float)steals;
   profile[BAT_CS] = (float)caught;
+  profile[BAT_R] = (float)(0.26 * (hits + doubles + 2 * triples + 3 * homeRuns + walks + steals - caught));
+  profile[BAT_RBI] = (float)(0.24 * (hits + doubles + 2 * triples + 7 * homeRuns));
+}
+
+// The plate appearances behind a profile: at-bats, walks and hit batters,
+// and the league's share of sacrifices.
+double RosterKit_ProfilePa(const float b[BATTING_TOTALS]) {
+  return (b[BAT_AB] + b[BAT_BB] + b[BAT_HBP]) / (1.0 - RosterKit_SacrificeRate());
 }
 
 double RosterKit_Iso(const float b[BATTING_TOTALS]) {
   return b[BAT_AB] > 0 ? (b[BAT_2B] + 2.0 * b[BAT_3B] + 3.0 * b[BAT_HR]) / b[BAT_AB] : 0.0;
 }
 
-void RosterKit_Rates(const float b[BATTING_TOTALS], double* avg, double* obp, double* slg) {
-  double ab = b[BAT_AB] > 0 ? b[BAT_AB] : 1.0;
-  *avg = b[BAT_H] / ab;
-  *obp = (b[BAT_H] + b[BAT_BB]) / (ab + b[BAT_BB]);
-  *slg = (b[BAT_H] + b[BAT_2B] + 2.0 * b[BAT_3B] + 3.0 * b[BAT_HR]) / ab;
+// The average, on-base and slugging rates the at-bat model reads, from the
+// per-appearance rates: its plate appearances are walks (hit batters among
+// them) and at-bats, the sacrifices among its outs.
+void RosterKit_Rates(const double rate[RATE_COUNT], double* avg, double* obp, double* slg) {
+  double ab = rate[RATE_WALK] < 1.0 ? 1.0 - rate[RATE_WALK] : 1.0;
+  *avg = rate[RATE_HIT] / ab;
+  *obp = rate[RATE_HIT] + rate[RATE_WALK];
+  *slg = (rate[RATE_HIT] + rate[RATE_DOUBLE] + 2.0 * rate[RATE_TRIPLE] + 3.0 * rate[RATE_HOME_RUN]) / ab;
 }
 
 void RosterKit_FinishProfiles(KitDraft* d) {
@@ -513,6 +547,28 @@ void RosterKit_FinishProfiles(KitDraft* d) {
     double iso = RosterKit_Iso(p->battingProfile);
     p->groundBallRate = (float)RosterKit_Clamp(0.56 + 0.6 * (0.152 - iso) + 0.05 * RosterKit_Gaussian(), 0.35, 0.78);
     p->pitcherGroundBallRate = (float)kRosterKitLeagueGroundBall;
+  }
+}
+
+// Scales one league's steals and times caught so that its major-league
+// hitters steal and are caught at the league's rates per appearance.
+void RosterKit_RecentreSteals(KitDraft* drafts, int count, int league) {
+  double steals = 0.0, caught = 0.0, weight = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const KitDraft* d = &drafts[i];
+    if (d->league != league || d->p->level != 0 || d->p->position == POS_P) continue;
+    steals += d->stealRate * d->batPa;
+    caught += d->stealRate * d->caughtShare * d->batPa;
+    weight += d->batPa;
+  }
+  if (steals <= 0.0 || caught <= 0.0) return;
+  double stealFactor = kRosterKitLeagueRates[KIT_RATE_STOLEN_BASE] * weight / steals;
+  double caughtFactor = kRosterKitLeagueRates[KIT_RATE_CAUGHT_STEALING] * weight / (caught * stealFactor);
+  for (int i = 0; i < count; ++i) {
+    KitDraft* d = &drafts[i];
+    if (d->league != league || d->p->position == POS_P) continue;
+    d->stealRate *= stealFactor;
+    d->caughtShare *= caughtFactor;
   }
 }
 
@@ -565,7 +621,7 @@ void RosterKit_FloorRates(float avg[2], float obp[2], float slg[2]) {
 void RosterKit_SetHandSplits(KitDraft* d) {
   PlayerRecord* p = d->p;
   double avg, obp, slg;
-  RosterKit_Rates(p->battingProfile, &avg, &obp, &slg);
+  RosterKit_Rates(d->batRate, &avg, &obp, &slg);
   double sign = p->bats == 1 ? 1.0 : (p->bats == 0 ? -1.0 : 0.2 * RosterKit_Gaussian());
   double e = d->platoon * sign;
   double share0 = kRosterKitLeftPitcherShare;
@@ -581,7 +637,7 @@ void RosterKit_SetHandSplits(KitDraft* d) {
 void RosterKit_SetPitchRates(KitDraft* d) {
   PlayerRecord* p = d->p;
   double avg, obp, slg;
-  RosterKit_Rates(p->pitchingProfile, &avg, &obp, &slg);
+  RosterKit_Rates(d->pitRate, &avg, &obp, &slg);
   int count = p->pitchTypeCount;
   double offset[PLAYER_PITCH_SLOTS] = {};
   if (count > 1) {
@@ -607,36 +663,24 @@ void RosterKit_SetPitchRates(KitDraft* d) {
 // ---------------------------------------------------------------- last year's lines
 
 void RosterKit_BattingLine(KitDraft* d) {
-  const PlayerRecord* p = d->p;
-  const float* b = p->battingProfile;
+  PlayerRecord* p = d->p;
+  float* b = p->battingProfile;
   float* t = d->batLine.v;
   memset(&d->batLine, 0, sizeof(d->batLine));
-  double pa = b[BAT_AB] + b[BAT_BB];
-  float walks = RosterKit_Round(b[BAT_BB]);
-  t[BAT_AB] = RosterKit_Round(b[BAT_AB]);
-  t[BAT_H] = RosterKit_Round(b[BAT_H]);
-  t[BAT_2B] = RosterKit_Round(b[BAT_2B]);
-  t[BAT_3B] = RosterKit_Round(b[BAT_3B]);
-  t[BAT_HR] = RosterKit_Round(b[BAT_HR]);
-  t[BAT_K] = RosterKit_Round(b[BAT_K]);
-  t[BAT_SB] = RosterKit_Round(b[BAT_SB]);
-  t[BAT_CS] = RosterKit_Round(b[BAT_CS]);
-  // One walk in ten of the model is a hit batter.
-  t[BAT_HBP] = RosterKit_Round(0.1 * walks);
-  t[BAT_BB] = walks - t[BAT_HBP];
-  t[BAT_R] =
-      RosterKit_Round(0.26 * (t[BAT_H] + t[BAT_2B] + 2 * t[BAT_3B] + 3 * t[BAT_HR] + walks + t[BAT_SB] - t[BAT_CS]));
-  t[BAT_RBI] = RosterKit_Round(0.24 * (t[BAT_H] + t[BAT_2B] + 2 * t[BAT_3B] + 7 * t[BAT_HR]));
+  double pa = RosterKit_ProfilePa(b);
+  const int counts[] = {BAT_AB, BAT_H, BAT_2B, BAT_3B, BAT_HR, BAT_K, BAT_SB, BAT_CS, BAT_HBP, BAT_R, BAT_RBI};
+  for (int i : counts) t[i] = RosterKit_Round(b[i]);
+  t[BAT_BB] = RosterKit_Round(b[BAT_BB] + b[BAT_HBP]) - t[BAT_HBP];
   double perGame = p->role == ROLE_STARTER && !(p->position == POS_DH && d->league == 0) ? 4.15 : 2.9;
+  b[BAT_G] = (float)RosterKit_Clamp(pa / perGame, 1, KIT_SEASON_GAMES);
   t[BAT_G] = (float)RosterKit_Clamp(floor(pa / perGame + 0.5), 1, KIT_SEASON_GAMES);
 }
 
 void RosterKit_PitchingLine(KitDraft* d) {
-  const PlayerRecord* p = d->p;
-  const float* q = p->pitchingProfile;
+  PlayerRecord* p = d->p;
+  float* q = p->pitchingProfile;
   float* t = d->pitLine.v;
   memset(&d->pitLine, 0, sizeof(d->pitLine));
-  float walks = RosterKit_Round(q[BAT_BB]);
   t[PIT_H] = RosterKit_Round(q[BAT_H]);
   t[PIT_2B] = RosterKit_Round(q[BAT_2B]);
   t[PIT_3B] = RosterKit_Round(q[BAT_3B]);
@@ -644,11 +688,15 @@ void RosterKit_PitchingLine(KitDraft* d) {
   t[PIT_K] = RosterKit_Round(q[BAT_K]);
   t[PIT_SB] = RosterKit_Round(q[BAT_SB]);
   t[PIT_CS] = RosterKit_Round(q[BAT_CS]);
-  t[PIT_HBP] = RosterKit_Round(0.1 * walks);
-  t[PIT_BB] = walks - t[PIT_HBP];
-  t[PIT_OUTS] = RosterKit_Round(q[BAT_AB] - q[BAT_H]);
+  t[PIT_HBP] = RosterKit_Round(q[BAT_HBP]);
+  t[PIT_BB] = RosterKit_Round(q[BAT_BB] + q[BAT_HBP]) - t[PIT_HBP];
+  // The sacrifices are outs he got.
+  double sacrifices = RosterKit_ProfilePa(q) * RosterKit_SacrificeRate();
+  t[PIT_OUTS] = RosterKit_Round(q[BAT_AB] - q[BAT_H] + sacrifices);
+  double walks = q[BAT_BB] + q[BAT_HBP];
   double totalBases = q[BAT_H] + q[BAT_2B] + 2.0 * q[BAT_3B] + 3.0 * q[BAT_HR];
-  double runs = 0.92 * (q[BAT_H] + q[BAT_BB]) * totalBases / (q[BAT_AB] + q[BAT_BB]);
+  double runs = 0.92 * (q[BAT_H] + walks) * totalBases / (q[BAT_AB] + walks);
+  q[BAT_R] = (float)runs;
   t[PIT_R] = RosterKit_Round(runs);
   t[PIT_ER] = RosterKit_Round(0.92 * t[PIT_R]);
 }
@@ -800,6 +848,7 @@ void RosterKit_StartsAndDecisions(KitStaff* staff, int decisions[ROSTER_KIT_MAJO
       t[PIT_G] = (float)floor(t[PIT_OUTS] / (p->role == ROLE_CLOSER ? 3.2 : 3.4) + 0.5);
       decisions[i] = 0;
     }
+    staff->pitcher[i]->p->pitchingProfile[BAT_G] = t[PIT_G];
   }
   int bullpen[ROSTER_KIT_MAJORS];
   RosterKit_Apportion(bullpenOuts, n, KIT_SEASON_GAMES - starterDecisions, bullpen);
@@ -1231,6 +1280,7 @@ int RosterKit_BuildSeason(Season* season, int year, int32_t seed) {
     for (int league = 0; league < 2; ++league) {
       RosterKit_Recentre(drafts, count, league, 0);
       RosterKit_Recentre(drafts, count, league, 1);
+      RosterKit_RecentreSteals(drafts, count, league);
     }
     for (int i = 0; i < count; ++i) RosterKit_FinishProfiles(&drafts[i]);
     for (int league = 0; league < 2; ++league) {

@@ -24,9 +24,19 @@ enum {
   ROSTER_KIT_CLUB_PLAYERS = ROSTER_KIT_MAJORS + 3 * ROSTER_KIT_MINORS_PER_LEVEL,
 };
 
-// The at-bat model's league rates per plate appearance, and its league
-// ground-ball rate.
-extern const double kRosterKitLeagueRates[6];  // walks, strikeouts, hits, doubles, triples, home runs
+// The league the kit's major leaguers are centred on, per plate appearance:
+// the one place the kit states its league rates. The first six are the
+// at-bat model's (its walks take in the hit batters, one in ten by the
+// game's rule); the rest are what the game's rules give a league of these
+// players (the hit batters, the manager's sacrifices and steals, the fly
+// outs that score a runner).
+enum {
+  KIT_RATE_WALK, KIT_RATE_STRIKEOUT, KIT_RATE_HIT, KIT_RATE_DOUBLE, KIT_RATE_TRIPLE, KIT_RATE_HOME_RUN,
+  KIT_RATE_HIT_BY_PITCH, KIT_RATE_SACRIFICE_HIT, KIT_RATE_SACRIFICE_FLY, KIT_RATE_STOLEN_BASE,
+  KIT_RATE_CAUGHT_STEALING, KIT_RATE_COUNT,
+  KIT_MODEL_RATES = KIT_RATE_HOME_RUN + 1,
+};
+extern const double kRosterKitLeagueRates[KIT_RATE_COUNT];
 extern const double kRosterKitLeagueGroundBall;
 // Share of a batter's plate appearances against left-handed pitchers, by
 // which his two hand splits are weighted.

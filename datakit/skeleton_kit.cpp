@@ -33,6 +33,9 @@ const SkeletonPartInfo kParts[SKEL_PART_COUNT] = {
     {"l_foot", SKEL_L_SHIN, {0, 0, U(-1.25f)}},
     {"l_toes", SKEL_L_FOOT, {0, U(0.62f), U(-0.07f)}},
     {"bat", SKEL_R_HAND, {0, 0, U(-0.28f)}},
+    {"cap", SKEL_HEAD, {0, U(0.02f), U(0.30f)}},
+    {"glove", SKEL_L_HAND, {0, 0, U(-0.25f)}},
+    {"belt", SKEL_SPINE, {0, 0, U(-0.04f)}},
 };
 
 }  // namespace

@@ -13,6 +13,9 @@
 // holds no bat lay it back along the right forearm (the part turned half
 // round about its x axis).
 //
+// The parts after the bat follow their parent rigidly: the cap sits on
+// the head, the glove on the left hand, the belt round the top of the hips.
+//
 // No part has more than three children (the pose evaluator composes at most
 // three per part), and every parent comes before its children.
 #pragma once
@@ -42,6 +45,12 @@ enum SkeletonPart {
   SKEL_L_FOOT,
   SKEL_L_TOES,
   SKEL_BAT,
+  // Parts that only carry figure pieces of their own (so the detail levels
+  // and shadows can treat them apart); every animation leaves them as they
+  // are on their parent.
+  SKEL_CAP,
+  SKEL_GLOVE,
+  SKEL_BELT,
   SKEL_PART_COUNT
 };
 

@@ -266,3 +266,22 @@ int IMAGE_KeyColour(const TramImage* image, int32_t code, int32_t* key) {
   *key = Pack(image->palette[index], code);
   return 0;
 }
+
+int COLOUR_Pack16(int32_t code, int32_t red, int32_t green, int32_t blue, uint16_t* texel) {
+  TramPaletteEntry e = {};
+  e.red = (uint8_t)red, e.green = (uint8_t)green, e.blue = (uint8_t)blue;
+  *texel = Pack(e, code);
+  return 0;
+}
+
+int IMAGE_ConvertTo16(const TramImage* image, int32_t code, const LoadBufferInfo* dest, int32_t* key) {
+  if (image->bitsPerPixel != 8) return 1;
+  uint16_t packed[256];
+  for (int i = 0; i < 256; ++i) packed[i] = code == 0 ? (uint16_t)i : Pack(image->palette[i], code);
+  for (int32_t y = 0; y < image->height; ++y) {
+    uint16_t* row = dest->pixels + (size_t)y * (size_t)(dest->pitch / 2);
+    const uint8_t* src = image->pixels + (size_t)y * (size_t)image->width;
+    for (int32_t x = 0; x < image->width; ++x) row[x] = packed[src[x]];
+  }
+  return IMAGE_KeyColour(image, code, key);
+}

@@ -57,3 +57,12 @@ int IMAGE_Free(TramImage* image);
 // index, or code 0; else the transparent entry packed (1 or any unknown
 // code RGB565, 2 ARGB1555, 3 ARGB4444). Always 0.
 int IMAGE_KeyColour(const TramImage* image, int32_t code, int32_t* key);
+// One colour packed for a texture pixel format code (as IMAGE_KeyColour):
+// 0 with *texel.
+int COLOUR_Pack16(int32_t code, int32_t red, int32_t green, int32_t blue, uint16_t* texel);
+// Writes the 8-bit image into dest as 16-bit texels of the format code,
+// each row at row x pitch bytes (code 0 copies the indexes unconverted),
+// and answers the packed transparent colour in *key (IMAGE_KeyColour). The
+// caller makes sure dest holds height rows of width texels. 0, or 1 for an
+// image that is not 8 bits a pixel.
+int IMAGE_ConvertTo16(const TramImage* image, int32_t code, const LoadBufferInfo* dest, int32_t* key);

@@ -75,6 +75,8 @@ int Finish(TextureSlot* s, const TramImage* image, const char* name, uint32_t fl
 
 int TEXTURE_Init(int32_t count) {
   if (count < 1) return 1;
+  // A display started again takes a fresh table.
+  if (g_Textures.slots != nullptr) TEXTURE_Exit();
   void* block = nullptr;
   if (Mem_Alloc(sizeof(TextureSlot) * (size_t)count, &block) != 0) return CAPI_RESULT_GENERAL;
   g_Textures.slots = static_cast<TextureSlot*>(block);

@@ -149,8 +149,10 @@ void Box_LineScore(GameState* g) {
   if (g_Box.gameOver && g->inning > g->scheduledInnings) std::snprintf(title, sizeof title, "FINAL IN %i", n);
   else std::snprintf(title, sizeof title, "%s", g_Box.gameOver ? "FINAL" : "IN PROGRESS");
   Box_Printf("%-18s", title);
+  // From the tenth inning on a column is three wide, so that two-digit
+  // headers stay apart.
   for (int i = 1; i <= columns; ++i) {
-    Box_Printf("%2i", i);
+    Box_Printf(i >= 10 ? "%3i" : "%2i", i);
     if (i % 3 == 0) Box_Write(" ");
   }
   Box_Write("    R  H  E\n\n");
@@ -167,6 +169,7 @@ void Box_LineScore(GameState* g) {
       }
       bool unplayedLast = g_Box.gameOver && side == 0 && i == g->scheduledInnings && g->inning == i &&
                           g->battingSide == 1 && g->outs >= 3 && g->runs[0] > g->runs[1];
+      if (i >= 10) Box_Write(" ");
       if (unplayedLast) Box_Write(" X");
       else if (shown) Box_Printf("%2i", runs);
       else Box_Write("  ");

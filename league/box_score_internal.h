@@ -57,6 +57,10 @@ float Box_SeasonErrors(const PlayerRecord* p);
 // the count.
 int Box_ListBatters(const GameState* g, const TeamGame* team, int* out);
 int Box_ListPitchers(const GameState* g, const TeamGame* team, int* out);
+// A pitcher's name as the box score prints it: his surname, with the
+// initial of his given name when another listed pitcher of the game (either
+// side) has the same surname ("Moreau, J").
+void Box_PitcherName(const GameState* g, const PlayerRecord* pitcher, char* out, int size);
 // Batters faced by a pitcher of side (new-batter events of the other side's
 // turns at bat), only in inning when it is above 0.
 int Box_BattersFaced(int side, const PlayerRecord* pitcher, int inning);

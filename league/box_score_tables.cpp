@@ -100,6 +100,23 @@ int Box_ListPitchers(const GameState*, const TeamGame* team, int* out) {
   return n;
 }
 
+void Box_PitcherName(const GameState* g, const PlayerRecord* pitcher, char* out, int size) {
+  bool shared = false;
+  for (const TeamGame& team : g->teams) {
+    int idx[TEAM_ROSTER];
+    int n = Box_ListPitchers(g, &team, idx);
+    for (int k = 0; k < n; ++k) {
+      const PlayerRecord& other = team.roster[idx[k]];
+      if (&other != pitcher && std::strncmp(other.lastName, pitcher->lastName, sizeof(other.lastName)) == 0)
+        shared = true;
+    }
+  }
+  if (shared && pitcher->firstName[0] != '\0')
+    std::snprintf(out, static_cast<size_t>(size), "%s, %c", pitcher->lastName, pitcher->firstName[0]);
+  else
+    std::snprintf(out, static_cast<size_t>(size), "%s", pitcher->lastName);
+}
+
 int Box_BattersFaced(int side, const PlayerRecord* pitcher, int inning) {
   if (pitcher == nullptr) return 0;
   int count = 0, lastBatter = -2;
@@ -147,7 +164,8 @@ void Box_BattingTable(GameState* g, int side) {
       Box_Write(" .000");
     } else {
       float avg = s.v[BAT_H] / s.v[BAT_AB];
-      if (avg < 1.0f) Box_Printf(" .%03i", static_cast<int>(avg * 1000.0f));
+      int thousandths = static_cast<int>(std::lround(avg * 1000.0f));
+      if (thousandths < 1000) Box_Printf(" .%03i", thousandths);
       else Box_Write("1.000");
     }
     Box_Write("\n");
@@ -199,7 +217,7 @@ void Box_PitchingTable(GameState* g, int side) {
     PitchingTotals t = Box_GamePitching(&p);
     PitchingTotals s = Box_SeasonPitching(&p);
     char column[128];
-    std::snprintf(column, sizeof column, "%s", p.lastName);
+    Box_PitcherName(g, &p, column, sizeof column);
     char marks[96] = "";
     if (g_Box.gameOver) {
       int wins = static_cast<int>(s.v[PIT_W]), losses = static_cast<int>(s.v[PIT_L]);
@@ -240,8 +258,10 @@ void Box_PitchedToNotes(GameState* g) {
       int faced = 0;
       if (outs == 0) faced = Box_BattersFaced(side, &p, 0);
       else if (sum % 3 == 0) faced = Box_BattersFaced(side, &p, inning);
+      char name[64];
+      Box_PitcherName(g, &p, name, sizeof name);
       if (faced > 0)
-        Box_WrapPrintf("%s pitched to %i batter%s in the %i%s.  ", p.lastName, faced, faced > 1 ? "s" : "", inning,
+        Box_WrapPrintf("%s pitched to %i batter%s in the %i%s.  ", name, faced, faced > 1 ? "s" : "", inning,
                        GameLog_Ordinal(inning));
     }
   }
@@ -261,7 +281,9 @@ void Box_PitcherNoteLines(GameState* g) {
         PlayerRecord& p = team.roster[idx[k]];
         if (!first) Box_Wrap("; ");
         first = false;
-        Box_WrapPrintf("%s ", p.lastName);
+        char name[64];
+        Box_PitcherName(g, &p, name, sizeof name);
+        Box_WrapPrintf("%s ", name);
         if (kind == 0) Box_WrapPrintf("%i-%i", p.pitchCount, p.pitchCount - p.ballCount);
         else if (kind == 1) Box_WrapPrintf("%i-%i", p.groundBalls, p.flyBalls);
         else Box_WrapPrintf("%i", Box_BattersFaced(side, &p, 0));

@@ -98,8 +98,10 @@ void Earned_OnMisplay() {
   int result = Fielder_GetPlayResult();
   // A wild throw on a pickoff or a steal is not the batter's result: his
   // own is still to come, and it must still be played (a later home run is
-  // his hit, not a run he scored on the error).
-  if (result == PR_PICKOFF) return;
+  // his hit, not a run he scored on the error). The pitcher's pickoff and
+  // the catcher's throw on a steal leave no batted-ball result (PR_NONE);
+  // a fielder's pickoff play says so.
+  if (result == PR_PICKOFF || result == PR_NONE) return;
   switch (result) {
     case 3: Earned_OnSingle(); break;
     case 4: Earned_OnDouble(); break;

@@ -8,6 +8,7 @@
 #include "league/roster_gm.h"
 #include "league/season.h"
 #include "league/season_post.h"
+#include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/debug.h"
 
@@ -93,14 +94,29 @@ void Season_UndoQuickSimSetUp(Season* season, const ScheduleGame* game) {
   }
 }
 
+void Season_DropGameLines(const GameState* game) {
+  if (game == nullptr) return;
+  for (const TeamGame& team : game->teams) {
+    for (const PlayerRecord& p : team.roster) {
+      if (p.playerId >= 0) StatsDB_DropGameLines(p.playerId);
+    }
+  }
+}
+
 int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
   GameState* g = g_Game;
   if (g == nullptr) return 0;
   int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
   int posted = 0;
-  if (Season_PrepareQuickSimGame(season, game, playoff) && Sim_PlayGame(g)) {
-    Season_PostGame(g, season, game, playoff ? 1 : 0);
-    posted = 1;
+  if (Season_PrepareQuickSimGame(season, game, playoff)) {
+    if (Sim_PlayGame(g)) {
+      Season_PostGame(g, season, game, playoff ? 1 : 0);
+      posted = 1;
+    } else {
+      // A stopped game is no result: its slot stays unplayed and what its
+      // players booked goes.
+      Season_DropGameLines(g);
+    }
   }
   g->seasonGame = savedSeason;
   g->playoffGame = savedPlayoff;

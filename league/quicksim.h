@@ -3,6 +3,7 @@
 // a season.
 #pragma once
 
+struct GameState;
 struct ScheduleGame;
 struct Season;
 
@@ -20,8 +21,9 @@ int Season_CheckLineups(Season* season, int home, int visitors);
 // one starter, and the post-game by one more), played by Sim_PlayGame and
 // posted by Season_PostGame into game with the playoff flag. 1 when the game was
 // posted; 0, with nothing changed, without a game record, for an empty or
-// bad slot, or when the clubs cannot be set up; 0 too, with nothing posted,
-// when the step limit stopped the game.
+// bad slot, or when the clubs cannot be set up; 0 also for a game the step
+// limit stopped (Sim_StoppedGames counts it): its slot stays unplayed and
+// its lines are dropped (Season_DropGameLines).
 int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff);
 // The first half of Season_QuickSimGame: the line-ups checked and g_Game
 // set up for the game, ready to be played (here or by a worker process).
@@ -32,6 +34,9 @@ int Season_PrepareQuickSimGame(Season* season, ScheduleGame* game, int playoff);
 // the starter the set-up moved them on (a club the check reorganised stays
 // so). Nothing for a bad slot.
 void Season_UndoQuickSimSetUp(Season* season, const ScheduleGame* game);
+// For a game that is no result (the step limit stopped it): every game line
+// its players booked (StatsDB_DropGameLines) goes.
+void Season_DropGameLines(const GameState* game);
 // The end of a season: every club's rookies, then the next year with its
 // calendar at the first day and the schedule shuffled. Answers what
 // Rookie_CreateAll answered (0 when the rookies were made).

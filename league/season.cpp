@@ -812,17 +812,56 @@ bool Load_Scores(SlotLoad* load, const char* folder) {
   return Load_Close(file, "Season_LoadSlot error closing scores file\n");
 }
 
-bool Series_Check(const PlayoffSeries* s, int index) {
-  bool ok = s->feeder[0] >= -1 && s->feeder[0] < SEASON_SERIES && s->feeder[1] >= -1 &&
-            s->feeder[1] < SEASON_SERIES && Club_IsValid(s->winnerIdx);
-  for (const auto& game : s->games) ok = ok && Club_IsValid(game.home) && Club_IsValid(game.visitors);
-  if (!ok) {
-    Debug_Print("Season_LoadSlot bad series %d\n", index);
-    char reason[96];
-    std::snprintf(reason, sizeof reason, "series %d names a club or a feeder series out of range", index + 1);
-    Load_Fail(reason);
+// What cannot be in a playoff series of a season of numTeams clubs, by what
+// each field means; null when the series is sound.
+const char* Series_Fault(const PlayoffSeries* s, int index, int numTeams) {
+  auto club = [numTeams](int32_t c) { return c >= -1 && c < numTeams; };
+  if (s->status < 0 || s->status > 2) return "its status is not 0 (finished), 1 (playing) or 2 (waiting)";
+  if (s->homeAwayPattern < 0 || s->homeAwayPattern > 2) return "its home and away pattern is not 0, 1 or 2";
+  // A series starts two days after the day that opened it.
+  if (s->startDay < 0 || s->startDay > SEASON_DAYS + 1) return "its first day is outside the season";
+  if (!club(s->winnerIdx)) return "its winner is not a club of the season";
+  for (int32_t feeder : s->feeder)
+    if (feeder < -1 || feeder >= SEASON_SERIES) return "a feeder series is not one of the seven";
+  // A series fed by two others is fed by earlier rounds; a first-round
+  // series names one series (or none) twice.
+  if (s->feeder[0] != s->feeder[1] && (s->feeder[0] < 0 || s->feeder[0] >= index || s->feeder[1] < 0 ||
+                                       s->feeder[1] >= index))
+    return "it is fed by a series that is not an earlier one";
+  const int length = s->homeAwayPattern == 2 ? 7 : 5;
+  int clubs[2] = {-1, -1}, wins[2] = {0, 0}, games = 0;
+  for (const ScheduleGame& game : s->games) {
+    if (!club(game.home) || !club(game.visitors)) return "a game names a club that is not one of the season";
+    if (!Score_IsSound(game.homeRuns, game.visitorRuns)) return "a game's score is out of range";
+    if ((game.home == -1) != (game.visitors == -1)) return "a game names one club only";
+    if (game.home == -1) continue;
+    if (game.home == game.visitors) return "a club plays itself";
+    if (games++ == 0) {
+      clubs[0] = game.home;
+      clubs[1] = game.visitors;
+    }
+    const bool samePair = (game.home == clubs[0] && game.visitors == clubs[1]) ||
+                          (game.home == clubs[1] && game.visitors == clubs[0]);
+    if (!samePair) return "its games are not all between the same two clubs";
+    if (game.homeRuns == game.visitorRuns) continue;
+    const int winner = game.homeRuns > game.visitorRuns ? game.home : game.visitors;
+    ++wins[winner == clubs[0] ? 0 : 1];
   }
-  return ok;
+  if (games > length) return "it holds more games than its pattern plays";
+  if (2 * wins[0] > length + 2 || 2 * wins[1] > length + 2) return "a club has more wins than the series needs";
+  if (s->status == 0 && (games == 0 || (s->winnerIdx != clubs[0] && s->winnerIdx != clubs[1])))
+    return "it is finished, but its winner is not one of its two clubs";
+  return nullptr;
+}
+
+bool Series_Check(const PlayoffSeries* s, int index, int numTeams) {
+  const char* fault = Series_Fault(s, index, numTeams);
+  if (fault == nullptr) return true;
+  Debug_Print("Season_LoadSlot bad series %d\n", index);
+  char reason[128];
+  std::snprintf(reason, sizeof reason, "series %d: %s", index + 1, fault);
+  Load_Fail(reason);
+  return false;
 }
 
 // Step 7: the seven playoff series.
@@ -838,7 +877,7 @@ bool Load_SeriesRecords(Source* s, Season* season) {
     ByteReader r;
     Bytes_InitReader(&r, bytes, sizeof bytes);
     Series_Decode(&r, &season->series[i]);
-    if (!Series_Check(&season->series[i], i)) return false;
+    if (!Series_Check(&season->series[i], i, season->numTeams)) return false;
   }
   return Load_AtEnd(s);
 }

@@ -110,7 +110,9 @@ void Season_PassPlayerDay(PlayerRecord* player);
 // season and for each day the playoffs move on. progress, when not null,
 // is called after each day of the regular season and after each playoff
 // day with the day; a result other than 0 stops the run there. g_Game
-// must exist. Answers the number of games posted; -1 without a season or
-// game record, or when a game was stopped by the step limit (it is
-// reported on standard error and not posted, nor anything after it).
+// must exist. A game the step limit stops is no result (counted by
+// Sim_StoppedGames, its slot left unplayed, its lines dropped) and the
+// season goes on without it; a stopped playoff game is not tried again in
+// the run. Answers the number of games posted, or -1 without a season or
+// game record.
 int Season_QuickSimAll(Season* season, int (*progress)(int day, void* ctx), void* ctx);

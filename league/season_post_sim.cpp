@@ -104,9 +104,8 @@ int Days_DayDone(Season* season, int day, void* ctx) {
 
 // Plays the unplayed games of the regular season from curDay on, each club's
 // games one after another and the clubs side by side. Answers 0 when
-// progress asked to stop or a game was stopped.
-int Sim_RegularSeason(Season* season, int32_t seed, int (*progress)(int, void*), void* ctx, int* posted,
-                      int* stopped) {
+// progress asked to stop.
+int Sim_RegularSeason(Season* season, int32_t seed, int (*progress)(int, void*), void* ctx, int* posted) {
   int first = season->curDay < 0 ? 0 : season->curDay;
   std::vector<SimBatchGame> games;
   for (int day = first; day < SEASON_DAYS; day++) {
@@ -121,18 +120,13 @@ int Sim_RegularSeason(Season* season, int32_t seed, int (*progress)(int, void*),
   days.games = &games;
   days.progress = progress;
   days.ctx = ctx;
-  SimStreamHooks hooks{Days_BeforeSetUp, nullptr, Days_DayDone, &days};
+  SimStreamHooks hooks{Days_BeforeSetUp, nullptr, nullptr, Days_DayDone, &days};
   // The days without games before the first game.
   if (Days_PassTo(season, &days, games.empty() ? SEASON_DAYS - 1 : games[0].day - 1)) {
     season->curDay = days.done;
     return 0;
   }
-  int n = SimPool_PlayGames(season, games.data(), static_cast<int>(games.size()), seed, &hooks);
-  if (n < 0) {
-    *stopped = 1;
-    return 0;
-  }
-  *posted += n;
+  *posted += SimPool_PlayGames(season, games.data(), static_cast<int>(games.size()), seed, &hooks);
   // Stopped by progress: the day it stopped at is the season's day.
   if (Days_PassTo(season, &days, SEASON_DAYS - 1)) {
     season->curDay = days.done;
@@ -142,11 +136,18 @@ int Sim_RegularSeason(Season* season, int32_t seed, int (*progress)(int, void*),
   return 1;
 }
 
-// The first unplayed game of a series in progress, -1 when none is left.
-int Sim_NextSeriesGame(const PlayoffSeries& s) {
+// The playoff games the step limit stopped in this run: they stay
+// unplayed and their series go on with their next games.
+struct StoppedPlayoffGames {
+  bool stopped[SEASON_SERIES][10];
+};
+
+// The first unplayed game of a series in progress that was not stopped, -1
+// when none is left.
+int Sim_NextSeriesGame(const PlayoffSeries& s, const bool stopped[10]) {
   if (s.status != 1) return -1;
   for (int k = 0; k < 10; k++) {
-    if (Sim_Unplayed(s.games[k])) return k;
+    if (Sim_Unplayed(s.games[k]) && !stopped[k]) return k;
   }
   return -1;
 }
@@ -158,11 +159,16 @@ void Sim_AfterPlayoffGame(Season* season, const SimBatchGame* game, void*) {
   Season_AdvancePlayoffs(season);
 }
 
+void Sim_PlayoffGameStopped(Season*, const SimBatchGame* game, void* ctx) {
+  static_cast<StoppedPlayoffGames*>(ctx)->stopped[game->series][game->index] = true;
+}
+
 // The playoffs, day by day of the series in progress: on each step the
 // next game of every series whose next game falls on the earliest day, side
 // by side, a day passing for each day the step moves on (off days of the
 // series included). A series opens only once both its feeders are decided.
-int Sim_Playoffs(Season* season, int32_t seed, int (*progress)(int, void*), void* ctx, int* posted, int* stopped) {
+int Sim_Playoffs(Season* season, int32_t seed, int (*progress)(int, void*), void* ctx, int* posted) {
+  StoppedPlayoffGames stopped{};
   for (int s = 0; s < SEASON_SERIES; s++) {
     season->curSeries = s;
     Season_AdvancePlayoffs(season);
@@ -171,7 +177,7 @@ int Sim_Playoffs(Season* season, int32_t seed, int (*progress)(int, void*), void
   for (int step = 0; step < SEASON_SERIES * 10; step++) {
     int day = -1;
     for (int s = 0; s < SEASON_SERIES; s++) {
-      int k = Sim_NextSeriesGame(season->series[s]);
+      int k = Sim_NextSeriesGame(season->series[s], stopped.stopped[s]);
       if (k >= 0 && (day < 0 || season->series[s].startDay + k < day)) day = season->series[s].startDay + k;
     }
     if (day < 0) break;
@@ -181,18 +187,13 @@ int Sim_Playoffs(Season* season, int32_t seed, int (*progress)(int, void*), void
     int n = 0;
     for (int s = 0; s < SEASON_SERIES; s++) {
       PlayoffSeries* series = &season->series[s];
-      int k = Sim_NextSeriesGame(*series);
+      int k = Sim_NextSeriesGame(*series, stopped.stopped[s]);
       if (k < 0 || series->startDay + k != day) continue;
       int slot = SEASON_DAYS * SEASON_GAMES_PER_DAY + s * 10 + k;
       batch[n++] = SimBatchGame{&series->games[k], 1, slot, s, k, day};
     }
-    SimStreamHooks hooks{nullptr, Sim_AfterPlayoffGame, nullptr, nullptr};
-    int played = n > 0 ? SimPool_PlayGames(season, batch, n, seed, &hooks) : 0;
-    if (played < 0) {
-      *stopped = 1;
-      return 0;
-    }
-    *posted += played;
+    SimStreamHooks hooks{nullptr, Sim_AfterPlayoffGame, Sim_PlayoffGameStopped, nullptr, &stopped};
+    *posted += n > 0 ? SimPool_PlayGames(season, batch, n, seed, &hooks) : 0;
     if (progress != nullptr && progress(season->curDay, ctx) != 0) return 0;
   }
   return 1;
@@ -205,13 +206,13 @@ int Season_QuickSimAll(Season* season, int (*progress)(int day, void* ctx), void
   // The season's seed word: every game's streams are drawn from it and the
   // game's slot.
   int32_t seed = Random_GetSeed(RANDOM_GAME);
-  int posted = 0, stopped = 0;
-  if (!Sim_RegularSeason(season, seed, progress, ctx, &posted, &stopped)) return stopped ? -1 : posted;
+  int posted = 0;
+  if (!Sim_RegularSeason(season, seed, progress, ctx, &posted)) return posted;
   if (!Sim_SeriesHasClubs(season->series[0]) && !Season_SeedPlayoffs(season, Sim_LastScheduledDay(season)))
     return posted;
   PlayoffProgress saved = g_PlayoffProgress;
   g_PlayoffProgress.playoffsRunning = 1;
-  Sim_Playoffs(season, seed, progress, ctx, &posted, &stopped);
+  Sim_Playoffs(season, seed, progress, ctx, &posted);
   g_PlayoffProgress = saved;
-  return stopped ? -1 : posted;
+  return posted;
 }

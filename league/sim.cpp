@@ -1,5 +1,7 @@
 #include "league/sim.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "ai/fielder.h"
@@ -27,7 +29,36 @@ int Innings(const GameState* g) { return g->inning; }
 SimGameWatcher s_Watcher = nullptr;
 void* s_WatcherContext = nullptr;
 
+int s_StepLimit = SIM_MAX_STEPS;
+int s_StoppedCount = 0;
+char s_StoppedWhere[SIM_STOPPED_KEPT][sizeof(SimGameReport{}.where)];
+
+void Sim_DescribeStop(const GameState* g, SimGameReport* r) {
+  std::snprintf(r->where, sizeof(r->where),
+                "stopped after %d steps: inning %d.%d, %d outs, count %d-%d, visitors %d home %d, play state %d/%d, "
+                "ball phase %d",
+                r->steps, g->inning, g->battingSide, g->outs, g->balls, g->strikes, g->runs[1], g->runs[0],
+                g->playState, g->specialKind, g_Ball.phase);
+}
+
 }  // namespace
+
+void Sim_ExhibitionPairing(long seed, int n, int teams, int* home, int* visitors) {
+  *home = *visitors = 0;
+  if (teams < 2) return;
+  // A mix of the seed and the game number (splitmix64's finaliser).
+  uint64_t z = (uint64_t)seed * 0x9E3779B97F4A7C15ull + (uint64_t)(n + 1) * 0xD1B54A32D192ED03ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  *home = (int)(z % (uint64_t)teams);
+  int other = (int)((z / (uint64_t)teams) % (uint64_t)(teams - 1));
+  *visitors = other >= *home ? other + 1 : other;
+}
+
+void Sim_SetStepLimit(int steps) { s_StepLimit = steps > 0 ? steps : SIM_MAX_STEPS; }
+
+int Sim_StepLimit() { return s_StepLimit; }
 
 int Sim_SetupExhibition(Season* season, int home, int visitors) {
   GameState* g = g_Game;
@@ -91,7 +122,7 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
 
   int mode = LOGIC_NEW_GAME;
   int result = FLOW_CONTINUE;
-  for (r->steps = 0; r->steps < SIM_MAX_STEPS; r->steps++) {
+  for (r->steps = 0; r->steps < s_StepLimit; r->steps++) {
     Clock_AdvanceMs(SIM_STEP_MS);
     Timer_UpdateAll();
     result = Flow_GameTick(mode);
@@ -110,6 +141,7 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
   r->runs[0] = g->runs[0];
   r->runs[1] = g->runs[1];
   if (!r->ended) {
+    Sim_DescribeStop(g, r);
     Debug_Print("Sim_RunGame: stopped after %d steps in inning %d\n", r->steps, r->innings);
     Debug_Print("  state %d/%d outs %d count %d-%d ball phase %d holder %d at (%.1f, %.1f, %.1f) carrier %d\n",
                 g->playState, g->specialKind, g->outs, g->balls, g->strikes, g_Ball.phase, g_Ball.holder,
@@ -149,16 +181,30 @@ int Sim_PlayGame(GameState* game) {
   if (game == nullptr) return 0;
   GameState* previous = g_Game;
   g_Game = game;
-  int ended = Sim_RunGame(0, nullptr);
-  Sim_WatchGame(game);
+  SimGameReport report{};
+  Sim_RunGame(0, &report);
+  Sim_TakeGameEnd(game, &report);
   Sim_EndGame(0);
   g_Game = previous;
-  return ended;
+  return report.ended;
 }
 
-void Sim_WatchGame(GameState* game) {
-  if (s_Watcher != nullptr && game != nullptr) s_Watcher(game, s_WatcherContext);
+void Sim_TakeGameEnd(GameState* game, const SimGameReport* report) {
+  if (game == nullptr || report == nullptr) return;
+  if (!report->ended) {
+    if (s_StoppedCount < SIM_STOPPED_KEPT)
+      std::snprintf(s_StoppedWhere[s_StoppedCount], sizeof(s_StoppedWhere[0]), "%s", report->where);
+    s_StoppedCount++;
+  } else if (s_Watcher != nullptr) {
+    s_Watcher(game, s_WatcherContext);
+  }
 }
+
+int Sim_StoppedGames() { return s_StoppedCount; }
+
+const char* Sim_StoppedGameWhere(int i) { return i >= 0 && i < s_StoppedCount && i < SIM_STOPPED_KEPT ? s_StoppedWhere[i] : ""; }
+
+void Sim_ClearStoppedGames() { s_StoppedCount = 0; }
 
 void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx) {
   s_Watcher = watcher;

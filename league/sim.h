@@ -22,15 +22,29 @@ struct SimGameReport {
   int32_t steps;    // game steps played
   int32_t innings;  // innings played
   int32_t runs[2];  // home, visitors
+  char where[160];  // a stopped game: where it stood (inning, outs, count, score, play state)
 };
 
 struct Season;
+
+// The step limit of the games that follow (SIM_MAX_STEPS unless set; a
+// value below 1 puts the default back). For tests of a stopped game.
+void Sim_SetStepLimit(int steps);
+// The step limit in force.
+int Sim_StepLimit();
 
 // Prepares g_Game for an exhibition between two clubs of the season (team
 // indexes): the clubs named, the designated-hitter rule of the home park
 // decided before the line-ups are made, then the set-up. 1, or 0 when the
 // game cannot be set up.
 int Sim_SetupExhibition(Season* season, int home, int visitors);
+
+// The clubs (team indexes 0..teams-1) of the n-th exhibition (from 0) of
+// a run with the given seed, when the caller names neither: a pairing
+// drawn from the seed and n alone (not from the game's random streams), so
+// that the same seed gives the same games and another seed other pairings.
+// home and visitors then differ (both 0 with fewer than two teams).
+void Sim_ExhibitionPairing(long seed, int n, int teams, int* home, int* visitors);
 
 // Reads the data files every game needs before any is played: the animation
 // list and its keyframe files, the actor task file (all required) and
@@ -50,20 +64,29 @@ int Sim_RunGame(int writeFiles, SimGameReport* report);
 // and puts the real clock back.
 void Sim_EndGame(int writeFiles);
 
-// QuickSIM's game: plays the prepared game without its files (the watcher
-// sees it once it is over). 1 when the game ended; 0 when the step limit
-// stopped it, or without a game: its score is then no result, and QuickSIM
-// never posts it.
+// QuickSIM's game: plays the prepared game without its files. Answers 1
+// when it ended; 0 when the step limit stopped it (or without a game): the
+// game is then counted among the stopped games and its score is no result.
 int Sim_PlayGame(GameState* game);
 
-// A watcher of QuickSIM games: called by Sim_PlayGame once each game is
-// over, while its event log is still open, its pitch counts are on the
+// The games Sim_PlayGame had to stop (or Sim_TakeGameEnd took as stopped)
+// since the run began (or the last Sim_ClearStoppedGames), and where the i-th of the first SIM_STOPPED_KEPT
+// stood ("" beyond them).
+enum { SIM_STOPPED_KEPT = 16 };
+int Sim_StoppedGames();
+const char* Sim_StoppedGameWhere(int i);
+void Sim_ClearStoppedGames();
+
+// A watcher of QuickSIM games: called by Sim_PlayGame once each game has
+// ended (not for a stopped game), while its event log is still open, its pitch counts are on the
 // roster copies and its statistics lines are still the game's (before the
 // post-game moves them into the season). Null watches nothing; one watcher
 // at a time.
 typedef void (*SimGameWatcher)(GameState* game, void* ctx);
 void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx);
-// Calls the watcher (when there is one) for a game that was played
-// elsewhere and whose event log and statistics lines were put back as they
-// stood at its end.
-void Sim_WatchGame(GameState* game);
+// The end of a QuickSIM game played elsewhere (by a worker process) and put
+// back here as it stood at its end, its event log and statistics lines
+// with it: as Sim_PlayGame ends a game, one the step limit stopped
+// (report->ended 0) is counted among the stopped games with report->where,
+// one that ended is shown to the watcher.
+void Sim_TakeGameEnd(GameState* game, const SimGameReport* report);

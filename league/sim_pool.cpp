@@ -199,6 +199,7 @@ void MakeRequest(Bytes* b) {
   PutInt(b, g_SeasonMode.curGame);
   PutInt(b, g_CalendarDay);
   Put(b, &g_PlayoffProgress, sizeof g_PlayoffProgress);
+  PutInt(b, Sim_StepLimit());
   PutLines(b, g_Game);
 }
 
@@ -210,23 +211,26 @@ int TakeRequest(const Bytes& b, int fresh) {
   g_SeasonMode.curGame = GetInt(&r);
   g_CalendarDay = GetInt(&r);
   Get(&r, &g_PlayoffProgress, sizeof g_PlayoffProgress);
+  // A worker plays to the limit of the process that set the game up, not
+  // to the one it was forked with.
+  Sim_SetStepLimit(GetInt(&r));
   GetLines(&r, fresh);
   return r.ok;
 }
 
 // ---- the worker ------------------------------------------------------------
 
-// Plays one game of a request and writes the answer: ended, steps, the
-// record, the streams, the lines, the news items and the event log.
+// Plays one game of a request and writes the answer: the game's report
+// (ended, steps, where a stopped game stood), the record, the streams, the
+// lines, the news items and the event log.
 void Worker_PlayOne(const Bytes& request, Bytes* answer) {
   TakeRequest(request, 1);
   List* kept = g_SeasonMode.news;
   g_SeasonMode.news = nullptr;
   SimGameReport report{};
-  int ended = Sim_RunGame(0, &report);
+  Sim_RunGame(0, &report);
   answer->clear();
-  PutInt(answer, ended);
-  PutInt(answer, report.steps);
+  Put(answer, &report, sizeof report);
   PutRecord(answer, g_Game);
   Put(answer, &g_Random, sizeof g_Random);
   PutLines(answer, g_Game);
@@ -262,7 +266,9 @@ void Worker_PlayOne(const Bytes& request, Bytes* answer) {
 
 // ---- the batch -------------------------------------------------------------
 
-enum { JOB_NOT_SET_UP, JOB_SKIPPED, JOB_WAITING, JOB_SENT, JOB_ANSWERED, JOB_HERE, JOB_POSTED };
+// A skipped game could not be set up; a stopped one was set up and played
+// and the step limit stopped it.
+enum { JOB_NOT_SET_UP, JOB_SKIPPED, JOB_WAITING, JOB_SENT, JOB_ANSWERED, JOB_HERE, JOB_POSTED, JOB_STOPPED };
 
 struct Job {
   int state;
@@ -354,12 +360,14 @@ int Batch_PlayHere(const Job& job) {
 }
 
 // Puts a worker's game back into this process as it stood at its end and
-// lets the watcher see it. 1 when it ended, 0 when it was stopped, -1 for an
-// answer cut short.
+// ends it here as Sim_PlayGame would (the watcher sees it, or it is counted
+// as stopped). 1 when it ended, 0 when it was stopped, -1 for an answer cut
+// short.
 int Batch_TakeAnswer(const Job& job) {
   Reader r{&job.answer, 0, 1};
-  int ended = GetInt(&r);
-  GetInt(&r);  // the steps played
+  SimGameReport report{};
+  Get(&r, &report, sizeof report);
+  report.where[sizeof report.where - 1] = '\0';
   GetRecord(&r, g_Game);
   Get(&r, &g_Random, sizeof g_Random);
   GetLines(&r, 0);
@@ -378,9 +386,9 @@ int Batch_TakeAnswer(const Job& job) {
   if (!r.ok) return -1;
   GameLog_Restore(g_Game, events.data(), static_cast<int>(events.size()), summary.data(),
                   static_cast<int>(summary.size()));
-  Sim_WatchGame(g_Game);
+  Sim_TakeGameEnd(g_Game, &report);
   GameLog_Discard();
-  return ended;
+  return report.ended ? 1 : 0;
 }
 
 int Batch_Day(int day) { return day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day); }
@@ -475,7 +483,8 @@ void Stream_Order(const SimBatchGame* games, int n, std::vector<Job>* jobs) {
 
 bool Stream_Ready(const std::vector<Job>& jobs, int i) {
   for (int a : jobs[i].after)
-    if (a >= 0 && jobs[a].state != JOB_POSTED && jobs[a].state != JOB_SKIPPED) return false;
+    if (a >= 0 && jobs[a].state != JOB_POSTED && jobs[a].state != JOB_SKIPPED && jobs[a].state != JOB_STOPPED)
+      return false;
   return true;
 }
 
@@ -490,8 +499,8 @@ int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t 
   for (Job& j : jobs) j.state = JOB_NOT_SET_UP;
   Stream_Order(games, n, &jobs);
   RandomStreams streams = g_Random;
-  int count = 0, stopped = 0, halted = 0, firstNotSetUp = 0, setUpEnd = 0;
-  for (int i = 0; i < n && !stopped && !halted; ++i) {
+  int count = 0, halted = 0, firstNotSetUp = 0, setUpEnd = 0;
+  for (int i = 0; i < n && !halted; ++i) {
     // Set up, in order, every game whose clubs' earlier games are posted,
     // up to the day after the one being posted: what is set up depends
     // only on what was posted, never on which worker finished first.
@@ -516,21 +525,25 @@ int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t 
       }
       int ended = job.state == JOB_ANSWERED ? Batch_TakeAnswer(job) : -1;
       if (ended < 0) ended = Batch_PlayHere(job);
-      if (!ended) {
+      season->curDay = Batch_Day(games[i].day);
+      if (ended) {
+        Season_PostGame(g, season, games[i].game, games[i].playoff ? 1 : 0);
+        job.state = JOB_POSTED;
+        streams = g_Random;
+        count++;
+        if (hooks != nullptr && hooks->posted != nullptr) hooks->posted(season, &games[i], hooks->ctx);
+      } else {
+        // No result: the slot stays unplayed, what the players booked goes,
+        // and the clubs' next games go on without it.
         char what[128];
         Describe(games[i], what, sizeof what);
         std::fprintf(stderr, "QuickSIM: %s was stopped by the step limit; it is not posted\n", what);
-        stopped = 1;
-        break;
+        Season_DropGameLines(g);
+        job.state = JOB_STOPPED;
+        if (hooks != nullptr && hooks->stopped != nullptr) hooks->stopped(season, &games[i], hooks->ctx);
       }
-      season->curDay = Batch_Day(games[i].day);
-      Season_PostGame(g, season, games[i].game, games[i].playoff ? 1 : 0);
-      job.state = JOB_POSTED;
       Bytes().swap(job.request);
       Bytes().swap(job.answer);
-      streams = g_Random;
-      count++;
-      if (hooks != nullptr && hooks->posted != nullptr) hooks->posted(season, &games[i], hooks->ctx);
     }
     bool dayOver = i + 1 == n || games[i + 1].day != games[i].day;
     if (dayOver && hooks != nullptr && hooks->dayDone != nullptr && hooks->dayDone(season, games[i].day, hooks->ctx))
@@ -552,5 +565,5 @@ int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t 
   g_Random = streams;
   g->seasonGame = savedSeason;
   g->playoffGame = savedPlayoff;
-  return stopped ? -1 : count;
+  return count;
 }

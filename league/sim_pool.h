@@ -7,10 +7,11 @@
 // A copy forked later would carry the drivers' threads and handles with it;
 // these never touch them. A worker waits on its pipe for a game: the game
 // record as its set-up left it, the random streams, the calendar words and
-// the statistics lines of the game's players. It plays the game headless
-// (the game core only), answers with the record, the streams, the players'
-// lines, the news items and the event log of the game, and waits for the
-// next; at the end of its pipe it leaves with Process_Exit.
+// the statistics lines of the game's players and the step limit. It plays
+// the game headless (the game core only), answers with the game's report
+// (where a stopped game stood among it), the record, the streams, the
+// players' lines, the news items and the event log of the game, and waits
+// for the next; at the end of its pipe it leaves with Process_Exit.
 //
 // SimPool_PlayGames sets games up in order in the calling process, hands
 // them to the workers (or plays them itself without workers) and posts
@@ -52,6 +53,8 @@ struct SimStreamHooks {
   void (*beforeSetUp)(Season* season, const SimBatchGame* game, void* ctx);
   // After it is posted.
   void (*posted)(Season* season, const SimBatchGame* game, void* ctx);
+  // After the step limit stopped it (it is not posted).
+  void (*stopped)(Season* season, const SimBatchGame* game, void* ctx);
   // After the last game of a day is posted; not 0 stops the run there.
   int (*dayDone)(Season* season, int day, void* ctx);
   void* ctx;
@@ -69,8 +72,11 @@ struct SimStreamHooks {
 // Season_PostGame in list order. A worker that dies is reported on
 // standard error (which game, how it ended) and its game is played again
 // here. When dayDone stops the run, the games set up and not posted give
-// their clubs' starters back (Season_UndoQuickSimSetUp). Answers the games
-// posted; -1 when a game was stopped by the step limit: it is reported and
-// neither it nor the games after it are posted.
+// their clubs' starters back (Season_UndoQuickSimSetUp). A game the step
+// limit stopped, here or on a worker, ends as Season_QuickSimGame ends
+// one: counted among the stopped games with where it stood
+// (Sim_TakeGameEnd), reported on standard error, not posted, its slot
+// left unplayed and its lines dropped (Season_DropGameLines); its clubs'
+// later games go on. Answers the games posted.
 int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed,
                       const SimStreamHooks* hooks);

@@ -803,6 +803,22 @@ CAPI_RESULT StatsDB_PostGame(int playerId, int clubIndex, int year) {
   return rc;
 }
 
+CAPI_RESULT StatsDB_DropGameLines(int playerId) {
+  if (playerId < 0) return CAPI_RESULT_BAD_ARGUMENT;
+  StatsNode* node = StatsDB_FindNode(Tree_Root(STATS_PLAYERS), playerId, 0);
+  if (node == nullptr) return CAPI_RESULT_OK;
+  const int kinds[3] = {KIND_BATTING, KIND_PITCHING, KIND_FIELDING};
+  for (int kind : kinds) {
+    List* list = Kind_List(node, kind);
+    for (ListNode* ln = list->first; ln != nullptr;) {
+      ListNode* next = ln->next;
+      if (Line_Keys(kind, ln->payload).year == STATS_YEAR_GAME) Node_DropLine(node, kind, ln->payload);
+      ln = next;
+    }
+  }
+  return CAPI_RESULT_OK;
+}
+
 CAPI_RESULT StatsDB_ReadTrees(FILE* file, StatsTrees* out) {
   if (out == nullptr) return CAPI_RESULT_BAD_ARGUMENT;
   out->players = out->clubs = nullptr;

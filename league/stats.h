@@ -114,6 +114,8 @@ CAPI_RESULT StatsDB_ListFielding(List* list, int key, int selector);
 CAPI_RESULT StatsDB_ClearFromYear(int key, int selector, int year);
 CAPI_RESULT StatsDB_RemoveKey(int key, int selector);
 CAPI_RESULT StatsDB_PostGame(int playerId, int clubIndex, int year);
+// Drops every game line (year 0) of the player: a game that is no result.
+CAPI_RESULT StatsDB_DropGameLines(int playerId);
 // Both trees, as a loader builds them before they replace the store's.
 struct StatsTrees {
   StatsNode* players;

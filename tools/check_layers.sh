@@ -10,12 +10,13 @@ cd "$top"
 game="core|league|ai"
 presentation="engine|hud|audio|announcer|net|frontend"
 
-# room -> the include prefixes it may use
+# room -> the include prefixes it may use. The back-end interface header is
+# the contract of the graphics back-ends (records and function types, no
+# code); the engine binds the back-ends through it.
 allowed_for() {
   case $1 in
     platform) echo "platform/" ;;
     core|league|ai) echo "platform/ core/ league/ ai/ api" ;;
-    # The engine binds the graphics back-ends through their interface header.
     engine) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api backends/backend_interface.h" ;;
     hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api" ;;
     *) echo "*" ;;

@@ -5,10 +5,13 @@
 
 #include "datakit/anim_kit.h"
 #include "datakit/engine_art_kit.h"
+#include "datakit/font_kit.h"
+#include "datakit/field_art_kit.h"
 #include "datakit/frontend_art_kit.h"
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
+#include "datakit/stadium_kit.h"
 #include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
 #include "platform/path.h"
@@ -30,6 +33,10 @@ const DatakitWriter kWriters[] = {
     {"Art/Animations/ActorTasks.vr", Datakit_WriteActorTasks},
     {"Art/Frontend/<id>.bmp", Datakit_WriteFrontendArt},
     {"Art/Misc/dust1.bmp .. dust4.bmp Art/Frontend/105.bmp gfxopts.bin", Datakit_WriteEngineArt},
+    {"Art/Overlays/ingamefont.dsc umpirefont.dsc Art/Animations/Uniforms/number_font.bmp name_font.bmp",
+     Datakit_WriteFonts},
+    {"Art/Animations/models/*.mdl Art/Misc/ball m1-m4 and the skies", Datakit_WriteFieldArt},
+    {"Art/Stadiums/<NAME>.std and .tex", Datakit_WriteStadiums},
 };
 
 }  // namespace

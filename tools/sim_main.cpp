@@ -3,6 +3,7 @@
 //
 //   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
 //            [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]
+//            [--compare]
 //
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
@@ -11,7 +12,9 @@
 // only text on standard output (the game lines then go to standard error).
 // Every failure (a bad option, a damaged data file, an output that could
 // not be written) is one line on standard error naming the option or the
-// file, and a non-zero exit: 2 for the options, 1 for the rest.
+// file, and a non-zero exit: 2 for the options, 1 for the rest. --compare
+// prints the roster set's own league (its major leaguers' profiles weighted
+// by the plate appearances the games gave them) beside the measured totals.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +22,9 @@
 #include <string>
 
 #include "league/sim.h"
+#include "app/sim_compare.h"
 #include "app/sim_totals.h"
+#include "datakit/roster_kit.h"
 #include "core/game_state.h"
 #include "core/load_error.h"
 #include "core/random.h"
@@ -49,6 +54,7 @@ struct Options {
   int season = 0;
   int json = 0;
   int quiet = 0;
+  int compare = 0;
   int gamesGiven = 0;
   int jobs = 0;  // 0: one worker per processor
 };
@@ -61,6 +67,7 @@ void Usage(FILE* out) {
   std::fprintf(out,
                "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
                "                [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]\n"
+               "                [--compare]\n"
                "\n"
                "Plays computer-against-computer games with the game core, headless.\n"
                "\n"
@@ -74,13 +81,17 @@ void Usage(FILE* out) {
                "                     pairing each game)\n"
                "  --visitors CLUB    the visiting club, as --home; not the same club as --home\n"
                "  --season           plays the roster set's whole season and playoffs instead\n"
-               "                     (with --seed, --data, --roster, --jobs, --json and --quiet only)\n"
+               "                     (with --seed, --data, --roster, --jobs, --json, --quiet and\n"
+               "                     --compare only)\n"
                "  --jobs N           worker processes playing a season's games side by side,\n"
                "                     1 to %ld (default: one per processor, here %d); 1 plays\n"
                "                     every game in this process; the season is the same for any N\n"
                "  --json             prints the totals as a JSON object, the only text on\n"
                "                     standard output; the game lines go to standard error\n"
                "  --quiet            no game lines (and no season progress)\n"
+               "  --compare          prints the league the roster set's profiles describe (each\n"
+               "                     major leaguer weighted by the plate appearances the games\n"
+               "                     gave him) beside the measured totals, with each tolerance\n"
                "  --help, -h         this text\n"
                "\n"
                "A run loads the roster set as a season load does: its \"Retired.vr\" and\n"
@@ -143,6 +154,8 @@ int ParseArgs(int argc, char** argv, Options* o) {
       o->json = 1;
     } else if (a == "--quiet") {
       o->quiet = 1;
+    } else if (a == "--compare") {
+      o->compare = 1;
     } else if (a == "--help" || a == "-h") {
       Usage(stdout);
       std::exit(0);
@@ -219,6 +232,16 @@ void PrintStandings(FILE* out, const Season* s) {
   }
 }
 
+// The comparison of --compare, on the run's text stream.
+void PrintComparison(Season* season, int year, const SimTotals& totals, FILE* out) {
+  const double sacrifices[2] = {kRosterKitLeagueRates[KIT_RATE_SACRIFICE_HIT],
+                                kRosterKitLeagueRates[KIT_RATE_SACRIFICE_FLY]};
+  SimTargets targets{};
+  SimCompare_AddPlayers(&targets, season, year, sacrifices);
+  int within = SimCompare_Print(&targets, &totals, out);
+  std::fprintf(out, "%s\n", within ? "every count within its tolerance" : "some counts outside their tolerance");
+}
+
 int RunSeason(Season* season, const Options& o) {
   double started = Clock_GetSeconds();
   SeasonProgress progress{-1, o.quiet};
@@ -247,10 +270,20 @@ int RunSeason(Season* season, const Options& o) {
   // The totals are the finished season's; then the next one begins with
   // its rookies.
   SimTotals_AddSeason(&totals, season);
+  if (o.compare) PrintComparison(season, season->iYear, totals, lines);
   int before = season->playerCount;
   LoadError_Clear();
   int rookies = Season_EndFlow(season);
   int failed = !champion;
+  // A game the step limit stopped is a failure of the run, however the
+  // season went on.
+  if (Sim_StoppedGames() > 0) {
+    std::fprintf(stderr, "vrnl-sim: %d game%s stopped by the step limit (not posted)\n", Sim_StoppedGames(),
+                 Sim_StoppedGames() == 1 ? " was" : "s were");
+    for (int i = 0; i < Sim_StoppedGames() && i < SIM_STOPPED_KEPT; ++i)
+      std::fprintf(stderr, "vrnl-sim:   %s\n", Sim_StoppedGameWhere(i));
+    failed = 1;
+  }
   if (rookies == 0 && !LoadError_IsSet()) {
     if (!o.quiet)
       std::fprintf(lines, "Next season %d: %d rookies joined the clubs\n", season->iYear,
@@ -336,9 +369,18 @@ int main(int argc, char** argv) {
   FILE* lines = o.json ? stderr : stdout;
   long long lastStarted = 0;
   for (int n = 0; n < o.games; ++n) {
-    int h = home >= 0 ? home : (2 * n + 1) % season.numTeams;
-    int v = visitors >= 0 ? visitors : (2 * n) % season.numTeams;
-    if (h == v) v = (v + 1) % season.numTeams;
+    int h = home, v = visitors;
+    if (h < 0 && v < 0) {
+      Sim_ExhibitionPairing(o.seed, n, season.numTeams, &h, &v);
+    } else if (h < 0 || v < 0) {
+      // One club named: the other is one of the drawn pair that is not it.
+      int a = 0, b = 0;
+      Sim_ExhibitionPairing(o.seed, n, season.numTeams, &a, &b);
+      int named = h >= 0 ? h : v;
+      int other = a != named ? a : b;
+      if (h < 0) h = other;
+      else v = other;
+    }
     if (!Sim_SetupExhibition(&season, h, v)) {
       std::fprintf(stderr, "vrnl-sim: game %d could not be set up\n", n + 1);
       return 1;
@@ -353,7 +395,10 @@ int main(int argc, char** argv) {
       std::fprintf(lines, "%s %d, %s %d, %d innings%s\n", ClubName(g_Game->teams[1].teamIndex).c_str(), report.runs[1],
                 ClubName(g_Game->teams[0].teamIndex).c_str(), report.runs[0], report.innings,
                 ended ? "" : " (stopped)");
-    if (!ended) failed = 1;
+    if (!ended) {
+      std::fprintf(stderr, "vrnl-sim: game %d %s\n", n + 1, report.where);
+      failed = 1;
+    }
   }
   // The last game's files are the run's output: one not written (a
   // read-only folder, a folder in the file's place) fails the run.
@@ -363,8 +408,8 @@ int main(int argc, char** argv) {
       failed = 1;
     }
   }
-  totals.wallSeconds =
-      Clock_GetSeconds() - started;
+  if (o.compare) PrintComparison(&season, SIM_TOTALS_COUNTED_YEAR, totals, lines);
+  totals.wallSeconds = Clock_GetSeconds() - started;
   if (o.json) SimTotals_PrintJson(&totals, stdout);
   return failed ? 1 : 0;
 }

@@ -55,6 +55,8 @@ run_shuffled "$top/build/tests"
 "$top/tools/build.sh" build-asan -DVRNL_SANITIZE=ON -DVRNL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# What the system's libraries (D-Bus under SDL) keep until exit is not ours.
+export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp
 ctest --test-dir "$top/build-asan" -j "$jobs" --output-on-failure
 run_shuffled "$top/build-asan/tests"
 

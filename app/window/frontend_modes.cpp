@@ -9,6 +9,7 @@
 #include "app/window/shell_calls.h"
 #include "audio/api/music.h"
 #include "audio/api/sound.h"
+#include "core/load_error.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "frontend/game_screens.h"
@@ -19,6 +20,7 @@
 #include "league/season_post.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/msgbox.h"
 #include "platform/window.h"
 
 namespace {
@@ -493,6 +495,10 @@ int Frontend_LoadDefaultSeason() {
     return 1;
   }
   g_NoSeasonLoaded = -1;
+  // What is wrong with the season's files is shown, as the runner prints
+  // it; an incompatible version has had its own box from the load.
+  if (LoadError_IsSet() && std::strstr(LoadError_Text(), SEASON_INCOMPATIBLE_TEXT) == nullptr)
+    MsgBox_Show(LoadError_Text(), SEASON_MESSAGE_CAPTION, MSGBOX_OK);
   return 0;
 }
 
@@ -524,6 +530,9 @@ void Frontend_Reset() {
 
 namespace {
 void ShellStartGame() {
+  // A game whose files are damaged would not play: it is refused (the
+  // check has shown what is wrong) and the front end stays.
+  if (!Engine_CheckGameFiles()) return;
   Prefs_Save();
   Frontend_Leave(FRONTEND_LEAVE_GAME);
   GameEngineStart();

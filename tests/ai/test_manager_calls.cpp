@@ -2,6 +2,9 @@
 
 #include "ai/defense.h"
 #include "ai/manager.h"
+#include "ai/runner.h"
+#include "core/pitch_bat.h"
+#include "core/random.h"
 #include "test_manager_fixture.h"
 
 namespace {
@@ -205,6 +208,30 @@ TEST_F(PlayCalls, AlignmentOfAComputerFieldingSide) {
   g->simulatedGame = 1;
   Manager_DefensivePrePitch(g);
   EXPECT_EQ(g_DefenseAlignment, 0x122222);
+}
+
+// Every throw-over already made to a base in this plate appearance makes the
+// next one less likely, down to a fifth of the steal chance it answers.
+TEST_F(PlayCalls, EachThrowOverMakesTheNextOneRarer) {
+  TeamGame* v = Visitors();
+  g->runnerOn1 = &v->roster[2];
+  g->runnerOn1->runSpeed = 10.0f;
+  Home()->currentPitcher->holdRunners = 1.0f;
+  PlayerRecord* batter = &v->roster[1];
+  PlayerRecord* pitcher = Home()->currentPitcher;
+  int calls[4] = {0, 0, 0, 0};
+  for (int made = 0; made < 4; ++made) {
+    g_PitchSeq.pickoffAttempts[1] = made;
+    ASSERT_EQ(Runner_GetPickoffThrows(1), made);
+    Random_SetSeed(RANDOM_GAME, 777);
+    for (int i = 0; i < 400; ++i) calls[made] += Manager_ConsiderPickoff(g, batter, pitcher) == PLAY_PICKOFF_FIRST;
+  }
+  g_PitchSeq.pickoffAttempts[1] = 0;
+  EXPECT_GT(calls[0], 40);
+  for (int made = 1; made < 4; ++made) EXPECT_LT(calls[made], calls[made - 1]) << made << " throws made";
+  EXPECT_LT(calls[3], calls[0] / 2);
+  EXPECT_EQ(Runner_GetPickoffThrows(0), 0);
+  EXPECT_EQ(Runner_GetPickoffThrows(4), 0);
 }
 
 }  // namespace

@@ -71,6 +71,25 @@ TEST_F(Moves, PinchHitForThePitcherAtTheEndOfTheLine) {
   EXPECT_EQ(pitcher->playedFlag, PLAYED_REMOVED);
 }
 
+// The pitcher who is pinch-hit for leaves the game: with warm-ups on, a
+// reliever starts warming at once, so that one can be ready when the side
+// takes the field.
+TEST_F(Moves, PinchHittingForThePitcherGetsTheBullpenWarming) {
+  g->inning = 9;
+  g->runs[0] = 3;
+  g->runs[1] = 1;
+  g->pitcherWarmUpOn = 1;
+  TeamGame* v = Visitors();
+  v->battingSlot = 8;
+  v->warmUpSlots[0] = v->warmUpSlots[1] = nullptr;
+  PlayerRecord* batter = v->lineup[8].player;
+  ASSERT_EQ(Manager_PinchHitForPitcher(g, &batter), 1);
+  PlayerRecord* warming = v->warmUpSlots[0] != nullptr ? v->warmUpSlots[0] : v->warmUpSlots[1];
+  ASSERT_NE(warming, nullptr);
+  EXPECT_EQ(warming->position, POS_P);
+  EXPECT_EQ(warming->playedFlag, PLAYED_WARMING_UP);
+}
+
 TEST_F(Moves, NoPinchHitterForAFreshStarterEarly) {
   g->inning = 2;
   TeamGame* v = Visitors();

@@ -192,3 +192,44 @@ TEST_F(RunnerTasks, AnOutRunnerJogsOffOneSecondAfterTheOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A runner sent on to the next base while the pitch or the pickoff is live
+// is stealing only while no fielder has had the ball: a base taken on a wild
+// throw is taken on the throw.
+class RunnerStealBooking : public RunnerTasks {};
+
+TEST_F(RunnerStealBooking, ABaseTakenOnAWildThrowIsNoSteal) {
+  const struct {
+    const char* what;
+    int state, phase, fielded, thrown;
+    int stealing;
+  } kCases[] = {
+      {"with the pitch", PS_PITCH, BALL_PITCHED, 0, 0, 1},
+      {"before the pitch", PS_PRE_PITCH, BALL_HELD, 0, 0, 1},
+      {"the pitch loose, nobody has had it", PS_PITCH, BALL_LOOSE, 0, 0, 1},
+      {"the pickoff throw wild and loose", PS_PITCH, BALL_LOOSE, 0, 1, 0},
+      {"a throw on its way", PS_PITCH, BALL_THROWN, 1, 1, 0},
+      {"the ball held by a fielder", PS_PITCH, BALL_HELD, 1, 1, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    game_.battingTeam->humanControl = 1;
+    game_.battingTeam->padIndex = -1;
+    game_.playState = c.state;
+    g_Ball.phase = c.phase;
+    g_Ball.fielded = c.fielded;
+    g_Ball.thrown = c.thrown;
+    g_Ball.battedBall = 0;
+    g_Ball.errorKind = BALL_ERROR_NONE;
+    OnBase(1, 1);
+    g_Runners[1].stealing = 0;
+    Runner_SetTask(1, RUNNER_TASK_RUN, 2, 0.0f);
+    EXPECT_EQ(g_Runners[1].task, RUNNER_TASK_RUN);
+    EXPECT_EQ(g_Runners[1].stealing, c.stealing);
+  }
+}
+
+}  // namespace

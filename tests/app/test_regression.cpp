@@ -244,15 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 2, 8, 0, "Cold Harbor Anchors", 3, 9, 1, 9, 36277, 0x5ec07378u},
-    {"Millbrook Foxes", 7, 14, 0, "Northgate Lumberjacks", 6, 15, 0, 14, 68915, 0x48aa4c95u},
-    {"Silver Lake Comets", 5, 14, 0, "Iron Falls Forge", 0, 5, 0, 9, 41547, 0xea12ef01u},
-    {"Prairie City Bison", 10, 11, 0, "Ridgemont Owls", 3, 8, 0, 9, 41433, 0x730862dcu},
-    {"Stonebridge Masons", 1, 9, 0, "Tall Pines Timberwolves", 2, 8, 0, 9, 38898, 0x9daccd37u},
+    {"Bayport Herons", 3, 5, 0, "Cold Harbor Anchors", 0, 3, 0, 9, 30709, 0xcafd4a4cu},
+    {"Millbrook Foxes", 1, 9, 0, "Northgate Lumberjacks", 4, 7, 1, 9, 35984, 0xfcf797a1u},
+    {"Silver Lake Comets", 5, 16, 0, "Iron Falls Forge", 8, 13, 0, 9, 46246, 0x95c51f2au},
+    {"Prairie City Bison", 2, 4, 0, "Ridgemont Owls", 1, 4, 0, 9, 30321, 0x18fed5fbu},
+    {"Stonebridge Masons", 3, 7, 0, "Tall Pines Timberwolves", 4, 12, 1, 9, 34577, 0x43bcbef1u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 411 ab 373 h 101 2b 31 3b 1 hr 8 bb 31 hbp 3 k 76 r 39 rbi 36 sb 18 cs 7 e 1 dp 7 sf 4 sh 0 "
-    "ip_outs 294 pitches 1371 complete_games 1";
+    "games 5 pa 344 ab 323 h 80 2b 18 3b 3 hr 12 bb 18 hbp 0 k 69 r 31 rbi 28 sb 8 cs 4 e 2 dp 8 sf 2 sh 1 ip_outs 261 pitches 1106 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -337,39 +336,39 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 0, 2},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 1, 1},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 0, 2},
+    {"Northgate Lumberjacks", 0, 2},
     {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 1, 1},
+    {"Iron Falls Forge", 0, 2},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 1, 1},
+    {"Ridgemont Owls", 2, 0},
+    {"Stonebridge Masons", 2, 0},
+    {"Tall Pines Timberwolves", 2, 0},
     {"Cedar Bluff Hawks", 2, 0},
-    {"Dustwater Drovers", 2, 0},
+    {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 2, 0},
-    {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 0, 2},
-    {"Lantern Bay Keepers", 1, 1},
+    {"Eastport Clippers", 1, 1},
+    {"Fairhaven Sailors", 1, 1},
+    {"Kingsbridge Monarchs", 2, 0},
+    {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 0, 2},
-    {"Maple Grove Sawyers", 0, 2},
+    {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 2, 0},
+    {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 0, 2},
+    {"Golden Shore Pelicans", 0, 2},
+    {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 61;
-constexpr uint32_t kPinnedScores = 0x1055700cu;
+const char kPinnedChampion[] = "Cedar Bluff Hawks";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0xd1cb4b36u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -27,6 +27,7 @@
 #include "league/player_tree.h"
 #include "league/season_post.h"
 #include "league/sim_pool.h"
+#include "league/sim.h"
 #include "league/stats.h"
 #include "platform/path.h"
 #include "platform/process.h"
@@ -94,6 +95,10 @@ class SeasonSim : public ::testing::Test {
     Season_Free(season);
     delete season;
   }
+
+  // Run r of kWorkerRuns on the first days of the schedule: from the second
+  // run on the same season and seed afresh, then the run's workers.
+  void StartRun(int r, int days);
 
   Season* season = nullptr;
   static GameKitFolder folder_;
@@ -243,33 +248,48 @@ void KeepFirstDays(Season* season, int days) {
 const char* const kSeasonFiles[] = {"SeasonFile.vr", "Players.vr", "Stats.vr", "Scores.vr", "Playoffs.vr",
                                     "Retired.vr", "BoxScores.txt"};
 
+// The ways a season is played: in this process, on four workers, and on
+// four workers one of which is killed before the first game.
+struct WorkerRun {
+  const char* name;
+  int workers;
+  int killOne;
+};
+const WorkerRun kWorkerRuns[] = {{"in this process", 1, 0}, {"four workers", 4, 0}, {"a worker killed", 4, 1}};
+
+void StartWorkers(const WorkerRun& run) {
+  ASSERT_EQ(SimPool_Start(run.workers), run.workers > 1 ? run.workers : 0);
+  if (run.killOne) {
+    ASSERT_EQ(Process_Kill(SimPool_WorkerPid(1)), 1);
+  }
+}
+
+void ExpectSameSeasonFiles(const TempDir& a, const TempDir& b) {
+  for (const char* name : kSeasonFiles)
+    EXPECT_TRUE(ReadFile(a.path() + "/" + name) == ReadFile(b.path() + "/" + name)) << name << " differs";
+}
+
 }  // namespace
+
+void SeasonSim::StartRun(int r, int days) {
+  if (r > 0) {
+    TearDown();
+    SetUp();
+  }
+  KeepFirstDays(season, days);
+  StartWorkers(kWorkerRuns[r]);
+}
 
 // The same seed gives the same season, file for file, played in this
 // process or on four workers; a worker that dies has its game played again
 // here, to the same season.
 TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
   const int days = 2;
-  struct Run {
-    const char* name;
-    int workers;
-    int killOne;
-  };
-  const Run runs[] = {{"in this process", 1, 0}, {"four workers", 4, 0}, {"a worker killed", 4, 1}};
   TempDir out[3];
   for (int r = 0; r < 3; r++) {
-    const Run& run = runs[r];
+    const WorkerRun& run = kWorkerRuns[r];
     SCOPED_TRACE(run.name);
-    if (r > 0) {
-      // The same season and seed afresh.
-      TearDown();
-      SetUp();
-    }
-    KeepFirstDays(season, days);
-    ASSERT_EQ(SimPool_Start(run.workers), run.workers > 1 ? run.workers : 0);
-    if (run.killOne) {
-      ASSERT_EQ(Process_Kill(SimPool_WorkerPid(1)), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(StartRun(r, days));
     testing::internal::CaptureStderr();
     int posted = Season_QuickSimAll(season, nullptr, nullptr);
     std::string said = testing::internal::GetCapturedStderr();
@@ -286,11 +306,7 @@ TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
     }
     ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
     if (r == 0) continue;
-    for (const char* name : kSeasonFiles) {
-      std::vector<unsigned char> x = ReadFile(out[0].path() + "/" + name);
-      std::vector<unsigned char> y = ReadFile(out[r].path() + "/" + name);
-      EXPECT_TRUE(x == y) << name << " differs";
-    }
+    ExpectSameSeasonFiles(out[0], out[r]);
     EXPECT_FALSE(ReadFile(out[r].path() + "/Stats.vr").empty());
   }
 }
@@ -332,8 +348,7 @@ TEST_F(SeasonSim, AStoppedRunLeavesTheSameSeasonWhateverTheWorkers) {
     ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
   }
   EXPECT_EQ(rotations[0], rotations[1]);
-  for (const char* name : kSeasonFiles)
-    EXPECT_TRUE(ReadFile(out[0].path() + "/" + name) == ReadFile(out[1].path() + "/" + name)) << name << " differs";
+  ExpectSameSeasonFiles(out[0], out[1]);
 }
 
 // The end of the season: the clubs get their rookies and the next year
@@ -373,4 +388,97 @@ TEST_F(SeasonSim, AClubWithAHoleInItsLineupsOrRotationIsReorganised) {
   // Bad clubs are left alone.
   EXPECT_EQ(Season_CheckLineups(season, -1, season->numTeams), 0);
   EXPECT_EQ(Season_CheckLineups(nullptr, 0, 1), 0);
+}
+
+// A game the step limit stops is no result: it is counted and described,
+// its slot stays unplayed, the standings and the season's lines do not move
+// and no game line is left behind.
+TEST_F(SeasonSim, AGameStoppedByTheStepLimitIsCountedAndNotPosted) {
+  ScheduleGame* slot = nullptr;
+  for (int d = 0; d < SEASON_DAYS && slot == nullptr; d++) {
+    for (ScheduleGame& g : season->schedule[d]) {
+      if (IsGame(g)) {
+        slot = &g;
+        break;
+      }
+    }
+  }
+  ASSERT_NE(slot, nullptr);
+  const ScheduleGame before = *slot;
+  Sim_ClearStoppedGames();
+  Sim_SetStepLimit(3000);  // a few innings at most
+  int posted = Season_QuickSimGame(season, slot, 0);
+  Sim_SetStepLimit(0);
+  EXPECT_EQ(posted, 0);
+  ASSERT_EQ(Sim_StoppedGames(), 1);
+  EXPECT_NE(std::string(Sim_StoppedGameWhere(0)).find("inning"), std::string::npos) << Sim_StoppedGameWhere(0);
+  EXPECT_EQ(slot->homeRuns, before.homeRuns);
+  EXPECT_EQ(slot->visitorRuns, before.visitorRuns);
+  for (int c = 0; c < season->numTeams; c++) {
+    EXPECT_EQ(season->teams[c].wins, 0);
+    EXPECT_EQ(season->teams[c].losses, 0);
+  }
+  for (const TeamGame& team : g_Game->teams) {
+    for (const PlayerRecord& p : team.roster) {
+      if (p.playerId < 0) continue;
+      BattingTotals game{}, year{};
+      StatsDB_SumBatting(&game, p.playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
+      StatsDB_SumBatting(&year, p.playerId, STATS_PLAYERS, STATS_SPLIT_ANY, season->iYear, 0);
+      EXPECT_EQ(game.v[BAT_AB] + game.v[BAT_BB], 0.0f) << "player " << p.playerId;
+      EXPECT_EQ(year.v[BAT_AB] + year.v[BAT_BB], 0.0f) << "player " << p.playerId;
+    }
+  }
+  Sim_ClearStoppedGames();
+}
+
+// A game the step limit stops, on a worker or here, is no result wherever
+// it was played: counted with where it stood, reported, not posted, its
+// lines dropped, and the season goes on without it; the stopped games and
+// the season they leave are the same whatever the workers.
+TEST_F(SeasonSim, GamesStoppedByTheStepLimitAreTheSameWhateverTheWorkers) {
+  TempDir out[3];
+  int stopped[3] = {0, 0, 0};
+  std::vector<std::string> where[3];
+  for (int r = 0; r < 3; r++) {
+    const WorkerRun& run = kWorkerRuns[r];
+    SCOPED_TRACE(run.name);
+    ASSERT_NO_FATAL_FAILURE(StartRun(r, 1));
+    int games = 0;
+    for (const ScheduleGame& g : season->schedule[0]) games += IsGame(g) ? 1 : 0;
+    ASSERT_GT(games, 0);
+    Sim_ClearStoppedGames();
+    // Set after the workers were forked: they play to it all the same.
+    Sim_SetStepLimit(3000);
+    testing::internal::CaptureStderr();
+    int posted = Season_QuickSimAll(season, nullptr, nullptr);
+    std::string said = testing::internal::GetCapturedStderr();
+    Sim_SetStepLimit(0);
+    SimPool_Stop();
+    EXPECT_EQ(posted, 0);
+    stopped[r] = Sim_StoppedGames();
+    EXPECT_GE(stopped[r], games) << "the day's games, then the playoff games tried";
+    for (int i = 0; i < stopped[r] && i < SIM_STOPPED_KEPT; i++) {
+      where[r].push_back(Sim_StoppedGameWhere(i));
+      EXPECT_NE(where[r].back().find("inning"), std::string::npos) << where[r].back();
+    }
+    EXPECT_NE(said.find("was stopped by the step limit; it is not posted"), std::string::npos) << said;
+    for (const ScheduleGame& g : season->schedule[0]) {
+      if (!IsGame(g)) continue;
+      EXPECT_EQ(g.homeRuns, g.visitorRuns) << "the slot stays unplayed";
+    }
+    for (int c = 0; c < season->numTeams; c++) {
+      EXPECT_EQ(season->teams[c].wins + season->teams[c].losses, 0) << "club " << c;
+    }
+    for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season)) {
+      BattingTotals game{};
+      StatsDB_SumBatting(&game, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
+      EXPECT_EQ(game.v[BAT_AB] + game.v[BAT_BB], 0.0f) << "player " << p->playerId;
+    }
+    ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
+    Sim_ClearStoppedGames();
+    if (r == 0) continue;
+    EXPECT_EQ(stopped[r], stopped[0]);
+    EXPECT_EQ(where[r], where[0]);
+    ExpectSameSeasonFiles(out[0], out[r]);
+  }
 }

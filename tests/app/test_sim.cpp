@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "ai/runner.h"
 #include "league/sim.h"
@@ -365,3 +367,43 @@ TEST_F(SimGames, AGameWithFilesLeavesItsThreeFiles) {
 }
 
 }  // namespace
+
+// The exhibitions of a run without named clubs: the pairings follow the seed
+// (the same seed the same pairings, another seed others), cover the league
+// and never set a club against itself.
+TEST(SimPairings, FollowTheSeedAndVary) {
+  const int teams = 30, games = 60;
+  struct Case {
+    long seedA, seedB;
+  };
+  const Case cases[] = {{1, 2}, {7, 8}, {2147483646L, 12345}};
+  for (const Case& c : cases) {
+    std::set<std::pair<int, int>> pairs;
+    std::set<int> clubs;
+    int same = 0;
+    for (int n = 0; n < games; ++n) {
+      int h = -1, v = -1, h2 = -1, v2 = -1, hb = -1, vb = -1;
+      Sim_ExhibitionPairing(c.seedA, n, teams, &h, &v);
+      Sim_ExhibitionPairing(c.seedA, n, teams, &h2, &v2);
+      Sim_ExhibitionPairing(c.seedB, n, teams, &hb, &vb);
+      EXPECT_EQ(h, h2);
+      EXPECT_EQ(v, v2);
+      ASSERT_GE(h, 0);
+      ASSERT_LT(h, teams);
+      ASSERT_GE(v, 0);
+      ASSERT_LT(v, teams);
+      EXPECT_NE(h, v);
+      pairs.insert({h, v});
+      clubs.insert(h);
+      clubs.insert(v);
+      same += h == hb && v == vb ? 1 : 0;
+    }
+    EXPECT_GE(pairs.size(), 50u) << "seed " << c.seedA;
+    EXPECT_GE(clubs.size(), 25u) << "seed " << c.seedA;
+    EXPECT_LE(same, 3) << "seeds " << c.seedA << " and " << c.seedB;
+  }
+  int h = 5, v = 5;
+  Sim_ExhibitionPairing(3, 0, 1, &h, &v);
+  EXPECT_EQ(h, 0);
+  EXPECT_EQ(v, 0);
+}

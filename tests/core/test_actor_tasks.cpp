@@ -85,7 +85,6 @@ TEST_F(ActorTasksTest, ParseLineReadsTheFieldsOfTheExamples) {
       {"Run pingpong PRun 1 1 extra 7", 3, 2, 1.0f, 1},  // fields past the fifth ignored
       {"Run Previous prun", 5, 0, 1.0f, 0},       // names compare case-sensitively
       {"Run O Nowhere 2", 0, 0, 2.0f, 0},         // unknown animation: 0
-      {"Run O PRun 1.25x", 0, 2, 1.25f, 0},       // a leading number is read as such
   };
   for (const Case& c : cases) {
     ActorTask record = {};
@@ -153,6 +152,8 @@ TEST_F(ActorTasksTest, MalformedNumbersKeepTheirDefaultsWithATrace) {
   } cases[] = {
       {"T O PRun fast 1", 1.0f, 1},  {"T O PRun inf 1", 1.0f, 1}, {"T O PRun nan", 1.0f, 0},
       {"T O PRun 1e30", 1.0f, 0},    {"T O PRun 0.5 yes", 0.5f, 0}, {"T O PRun - -", 1.0f, 0},
+      // a damaged byte after the digits makes the field no number
+      {"T O PRun 1.25x", 1.0f, 0},   {"T O PRun 2\x01 1", 1.0f, 1}, {"T O PRun 0.5 1\x7f", 0.5f, 0},
   };
   for (const Case& c : cases) {
     trace_.clear();

@@ -298,10 +298,15 @@ TEST_F(AnimModels, RootPositionAcrossTheFrames) {
   } cases[] = {
       {0, 0, 0, 0},
       {26, 10 * 26.0f / 53, 20 * 26.0f / 53, 40 * 26.0f / 53},
+      {1, 10 / 53.0f, 20 / 53.0f, 40 / 53.0f},
       {53, 10, 20, 40},
+      {54, 10 + 20 / 53.0f, 20 + 30 / 53.0f, 40 + 60 / 53.0f},  // just past a key: the next segment
       {80, 10 + 20 * w, 20 + 30 * w, 40 + 60 * w},
+      {105, 10 + 20 * 52 / 53.0f, 20 + 30 * 52 / 53.0f, 40 + 60 * 52 / 53.0f},
       {106, 30, 50, 100},
+      {107, 30, 50, 100},
       {5000, 30, 50, 100},  // beyond the last key: the last key holds
+      {INT32_MAX, 30, 50, 100},
       {-7, 0, 0, 0},        // before the first key: the first key
   };
   for (const Case& c : cases) {
@@ -486,6 +491,7 @@ TEST_F(AnimFiles, FreeingAnAnimationEmptiesTheModelsThatHoldIt) {
 }
 
 TEST(AnimModelPool, FullPoolAnswersNone) {
+  Anim_DestroyAllModels();  // the pool as a fresh program has it, whatever ran before
   std::vector<int32_t> made;
   for (int i = 0; i < ANIM_MAX_MODELS; ++i) made.push_back(Anim_CreateModel());
   for (int32_t h : made) EXPECT_NE(h, -1);

@@ -380,6 +380,35 @@ TEST_F(BallFlightTest, FlyLeavingTheParkFoulIsFoul) {
   EXPECT_EQ(g_Ball.deadReason, BALL_DEAD_FOUL);
 }
 
+// Fair or foul off the wall is judged where the ball struck it, whatever
+// side of the line the bounce sets it back on: straight out beside either
+// foul line, low enough to miss the poles, a few feet either side.
+TEST_F(BallFlightTest, BallOffTheWallIsJudgedWhereItStruck) {
+  struct Case { float heading, side; int foul; };
+  const Case cases[] = {
+      {0.0f, -4.0f, 1}, {0.0f, -2.5f, 1}, {0.0f, -6.0f, 1}, {0.0f, 1.0f, 0}, {0.0f, 3.0f, 0},
+      {90.0f, -4.0f, 1}, {90.0f, -2.5f, 1}, {90.0f, -6.0f, 1}, {90.0f, 1.0f, 0}, {90.0f, 3.0f, 0},
+  };
+  for (const Case& c : cases) {
+    Vec3 wall;
+    Ballpark_FencePoint(c.heading, &wall);
+    float along = c.heading == 0.0f ? wall.z : wall.x;
+    // Out along the line at `side` feet from it (negative: foul ground).
+    auto at = [&](float d) {
+      return c.heading == 0.0f ? Vec3{c.side, 4.0f, d} : Vec3{d, 4.0f, c.side};
+    };
+    Vec3 out = at(along + 3.0f);
+    Launch(out, c.heading == 0.0f ? Vec3{0, -5, 90} : Vec3{90, -5, 0});
+    g_Ball.previousPosition = at(along - 3.0f);
+    g_Ball.foulBall = 0;
+    g_Ball.deadReason = 0;
+    ASSERT_EQ(Ballpark_WallCross(out.x, out.y, out.z), 0) << c.heading << " " << c.side;
+    Ball_HitWall();
+    EXPECT_EQ(g_Ball.foulBall, c.foul) << c.heading << " " << c.side << " back at " << g_Ball.position.x << ","
+                                       << g_Ball.position.z;
+  }
+}
+
 TEST_F(BallFlightTest, BallOffTheWallComesBackIntoPlay) {
   float fence = Ballpark_FenceDistance(45.0f);
   float in = (fence - 2.0f) / std::sqrt(2.0f), out = (fence + 1.0f) / std::sqrt(2.0f);

@@ -9,6 +9,8 @@
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
+#include "core/flow.h"
+#include "league/game_log.h"
 #include "core/ball_throw.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
@@ -43,6 +45,7 @@ class BallThrowTest : public ::testing::Test {
     Runner_ResetAll();
     Actor_ResetTaskMachine();
     Event_Reset();
+    GameLog_Discard();  // no event log of an earlier test's game
     Tuning_SetDefaults(&g_Tuning[0], TUNING_PRO);
     Tuning_SetDefaults(&g_Tuning[1], TUNING_PRO);
     Fielder_SetCoverFielder(-1);
@@ -50,6 +53,7 @@ class BallThrowTest : public ::testing::Test {
     g_Clock.gameTime = 10.0f;
     g_Clock.frameStep = 1.0f / 30.0f;
     Random_SetSeed(RANDOM_GAME, 4242);
+    g_Flow.pitcherThrowsLeft = 0;  // a right-handed pitcher, whatever ran before
     for (int i = 0; i < 9; i++) {
       players_[i] = PlayerRecord{};
       players_[i].throws = 1;
@@ -479,15 +483,21 @@ TEST_F(BallThrowTest, ThrowingErrorRateFollowsTheRating) {
   RunnerOn(0, 0);
   Put(6, 0.0f, 250.0f);
   players_[6].gameDefense[1] = 0.25f;
-  g_Ball.holder = 6;
-  int errors = 0;
-  for (int i = 0; i < 400; i++) {
-    g_Ball.errorKind = 0;
-    Ball_ThrowTo(Vec3{0.0f, 0.0f, 90.0f});
-    errors += g_Ball.badThrow;
+  // The rate is judged on several seeds, each set here.
+  for (int32_t seed : {4242, 17, 31337}) {
+    SCOPED_TRACE(seed);
+    Random_SetSeed(RANDOM_GAME, seed);
+    g_Ball.holder = 6;
+    int errors = 0;
+    for (int i = 0; i < 400; i++) {
+      g_Ball.errorKind = 0;
+      g_Ball.holder = 6;
+      Ball_ThrowTo(Vec3{0.0f, 0.0f, 90.0f});
+      errors += g_Ball.badThrow;
+    }
+    EXPECT_GT(errors, 140);
+    EXPECT_LT(errors, 260);
   }
-  EXPECT_GT(errors, 140);
-  EXPECT_LT(errors, 260);
 }
 
 TEST_F(BallThrowTest, NoThrowingErrorWhenRuledOut) {

@@ -21,6 +21,14 @@ class BatterCpuTest : public BatterTest {
     g_PitchInput.targetX = 0.0f;
     g_PitchInput.targetHeight = 3.0f;
   }
+  // A new at-bat up to the pitcher's set: PreAtBat, Menus, then PrePitch.
+  void ToPrePitch() {
+    Enter(PS_PRE_AT_BAT);
+    StepOnce();
+    Enter(PS_MENUS);
+    StepOnce();
+    Enter(PS_PRE_PITCH);
+  }
   void Decide(int swing, int willSwing) {
     g_PBSwing.cpuSwingDecision = swing;
     g_PBSwing.cpuWillSwing = willSwing;
@@ -262,11 +270,7 @@ TEST_F(BatterCpuTest, PlannedCheckSwingIsChecked) {
 
 TEST_F(BatterCpuTest, SacrificeShownThenPulledBackOnATake) {
   Manager_SetOffensePlay(PLAY_SACRIFICE_BUNT);
-  Enter(PS_PRE_AT_BAT);
-  StepOnce();
-  Enter(PS_MENUS);
-  StepOnce();
-  Enter(PS_PRE_PITCH);
+  ToPrePitch();
   Ready();
   Decide(0, 0);
   StepOnce();
@@ -283,13 +287,32 @@ TEST_F(BatterCpuTest, SacrificeShownThenPulledBackOnATake) {
   EXPECT_EQ(Actor_GetAnimReverse(ACTOR_BATTER), 1);
 }
 
+// A batter still settling into his stance (tasks 1-5) cannot square around
+// yet; the computer keeps pressing until he does, so the called bunt is
+// shown and the offer is a bunt.
+TEST_F(BatterCpuTest, SacrificeSquaresAroundOnceTheStanceIsTaken) {
+  Manager_SetOffensePlay(PLAY_SACRIFICE_BUNT);
+  ToPrePitch();
+  Decide(0, 0);
+  for (int task = 1; task <= 5; ++task) {
+    Actor_SetTask(ACTOR_BATTER, task);
+    g_Actors[ACTOR_BATTER].nextTask = task;
+    StepOnce();
+    EXPECT_EQ(g_Batter.bunting, 0) << "task " << task;
+  }
+  Ready();
+  StepOnce();
+  EXPECT_EQ(g_Batter.bunting, 1);
+  EXPECT_EQ(Batter_LastSwingWasBunt(), 1);
+  // Squared: held, no longer pressed.
+  VirtualPad* pad = Batter_CpuPad();
+  EXPECT_EQ(pad->pressed, 0u);
+  EXPECT_NE(pad->held, 0u);
+}
+
 TEST_F(BatterCpuTest, SqueezeSquaresAroundOnlyAfterTheRelease) {
   Manager_SetOffensePlay(PLAY_SQUEEZE);
-  Enter(PS_PRE_AT_BAT);
-  StepOnce();
-  Enter(PS_MENUS);
-  StepOnce();
-  Enter(PS_PRE_PITCH);
+  ToPrePitch();
   Ready();
   Decide(1, 1);
   Steps(3);

@@ -177,24 +177,29 @@ TEST_F(ModelTest, DrawnPlateAppearancesFollowTheFormulas) {
   pitcher->pitcherGroundBallRate = 0.60f;
   Expected e = ExpectedChances(batter, pitcher);
 
-  std::map<int, int> n;
-  const int draws = 200000;
-  for (int i = 0; i < draws; ++i) n[PB_DrawAtBatResult(batter, pitcher, nullptr)]++;
-  for (const auto& kv : n) {
-    int code = kv.first;
-    EXPECT_TRUE(code == 0 || code == 1 || code == 19 || (code >= 3 && code <= 9)) << code;
+  // Each rate is judged on several seeds, each set here.
+  for (int32_t seed : {20240611, 7, 90210}) {
+    SCOPED_TRACE(seed);
+    Random_SetSeed(RANDOM_GAME, seed);
+    std::map<int, int> n;
+    const int draws = 200000;
+    for (int i = 0; i < draws; ++i) n[PB_DrawAtBatResult(batter, pitcher, nullptr)]++;
+    for (const auto& kv : n) {
+      int code = kv.first;
+      EXPECT_TRUE(code == 0 || code == 1 || code == 19 || (code >= 3 && code <= 9)) << code;
+    }
+    ExpectRate(n[1] + n[19], draws, e.walk, "walks and hit batters");
+    ExpectRate(n[19], draws, e.walk * 0.1, "hit batters");
+    ExpectRate(n[0], draws, e.strikeout, "strikeouts");
+    int hits = n[3] + n[4] + n[5] + n[6];
+    ExpectRate(hits, draws, e.hit, "hits");
+    ExpectRate(n[6], hits, e.hr, "home runs among hits");
+    ExpectRate(n[5], hits, e.triple, "triples among hits");
+    ExpectRate(n[4], hits, e.dbl, "doubles among hits");
+    int outs = n[7] + n[8] + n[9];
+    ExpectRate(n[8], outs, e.ground, "ground outs among outs in play");
+    ExpectRate(n[9], n[7] + n[9], 0.15, "second kind among air outs");
   }
-  ExpectRate(n[1] + n[19], draws, e.walk, "walks and hit batters");
-  ExpectRate(n[19], draws, e.walk * 0.1, "hit batters");
-  ExpectRate(n[0], draws, e.strikeout, "strikeouts");
-  int hits = n[3] + n[4] + n[5] + n[6];
-  ExpectRate(hits, draws, e.hit, "hits");
-  ExpectRate(n[6], hits, e.hr, "home runs among hits");
-  ExpectRate(n[5], hits, e.triple, "triples among hits");
-  ExpectRate(n[4], hits, e.dbl, "doubles among hits");
-  int outs = n[7] + n[8] + n[9];
-  ExpectRate(n[8], outs, e.ground, "ground outs among outs in play");
-  ExpectRate(n[9], n[7] + n[9], 0.15, "second kind among air outs");
 }
 
 TEST_F(ModelTest, DrawnPlateAppearancesFollowThePark) {

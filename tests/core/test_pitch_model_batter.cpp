@@ -160,7 +160,7 @@ TEST_F(CpuBatterTest, PlannedPitchesArePlayedAsPlanned) {
   g_AtBatPlan.outcomes[3] = PLAN_IN_PLAY;
   g_AtBatPlan.currentPitch = 0;
   g_AtBatPlan.lastPitch = 3;
-  if (!PB_PlanActive()) GTEST_SKIP() << "the at-bat plan is not followed yet";
+  ASSERT_TRUE(PB_PlanActive()) << "a plan of pitches left with precomputed at-bats on is followed";
   struct Step {
     int swing, result;
   } steps[] = {{0, 0}, {1, 0}, {1, PR_FOUL}, {1, PR_DOUBLE}};
@@ -179,7 +179,7 @@ TEST_F(CpuBatterTest, PlannedHitBatterIsTakenNotSwungAt) {
   g_AtBatPlan.outcomes[0] = PLAN_IN_PLAY;
   g_AtBatPlan.currentPitch = 0;
   g_AtBatPlan.lastPitch = 0;
-  if (!PB_PlanActive()) GTEST_SKIP() << "the at-bat plan is not followed yet";
+  ASSERT_TRUE(PB_PlanActive()) << "a plan of pitches left with precomputed at-bats on is followed";
   // The pitcher aims at the batter and the error cannot take the pitch away.
   int type = 0;
   int code = PB_TargetPitch(&type);

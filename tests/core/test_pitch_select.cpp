@@ -237,18 +237,23 @@ TEST_F(ModelTest, PitchMixFollowsShares) {
   pitcher->pitchSlots[0].share = 0.5f;
   pitcher->pitchSlots[1] = pitcher->pitchSlots[0];
   pitcher->pitchSlots[1].pitchType = PITCH_SLIDER;
-  Reset();
-  int sliders = 0;
-  const int n = 4000;
-  for (int i = 0; i < n; ++i) {
-    int type = 0;
-    PB_TargetPitch(&type);
-    ASSERT_TRUE(type == PITCH_FASTBALL || type == PITCH_SLIDER);
-    EXPECT_EQ(g_PitchModel.slot, type == PITCH_SLIDER ? 1 : 0);
-    sliders += type == PITCH_SLIDER;
+  // The share is judged on several seeds, each set here.
+  for (int32_t seed : {20240611, 5, 777}) {
+    SCOPED_TRACE(seed);
+    Random_SetSeed(RANDOM_GAME, seed);
+    Reset();
+    int sliders = 0;
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+      int type = 0;
+      PB_TargetPitch(&type);
+      ASSERT_TRUE(type == PITCH_FASTBALL || type == PITCH_SLIDER);
+      EXPECT_EQ(g_PitchModel.slot, type == PITCH_SLIDER ? 1 : 0);
+      sliders += type == PITCH_SLIDER;
+    }
+    // r = u - (s - 0.5) / 2 with s = 0.578 at 0-0: the slider needs r > 0.5001.
+    EXPECT_NEAR(sliders / (double)n, 1.0 - (0.5001 + 0.039), 0.03);
   }
-  // r = u - (s - 0.5) / 2 with s = 0.578 at 0-0: the slider needs r > 0.5001.
-  EXPECT_NEAR(sliders / (double)n, 1.0 - (0.5001 + 0.039), 0.03);
 
   // One slot of share 1 always throws it.
   pitcher->pitchSlots[0].pitchType = PITCH_CURVE;

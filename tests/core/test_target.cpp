@@ -169,13 +169,31 @@ TEST_F(TargetTest, SolveLaunchReachesTheTargetAndFillsTheSummary) {
   }
 }
 
+// The flight adds the park's drift to the ball's ground speed on every step
+// in the air: a solved launch allows for it and still comes down on the point
+// aimed at, in any wind.
+TEST_F(TargetTest, SolvedLaunchReachesItsTargetInTheWind) {
+  const struct {
+    float driftX, driftZ;
+  } winds[] = {{3.0f, -2.0f}, {-6.0f, 9.0f}, {12.0f, 12.0f}, {0.0f, 0.0f}};
+  for (const auto& w : winds) {
+    SCOPED_TRACE(testing::Message() << "drift " << w.driftX << "," << w.driftZ);
+    g_Park.driftX = w.driftX;
+    g_Park.driftZ = w.driftZ;
+    g_Ball.position = {0.0f, 3.0f, 0.0f};
+    Vec3 v = {};
+    Target_SolveLaunch(100, 0, 200, 4.0f, &v);
+    EXPECT_NEAR((v.x + w.driftX) * 4.0f, 100.0f, 0.01f);
+    EXPECT_NEAR((v.z + w.driftZ) * 4.0f, 200.0f, 0.01f);
+    EXPECT_NEAR(g_Launch.landingX, 100.0f, 0.01f);
+    EXPECT_NEAR(g_Launch.landingZ, 200.0f, 0.01f);
+  }
+}
+
 TEST_F(TargetTest, SummaryLandingCarriesTheWindDrift) {
   g_Park.driftX = 3.0f;
   g_Park.driftZ = -2.0f;
   Vec3 v = {};
-  Target_SolveLaunch(100, 0, 200, 4.0f, &v);
-  EXPECT_NEAR(g_Launch.landingX, 100 + 4.0f * 3.0f, 0.01f);
-  EXPECT_NEAR(g_Launch.landingZ, 200 - 4.0f * 2.0f, 0.01f);
 
   // By speed: from the ball's position, drift over 2 vy / 32.2.
   g_Ball.position = {1.0f, 0.0f, 2.0f};

@@ -34,6 +34,24 @@ const char* const kSetFiles[] = {"SeasonFile.vr", "Players.vr", "Stats.vr",     
 
 bool IsPitcher(const PlayerRecord* p) { return p->position == POS_P; }
 
+// The league's sacrifices per plate appearance, kept out of the at-bats.
+double SacrificeRate() {
+  return kRosterKitLeagueRates[KIT_RATE_SACRIFICE_HIT] + kRosterKitLeagueRates[KIT_RATE_SACRIFICE_FLY];
+}
+
+// A profile's plate appearances: at-bats, walks, hit batters and sacrifices.
+double ProfilePa(const float* b) { return (b[BAT_AB] + b[BAT_BB] + b[BAT_HBP]) / (1.0 - SacrificeRate()); }
+
+// The average and on-base rates the at-bat model reads from a profile: its
+// appearances are walks (hit batters among them) and at-bats with the
+// sacrifices among the outs.
+void ModelRates(const float* b, double* avg, double* obp) {
+  double pa = ProfilePa(b);
+  double walks = b[BAT_BB] + b[BAT_HBP];
+  *avg = b[BAT_H] / (pa - walks);
+  *obp = (b[BAT_H] + walks) / pa;
+}
+
 // The kit's roster sets, written once for the whole suite into a scratch
 // folder; each test loads what it needs from there, as the game does, with
 // the folder current and no search directories.
@@ -221,8 +239,8 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
       }
       // Hand splits: the model weighs them by how often each hand is faced.
       const float* b = p->battingProfile;
-      double avg = b[BAT_H] / b[BAT_AB];
-      double obp = (b[BAT_H] + b[BAT_BB]) / (b[BAT_AB] + b[BAT_BB]);
+      double avg, obp;
+      ModelRates(b, &avg, &obp);
       double w0 = kRosterKitLeftPitcherShare;
       EXPECT_NEAR(w0 * p->batVsHand[0] + (1 - w0) * p->batVsHand[1], avg, 0.002);
       EXPECT_NEAR(w0 * p->obpVsHand[0] + (1 - w0) * p->obpVsHand[1], obp, 0.002);
@@ -275,7 +293,9 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
       }
       EXPECT_NEAR(shares, 1.0, 1e-5);
       const float* q = p->pitchingProfile;
-      EXPECT_NEAR(mixAvg, q[BAT_H] / q[BAT_AB], 0.002);
+      double allowedAvg, allowedObp;
+      ModelRates(q, &allowedAvg, &allowedObp);
+      EXPECT_NEAR(mixAvg, allowedAvg, 0.002);
 
       if (IsPitcher(p)) {
         EXPECT_GE(count, 2);
@@ -322,24 +342,38 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
 }
 
 // The plate-appearance weighted rates of each league's major-league hitters,
-// and the batters-faced weighted rates its pitchers allow, are the at-bat
-// model's league rates, with a real spread between players.
+// and the batters-faced weighted rates its pitchers allow, are the kit's
+// league rates, with a real spread between players: the at-bat model's
+// (walks and hit batters together), a tenth of the walks as hit batters,
+// and for the hitters the steals and times caught.
 TEST_F(RosterKit, LeagueRatesAverageTheAtBatModel) {
-  const int counts[6] = {BAT_BB, BAT_K, BAT_H, BAT_2B, BAT_3B, BAT_HR};
+  struct Rate {
+    int rate;
+    int field, also;  // profile counts summed (also -1 none)
+    bool hittersOnly;
+  };
+  const Rate rates[] = {
+      {KIT_RATE_WALK, BAT_BB, BAT_HBP, false},   {KIT_RATE_STRIKEOUT, BAT_K, -1, false},
+      {KIT_RATE_HIT, BAT_H, -1, false},          {KIT_RATE_DOUBLE, BAT_2B, -1, false},
+      {KIT_RATE_TRIPLE, BAT_3B, -1, false},      {KIT_RATE_HOME_RUN, BAT_HR, -1, false},
+      {KIT_RATE_HIT_BY_PITCH, BAT_HBP, -1, false}, {KIT_RATE_STOLEN_BASE, BAT_SB, -1, true},
+      {KIT_RATE_CAUGHT_STEALING, BAT_CS, -1, true},
+  };
+  const int n = sizeof rates / sizeof rates[0];
   for (int set = 0; set < 2; ++set) {
     Season* s = Load(set);
     for (int league = 0; league < 2; ++league) {
       for (int pitchers = 0; pitchers < 2; ++pitchers) {
         SCOPED_TRACE("set " + std::to_string(set) + " league " + std::to_string(league) + " pitchers " +
                      std::to_string(pitchers));
-        double sum[6] = {}, ground = 0.0, weight = 0.0;
+        double sum[n] = {}, ground = 0.0, weight = 0.0;
         double lowAvg = 1.0, highAvg = 0.0;
         for (PlayerRecord* p = Season_FirstPlayer(s); p != nullptr; p = Season_NextPlayer(s)) {
           if (p->level != 0 || ScheduleKit_ClubLeague(p->teamIndex) != league) continue;
           if (IsPitcher(p) != (pitchers == 1)) continue;
           const float* b = pitchers ? p->pitchingProfile : p->battingProfile;
-          double pa = b[BAT_AB] + b[BAT_BB];
-          for (int r = 0; r < 6; ++r) sum[r] += b[counts[r]];
+          double pa = ProfilePa(b);
+          for (int r = 0; r < n; ++r) sum[r] += b[rates[r].field] + (rates[r].also >= 0 ? b[rates[r].also] : 0.0f);
           ground += (pitchers ? p->pitcherGroundBallRate : p->groundBallRate) * pa;
           weight += pa;
           double avg = b[BAT_H] / b[BAT_AB];
@@ -348,8 +382,10 @@ TEST_F(RosterKit, LeagueRatesAverageTheAtBatModel) {
           highAvg = std::max(highAvg, avg);
         }
         ASSERT_GT(weight, 0.0);
-        for (int r = 0; r < 6; ++r) {
-          EXPECT_NEAR(sum[r] / weight, kRosterKitLeagueRates[r], kRosterKitLeagueRates[r] * 0.03) << r;
+        for (int r = 0; r < n; ++r) {
+          if (rates[r].hittersOnly && pitchers) continue;
+          double want = kRosterKitLeagueRates[rates[r].rate];
+          EXPECT_NEAR(sum[r] / weight, want, want * 0.03) << rates[r].rate;
         }
         EXPECT_NEAR(ground / weight, kRosterKitLeagueGroundBall, kRosterKitLeagueGroundBall * 0.03);
         EXPECT_GT(highAvg - lowAvg, 0.04);  // stars and fringe players
@@ -437,7 +473,8 @@ TEST_F(RosterKit, LastYearsLinesMatchProfilesAndClubs) {
           BattingTotals t;
           ASSERT_EQ(StatsDB_SumBatting(&t, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0), CAPI_RESULT_OK);
           BattingTotals_Add(&sumBat, &t);
-          double pa = t.v[BAT_AB] + t.v[BAT_BB] + t.v[BAT_HBP];
+          // The lines keep no sacrifices: the league's share of them is added.
+          double pa = (t.v[BAT_AB] + t.v[BAT_BB] + t.v[BAT_HBP]) / (1.0 - SacrificeRate());
           if (p->role == ROLE_STARTER && !(p->position == POS_DH && s->teams[c].usesDH == 0)) {
             EXPECT_GE(pa, 549.0);
             EXPECT_LE(pa, 651.0);

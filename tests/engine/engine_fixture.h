@@ -40,6 +40,12 @@ class EngineTest : public ::testing::Test {
   void Install(const char* built, const std::string& name) {
     std::filesystem::copy_file(built, dir_ / name, std::filesystem::copy_options::overwrite_existing);
   }
+  // Binds the fake software back-end and starts a full texture table.
+  void BindFakeSoftware() {
+    Install(VRNL_fake_sw, "qp_kern_sw.dll");
+    ASSERT_EQ(GFX_LinkDll("qp_kern_sw.dll"), 0);
+    ASSERT_EQ(TEXTURE_Init(TEXTURE_SLOTS), 0);
+  }
   static int Record(const char* text, const char* caption, int, void* user) {
     static_cast<EngineTest*>(user)->boxes_.push_back(std::string(caption) + "|" + text);
     return MSGBOX_ANSWER_OK;

@@ -14,9 +14,7 @@ class TextureTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Install(VRNL_fake_sw, "qp_kern_sw.dll");
-    ASSERT_EQ(GFX_LinkDll("qp_kern_sw.dll"), 0);
-    ASSERT_EQ(TEXTURE_Init(TEXTURE_SLOTS), 0);
+    BindFakeSoftware();
   }
   void* Fake(const char* name) { return Drivers_Get()->gfx->FindEntry(g_BackEnd.module, name); }
   void SetFlags(uint32_t flags) { reinterpret_cast<void (*)(uint32_t)>(Fake("FakeBackend_SetFlags"))(flags); }

@@ -29,3 +29,5 @@ seed fuzz_keyframes "$kit"/Art/Animations/*.anm
 seed fuzz_rookie_models "$kit/Stats/Batter Max Ability.csv" "$kit/Stats/Pitcher Max Ability.csv"
 seed fuzz_rookie_names "$kit/Stats/Names.txt"
 seed fuzz_derby_best "$kit/hrbest.bin"
+seed fuzz_dsc "$kit"/Art/Overlays/*.dsc
+seed fuzz_lettering "$kit"/Art/Animations/Uniforms/*.bmp

@@ -74,9 +74,10 @@ TEST_F(BoxScoreTest, ExtraInningsTitleAndTheVisitorsX) {
   ASSERT_EQ(1, Game_IsOver());
   std::string box = Written();
   EXPECT_EQ(0u, box.find("FINAL IN 11       "));
-  EXPECT_NE(std::string::npos, box.find(" 1 2 3  4 5 6  7 8 9 1011    R  H  E\n\n"));
+  // Two-digit innings get a column of three, so their headers stay apart.
+  EXPECT_NE(std::string::npos, box.find(" 1 2 3  4 5 6  7 8 9  10 11    R  H  E\n\n"));
   char visitors[80];
-  std::snprintf(visitors, sizeof visitors, "%-18s 0 0 0  0 0 0  0 0 0  0 1    1  1  0\n", g_ClubNameTable[7]);
+  std::snprintf(visitors, sizeof visitors, "%-18s 0 0 0  0 0 0  0 0 0   0  1    1  1  0\n", g_ClubNameTable[7]);
   EXPECT_NE(std::string::npos, box.find(visitors));
   EXPECT_EQ(std::string::npos, box.find("winning run scored"));
 }
@@ -103,7 +104,7 @@ TEST_F(BoxScoreTest, LineScoreStopsAtTheLastStoredInning) {
   g->teams[1].runsByInning[TEAM_INNINGS - 1] = 2;
   std::string box = Written();
   EXPECT_EQ(0u, box.find("IN PROGRESS       "));
-  EXPECT_NE(std::string::npos, box.find("313233 343536     R  H  E"));
+  EXPECT_NE(std::string::npos, box.find(" 31 32 33  34 35 36     R  H  E"));
   EXPECT_EQ(std::string::npos, box.find(" 37"));
 }
 
@@ -139,6 +140,36 @@ TEST_F(BoxScoreTest, BattingAndPitchingTablesAndNotes) {
   EXPECT_NE(std::string::npos, box.find("Pitches-Strikes:  Home0 2-2; Home9 3-3; Away0 0-0.  "));
 }
 
+// Two pitchers of one surname are told apart by the initial of the given
+// name, in the table and in the notes; a surname of his own prints alone.
+TEST_F(BoxScoreTest, PitchersOfOneSurnameGetTheirInitials) {
+  PlayerRecord* starter = &g->fieldingTeam->roster[0];
+  PlayerRecord* reliever = &g->fieldingTeam->roster[9];
+  std::snprintf(starter->lastName, sizeof starter->lastName, "%s", "Moreau");
+  std::snprintf(starter->firstName, sizeof starter->firstName, "%s", "Jules");
+  std::snprintf(reliever->lastName, sizeof reliever->lastName, "%s", "Moreau");
+  std::snprintf(reliever->firstName, sizeof reliever->firstName, "%s", "Paul");
+  g->runnerOn1 = nullptr;
+  Hit(2);
+  Hit(2);
+  g->fieldingTeam->currentPitcher = reliever;
+  starter->playedFlag = PLAYED_REMOVED;
+  reliever->playedFlag = PLAYED_IN_GAME;
+  reliever->substitutionOrder = 30;
+  BindFielders();
+  g_Actors[0].player = reliever;
+  StrikeOut();
+  std::string box = Written();
+  char row[128];
+  std::snprintf(row, sizeof row, "\n%-26s%-6s  2  1  1  0  0  0 99.99\n", "Moreau, J", "0");
+  EXPECT_NE(std::string::npos, box.find(row)) << box;
+  std::snprintf(row, sizeof row, "\n%-26s%-6s  0  0  0  0  1  0  0.00\n", "Moreau, P", "  1/3");
+  EXPECT_NE(std::string::npos, box.find(row)) << box;
+  EXPECT_NE(std::string::npos, box.find("Moreau, J pitched to 2 batters in the 1st.  ")) << box;
+  EXPECT_NE(std::string::npos, box.find("Pitches-Strikes:  Moreau, J 2-2; Moreau, P 1-1; Away0 0-0.  ")) << box;
+  EXPECT_NE(std::string::npos, box.find("\nAway0 ")) << "the other side's pitcher keeps his plain surname";
+}
+
 TEST_F(BoxScoreTest, InningsPitchedColumn) {
   PlayerRecord* starter = Pitcher();
   PitchingTotals d{};
@@ -172,8 +203,8 @@ TEST_F(BoxScoreTest, DoublesByOneBatterMergeWithSeasonTotalInASeasonGame) {
   EXPECT_NE(std::string::npos, box.find("2B: Away0 2 (6, Home0, Home9).  "));
   EXPECT_NE(std::string::npos, box.find("END\n"));
   EXPECT_NE(std::string::npos, box.find("RBI: Away0 (1).  "));
-  // (3 + 2) hits in (10 + 2) at-bats.
-  EXPECT_NE(std::string::npos, box.find("  2  1  2  1  0  0  0  .416\n"));
+  // (3 + 2) hits in (10 + 2) at-bats: .41667, rounded.
+  EXPECT_NE(std::string::npos, box.find("  2  1  2  1  0  0  0  .417\n"));
   g_SeasonMode.options.words[BOX_SCORE_ARCHIVE_OPTION] = 0;
   mode = LEAGUE_MODE_EXHIBITION;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/pitch_model.h"
 #include "tests/league/test_game_stats_fixture.h"
 
 namespace {
@@ -86,6 +87,30 @@ TEST_F(EarnedTest, HitsAndStealsMoveTheReconstructedRunners) {
   Earned_OnOut(2);
   EXPECT_EQ(0, g_Earned.occupied[2]);
   EXPECT_EQ(1, g_Earned.outs);
+}
+
+// A throw that goes wild before any ball is batted (the pitcher's pickoff,
+// the catcher's throw on a steal, a fielder's pickoff play) is not the
+// batter's result: nothing is traced, his plate appearance stays open and
+// his later single moves the reconstructed runners.
+TEST_F(EarnedTest, AWildThrowBeforeTheBallIsBattedLeavesTheBattersResultToCome) {
+  const int results[] = {PR_NONE, PR_PICKOFF};
+  for (int result : results) {
+    SCOPED_TRACE(result);
+    StartReconstruction(g, 1, 0, 0, 0);
+    g_Earned.active = 0;
+    std::string trace;
+    Debug_SetSink([](const char* t, void* u) { static_cast<std::string*>(u)->append(t); }, &trace);
+    Fielder_SetPlayResult(result);
+    Earned_OnMisplay();
+    Debug_SetSink(nullptr, nullptr);
+    EXPECT_EQ(std::string::npos, trace.find("Earned_Error")) << trace;
+    EXPECT_EQ(1, Earned_IsActive());
+    EXPECT_EQ(0, Earned_IsSettled());
+    Earned_OnSingle();
+    EXPECT_EQ(1, g_Earned.occupied[0]);
+    EXPECT_EQ(1, g_Earned.occupied[1]);
+  }
 }
 
 TEST_F(EarnedTest, UnknownResultIsTracedAndPlaysNothing) {

@@ -355,6 +355,19 @@ TEST_F(GameStatsTest, GoAheadRunMakesThePitchersOfRecord) {
   EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_ER]);
 }
 
+// The loss goes to the pitcher charged with the go-ahead run: a runner an
+// earlier reliever left on base is his, whoever is pitching when he scores.
+TEST_F(GameStatsTest, TheGoAheadRunnerAnEarlierRelieverLeftMakesHimTheLoser) {
+  PlayerRecord* earlier = &g->fieldingTeam->roster[9];
+  earlier->playedFlag = PLAYED_REMOVED;
+  g->runnerOn2 = &g->battingTeam->roster[8];
+  g->respPitcher2 = earlier;
+  Hit(2);
+  EXPECT_EQ(earlier, g_PlayStats.losingPitcher);
+  EXPECT_EQ(1.0f, GamePitching(earlier).v[PIT_R]);
+  EXPECT_EQ(0.0f, GamePitching(Pitcher()).v[PIT_R]);
+}
+
 TEST_F(GameStatsTest, BadSlotsAndMissingRecordDoNothing) {
   GameStats_RecordOut(-1, OUT_KIND_TAGGED);
   GameStats_RecordOut(4, OUT_KIND_TAGGED);

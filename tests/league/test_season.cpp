@@ -205,8 +205,10 @@ void BuildSample(Season* s, int variant, const char* scheduleName) {
     series.startDay = 180 + i;
     series.feeder[0] = i >= 4 ? 2 * (i - 4) : -1;
     series.feeder[1] = i >= 4 ? 2 * (i - 4) + 1 : -1;
-    series.winnerIdx = i < 3 ? (3 * i) % 30 : -1;
-    for (int d = 0; d < 10; d++) series.games[d] = {d < 5 ? i : -1, d < 5 ? i + 8 : -1, d, d + variant};
+    // A finished series was won by its visitors, three games to two.
+    series.winnerIdx = series.status == 0 ? i + 8 : i < 3 ? (3 * i) % 30 : -1;
+    for (int d = 0; d < 10; d++)
+      series.games[d] = {d < 5 ? i : -1, d < 5 ? i + 8 : -1, d + variant * (d % 2), d + variant * ((d + 1) % 2)};
   }
   s->trades = ItemList(2, SEASON_TRADE_ITEM_BYTES, 50 + variant);
   s->news = ItemList(3, SEASON_NEWS_ITEM_BYTES, 70 + variant);
@@ -665,6 +667,51 @@ TEST_F(SeasonFolderTest, DamagedFilesAreRefusedNamingTheFileAndKeepTheSeason) {
   // The repaired folder loads.
   EXPECT_EQ(1, Season_LoadSlot(s.get(), "Bad")) << LoadError_Text();
   EXPECT_STREQ("", LoadError_Text());
+}
+
+// A playoff series field that cannot be, by what it means, even where its
+// value is a plausible number.
+TEST_F(SeasonFolderTest, PlayoffSeriesThatCannotBeAreRefused) {
+  struct Case {
+    const char* reason;
+    void (*spoil)(PlayoffSeries* series);  // series 1 to 7 of the sample
+  };
+  const Case cases[] = {
+      {"series 2: its status is not", [](PlayoffSeries* p) { p[1].status = 3; }},
+      {"series 3: its home and away pattern", [](PlayoffSeries* p) { p[2].homeAwayPattern = -1; }},
+      {"series 1: its first day is outside", [](PlayoffSeries* p) { p[0].startDay = SEASON_DAYS + 2; }},
+      {"series 2: its winner is not a club", [](PlayoffSeries* p) { p[1].winnerIdx = 30; }},
+      {"series 7: a feeder series is not", [](PlayoffSeries* p) { p[6].feeder[1] = 7; }},
+      {"series 5: it is fed by a series that is not an earlier one", [](PlayoffSeries* p) { p[4].feeder[0] = 4; }},
+      {"series 1: a game names a club that is not", [](PlayoffSeries* p) { p[0].games[2].visitors = 30; }},
+      {"series 1: a game's score", [](PlayoffSeries* p) { p[0].games[1].homeRuns = -2; }},
+      {"series 2: a game names one club only", [](PlayoffSeries* p) { p[1].games[3].home = -1; }},
+      {"series 2: a club plays itself", [](PlayoffSeries* p) { p[1].games[0].home = 9; }},
+      {"series 3: its games are not all between the same two clubs",
+       [](PlayoffSeries* p) { p[2].games[4].visitors = 11; }},
+      {"series 2: it holds more games than its pattern plays",
+       [](PlayoffSeries* p) { p[1].games[5] = {1, 9, -1, -1}; }},
+      {"series 2: a club has more wins than the series needs",
+       [](PlayoffSeries* p) { p[1].games[1] = {1, 9, 0, 4}; }},
+      {"series 4: it is finished, but its winner", [](PlayoffSeries* p) { p[3].winnerIdx = 2; }},
+  };
+  SeasonPtr s = NewSeason();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    SeasonPtr bad = NewSeason();
+    BuildSample(bad.get(), 2, "SchedB.vr");
+    ASSERT_EQ(1, Season_WriteSchedule(bad.get(), "SchedB.vr"));
+    c.spoil(bad->series);
+    ASSERT_EQ(1, Season_WriteSlot(bad.get(), "Bad"));
+    bad.reset();
+    StatsDB_FreeAll();
+    EXPECT_EQ(0, Season_LoadSlot(s.get(), "Bad"));
+    const std::string error = LoadError_Text();
+    EXPECT_EQ(0u, error.find(std::string("Bad/Playoffs.vr: ") + c.reason)) << error;
+  }
+  // The sample as built is sound.
+  WriteSample("Bad", 2, "SchedB.vr");
+  EXPECT_EQ(1, Season_LoadSlot(s.get(), "Bad")) << LoadError_Text();
 }
 
 struct BadWord {

@@ -41,6 +41,11 @@ bool IsDir(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool IsFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 void* Item(size_t size, int seed) {
   void* block = nullptr;
   EXPECT_EQ(CAPI_RESULT_OK, Mem_Alloc(size, &block));
@@ -118,7 +123,7 @@ void BuildLeague(Season* s, int variant) {
     p.startDay = 170 + i;
     p.feeder[0] = i < 4 ? -1 : 2 * (i - 4);
     p.feeder[1] = i < 4 ? -1 : 2 * (i - 4) + 1;
-    p.winnerIdx = i < 2 ? i + variant : -1;
+    p.winnerIdx = p.status == 0 ? i + 10 : i < 2 ? i + variant : -1;  // a finished series names one of its clubs
     for (int d = 0; d < 10; d++) p.games[d] = {d < 3 ? i : -1, d < 3 ? i + 10 : -1, d, d};
   }
   s->trades = LIST_Create();
@@ -292,19 +297,18 @@ TEST_F(SeasonWriteTest, AFileInPlaceOfTheFolderIsRefused) {
   EXPECT_EQ("not a folder", TempDir::ReadFile("Taken"));
 }
 
+// A folder that cannot be written whoever runs the test (a permission does
+// not bar every user): its path runs under a regular file of the league
+// written before. The save fails and every file around it stays as it was.
 TEST_F(SeasonWriteTest, AnUnwritableFolderKeepsItsFiles) {
   { SeasonPtr old = WriteLeague("R", 1); }
   std::string before = Files("R");
-  ASSERT_EQ(0, chmod("R", 0555));
-  if (access("R", W_OK) == 0) {
-    chmod("R", 0755);
-    GTEST_SKIP() << "this user may write into any folder";
-  }
+  ASSERT_TRUE(IsFile("R/Scores.vr"));
   SeasonPtr newer = NewSeason();
   BuildLeague(newer.get(), 2);
-  EXPECT_EQ(0, Season_WriteSlot(newer.get(), "R"));
-  chmod("R", 0755);
+  EXPECT_EQ(0, Season_WriteSlot(newer.get(), "R/Scores.vr/Save"));
   EXPECT_EQ(before, Files("R"));
+  EXPECT_TRUE(IsFile("R/Scores.vr"));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@ FakeShellCalls g_FakeShell = {};
 void FakeShell_Reset() { g_FakeShell = FakeShellCalls{}; }
 
 void Engine_ShutDown() { ++g_FakeShell.engineShutDown; }
+int Engine_CheckGameFiles() {
+  ++g_FakeShell.gameFilesChecks;
+  return g_FakeShell.gameFilesDamaged ? 0 : 1;
+}
 void GameEngineStart() { ++g_FakeShell.gameEngineStart; }
 void GameEngineRestartFromPause() { ++g_FakeShell.restartFromPause; }
 int Prefs_Load(int) {

@@ -3,11 +3,12 @@
 #pragma once
 
 struct FakeShellCalls {
-  int engineShutDown, gameEngineStart, restartFromPause;
+  int engineShutDown, gameFilesChecks, gameEngineStart, restartFromPause;
   int prefsLoad, prefsSetDefaults, prefsSave, saveSeason, pumps;
   int attractArm, attractDisarm, attractStop, attractRestartIdle;
   // Answers.
   int prefsLoadAnswer;
+  int gameFilesDamaged;  // 1: the game-file check refuses
   int attractArmed, attractRunning;
 };
 

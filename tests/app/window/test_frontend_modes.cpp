@@ -108,6 +108,28 @@ TEST_F(FrontendModes, StartUpPicturesRunIntoTheMainScreenOnTheClock) {
   EXPECT_EQ(Frame_WindowProc(&close), 1);
 }
 
+TEST_F(FrontendModes, ADefaultSeasonThatCannotBeLoadedIsShownInAMessageBox) {
+  struct Case {
+    const char* seasonFile;  // null: no roster set folder at all
+    const char* shown;
+  } cases[] = {
+      {nullptr, "Stats//Rom//Demo/SeasonFile.vr: the file is missing or cannot be opened (is this a roster set "
+                "folder?)"},
+      {"abc", "Stats//Rom//Demo/SeasonFile.vr: the file is too short to hold its checksum"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    if (c.seasonFile != nullptr) dir_.MakeDir("Stats/Rom/Demo");
+    if (c.seasonFile != nullptr) dir_.WriteFile("Stats/Rom/Demo/SeasonFile.vr", c.seasonFile);
+    boxes_.texts.clear();
+    EXPECT_EQ(Frontend_LoadDefaultSeason(), 0);
+    EXPECT_EQ(g_NoSeasonLoaded, -1);
+    EXPECT_STREQ(Frontend_SeasonPath(), "");
+    ASSERT_EQ(boxes_.texts.size(), 1u);
+    EXPECT_EQ(boxes_.texts[0], c.shown);
+  }
+}
+
 TEST_F(FrontendModes, TheFrontEndTimerServicesTheMusicEvery300Ms) {
   static int serviced;
   serviced = 0;

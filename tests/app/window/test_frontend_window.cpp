@@ -71,6 +71,20 @@ TEST_F(FrontendRunFolder, NewGameStartsAnExhibitionOfTheDemoRosterSet) {
   EXPECT_NE(g_Game->teams[0].lineup[0].player, nullptr);
 }
 
+TEST_F(FrontendRunFolder, AGameWhoseFilesAreDamagedIsNotStarted) {
+  ASSERT_EQ(Frontend_LoadDefaultSeason(), 1);
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+  g_FakeShell.gameFilesDamaged = 1;
+  Send(EVENT_MOUSE_MOVE, 100, 150);
+  Send(EVENT_MOUSE_DOWN, 100, 150);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
+  EXPECT_EQ(g_FakeShell.gameFilesChecks, 1);
+  EXPECT_EQ(g_FakeShell.gameEngineStart, 0);
+  EXPECT_EQ(g_FakeShell.prefsSave, 0);
+  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
+  EXPECT_NE(g_Shell.frontendStepResult, FRONTEND_STEP_START_GAME);
+}
+
 class FrontendOnX : public FrontendRunFolder {
  protected:
   static void SetUpTestSuite() {

@@ -1,0 +1,130 @@
+// vrnl-sim run as the built tool on a data folder the data kit wrote, with
+// one of its files spoiled: the run says which file and what is wrong, and
+// exits non-zero.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "league/season.h"
+#include "league/stats.h"
+#include "platform/path.h"
+#include "tests/support/season_ptr.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+struct SimRun {
+  int exitCode;
+  std::string err;
+};
+
+std::string Tool(const char* name) { return std::string(VRNL_TEST_TOOLS_DIR) + "/" + name; }
+
+SimRun RunSim(const std::string& folder, const std::string& args) {
+  std::string err = folder + "/../sim_err.txt";
+  std::string cmd = "cd '" + folder + "' && '" + Tool("vrnl-sim") + "' " + args + " >/dev/null 2>'" + err + "'";
+  int status = std::system(cmd.c_str());
+  return SimRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::ReadFile(err)};
+}
+
+// The data kit's folder, written once for the suite.
+class SimDataFiles : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    kit_ = new TempDir();
+    std::string cmd = "'" + Tool("vrnl-datakit") + "' '" + (*kit_ / "run") + "' >/dev/null";
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+  }
+  static void TearDownTestSuite() {
+    delete kit_;
+    kit_ = nullptr;
+  }
+  // A fresh copy of the kit's folder for one run.
+  std::string CopyOfRun() {
+    std::string to = dir_ / "run";
+    std::filesystem::copy(*kit_ / "run", to, std::filesystem::copy_options::recursive);
+    return to;
+  }
+  static TempDir* kit_;
+  TempDir dir_;
+};
+
+TempDir* SimDataFiles::kit_ = nullptr;
+
+TEST_F(SimDataFiles, AnOutputThatCannotBeWrittenFailsTheRun) {
+  // The tests run as root, who may write anywhere: a folder in the
+  // output's place stands for a read-only data folder.
+  for (const char* output : {"BoxScore.txt", "GameSummary.txt", "EventLog"}) {
+    SCOPED_TRACE(output);
+    std::string run = CopyOfRun();
+    std::filesystem::create_directory(run + "/" + output);
+    SimRun r = RunSim(run, "--games 1 --seed 3");
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_NE(std::string::npos, r.err.find(std::string("vrnl-sim: ") + output +
+                                            ": the output could not be written in the data folder"))
+        << r.err;
+    std::filesystem::remove_all(run);
+  }
+}
+
+// The roster set "Stats/Rom/Short": the Demo clubs on the first two days of
+// the 16-game schedule, nothing played yet, so that a whole season with its
+// playoffs is over in seconds.
+void WriteShortSeason(const std::string& run) {
+  char saved[4096];
+  ASSERT_NE(nullptr, getcwd(saved, sizeof saved));
+  ASSERT_TRUE(Path_SetCurrentDir(run.c_str()));
+  SeasonPtr season = NewSeason();
+  ASSERT_EQ(1, Season_LoadSlot(season.get(), "Stats//Rom//Demo"));
+  std::string sched = TempDir::ReadFile("Stats/Rom/Sched16.vr");
+  ASSERT_EQ(sched.size(), static_cast<size_t>(SEASON_SCHEDULE_BYTES));
+  auto word = [&sched](size_t at) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(sched.data()) + at;
+    return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+  };
+  for (int d = 0; d < SEASON_DAYS; d++)
+    for (int g = 0; g < SEASON_GAMES_PER_DAY; g++) {
+      size_t at = static_cast<size_t>(d * SEASON_GAMES_PER_DAY + g) * 16;
+      season->schedule[d][g] = d < 2 ? ScheduleGame{word(at), word(at + 4), -1, -1} : ScheduleGame{-1, -1, -1, -1};
+    }
+  for (int c = 0; c < season->numTeams; c++) season->teams[c].wins = season->teams[c].losses = 0;
+  season->curDay = 0;
+  season->curGame = 0;
+  std::snprintf(season->scheduleFile, sizeof season->scheduleFile, "Stats//Rom//SchedShort.vr");
+  EXPECT_EQ(1, Season_WriteSchedule(season.get(), "Stats//Rom//SchedShort.vr"));
+  EXPECT_EQ(1, Season_WriteSlot(season.get(), "Stats//Rom//Short"));
+  season.reset();
+  StatsDB_FreeAll();
+  ASSERT_TRUE(Path_SetCurrentDir(saved));
+}
+
+TEST_F(SimDataFiles, ASeasonWithoutARookieFileEndsNamingIt) {
+  struct Case {
+    const char* removed;
+    const char* said;
+  } cases[] = {
+      {"Stats/Batter Max Ability.csv", "Batter Max Ability.csv: the rookie model file is missing"},
+      {"Stats/Names.txt", "Names.txt: the rookie name file is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    std::string run = CopyOfRun();
+    WriteShortSeason(run);
+    ASSERT_TRUE(std::filesystem::remove(run + "/" + c.removed));
+    SimRun r = RunSim(run, "--season --roster Stats/Rom/Short --seed 5 --quiet");
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_NE(std::string::npos, r.err.find("vrnl-sim: no rookies for the next season")) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(c.said)) << r.err;
+    // The season itself was played to its champion.
+    EXPECT_EQ(std::string::npos, r.err.find("no champion")) << r.err;
+    std::filesystem::remove_all(run);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The kit's field art read back through the engine's readers: every figure
+// at every level on the skeleton's groups within its budget, its materials
+// the uniform sets' names; the ball, the markers and the skies with their
+// texture lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "datakit/field_art_kit.h"
+#include "datakit/figure_kit.h"
+#include "datakit/skeleton_kit.h"
+#include "engine/model_object.h"
+#include "engine/model_render.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+class FieldArtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Enter();
+    MODEL_SetDefaultOptions();
+  }
+  void TearDown() override {
+    if (model_ != nullptr) MODEL_Destroy(model_);
+  }
+  // Writes the model (and its texture list when given) and reads it back.
+  const ModelDetailLevel* Load(const char* name, const KitModel& kit, const std::vector<TexEntry>* tex = nullptr) {
+    if (model_ != nullptr) MODEL_Destroy(model_);
+    model_ = nullptr;
+    EXPECT_EQ(ModelKit_WriteMdl(name, kit), 1);
+    if (tex != nullptr) {
+      std::string list = name;
+      list.replace(list.size() - 3, 3, "tex");
+      EXPECT_EQ(Tex_Write(*tex, list.c_str()), 1);
+    }
+    EXPECT_EQ(MODEL_Create(name, nullptr, tex != nullptr ? 1 : 0, &model_), 0) << name;
+    return model_ != nullptr ? &model_->levels[0] : nullptr;
+  }
+
+  TempDir dir_;
+  ModelObject* model_ = nullptr;
+};
+
+bool IsUmpire(int kind) { return kind == FIGURE_PLATE_UMPIRE || kind == FIGURE_BASE_UMPIRE; }
+
+TEST_F(FieldArtTest, EveryFigureLevelReadsBackOnTheSkeletonsGroupsWithinItsBudget) {
+  AnimSkeleton sk;
+  Skeleton_FillAnimSkeleton(&sk);
+  for (int kind = 0; kind < FIGURE_KIND_COUNT; ++kind) {
+    const std::vector<std::string> names =
+        IsUmpire(kind) ? FigureKit_UmpireTextureNames() : FigureKit_TeamTextureNames();
+    int previous = 1 << 30;
+    for (int level = 0; level < FIGURE_LEVELS; ++level) {
+      const char* file = FigureKit_FileName(static_cast<FigureKind>(kind), level);
+      SCOPED_TRACE(file);
+      KitModel kit = FigureKit_Build(static_cast<FigureKind>(kind), level);
+      const ModelDetailLevel* l = Load(file, kit);
+      ASSERT_NE(l, nullptr);
+      // One group indexing for every level: the skeleton's parts in order.
+      ASSERT_EQ(l->groupCount, static_cast<int>(SKEL_PART_COUNT));
+      for (int p = 0; p < SKEL_PART_COUNT; ++p) {
+        EXPECT_EQ(l->groups[p].parent, sk.parent[p]) << p;
+        EXPECT_FLOAT_EQ(l->groups[p].values[11], sk.pivot[p].z) << p;
+      }
+      const int triangles = l->polygonCount;
+      if (level == 0) {
+        EXPECT_GT(l->groupCount, 24);
+        EXPECT_LE(triangles, FIGURE_LEVEL0_MAX_TRIANGLES);
+        EXPECT_GE(triangles, 400) << "a figure of a few boxes";
+      }
+      if (level == 3) {
+        EXPECT_LE(triangles, FIGURE_LEVEL3_MAX_TRIANGLES);
+      }
+      EXPECT_LE(triangles, previous) << "a coarser level has more triangles";
+      previous = triangles;
+      // Every material is a texture the uniform sets hold.
+      for (int32_t i = 0; i < l->materialCount; ++i)
+        EXPECT_NE(std::find(names.begin(), names.end(), l->materials[i].name), names.end()) << l->materials[i].name;
+    }
+  }
+}
+
+TEST_F(FieldArtTest, FiguresWearWhatTheirRoleWears) {
+  const struct {
+    FigureKind kind;
+    const char* worn;
+    bool has;
+  } cases[] = {
+      {FIGURE_FIELDER, "glove", true},         {FIGURE_FIELDER, "cap_f", true},     {FIGURE_FIELDER, "bat", false},
+      {FIGURE_FIELDER, "jersy_f", true},       {FIGURE_FIELDER, "jersy_b", true},   {FIGURE_CATCHER, "c_mask", true},
+      {FIGURE_CATCHER, "c_gear", true},        {FIGURE_CATCHER, "helm_b", true},    {FIGURE_BATTER, "bat", true},
+      {FIGURE_BATTER, "helm_f", true},         {FIGURE_BATTER, "glove", false},     {FIGURE_PLATE_UMPIRE, "c_mask", true},
+      {FIGURE_PLATE_UMPIRE, "ump_shirt", true}, {FIGURE_BASE_UMPIRE, "ump_cap", true}, {FIGURE_BASE_UMPIRE, "jersy_f", false},
+  };
+  for (const auto& c : cases) {
+    KitModel kit = FigureKit_Build(c.kind, 0);
+    auto it = std::find(kit.materials.begin(), kit.materials.end(), c.worn);
+    bool used = false;
+    if (it != kit.materials.end()) {
+      int32_t index = static_cast<int32_t>(it - kit.materials.begin());
+      for (const KitPolygon& p : kit.polygons) used = used || p.texture == index;
+    }
+    EXPECT_EQ(used, c.has) << FigureKit_FileName(c.kind, 0) << " " << c.worn;
+  }
+}
+
+TEST_F(FieldArtTest, TheCapAndGloveRideOnTheirOwnGroups) {
+  KitModel kit = FigureKit_Build(FIGURE_FIELDER, 0);
+  int counts[SKEL_PART_COUNT] = {};
+  for (const KitVertex& v : kit.vertices) {
+    ASSERT_GE(v.group, 0);
+    ASSERT_LT(v.group, static_cast<int>(SKEL_PART_COUNT));
+    ++counts[v.group];
+  }
+  for (int part : {SKEL_CAP, SKEL_GLOVE, SKEL_BELT, SKEL_HEAD, SKEL_CHEST, SKEL_L_FOOT}) EXPECT_GT(counts[part], 0) << part;
+  EXPECT_EQ(counts[SKEL_BAT], 0) << "a fielder carries no bat";
+}
+
+TEST_F(FieldArtTest, TheBallMarkersAndSkiesLoadWithTheirTextures) {
+  struct Item {
+    std::string file;
+    KitModel model;
+    std::vector<TexEntry> textures;
+  };
+  std::vector<Item> items = {{"ball.mdl", FieldArt_Ball(), FieldArt_BallTextures()}};
+  for (int k = 0; k < FIELD_MARKER_COUNT; ++k)
+    items.push_back({"m" + std::to_string(k + 1) + ".mdl", FieldArt_Marker(k), FieldArt_MarkerTextures(k)});
+  for (int s = 0; s < FIELD_SKY_COUNT; ++s)
+    items.push_back({std::string(g_FieldSkyFolders[s]) + ".mdl", FieldArt_Sky(s), FieldArt_SkyTextures(s)});
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.file);
+    const ModelDetailLevel* l = Load(item.file.c_str(), item.model, &item.textures);
+    ASSERT_NE(l, nullptr);
+    EXPECT_GT(l->polygonCount, 0);
+    EXPECT_EQ(model_->textureCount, static_cast<int32_t>(item.textures.size()));
+    for (const TexEntry& t : item.textures) {
+      EXPECT_LE(t.picture.width, FIELD_TEXTURE_MAX_SIDE);
+      EXPECT_LE(t.picture.height, FIELD_TEXTURE_MAX_SIDE);
+    }
+  }
+  EXPECT_EQ(Load("ball.mdl", FieldArt_Ball(), &items[0].textures) != nullptr && model_->ball == 1, true);
+}
+
+TEST_F(FieldArtTest, EachSkyIsPaintedInItsOwnColours) {
+  // The mean colour of each sky's picture differs from every other's.
+  std::vector<std::array<int, 3>> means;
+  for (int s = 0; s < FIELD_SKY_COUNT; ++s) {
+    const KitCanvas& c = FieldArt_SkyTextures(s)[0].picture;
+    long sum[3] = {0, 0, 0};
+    for (uint8_t i : c.pixels) sum[0] += c.palette[i].r, sum[1] += c.palette[i].g, sum[2] += c.palette[i].b;
+    const long n = static_cast<long>(c.pixels.size());
+    std::array<int, 3> mean = {static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
+    for (const auto& other : means)
+      EXPECT_GT(std::abs(mean[0] - other[0]) + std::abs(mean[1] - other[1]) + std::abs(mean[2] - other[2]), 20) << s;
+    means.push_back(mean);
+  }
+  // The noon skies are blue above all.
+  EXPECT_GT(means[0][2], means[0][0] + 40);
+}
+
+}  // namespace
