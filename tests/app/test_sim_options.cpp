@@ -42,7 +42,7 @@ TEST(SimOptions, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(0, r.exitCode);
   EXPECT_EQ("", r.err);
   for (const char* option : {"--data", "--roster", "--seed", "--games", "--home", "--visitors", "--season", "--jobs",
-                             "--json", "--quiet", "--help"})
+                             "--json", "--quiet", "--compare", "--help"})
     EXPECT_NE(std::string::npos, r.out.find(option)) << option;
   EXPECT_NE(std::string::npos, r.out.find("1 to 2147483646 (default 1)"));
   EXPECT_NE(std::string::npos, r.out.find("1 to 100000 (default 1)"));
@@ -70,6 +70,8 @@ TEST(SimOptions, ErrorsNameTheOptionAndTheValue) {
       {"--season --jobs 65", "--jobs '65'"},
       {"--season --jobs", "--jobs needs a value"},
       {"--jobs 4", "--jobs sets the workers of a season"},
+      // --jobs and --compare are both a season's: the run gets as far as the option it refuses.
+      {"--season --jobs 4 --compare --games 2", "--games is not used by --season"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
