@@ -100,6 +100,25 @@ void Random_SetSeed(int stream, int32_t word) {
   g_Random.state[stream] = state == 0 ? 1 : state;
 }
 
+int32_t Random_GameSeed(int32_t seasonSeed, int32_t slot, int stream) {
+  // A 64-bit finaliser (multiply, xor-shift) spreads neighbouring slots over
+  // the whole range.
+  uint64_t x = static_cast<uint64_t>(static_cast<uint32_t>(seasonSeed)) << 32 | static_cast<uint32_t>(slot);
+  x ^= static_cast<uint64_t>(stream + 1) * 0x9E3779B97F4A7C15ull;
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBull;
+  x ^= x >> 31;
+  int32_t state = Reduce(static_cast<int64_t>(x >> 33));
+  return state == 0 ? 1 : state;
+}
+
+void Random_SeedGame(int32_t seasonSeed, int32_t slot) {
+  g_Random.state[RANDOM_GAME] = Random_GameSeed(seasonSeed, slot, RANDOM_GAME);
+  g_Random.state[RANDOM_SOUND] = Random_GameSeed(seasonSeed, slot, RANDOM_SOUND);
+}
+
 double Random_Uniform(int stream) {
   int32_t* state = StateOf(stream, "Random_Uniform");
   return Draw24(state) * 0x1p-24;

@@ -34,6 +34,15 @@ int32_t Random_GetSeed(int stream);
 // that range (0 becomes 1), so no stream can be stuck at 0.
 void Random_SetSeed(int stream, int32_t word);
 
+// The state of a stream for one game of a season: a mix of the season's seed
+// word, the game's slot (any number that names the game within the season,
+// as its day and slot in the schedule) and the stream, in 1..2^31-2. Games
+// seeded this way do not depend on which games were played before them, so
+// they can be played in any order or side by side.
+int32_t Random_GameSeed(int32_t seasonSeed, int32_t slot, int stream);
+// Both streams set from Random_GameSeed for that game.
+void Random_SeedGame(int32_t seasonSeed, int32_t slot);
+
 // One step of the stream; k / 2^24 for a whole k from 2 to 2^24: never 0,
 // 1.0 possible.
 double Random_Uniform(int stream);

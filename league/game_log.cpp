@@ -151,6 +151,19 @@ void GameLog_Init(GameState* game) {
   s_Game = game;
 }
 
+void GameLog_Restore(GameState* game, const GameEvent* events, int count, const char* summary, int length) {
+  GameLog_Init(game);
+  if (count < 0 || events == nullptr) count = 0;
+  if (count > GAME_LOG_MAX_EVENTS) count = GAME_LOG_MAX_EVENTS;
+  if (count > 0) std::memcpy(s_Events, events, sizeof(GameEvent) * static_cast<size_t>(count));
+  s_Count = count;
+  if (length < 0 || summary == nullptr) length = 0;
+  if (length > GAME_LOG_SUMMARY_BYTES - 1) length = GAME_LOG_SUMMARY_BYTES - 1;
+  if (length > 0) std::memcpy(s_Summary, summary, static_cast<size_t>(length));
+  s_Summary[length] = '\0';
+  s_SummaryLength = length;
+}
+
 void GameLog_AddEvent(int kind, int value, PlayerRecord* playerP, PlayerRecord* playerQ, PlayerRecord* playerR) {
   GameState* g = s_Game != nullptr ? s_Game : g_Game;
   EventPlayers players{};

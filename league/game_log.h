@@ -96,6 +96,11 @@ void GameLog_AddEvent(int kind, int value = 0, PlayerRecord* playerP = nullptr,
 void GameLog_WriteSummary();
 // Releases the log without writing anything (a game that keeps no files).
 void GameLog_Discard();
+// Starts the log of a game played elsewhere (another process) with the
+// events and summary it logged: the lookups then answer as after that game.
+// The events beyond the log's room and the summary beyond its buffer are
+// dropped.
+void GameLog_Restore(GameState* game, const GameEvent* events, int count, const char* summary, int length);
 
 // Lookups; each answers 0, or 6 for a bad argument or index. The finds put
 // -1 into *index when nothing matches.

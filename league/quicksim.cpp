@@ -50,7 +50,7 @@ int Season_CheckLineups(Season* season, int home, int visitors) {
   return reorganised;
 }
 
-int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
+int Season_PrepareQuickSimGame(Season* season, ScheduleGame* game, int playoff) {
   GameState* g = g_Game;
   if (season == nullptr || game == nullptr || g == nullptr) return 0;
   int home = game->home, visitors = game->visitors;
@@ -61,7 +61,6 @@ int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
   }
   int kind = season == &g_PlayoffSeason ? GAME_KIND_PLAYOFFS : GAME_KIND_SEASON;
   int teams[2] = {home, visitors};
-  int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
   // The game is the season's (and, in the playoffs, a playoff game) for
   // everything that reads the game record while it is played: attendance,
   // injury news, the statistics year.
@@ -69,30 +68,54 @@ int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
   g->playoffGame = playoff ? 1 : 0;
   g->teams[0].teamIndex = home;
   g->teams[1].teamIndex = visitors;
-  int posted = 0;
   // An injury of an earlier game leaves a hole in the line-ups and the
   // rotation; the club is reorganised before it plays short-handed.
   Season_CheckLineups(season, home, visitors);
-  if (Season_SetupGame(g, season, teams, kind) == 1) {
-    for (int club : teams) {
-      SeasonTeam* t = &season->teams[club];
-      t->rotationIndex = ((t->rotationIndex % 5) + 6) % 5;
+  if (Season_SetupGame(g, season, teams, kind) != 1) return 0;
+  for (int club : teams) {
+    SeasonTeam* t = &season->teams[club];
+    t->rotationIndex = ((t->rotationIndex % 5) + 6) % 5;
+  }
+  g->teams[0].teamIndex = home;
+  g->teams[1].teamIndex = visitors;
+  // Each club plays at its own park.
+  g->park.stadiumIndex = home;
+  return 1;
+}
+
+void Season_UndoQuickSimSetUp(Season* season, const ScheduleGame* game) {
+  if (season == nullptr || game == nullptr) return;
+  int count = season->numTeams < SEASON_MAX_TEAMS ? season->numTeams : SEASON_MAX_TEAMS;
+  const int clubs[2] = {game->home, game->visitors};
+  for (int club : clubs) {
+    if (club < 0 || club >= count) continue;
+    SeasonTeam* t = &season->teams[club];
+    t->rotationIndex = ((t->rotationIndex % 5) + 4) % 5;
+  }
+}
+
+void Season_DropGameLines(const GameState* game) {
+  if (game == nullptr) return;
+  for (const TeamGame& team : game->teams) {
+    for (const PlayerRecord& p : team.roster) {
+      if (p.playerId >= 0) StatsDB_DropGameLines(p.playerId);
     }
-    g->teams[0].teamIndex = home;
-    g->teams[1].teamIndex = visitors;
-    // Each club plays at its own park.
-    g->park.stadiumIndex = home;
+  }
+}
+
+int Season_QuickSimGame(Season* season, ScheduleGame* game, int playoff) {
+  GameState* g = g_Game;
+  if (g == nullptr) return 0;
+  int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
+  int posted = 0;
+  if (Season_PrepareQuickSimGame(season, game, playoff)) {
     if (Sim_PlayGame(g)) {
       Season_PostGame(g, season, game, playoff ? 1 : 0);
       posted = 1;
     } else {
       // A stopped game is no result: its slot stays unplayed and what its
       // players booked goes.
-      for (TeamGame& team : g->teams) {
-        for (PlayerRecord& p : team.roster) {
-          if (p.playerId >= 0) StatsDB_DropGameLines(p.playerId);
-        }
-      }
+      Season_DropGameLines(g);
     }
   }
   g->seasonGame = savedSeason;

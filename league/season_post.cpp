@@ -215,10 +215,14 @@ int Season_IndexOfPlayer(const SeasonTeam* team, int playerId) {
 
 void Season_PassDay(Season* season) {
   if (season == nullptr) return;
-  for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season)) {
-    if (p->injuryDays > 0) p->injuryDays = static_cast<int16_t>(p->injuryDays - 1);
-    if (p->injuryDays < 0) p->injuryDays = 0;
-    float f = p->fatigue * (1.0f - SEASON_DAILY_RECOVERY);
-    p->fatigue = f > SEASON_FATIGUE_GONE ? f : 0.0f;
-  }
+  for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season))
+    Season_PassPlayerDay(p);
+}
+
+void Season_PassPlayerDay(PlayerRecord* p) {
+  if (p == nullptr) return;
+  if (p->injuryDays > 0) p->injuryDays = static_cast<int16_t>(p->injuryDays - 1);
+  if (p->injuryDays < 0) p->injuryDays = 0;
+  float f = p->fatigue * (1.0f - SEASON_DAILY_RECOVERY);
+  p->fatigue = f > SEASON_FATIGUE_GONE ? f : 0.0f;
 }

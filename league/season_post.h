@@ -7,7 +7,7 @@
 // game stands in its series.
 //
 // Season_QuickSimAll plays a whole season without a screen: every remaining
-// scheduled game, then the playoffs series by series.
+// scheduled game, then the playoffs, the games side by side.
 #pragma once
 #include <cstdint>
 
@@ -93,17 +93,26 @@ int Season_SeedPlayoffs(Season* season, int startDay);
 constexpr float SEASON_DAILY_RECOVERY = 0.2f;
 constexpr float SEASON_FATIGUE_GONE = 0.0001f;
 void Season_PassDay(Season* season);
+// The day passing for one player as Season_PassDay passes it for all.
+void Season_PassPlayerDay(PlayerRecord* player);
 
-// QuickSIMs what is left of the season through Season_QuickSimGame: every
-// scheduled game still unplayed from curDay on, day by day (curDay follows),
-// then, when that was not stopped, the playoffs: the bracket is seeded
-// (Season_SeedPlayoffs) when series 0 has no clubs yet, and every open
-// series is played
-// game by game with Season_AdvancePlayoffs after each game, until the final
-// has a winner. A day passes (Season_PassDay) after each day of the
-// regular season and for each day a series moves on. progress, when not
-// null, is called after each day of the
-// regular season and after each playoff game with the day; a result other
-// than 0 stops the run there. g_Game must exist. Answers the number of
-// games posted, or -1 without a season or game record.
+// QuickSIMs what is left of the season: every scheduled game still unplayed
+// from curDay on (curDay follows the days), then, when that was not
+// stopped, the playoffs: the bracket is seeded (Season_SeedPlayoffs) when
+// series 0 has no clubs yet, and every open series is played game by game
+// with Season_AdvancePlayoffs after each game, until the final has a
+// winner. The games run side by side on the worker processes when a pool
+// is started (league/sim_pool.h), each club's games in order and each
+// game's random streams seeded from the streams' state at the call and
+// the game's slot, so the season is the same with any number of workers.
+// A day passes (Season_PassDay; for a club whose next game starts before
+// the day is over, its players first) after each day of the regular
+// season and for each day the playoffs move on. progress, when not null,
+// is called after each day of the regular season and after each playoff
+// day with the day; a result other than 0 stops the run there. g_Game
+// must exist. A game the step limit stops is no result (counted by
+// Sim_StoppedGames, its slot left unplayed, its lines dropped) and the
+// season goes on without it; a stopped playoff game is not tried again in
+// the run. Answers the number of games posted, or -1 without a season or
+// game record.
 int Season_QuickSimAll(Season* season, int (*progress)(int day, void* ctx), void* ctx);

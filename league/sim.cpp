@@ -58,6 +58,8 @@ void Sim_ExhibitionPairing(long seed, int n, int teams, int* home, int* visitors
 
 void Sim_SetStepLimit(int steps) { s_StepLimit = steps > 0 ? steps : SIM_MAX_STEPS; }
 
+int Sim_StepLimit() { return s_StepLimit; }
+
 int Sim_SetupExhibition(Season* season, int home, int visitors) {
   GameState* g = g_Game;
   if (g == nullptr || season == nullptr || home < 0 || visitors < 0 || home >= season->numTeams ||
@@ -180,16 +182,22 @@ int Sim_PlayGame(GameState* game) {
   GameState* previous = g_Game;
   g_Game = game;
   SimGameReport report{};
-  int ended = Sim_RunGame(0, &report);
-  if (!ended) {
-    if (s_StoppedCount < SIM_STOPPED_KEPT)
-      std::snprintf(s_StoppedWhere[s_StoppedCount], sizeof(s_StoppedWhere[0]), "%s", report.where);
-    s_StoppedCount++;
-  }
-  if (ended && s_Watcher != nullptr) s_Watcher(game, s_WatcherContext);
+  Sim_RunGame(0, &report);
+  Sim_TakeGameEnd(game, &report);
   Sim_EndGame(0);
   g_Game = previous;
-  return ended;
+  return report.ended;
+}
+
+void Sim_TakeGameEnd(GameState* game, const SimGameReport* report) {
+  if (game == nullptr || report == nullptr) return;
+  if (!report->ended) {
+    if (s_StoppedCount < SIM_STOPPED_KEPT)
+      std::snprintf(s_StoppedWhere[s_StoppedCount], sizeof(s_StoppedWhere[0]), "%s", report->where);
+    s_StoppedCount++;
+  } else if (s_Watcher != nullptr) {
+    s_Watcher(game, s_WatcherContext);
+  }
 }
 
 int Sim_StoppedGames() { return s_StoppedCount; }

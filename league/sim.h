@@ -30,6 +30,8 @@ struct Season;
 // The step limit of the games that follow (SIM_MAX_STEPS unless set; a
 // value below 1 puts the default back). For tests of a stopped game.
 void Sim_SetStepLimit(int steps);
+// The step limit in force.
+int Sim_StepLimit();
 
 // Prepares g_Game for an exhibition between two clubs of the season (team
 // indexes): the clubs named, the designated-hitter rule of the home park
@@ -67,8 +69,8 @@ void Sim_EndGame(int writeFiles);
 // game is then counted among the stopped games and its score is no result.
 int Sim_PlayGame(GameState* game);
 
-// The games Sim_PlayGame had to stop since the run began (or the last
-// Sim_ClearStoppedGames), and where the i-th of the first SIM_STOPPED_KEPT
+// The games Sim_PlayGame had to stop (or Sim_TakeGameEnd took as stopped)
+// since the run began (or the last Sim_ClearStoppedGames), and where the i-th of the first SIM_STOPPED_KEPT
 // stood ("" beyond them).
 enum { SIM_STOPPED_KEPT = 16 };
 int Sim_StoppedGames();
@@ -82,3 +84,9 @@ void Sim_ClearStoppedGames();
 // at a time.
 typedef void (*SimGameWatcher)(GameState* game, void* ctx);
 void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx);
+// The end of a QuickSIM game played elsewhere (by a worker process) and put
+// back here as it stood at its end, its event log and statistics lines
+// with it: as Sim_PlayGame ends a game, one the step limit stopped
+// (report->ended 0) is counted among the stopped games with report->where,
+// one that ended is shown to the watcher.
+void Sim_TakeGameEnd(GameState* game, const SimGameReport* report);

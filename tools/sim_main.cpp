@@ -2,12 +2,13 @@
 // real game core on the fixed 33 ms step, with no window and no sound.
 //
 //   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
-//            [--home CLUB] [--visitors CLUB] [--season] [--json] [--quiet]
+//            [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]
 //            [--compare]
 //
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
-// directory; --json prints the league totals of the games played as the
+// directory; --season plays a season's games side by side on --jobs worker
+// processes, forked before the season starts; --json prints the league totals of the games played as the
 // only text on standard output (the game lines then go to standard error).
 // Every failure (a bad option, a damaged data file, an output that could
 // not be written) is one line on standard error naming the option or the
@@ -31,6 +32,7 @@
 #include "league/season.h"
 #include "league/season_post.h"
 #include "league/season_context.h"
+#include "league/sim_pool.h"
 #include "league/quicksim.h"
 #include "league/stats.h"
 #include "league/team_game.h"
@@ -38,6 +40,7 @@
 #include "platform/drivers.h"
 #include "platform/fs.h"
 #include "platform/path.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -53,15 +56,17 @@ struct Options {
   int quiet = 0;
   int compare = 0;
   int gamesGiven = 0;
+  int jobs = 0;  // 0: one worker per processor
 };
 
 const long kMaxSeed = 2147483646L;
 const long kMaxGames = 100000;
+const long kMaxJobs = SIM_POOL_MAX_WORKERS;
 
 void Usage(FILE* out) {
   std::fprintf(out,
                "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
-               "                [--home CLUB] [--visitors CLUB] [--season] [--json] [--quiet]\n"
+               "                [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]\n"
                "                [--compare]\n"
                "\n"
                "Plays computer-against-computer games with the game core, headless.\n"
@@ -76,7 +81,11 @@ void Usage(FILE* out) {
                "                     pairing each game)\n"
                "  --visitors CLUB    the visiting club, as --home; not the same club as --home\n"
                "  --season           plays the roster set's whole season and playoffs instead\n"
-               "                     (with --seed, --data, --roster, --json and --quiet only)\n"
+               "                     (with --seed, --data, --roster, --jobs, --json, --quiet and\n"
+               "                     --compare only)\n"
+               "  --jobs N           worker processes playing a season's games side by side,\n"
+               "                     1 to %ld (default: one per processor, here %d); 1 plays\n"
+               "                     every game in this process; the season is the same for any N\n"
                "  --json             prints the totals as a JSON object, the only text on\n"
                "                     standard output; the game lines go to standard error\n"
                "  --quiet            no game lines (and no season progress)\n"
@@ -87,7 +96,7 @@ void Usage(FILE* out) {
                "\n"
                "A run loads the roster set as a season load does: its \"Retired.vr\" and\n"
                "\"BoxScores.txt\" are copied into \"Stats/Saves/\" under the data folder.\n",
-               kMaxSeed, kMaxGames);
+               kMaxSeed, kMaxGames, kMaxJobs, Process_CountCores());
 }
 
 int OptionError(const char* format, const char* option, const char* value) {
@@ -112,7 +121,7 @@ int ParseArgs(int argc, char** argv, Options* o) {
     std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     bool takesValue = a == "--data" || a == "--roster" || a == "--seed" || a == "--games" || a == "--home" ||
-                      a == "--visitors";
+                      a == "--visitors" || a == "--jobs";
     if (takesValue && next == nullptr) return OptionError("%s needs a value%s", argv[i], "");
     long v = 0;
     if (a == "--data") {
@@ -129,6 +138,11 @@ int ParseArgs(int argc, char** argv, Options* o) {
         return OptionError("%s '%s' is not a whole number from 1 to 100000", "--games", next);
       o->games = (int)v;
       o->gamesGiven = 1;
+      ++i;
+    } else if (a == "--jobs") {
+      if (!ParseLong(next, 1, kMaxJobs, &v))
+        return OptionError("%s '%s' is not a whole number from 1 to 64", "--jobs", next);
+      o->jobs = (int)v;
       ++i;
     } else if (a == "--home") {
       o->home = argv[++i];
@@ -149,6 +163,8 @@ int ParseArgs(int argc, char** argv, Options* o) {
       return OptionError("unknown option '%s'%s", argv[i], "");
     }
   }
+  if (o->jobs > 0 && !o->season)
+    return OptionError("%s sets the workers of a season: use it with --season%s", "--jobs", "");
   if (o->season) {
     const char* unused = o->gamesGiven ? "--games" : o->home ? "--home" : o->visitors ? "--visitors" : nullptr;
     if (unused != nullptr)
@@ -339,7 +355,13 @@ int main(int argc, char** argv) {
   Random_SetSeed(RANDOM_GAME, (int32_t)o.seed);
   Random_SetSeed(RANDOM_SOUND, (int32_t)(o.seed % 2147483646L) + 1);
 
-  if (o.season) return RunSeason(&season, o);
+  if (o.season) {
+    // The workers are forked here, with the data read and no driver started.
+    SimPool_Start(o.jobs > 0 ? o.jobs : Process_CountCores());
+    int failed = RunSeason(&season, o);
+    SimPool_Stop();
+    return failed;
+  }
 
   SimTotals totals{};
   double started = Clock_GetSeconds();

@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 1, 1},
+    {"Bayport Herons", 0, 2},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 0, 2},
+    {"Northgate Lumberjacks", 0, 2},
     {"Silver Lake Comets", 1, 1},
     {"Iron Falls Forge", 0, 2},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 1, 1},
-    {"Cedar Bluff Hawks", 1, 1},
-    {"Dustwater Drovers", 0, 2},
-    {"Granite Peak Goats", 0, 2},
-    {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 0, 2},
-    {"Fairhaven Sailors", 0, 2},
+    {"Ridgemont Owls", 2, 0},
+    {"Stonebridge Masons", 2, 0},
+    {"Tall Pines Timberwolves", 2, 0},
+    {"Cedar Bluff Hawks", 2, 0},
+    {"Dustwater Drovers", 1, 1},
+    {"Granite Peak Goats", 1, 1},
+    {"Redwood Valley Sequoias", 1, 1},
+    {"Eastport Clippers", 1, 1},
+    {"Fairhaven Sailors", 1, 1},
     {"Kingsbridge Monarchs", 2, 0},
-    {"Lantern Bay Keepers", 1, 1},
+    {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 0, 2},
-    {"Copper Hill Miners", 0, 2},
-    {"Sandy Hollow Badgers", 2, 0},
-    {"Westfield Wagoners", 1, 1},
+    {"River Bend Paddlers", 0, 2},
+    {"Maple Grove Sawyers", 1, 1},
+    {"Copper Hill Miners", 1, 1},
+    {"Sandy Hollow Badgers", 1, 1},
+    {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 2, 0},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 2, 0},
-    {"Sierra Vista Condors", 0, 2},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Golden Shore Pelicans", 0, 2},
+    {"Sierra Vista Condors", 2, 0},
+    {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Cold Harbor Anchors";
-constexpr int kPinnedGamesPosted = 60;
-constexpr uint32_t kPinnedScores = 0x4d2b8aebu;
+const char kPinnedChampion[] = "Cedar Bluff Hawks";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0xd1cb4b36u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

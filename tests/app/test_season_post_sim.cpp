@@ -26,9 +26,11 @@
 #include "league/season.h"
 #include "league/player_tree.h"
 #include "league/season_post.h"
+#include "league/sim_pool.h"
 #include "league/sim.h"
 #include "league/stats.h"
 #include "platform/path.h"
+#include "platform/process.h"
 #include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -93,6 +95,10 @@ class SeasonSim : public ::testing::Test {
     Season_Free(season);
     delete season;
   }
+
+  // Run r of kWorkerRuns on the first days of the schedule: from the second
+  // run on the same season and seed afresh, then the run's workers.
+  void StartRun(int r, int days);
 
   Season* season = nullptr;
   static GameKitFolder folder_;
@@ -225,6 +231,126 @@ TEST_F(SeasonSim, AFinalIsPlayedToItsChampion) {
 
 }  // namespace
 
+namespace {
+
+// The first days of the short schedule as the whole regular season, the
+// bracket waiting for the clubs the standings will seed.
+void KeepFirstDays(Season* season, int days) {
+  for (int d = days; d < SEASON_DAYS; d++)
+    for (ScheduleGame& g : season->schedule[d]) g = {-1, -1, -1, -1};
+  for (PlayoffSeries& s : season->series) {
+    s.status = 2;
+    s.winnerIdx = -1;
+    for (ScheduleGame& g : s.games) g = {-1, -1, 0, 0};
+  }
+}
+
+const char* const kSeasonFiles[] = {"SeasonFile.vr", "Players.vr", "Stats.vr", "Scores.vr", "Playoffs.vr",
+                                    "Retired.vr", "BoxScores.txt"};
+
+// The ways a season is played: in this process, on four workers, and on
+// four workers one of which is killed before the first game.
+struct WorkerRun {
+  const char* name;
+  int workers;
+  int killOne;
+};
+const WorkerRun kWorkerRuns[] = {{"in this process", 1, 0}, {"four workers", 4, 0}, {"a worker killed", 4, 1}};
+
+void StartWorkers(const WorkerRun& run) {
+  ASSERT_EQ(SimPool_Start(run.workers), run.workers > 1 ? run.workers : 0);
+  if (run.killOne) {
+    ASSERT_EQ(Process_Kill(SimPool_WorkerPid(1)), 1);
+  }
+}
+
+void ExpectSameSeasonFiles(const TempDir& a, const TempDir& b) {
+  for (const char* name : kSeasonFiles)
+    EXPECT_TRUE(ReadFile(a.path() + "/" + name) == ReadFile(b.path() + "/" + name)) << name << " differs";
+}
+
+}  // namespace
+
+void SeasonSim::StartRun(int r, int days) {
+  if (r > 0) {
+    TearDown();
+    SetUp();
+  }
+  KeepFirstDays(season, days);
+  StartWorkers(kWorkerRuns[r]);
+}
+
+// The same seed gives the same season, file for file, played in this
+// process or on four workers; a worker that dies has its game played again
+// here, to the same season.
+TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
+  const int days = 2;
+  TempDir out[3];
+  for (int r = 0; r < 3; r++) {
+    const WorkerRun& run = kWorkerRuns[r];
+    SCOPED_TRACE(run.name);
+    ASSERT_NO_FATAL_FAILURE(StartRun(r, days));
+    testing::internal::CaptureStderr();
+    int posted = Season_QuickSimAll(season, nullptr, nullptr);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SimPool_Workers(), run.workers > 1 ? run.workers - run.killOne : 0);
+    SimPool_Stop();
+    EXPECT_GT(posted, 15 * days) << "the regular season and the playoffs";
+    EXPECT_GE(season->series[SEASON_SERIES - 1].winnerIdx, 0) << "a champion";
+    if (run.killOne) {
+      EXPECT_NE(said.find("QuickSIM: worker process"), std::string::npos) << said;
+      EXPECT_NE(said.find("Killed"), std::string::npos) << said;
+      EXPECT_NE(said.find("played again here"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said.find("QuickSIM"), std::string::npos) << said;
+    }
+    ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
+    if (r == 0) continue;
+    ExpectSameSeasonFiles(out[0], out[r]);
+    EXPECT_FALSE(ReadFile(out[r].path() + "/Stats.vr").empty());
+  }
+}
+
+
+// A run stopped after a day, with the next day's games already set up on
+// the workers, leaves the season as a run in this process leaves it: the
+// games set up and not posted give their starters back.
+TEST_F(SeasonSim, AStoppedRunLeavesTheSameSeasonWhateverTheWorkers) {
+  TempDir out[2];
+  const int workers[2] = {1, 4};
+  std::vector<int> rotations[2];
+  for (int r = 0; r < 2; r++) {
+    SCOPED_TRACE(workers[r]);
+    if (r > 0) {
+      TearDown();
+      SetUp();
+    }
+    KeepFirstDays(season, 4);
+    std::vector<int> before;
+    for (int c = 0; c < season->numTeams; c++) before.push_back(season->teams[c].rotationIndex);
+    SimPool_Start(workers[r]);
+    StopAt stop{1, 0};
+    int posted = Season_QuickSimAll(season, StopAfter, &stop);
+    SimPool_Stop();
+    EXPECT_EQ(stop.calls, 2);
+    EXPECT_EQ(season->curDay, 1);
+    int games = 0;
+    std::vector<int> played(season->numTeams, 0);
+    for (int d = 0; d < 2; d++)
+      for (const ScheduleGame& g : season->schedule[d])
+        if (IsGame(g)) games++, played[g.home]++, played[g.visitors]++;
+    EXPECT_EQ(posted, games);
+    for (int c = 0; c < season->numTeams; c++) {
+      // Each game moves a rotation on by two: the set-up and the post-game.
+      EXPECT_EQ(season->teams[c].rotationIndex, ((before[c] % 5) + 2 * played[c]) % 5) << "club " << c;
+      rotations[r].push_back(season->teams[c].rotationIndex);
+    }
+    ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
+  }
+  EXPECT_EQ(rotations[0], rotations[1]);
+  ExpectSameSeasonFiles(out[0], out[1]);
+}
+
 // The end of the season: the clubs get their rookies and the next year
 // starts on its first day.
 TEST_F(SeasonSim, TheSeasonEndsWithRookiesAndANewYear) {
@@ -303,4 +429,56 @@ TEST_F(SeasonSim, AGameStoppedByTheStepLimitIsCountedAndNotPosted) {
     }
   }
   Sim_ClearStoppedGames();
+}
+
+// A game the step limit stops, on a worker or here, is no result wherever
+// it was played: counted with where it stood, reported, not posted, its
+// lines dropped, and the season goes on without it; the stopped games and
+// the season they leave are the same whatever the workers.
+TEST_F(SeasonSim, GamesStoppedByTheStepLimitAreTheSameWhateverTheWorkers) {
+  TempDir out[3];
+  int stopped[3] = {0, 0, 0};
+  std::vector<std::string> where[3];
+  for (int r = 0; r < 3; r++) {
+    const WorkerRun& run = kWorkerRuns[r];
+    SCOPED_TRACE(run.name);
+    ASSERT_NO_FATAL_FAILURE(StartRun(r, 1));
+    int games = 0;
+    for (const ScheduleGame& g : season->schedule[0]) games += IsGame(g) ? 1 : 0;
+    ASSERT_GT(games, 0);
+    Sim_ClearStoppedGames();
+    // Set after the workers were forked: they play to it all the same.
+    Sim_SetStepLimit(3000);
+    testing::internal::CaptureStderr();
+    int posted = Season_QuickSimAll(season, nullptr, nullptr);
+    std::string said = testing::internal::GetCapturedStderr();
+    Sim_SetStepLimit(0);
+    SimPool_Stop();
+    EXPECT_EQ(posted, 0);
+    stopped[r] = Sim_StoppedGames();
+    EXPECT_GE(stopped[r], games) << "the day's games, then the playoff games tried";
+    for (int i = 0; i < stopped[r] && i < SIM_STOPPED_KEPT; i++) {
+      where[r].push_back(Sim_StoppedGameWhere(i));
+      EXPECT_NE(where[r].back().find("inning"), std::string::npos) << where[r].back();
+    }
+    EXPECT_NE(said.find("was stopped by the step limit; it is not posted"), std::string::npos) << said;
+    for (const ScheduleGame& g : season->schedule[0]) {
+      if (!IsGame(g)) continue;
+      EXPECT_EQ(g.homeRuns, g.visitorRuns) << "the slot stays unplayed";
+    }
+    for (int c = 0; c < season->numTeams; c++) {
+      EXPECT_EQ(season->teams[c].wins + season->teams[c].losses, 0) << "club " << c;
+    }
+    for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season)) {
+      BattingTotals game{};
+      StatsDB_SumBatting(&game, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
+      EXPECT_EQ(game.v[BAT_AB] + game.v[BAT_BB], 0.0f) << "player " << p->playerId;
+    }
+    ASSERT_EQ(Season_WriteSlot(season, out[r].path().c_str()), 1);
+    Sim_ClearStoppedGames();
+    if (r == 0) continue;
+    EXPECT_EQ(stopped[r], stopped[0]);
+    EXPECT_EQ(where[r], where[0]);
+    ExpectSameSeasonFiles(out[0], out[r]);
+  }
 }

@@ -41,11 +41,12 @@ TEST(SimOptions, HelpListsEveryOptionOnStandardOutput) {
   SimRun r = RunSim(dir.path(), "--help");
   EXPECT_EQ(0, r.exitCode);
   EXPECT_EQ("", r.err);
-  for (const char* option : {"--data", "--roster", "--seed", "--games", "--home", "--visitors", "--season", "--json",
-                             "--quiet", "--help"})
+  for (const char* option : {"--data", "--roster", "--seed", "--games", "--home", "--visitors", "--season", "--jobs",
+                             "--json", "--quiet", "--compare", "--help"})
     EXPECT_NE(std::string::npos, r.out.find(option)) << option;
   EXPECT_NE(std::string::npos, r.out.find("1 to 2147483646 (default 1)"));
   EXPECT_NE(std::string::npos, r.out.find("1 to 100000 (default 1)"));
+  EXPECT_NE(std::string::npos, r.out.find("1 to 64 (default: one per processor"));
 }
 
 TEST(SimOptions, ErrorsNameTheOptionAndTheValue) {
@@ -65,6 +66,12 @@ TEST(SimOptions, ErrorsNameTheOptionAndTheValue) {
       {"--season --home 1", "--home is not used by --season"},
       {"--season --visitors 2", "--visitors is not used by --season"},
       {"--data /nonexistent/vrnl", "--data '/nonexistent/vrnl'"},
+      {"--season --jobs 0", "--jobs '0'"},
+      {"--season --jobs 65", "--jobs '65'"},
+      {"--season --jobs", "--jobs needs a value"},
+      {"--jobs 4", "--jobs sets the workers of a season"},
+      // --jobs and --compare are both a season's: the run gets as far as the option it refuses.
+      {"--season --jobs 4 --compare --games 2", "--games is not used by --season"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

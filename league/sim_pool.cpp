@@ -1,0 +1,569 @@
+#include "league/sim_pool.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/list.h"
+#include "core/random.h"
+#include "league/game_log.h"
+#include "league/quicksim.h"
+#include "league/season.h"
+#include "league/season_context.h"
+#include "league/season_post.h"
+#include "league/sim.h"
+#include "league/stats.h"
+#include "platform/process.h"
+
+namespace {
+
+typedef std::vector<uint8_t> Bytes;
+
+struct Worker {
+  int pid;
+  int toWorker;    // the caller writes games here
+  int fromWorker;  // and reads the answers here
+  int job;         // the batch game it plays, -1 idle
+};
+
+Worker s_Workers[SIM_POOL_MAX_WORKERS];
+int s_WorkerCount = 0;
+
+// ---- messages ------------------------------------------------------------
+
+void Put(Bytes* b, const void* data, size_t size) {
+  const uint8_t* p = static_cast<const uint8_t*>(data);
+  b->insert(b->end(), p, p + size);
+}
+void PutInt(Bytes* b, int32_t v) { Put(b, &v, sizeof v); }
+
+struct Reader {
+  const Bytes* b;
+  size_t at;
+  int ok;
+};
+
+void Get(Reader* r, void* out, size_t size) {
+  if (!r->ok || r->at + size > r->b->size()) {
+    r->ok = 0;
+    std::memset(out, 0, size);
+    return;
+  }
+  std::memcpy(out, r->b->data() + r->at, size);
+  r->at += size;
+}
+int32_t GetInt(Reader* r) {
+  int32_t v = 0;
+  Get(r, &v, sizeof v);
+  return v;
+}
+
+int SendMessage(int fd, const Bytes& b) {
+  uint32_t size = static_cast<uint32_t>(b.size());
+  return Process_WriteAll(fd, &size, sizeof size) && Process_WriteAll(fd, b.data(), b.size());
+}
+
+int ReceiveMessage(int fd, Bytes* b) {
+  uint32_t size = 0;
+  if (!Process_ReadAll(fd, &size, sizeof size)) return 0;
+  b->resize(size);
+  return size == 0 || Process_ReadAll(fd, b->data(), size);
+}
+
+// ---- the game record between processes -------------------------------------
+
+// A reference into the record from one process's copy made good for the
+// copy at g: what pointed into the old copy points to the same member of g.
+template <typename T>
+void Rebase(T** p, const GameState* from, GameState* g) {
+  const char* at = reinterpret_cast<const char*>(*p);
+  const char* lo = reinterpret_cast<const char*>(from);
+  if (at >= lo && at < lo + sizeof(GameState))
+    *p = reinterpret_cast<T*>(reinterpret_cast<char*>(g) + (at - lo));
+}
+
+void Record_Rebase(GameState* g, const GameState* from) {
+  if (g == from) return;
+  PlayerRecord** refs[] = {&g->runnerOn1, &g->runnerOn2, &g->runnerOn3, &g->respPitcher1, &g->respPitcher2,
+                           &g->respPitcher3};
+  for (PlayerRecord** r : refs) Rebase(r, from, g);
+  Rebase(&g->battingTeam, from, g);
+  Rebase(&g->fieldingTeam, from, g);
+  for (TeamGame& t : g->teams) {
+    for (LineupEntry& e : t.lineup) Rebase(&e.player, from, g);
+    Rebase(&t.currentPitcher, from, g);
+    Rebase(&t.warmUpSlots[0], from, g);
+    Rebase(&t.warmUpSlots[1], from, g);
+    Rebase(&t.startingPitcher, from, g);
+  }
+}
+
+void PutRecord(Bytes* b, const GameState* g) {
+  uint64_t base = reinterpret_cast<uintptr_t>(g);
+  Put(b, &base, sizeof base);
+  Put(b, g, sizeof *g);
+}
+
+void GetRecord(Reader* r, GameState* g) {
+  uint64_t base = 0;
+  Get(r, &base, sizeof base);
+  Get(r, g, sizeof *g);
+  Record_Rebase(g, reinterpret_cast<const GameState*>(static_cast<uintptr_t>(base)));
+}
+
+// The players of the game's two rosters, each once.
+int GamePlayers(const GameState* g, int32_t ids[2 * TEAM_ROSTER]) {
+  int n = 0;
+  for (const TeamGame& t : g->teams) {
+    for (const PlayerRecord& p : t.roster) {
+      if (p.playerId < 0) continue;
+      bool seen = false;
+      for (int i = 0; i < n; ++i) seen = seen || ids[i] == p.playerId;
+      if (!seen) ids[n++] = p.playerId;
+    }
+  }
+  return n;
+}
+
+// The game-year lines of the game's players: per player its id, then its
+// batting, pitching and fielding items, each list led by its count.
+template <typename Item>
+void PutItems(Bytes* b, List* list) {
+  int32_t count = 0;
+  size_t at = b->size();
+  PutInt(b, 0);
+  for (void* v = LIST_First(list); v != nullptr; v = LIST_Next(list)) {
+    const Item* item = static_cast<const Item*>(v);
+    if (item->year != STATS_YEAR_GAME) continue;
+    Put(b, item, sizeof *item);
+    count++;
+  }
+  std::memcpy(b->data() + at, &count, sizeof count);
+  LIST_Destroy(list, 1);
+}
+
+void PutLines(Bytes* b, const GameState* g) {
+  int32_t ids[2 * TEAM_ROSTER];
+  int n = GamePlayers(g, ids);
+  PutInt(b, n);
+  for (int i = 0; i < n; ++i) {
+    PutInt(b, ids[i]);
+    List* list = LIST_Create();
+    StatsDB_ListBatting(list, ids[i], STATS_PLAYERS);
+    PutItems<BattingItem>(b, list);
+    list = LIST_Create();
+    StatsDB_ListPitching(list, ids[i], STATS_PLAYERS);
+    PutItems<PitchingItem>(b, list);
+    list = LIST_Create();
+    StatsDB_ListFielding(list, ids[i], STATS_PLAYERS);
+    PutItems<FieldingItem>(b, list);
+  }
+}
+
+// Stores the lines read; fresh 1 first drops everything stored under the
+// players (a worker's store only ever holds the game in hand).
+void GetLines(Reader* r, int fresh) {
+  int n = GetInt(r);
+  for (int i = 0; i < n && r->ok; ++i) {
+    int id = GetInt(r);
+    if (fresh) StatsDB_RemoveKey(id, STATS_PLAYERS);
+    int count = GetInt(r);
+    for (int k = 0; k < count && r->ok; ++k) {
+      BattingItem item;
+      Get(r, &item, sizeof item);
+      StatsDB_StoreBatting(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
+    }
+    count = GetInt(r);
+    for (int k = 0; k < count && r->ok; ++k) {
+      PitchingItem item;
+      Get(r, &item, sizeof item);
+      StatsDB_StorePitching(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
+    }
+    count = GetInt(r);
+    for (int k = 0; k < count && r->ok; ++k) {
+      FieldingItem item;
+      Get(r, &item, sizeof item);
+      StatsDB_StoreFielding(&item.t, id, STATS_PLAYERS, item.year, item.position, item.situation);
+    }
+  }
+}
+
+// What a game is played from: the record as set up, the streams, the
+// calendar words the game reads, its players' lines.
+void MakeRequest(Bytes* b) {
+  b->clear();
+  PutRecord(b, g_Game);
+  Put(b, &g_Random, sizeof g_Random);
+  PutInt(b, g_SeasonMode.curDay);
+  PutInt(b, g_SeasonMode.curGame);
+  PutInt(b, g_CalendarDay);
+  Put(b, &g_PlayoffProgress, sizeof g_PlayoffProgress);
+  PutInt(b, Sim_StepLimit());
+  PutLines(b, g_Game);
+}
+
+int TakeRequest(const Bytes& b, int fresh) {
+  Reader r{&b, 0, 1};
+  GetRecord(&r, g_Game);
+  Get(&r, &g_Random, sizeof g_Random);
+  g_SeasonMode.curDay = GetInt(&r);
+  g_SeasonMode.curGame = GetInt(&r);
+  g_CalendarDay = GetInt(&r);
+  Get(&r, &g_PlayoffProgress, sizeof g_PlayoffProgress);
+  // A worker plays to the limit of the process that set the game up, not
+  // to the one it was forked with.
+  Sim_SetStepLimit(GetInt(&r));
+  GetLines(&r, fresh);
+  return r.ok;
+}
+
+// ---- the worker ------------------------------------------------------------
+
+// Plays one game of a request and writes the answer: the game's report
+// (ended, steps, where a stopped game stood), the record, the streams, the
+// lines, the news items and the event log.
+void Worker_PlayOne(const Bytes& request, Bytes* answer) {
+  TakeRequest(request, 1);
+  List* kept = g_SeasonMode.news;
+  g_SeasonMode.news = nullptr;
+  SimGameReport report{};
+  Sim_RunGame(0, &report);
+  answer->clear();
+  Put(answer, &report, sizeof report);
+  PutRecord(answer, g_Game);
+  Put(answer, &g_Random, sizeof g_Random);
+  PutLines(answer, g_Game);
+  int32_t news = g_SeasonMode.news != nullptr ? LIST_Count(g_SeasonMode.news) : 0;
+  PutInt(answer, news);
+  for (void* v = news > 0 ? LIST_First(g_SeasonMode.news) : nullptr; v != nullptr; v = LIST_Next(g_SeasonMode.news))
+    Put(answer, v, SEASON_NEWS_ITEM_BYTES);
+  if (g_SeasonMode.news != nullptr) LIST_Destroy(g_SeasonMode.news, 1);
+  g_SeasonMode.news = kept;
+  int count = 0;
+  GameLog_GetCount(&count);
+  PutInt(answer, count);
+  for (int i = 0; i < count; ++i) {
+    const GameEvent* e = nullptr;
+    GameEvent none{};
+    if (GameLog_GetEventPtr(i, &e) != 0 || e == nullptr) e = &none;
+    Put(answer, e, sizeof *e);
+  }
+  PutInt(answer, GameLog_SummaryLength());
+  Put(answer, GameLog_SummaryText(), static_cast<size_t>(GameLog_SummaryLength()));
+  Sim_EndGame(0);
+}
+
+[[noreturn]] void Worker_Run(int in, int out) {
+  if (g_Game == nullptr && Game_AllocRecord() != CAPI_RESULT_OK) Process_Exit(3);
+  Bytes request, answer;
+  while (ReceiveMessage(in, &request)) {
+    Worker_PlayOne(request, &answer);
+    if (!SendMessage(out, answer)) break;
+  }
+  Process_Exit(0);
+}
+
+// ---- the batch -------------------------------------------------------------
+
+// A skipped game could not be set up; a stopped one was set up and played
+// and the step limit stopped it.
+enum { JOB_NOT_SET_UP, JOB_SKIPPED, JOB_WAITING, JOB_SENT, JOB_ANSWERED, JOB_HERE, JOB_POSTED, JOB_STOPPED };
+
+struct Job {
+  int state;
+  int after[2];  // the earlier games of its two clubs, -1 none
+  Bytes request;
+  Bytes answer;
+};
+
+void Describe(const SimBatchGame& g, char* out, size_t size) {
+  if (g.series >= 0)
+    std::snprintf(out, size, "game %d of playoff series %d (clubs %d and %d)", g.index + 1, g.series, g.game->home,
+                  g.game->visitors);
+  else
+    std::snprintf(out, size, "game %d of day %d (clubs %d and %d)", g.index, g.day, g.game->home,
+                  g.game->visitors);
+}
+
+// A worker whose pipe broke: it is ended (when it is not already) and
+// waited for, and its game goes back to this process.
+void Worker_Lost(int w, const SimBatchGame* games, Job* jobs) {
+  Worker& k = s_Workers[w];
+  Process_Close(k.toWorker);
+  Process_Close(k.fromWorker);
+  Process_Kill(k.pid);
+  ProcessEnd end{};
+  char how[96] = "it could not be reached";
+  if (Process_Wait(k.pid, &end)) {
+    if (end.signal != 0)
+      std::snprintf(how, sizeof how, "signal %d, %s", end.signal, Process_SignalName(end.signal));
+    else
+      std::snprintf(how, sizeof how, "it exited with %d", end.code);
+  }
+  char what[128] = "no game";
+  if (k.job >= 0) {
+    Describe(games[k.job], what, sizeof what);
+    jobs[k.job].state = JOB_HERE;
+  }
+  std::fprintf(stderr, "QuickSIM: worker process %d ended (%s) playing %s; the game is played again here\n", k.pid,
+               how, what);
+  s_Workers[w] = s_Workers[--s_WorkerCount];
+}
+
+// Hands the waiting games from `from` up to `end`, earliest first, to the
+// idle workers.
+void Batch_Dispatch(const SimBatchGame* games, Job* jobs, int from, int end) {
+  int next = from;
+  for (int w = 0; w < s_WorkerCount; ++w) {
+    if (s_Workers[w].job >= 0) continue;
+    while (next < end && jobs[next].state != JOB_WAITING) ++next;
+    if (next >= end) return;
+    s_Workers[w].job = next;
+    if (!SendMessage(s_Workers[w].toWorker, jobs[next].request)) {
+      Worker_Lost(w, games, jobs);
+      --w;
+      continue;
+    }
+    jobs[next].state = JOB_SENT;
+    ++next;
+  }
+}
+
+// Waits for one answer of a busy worker.
+void Batch_Collect(const SimBatchGame* games, Job* jobs) {
+  int fds[SIM_POOL_MAX_WORKERS], who[SIM_POOL_MAX_WORKERS];
+  int busy = 0;
+  for (int w = 0; w < s_WorkerCount; ++w) {
+    if (s_Workers[w].job < 0) continue;
+    fds[busy] = s_Workers[w].fromWorker;
+    who[busy++] = w;
+  }
+  if (busy == 0) return;
+  int i = Process_WaitReadable(fds, busy, -1);
+  if (i < 0) return;
+  int w = who[i];
+  Job& job = jobs[s_Workers[w].job];
+  if (!ReceiveMessage(s_Workers[w].fromWorker, &job.answer)) {
+    Worker_Lost(w, games, jobs);
+    return;
+  }
+  job.state = JOB_ANSWERED;
+  s_Workers[w].job = -1;
+}
+
+// Plays a game from its request in this process: the answer of a worker
+// that this process made itself.
+int Batch_PlayHere(const Job& job) {
+  TakeRequest(job.request, 0);
+  return Sim_PlayGame(g_Game);
+}
+
+// Puts a worker's game back into this process as it stood at its end and
+// ends it here as Sim_PlayGame would (the watcher sees it, or it is counted
+// as stopped). 1 when it ended, 0 when it was stopped, -1 for an answer cut
+// short.
+int Batch_TakeAnswer(const Job& job) {
+  Reader r{&job.answer, 0, 1};
+  SimGameReport report{};
+  Get(&r, &report, sizeof report);
+  report.where[sizeof report.where - 1] = '\0';
+  GetRecord(&r, g_Game);
+  Get(&r, &g_Random, sizeof g_Random);
+  GetLines(&r, 0);
+  int news = GetInt(&r);
+  for (int i = 0; i < news && r.ok; ++i) {
+    NewsItem item;
+    Get(&r, &item, sizeof item);
+    if (r.ok) Season_AddNews(&g_SeasonMode, &item);
+  }
+  int count = GetInt(&r);
+  std::vector<GameEvent> events(count > 0 && count <= GAME_LOG_MAX_EVENTS ? count : 0);
+  if (!events.empty()) Get(&r, events.data(), sizeof(GameEvent) * events.size());
+  int length = GetInt(&r);
+  std::vector<char> summary(length > 0 && length < GAME_LOG_SUMMARY_BYTES ? length : 0);
+  if (!summary.empty()) Get(&r, summary.data(), summary.size());
+  if (!r.ok) return -1;
+  GameLog_Restore(g_Game, events.data(), static_cast<int>(events.size()), summary.data(),
+                  static_cast<int>(summary.size()));
+  Sim_TakeGameEnd(g_Game, &report);
+  GameLog_Discard();
+  return report.ended ? 1 : 0;
+}
+
+int Batch_Day(int day) { return day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day); }
+
+// The set-up of game g, the record then ready to be sent.
+int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, const SimStreamHooks* hooks) {
+  season->curDay = Batch_Day(g.day);
+  if (hooks != nullptr && hooks->beforeSetUp != nullptr) hooks->beforeSetUp(season, &g, hooks->ctx);
+  if (g.series >= 0) {
+    season->curSeries = g.series;
+    g_PlayoffProgress.seriesIndex = g.series;
+    g_PlayoffProgress.dayInSeries = g.index;
+  } else {
+    season->curGame = g.index;
+  }
+  Random_SeedGame(seasonSeed, g.slot);
+  return Season_PrepareQuickSimGame(season, g.game, g.playoff);
+}
+
+}  // namespace
+
+int SimPool_Start(int workers) {
+  SimPool_Stop();
+  if (workers <= 1) return 0;
+  if (workers > SIM_POOL_MAX_WORKERS) workers = SIM_POOL_MAX_WORKERS;
+  Process_IgnoreBrokenPipe();
+  std::fflush(nullptr);
+  for (int i = 0; i < workers; ++i) {
+    int down[2], up[2];
+    if (!Process_Pipe(down)) break;
+    if (!Process_Pipe(up)) {
+      Process_Close(down[0]);
+      Process_Close(down[1]);
+      break;
+    }
+    int pid = Process_Fork();
+    if (pid == 0) {
+      // The copy keeps only its own two ends.
+      for (int k = 0; k < s_WorkerCount; ++k) {
+        Process_Close(s_Workers[k].toWorker);
+        Process_Close(s_Workers[k].fromWorker);
+      }
+      s_WorkerCount = 0;
+      Process_Close(down[1]);
+      Process_Close(up[0]);
+      Worker_Run(down[0], up[1]);
+    }
+    Process_Close(down[0]);
+    Process_Close(up[1]);
+    if (pid < 0) {
+      Process_Close(down[1]);
+      Process_Close(up[0]);
+      break;
+    }
+    s_Workers[s_WorkerCount++] = Worker{pid, down[1], up[0], -1};
+  }
+  return s_WorkerCount;
+}
+
+void SimPool_Stop() {
+  for (int w = 0; w < s_WorkerCount; ++w) {
+    Process_Close(s_Workers[w].toWorker);
+    Process_Close(s_Workers[w].fromWorker);
+  }
+  for (int w = 0; w < s_WorkerCount; ++w) Process_Wait(s_Workers[w].pid, nullptr);
+  s_WorkerCount = 0;
+}
+
+int SimPool_Workers() { return s_WorkerCount; }
+
+int SimPool_WorkerPid(int i) { return i >= 0 && i < s_WorkerCount ? s_Workers[i].pid : -1; }
+
+namespace {
+
+// Each game waits for the last earlier game of each of its clubs.
+void Stream_Order(const SimBatchGame* games, int n, std::vector<Job>* jobs) {
+  int last[SEASON_MAX_TEAMS];
+  for (int& l : last) l = -1;
+  for (int i = 0; i < n; ++i) {
+    const ScheduleGame& g = *games[i].game;
+    const int clubs[2] = {g.home, g.visitors};
+    for (int k = 0; k < 2; ++k) {
+      int c = clubs[k];
+      (*jobs)[i].after[k] = c >= 0 && c < SEASON_MAX_TEAMS ? last[c] : -1;
+      // Clubs outside the table wait for every earlier game.
+      if (c < 0 || c >= SEASON_MAX_TEAMS) (*jobs)[i].after[k] = i - 1;
+    }
+    for (int c : clubs)
+      if (c >= 0 && c < SEASON_MAX_TEAMS) last[c] = i;
+  }
+}
+
+bool Stream_Ready(const std::vector<Job>& jobs, int i) {
+  for (int a : jobs[i].after)
+    if (a >= 0 && jobs[a].state != JOB_POSTED && jobs[a].state != JOB_SKIPPED && jobs[a].state != JOB_STOPPED)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed,
+                      const SimStreamHooks* hooks) {
+  if (season == nullptr || games == nullptr || g_Game == nullptr || n <= 0) return 0;
+  GameState* g = g_Game;
+  int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
+  std::vector<Job> jobs(n);
+  for (Job& j : jobs) j.state = JOB_NOT_SET_UP;
+  Stream_Order(games, n, &jobs);
+  RandomStreams streams = g_Random;
+  int count = 0, halted = 0, firstNotSetUp = 0, setUpEnd = 0;
+  for (int i = 0; i < n && !halted; ++i) {
+    // Set up, in order, every game whose clubs' earlier games are posted,
+    // up to the day after the one being posted: what is set up depends
+    // only on what was posted, never on which worker finished first.
+    int lastDay = games[i].day + 1;
+    for (int j = firstNotSetUp; j < n && games[j].day <= lastDay; ++j) {
+      if (jobs[j].state != JOB_NOT_SET_UP || !Stream_Ready(jobs, j)) continue;
+      setUpEnd = j + 1 > setUpEnd ? j + 1 : setUpEnd;
+      jobs[j].state = Batch_Prepare(season, games[j], seasonSeed, hooks) ? JOB_WAITING : JOB_SKIPPED;
+      if (jobs[j].state == JOB_WAITING) MakeRequest(&jobs[j].request);
+    }
+    while (firstNotSetUp < n && jobs[firstNotSetUp].state != JOB_NOT_SET_UP) ++firstNotSetUp;
+    Job& job = jobs[i];
+    if (job.state != JOB_SKIPPED) {
+      for (;;) {
+        Batch_Dispatch(games, jobs.data(), i, setUpEnd);
+        if (job.state == JOB_ANSWERED || job.state == JOB_HERE) break;
+        if (job.state == JOB_WAITING && s_WorkerCount == 0) {
+          job.state = JOB_HERE;
+          break;
+        }
+        Batch_Collect(games, jobs.data());
+      }
+      int ended = job.state == JOB_ANSWERED ? Batch_TakeAnswer(job) : -1;
+      if (ended < 0) ended = Batch_PlayHere(job);
+      season->curDay = Batch_Day(games[i].day);
+      if (ended) {
+        Season_PostGame(g, season, games[i].game, games[i].playoff ? 1 : 0);
+        job.state = JOB_POSTED;
+        streams = g_Random;
+        count++;
+        if (hooks != nullptr && hooks->posted != nullptr) hooks->posted(season, &games[i], hooks->ctx);
+      } else {
+        // No result: the slot stays unplayed, what the players booked goes,
+        // and the clubs' next games go on without it.
+        char what[128];
+        Describe(games[i], what, sizeof what);
+        std::fprintf(stderr, "QuickSIM: %s was stopped by the step limit; it is not posted\n", what);
+        Season_DropGameLines(g);
+        job.state = JOB_STOPPED;
+        if (hooks != nullptr && hooks->stopped != nullptr) hooks->stopped(season, &games[i], hooks->ctx);
+      }
+      Bytes().swap(job.request);
+      Bytes().swap(job.answer);
+    }
+    bool dayOver = i + 1 == n || games[i + 1].day != games[i].day;
+    if (dayOver && hooks != nullptr && hooks->dayDone != nullptr && hooks->dayDone(season, games[i].day, hooks->ctx))
+      halted = 1;
+  }
+  // The games set up but not posted give back the starters their set-up
+  // moved on; the ones still out are waited for and dropped.
+  for (int j = 0; j < n; ++j) {
+    int st = jobs[j].state;
+    if (st == JOB_WAITING || st == JOB_SENT || st == JOB_ANSWERED || st == JOB_HERE)
+      Season_UndoQuickSimSetUp(season, games[j].game);
+  }
+  for (;;) {
+    int busy = 0;
+    for (int w = 0; w < s_WorkerCount; ++w) busy += s_Workers[w].job >= 0 ? 1 : 0;
+    if (busy == 0) break;
+    Batch_Collect(games, jobs.data());
+  }
+  g_Random = streams;
+  g->seasonGame = savedSeason;
+  g->playoffGame = savedPlayoff;
+  return count;
+}

@@ -1,0 +1,48 @@
+// Worker processes: forking a copy of the program, the pipes between the
+// copies, waiting for a copy to end and how it ended, and the processor
+// count. Everything the operating system offers for this is called here and
+// nowhere else.
+//
+// Forking is safe only while the program runs one thread and no driver
+// (window, sound, network) has started: a caller forks its workers early
+// and keeps them.
+#pragma once
+#include <cstddef>
+
+// The processors the program may run on (at least 1).
+int Process_CountCores();
+
+// A copy of the program: 0 in the copy, its process id in the caller, -1
+// when none could be made.
+int Process_Fork();
+// Ends the calling process at once with the code: no exit handlers, no
+// flushing of the C library's buffers, nothing of the program's drivers.
+[[noreturn]] void Process_Exit(int code);
+
+// A pipe: fds[0] reads, fds[1] writes. 1, or 0 when none could be made.
+int Process_Pipe(int fds[2]);
+void Process_Close(int fd);
+// Writes all the bytes: 1, or 0 when the other end is gone or the write failed.
+int Process_WriteAll(int fd, const void* data, size_t size);
+// Reads exactly size bytes: 1, or 0 at the end of the pipe or on an error.
+int Process_ReadAll(int fd, void* data, size_t size);
+// Waits up to timeoutMs (-1 for ever) until one of the n descriptors can be
+// read (or its writer is gone): the index of the first such, -1 on timeout
+// or error.
+int Process_WaitReadable(const int* fds, int n, int timeoutMs);
+// A write to a pipe whose reader is gone fails with an error instead of
+// ending the program.
+void Process_IgnoreBrokenPipe();
+
+// How a process ended.
+struct ProcessEnd {
+  int exited;  // 1 when it called exit, with code
+  int code;
+  int signal;  // the signal that ended it, else 0
+};
+// Waits for the process to end: 1 with how in *end, 0 when it is no child.
+int Process_Wait(int pid, ProcessEnd* end);
+// Ends the process with SIGKILL: 1, or 0 when it could not be signalled.
+int Process_Kill(int pid);
+// The name of a signal ("Killed", "Segmentation fault"...), never null.
+const char* Process_SignalName(int signal);
