@@ -41,7 +41,7 @@ void FreeStack() {
 
 }  // namespace
 
-void MousePtr_Reset() {
+void MousePtr_ResetState() {
   FreeStack();
   s_ptr.hovered = -1;
   s_ptr.x = 0;

@@ -40,8 +40,9 @@ struct ClickRegionList {
 };
 
 // Nothing hovered, at (0, 0), every pushed list dropped and freed, hidden,
-// no fallback, no pointer sprite.
-void MousePtr_Reset();
+// no fallback. The game reaches it at each game start through the
+// controller's table (hud/api/atbat.h: MousePtrReset).
+void MousePtr_ResetState();
 // Creates the pointer sprite under the overlay group: 1, or 0 on failure.
 int MousePtr_Create(EngineHandle parent);
 void MousePtr_Destroy();

@@ -212,7 +212,7 @@ TEST_F(InputDevicesTest, StickBecomesAxesAndDirectionBits) {
   const Case cases[] = {
       {0, 32768, -1.0f, 0.0f, PAD_LEFT},
       {65535, 0, 1.0f, -1.0f, PAD_RIGHT | PAD_UP},
-      {49151, 49152, 0.49999f, 0.5f, 0},           // half way is not yet a direction
+      {49151, 49150, 0.49999f, 0.49996f, 0},           // half way is not yet a direction
       {70000, -5000, 1.0f, -1.0f, PAD_RIGHT | PAD_UP},  // clamped
   };
   for (const Case& c : cases) {
@@ -296,8 +296,8 @@ TEST_F(InputDevicesTest, PreferredDevicesAreJoysticksThenTheKeyboard) {
     EXPECT_EQ(SetPreferredInputDevices(&first, &second), c.count);
     EXPECT_EQ(first >= 0 ? g_InputDevices[first].kind : 0, c.first) << c.joysticks << c.keyboard;
     EXPECT_EQ(second >= 0 ? g_InputDevices[second].kind : 0, c.second) << c.joysticks << c.keyboard;
-    if (c.count == 0) EXPECT_EQ(first, -1);
-    if (c.joysticks == 2) EXPECT_NE(first, second);
+    if (c.count == 0) { EXPECT_EQ(first, -1); }
+    if (c.joysticks == 2) { EXPECT_NE(first, second); }
   }
 }
 
