@@ -537,13 +537,17 @@ void Camera_HeldBallShot() {
 void Camera_ThrowShot() {
   CameraDirectorState& d = g_CamDirector;
   if (d.phaseSteps == 0) {
-    // The release: aim at the base the throw goes to, else where it lands.
+    // The release: aim at the base the throw goes to, else where it comes
+    // down. The ball keeps no target, so it is where the throw's ground
+    // speed carries the ball by its arrival time.
     d.throwShotFlag = 1;
-    d.throwX = g_Ball.landing.x;
-    d.throwZ = g_Ball.landing.z;
+    float flight = std::fmax(g_Ball.throwArrival - Now(), 0.0f);
+    d.throwX = g_Ball.position.x + g_Ball.velocity.x * flight;
+    d.throwZ = g_Ball.position.z + g_Ball.velocity.z * flight;
+    float toX = d.throwX, toZ = d.throwZ;
     for (int base = 0; base < 4; ++base) {
-      float dx = g_Ball.landing.x - kBases[base][0];
-      float dz = g_Ball.landing.z - kBases[base][1];
+      float dx = toX - kBases[base][0];
+      float dz = toZ - kBases[base][1];
       if (dx * dx + dz * dz < 400.0f) {
         d.throwX = BaseCorner(base)[0];
         d.throwZ = BaseCorner(base)[1];
