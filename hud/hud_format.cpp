@@ -81,26 +81,31 @@ void Hud_FormatDerbyScore(char* out, size_t size, int32_t score) {
 
 void Hud_FormatBattingDay(char* out, size_t size, const HudBattingDay* d) {
   if (size == 0) return;
-  out[0] = 0;
-  if (d->atBats == 0 && d->hits == 0) return;
-  std::snprintf(out, size, "%d for %d - ", d->hits, d->atBats);
-  int32_t budget = 0;
-  const struct {
-    int32_t count;
-    const char* name;
-  } extraBases[] = {{d->doubles, "2B"}, {d->triples, "3B"}, {d->homeRuns, "HR"}};
-  for (const auto& e : extraBases) {
-    if (e.count <= 0) continue;
-    AppendCount(out, size, e.count, e.name);
-    budget += e.count == 1 ? 4 : 6;
+  // Built whole, then copied: the final cut must see the whole line.
+  char line[128];
+  const size_t n = sizeof line;
+  line[0] = 0;
+  if (d->atBats != 0 || d->hits != 0) {
+    std::snprintf(line, n, "%d for %d - ", d->hits, d->atBats);
+    int32_t budget = 0;
+    const struct {
+      int32_t count;
+      const char* name;
+    } extraBases[] = {{d->doubles, "2B"}, {d->triples, "3B"}, {d->homeRuns, "HR"}};
+    for (const auto& e : extraBases) {
+      if (e.count <= 0) continue;
+      AppendCount(line, n, e.count, e.name);
+      budget += e.count == 1 ? 4 : 6;
+    }
+    AppendBudgeted(line, n, &budget, d->rbi, "RBI", 15, 5, 13, 7);
+    AppendBudgeted(line, n, &budget, d->walks, "BB", 16, 4, 14, 6);
+    AppendBudgeted(line, n, &budget, d->strikeouts, "K", 17, 3, 15, 5);
+    AppendBudgeted(line, n, &budget, d->runs, "R", 17, 4, 15, 6);
+    AppendBudgeted(line, n, &budget, d->stolenBases, "SB", 16, 0, 14, 0);
+    const size_t length = std::strlen(line);
+    if (length >= 2) line[length - 2] = 0;
   }
-  AppendBudgeted(out, size, &budget, d->rbi, "RBI", 15, 5, 13, 7);
-  AppendBudgeted(out, size, &budget, d->walks, "BB", 16, 4, 14, 6);
-  AppendBudgeted(out, size, &budget, d->strikeouts, "K", 17, 3, 15, 5);
-  AppendBudgeted(out, size, &budget, d->runs, "R", 17, 4, 15, 6);
-  AppendBudgeted(out, size, &budget, d->stolenBases, "SB", 16, 0, 14, 0);
-  const size_t length = std::strlen(out);
-  if (length >= 2) out[length - 2] = 0;
+  std::snprintf(out, size, "%s", line);
 }
 
 void Hud_FormatPitchingDay(char* out, size_t size, const HudPitchingDay* d) {
