@@ -114,3 +114,27 @@ TEST_F(HudEffects, TheNinthTimedEffectOnAnotherObjectIsRefusedAndChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// The kit's font picture is resampled into a square texture: each glyph must
+// still come from its own cell, so a full stop lights the lower half of its
+// cell and an apostrophe the upper half.
+TEST_F(HudEffects, GlyphsComeFromTheirOwnCellsOfTheResampledFontPicture) {
+  HudLabel* stop = nullptr;
+  HudLabel* apostrophe = nullptr;
+  ASSERT_EQ(HUD_LabelCreate(groups_.inGameFont, group_, 4, 100, 100, 1, 1, 1, &stop), 0);
+  ASSERT_EQ(HUD_LabelCreate(groups_.inGameFont, group_, 4, 200, 100, 1, 1, 1, &apostrophe), 0);
+  HUD_LabelSetText(stop, ".");
+  HUD_LabelSetText(apostrophe, "'");
+  HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, leaf_);
+  Render(0x000000);
+  EXPECT_EQ(CountNear(100, 100, 16, 8, 0x808080, 127), 0);
+  EXPECT_GT(CountNear(100, 108, 16, 8, 0x808080, 127), 2);
+  EXPECT_GT(CountNear(200, 100, 16, 8, 0x808080, 127), 2);
+  EXPECT_EQ(CountNear(200, 108, 16, 8, 0x808080, 127), 0);
+  HUD_LabelDestroy(stop);
+  HUD_LabelDestroy(apostrophe);
+}
+
+}  // namespace
