@@ -4,6 +4,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "hud/api/hud.h"
+#include "hud/hud_cards.h"
 #include "hud/hud_derby.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
@@ -23,6 +24,7 @@ void Forget() {
   HudScoreboard_Forget();
   HudNotices_Forget();
   HudDerby_Forget();
+  HudCards_Forget();
   s_replay = ENGINE_HANDLE_NONE;
 }
 
@@ -31,6 +33,8 @@ void CreateGame() {
   HudLineScore_Create(g_HudShared.visitorsSmall, g_HudShared.homeSmall);
   HudWind_Create();
   HudCount_Create();
+  HudBatterCard_Create();
+  HudPitcherBox_Create();
   HudCall_Create();
   HudMessage_Create();
   const int hidden[] = {HUDG_LINE_SCORE, HUDG_RADAR,      HUDG_WIND,    HUDG_BATTER_CARD, HUDG_PITCHER_CARD,
@@ -42,6 +46,7 @@ void CreateDerby() {
   HudDerby_Create();
   HudWind_Create();
   HudCall_Create();
+  HudBatterCard_Create();
   HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(HUDG_DERBY_BOARD));
   HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(HUDG_WIND));
 }
@@ -51,8 +56,8 @@ void CreateDerby() {
 void Fade(int group, int hide) { HUD_ShowEffect(HUD_EFFECT_SLOW, hide, Hud_Group(group)); }
 void AtOnce(int group, int hide) { HUD_ShowEffect(HUD_EFFECT_AT_ONCE, hide, Hud_Group(group)); }
 
-void BatterCardShow() { Fade(HUDG_BATTER_CARD, 0); }
-void BatterCardHide() { Fade(HUDG_BATTER_CARD, 1); }
+void BatterCardShow() { HudBatterCard_Show(HUD_EFFECT_SLOW); }
+void BatterCardHide() { HudBatterCard_Hide(HUD_EFFECT_SLOW); }
 void PitcherCardShow() { Fade(HUDG_PITCHER_CARD, 0); }
 void PitcherCardHide() { Fade(HUDG_PITCHER_CARD, 1); }
 void PlayerStatsShow() { Fade(HUDG_PLAYER_STATS, 0); }
@@ -60,8 +65,10 @@ void PlayerStatsHide() { Fade(HUDG_PLAYER_STATS, 1); }
 void RunnersBoxHide() { Fade(HUDG_RUNNERS_BOX, 1); }
 void BatterBoxShow() { AtOnce(HUDG_BATTER_BOX, 0); }
 void BatterBoxHide() { AtOnce(HUDG_BATTER_BOX, 1); }
-void PitcherBoxShow() { AtOnce(HUDG_PITCHER_BOX, 0); }
-void PitcherBoxHide() { AtOnce(HUDG_PITCHER_BOX, 1); }
+void PitcherBoxShow() {
+  if (!s_derby) HudPitcherBox_Show();
+}
+void PitcherBoxHide() { HudPitcherBox_Hide(); }
 void DueUpShow(int fade) { HUD_ShowEffect(fade ? HUD_EFFECT_SLOW : HUD_EFFECT_AT_ONCE, 0, Hud_Group(HUDG_DUE_UP)); }
 void DueUpHide() { AtOnce(HUDG_DUE_UP, 1); }
 void DistanceBoxHide() { AtOnce(HUDG_DISTANCE_BOX, 1); }
@@ -88,7 +95,7 @@ const HudOps kOps = {
     MessageHide, BatterCardShow, BatterCardHide, PitcherCardShow, PitcherCardHide, PlayerStatsShow,
     PlayerStatsHide, RunnersBoxHide, BatterBoxShow, BatterBoxHide, PitcherBoxShow, PitcherBoxHide, RadarShow,
     HudRadar_Hide, LineScoreShow, HudLineScore_Hide, HudWind_Show, HudWind_Hide, DueUpShow, DueUpHide, DerbyShow,
-    HudDerby_Hide, DistanceBoxHide, nullptr, nullptr,
+    HudDerby_Hide, DistanceBoxHide, HudPitcherBox_Fill, nullptr,
 };
 
 }  // namespace
@@ -130,6 +137,7 @@ void HudSet_UpdateAll() {
     HudDerby_Fill();
     HudWind_Fill();
     HudCall_Tick();
+    HudBatterCard_Fill();
     HudArt_Show(s_replay, 0);
     return;
   }
@@ -139,6 +147,8 @@ void HudSet_UpdateAll() {
   HudCount_Fill();
   HudWind_Fill();
   HudCall_Tick();
+  HudBatterCard_Fill();
+  HudPitcherBox_Fill();
   HudArt_Show(s_replay, 0);
 }
 
@@ -153,6 +163,8 @@ void HudSet_DestroyAll() {
     HudLineScore_Destroy();
     HudRadar_Destroy();
     HudDerby_Destroy();
+    HudBatterCard_Destroy();
+    HudPitcherBox_Destroy();
     HudShared_Destroy();
   }
   s_created = 0;

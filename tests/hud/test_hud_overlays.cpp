@@ -12,7 +12,11 @@
 #include "engine/scene_objects.h"
 #include "engine/scene_tree.h"
 #include "hud/api/hud.h"
+#include "core/ball.h"
+#include "core/pitch_bat.h"
+#include "hud/hud_cards.h"
 #include "hud/hud_derby.h"
+#include <cstring>
 #include "hud/hud_label.h"
 #include "hud/hud_module.h"
 #include "hud/hud_notices.h"
@@ -234,6 +238,69 @@ TEST_F(HudOverlays, MissingArtLeavesItsPieceOutAndTheRestWorks) {
   EXPECT_EQ(g_HudScoreboard.base, ENGINE_HANDLE_NONE);
   HudSet_UpdateAll();  // the radar's labels were not made: nothing to fill, nothing breaks
   EXPECT_STREQ(HUD_LabelText(g_HudScoreboard.count), "2-1");
+}
+
+}  // namespace
+
+namespace {
+
+
+class HudCards : public HudOverlays {
+ protected:
+  void SetUp() override {
+    HudOverlays::SetUp();
+    GameState* g = g_Game;
+    TeamGame* visitors = &g->teams[1];
+    PlayerRecord* batter = &visitors->roster[0];
+    std::strcpy(batter->firstName, "Ray");
+    std::strcpy(batter->lastName, "Okafor");
+    batter->teamIndex = 19;
+    batter->position = 8;
+    batter->bats = 2;
+    visitors->lineup[3] = LineupEntry{batter, 8};
+    visitors->battingSlot = 3;
+    PlayerRecord* pitcher = &g->teams[0].roster[1];
+    std::strcpy(pitcher->lastName, "Lindqvist");
+    pitcher->pitchCount = 47;
+    g->teams[0].currentPitcher = pitcher;
+    g->battingTeam = visitors;
+    g->fieldingTeam = &g->teams[0];
+    g_Ball = BallState{};
+  }
+};
+
+TEST_F(HudCards, TheBatterCardNamesTheBatterAtThePlate) {
+  HudSet_CreateAll();
+  Hud_ModuleOps()->BatterCardShow();
+  EXPECT_STREQ(HUD_LabelText(g_HudBatterCard.name), "4 Ray Okafor - CF");
+  EXPECT_STREQ(HUD_LabelText(g_HudBatterCard.bats), "S");
+  g_Game->teams[1].lineup[3].position = 1;  // in the pitcher's slot, not a pitcher
+  HudSet_UpdateAll();
+  EXPECT_STREQ(HUD_LabelText(g_HudBatterCard.name), "4 Ray Okafor - PH");
+}
+
+TEST_F(HudCards, ThePitchSpeedShowsFromTheTwentiethFillAfterThePitchEndsUntilTheDisplayRunsOut) {
+  HudSet_CreateAll();
+  Hud_ModuleOps()->PitcherBoxShow();
+  const HudPitcherBox& b = g_HudPitcherBox;
+  EXPECT_STREQ(HUD_LabelText(b.name), "Lindqvist");
+  EXPECT_STREQ(HUD_LabelText(b.pitches), "47");
+  g_Game->playState = PS_PITCH;
+  g_Ball.phase = BALL_PITCHED;
+  g_PitchSeq.pitchSpeed = 132.0f;
+  Hud_ModuleOps()->PitcherBoxFill();
+  EXPECT_STREQ(HUD_LabelText(b.speed), "");
+  g_Ball.phase = BALL_HELD;  // caught
+  for (int i = 0; i < 19; ++i) Hud_ModuleOps()->PitcherBoxFill();
+  EXPECT_STREQ(HUD_LabelText(b.speed), "");
+  Hud_ModuleOps()->PitcherBoxFill();
+  EXPECT_STREQ(HUD_LabelText(b.speed), "  90 MPH");
+  EXPECT_STREQ(HUD_LabelText(b.pitches), "");
+  for (int i = 0; i < 139; ++i) Hud_ModuleOps()->PitcherBoxFill();  // to the 159th
+  EXPECT_STREQ(HUD_LabelText(b.speed), "  90 MPH");
+  Hud_ModuleOps()->PitcherBoxFill();
+  EXPECT_STREQ(HUD_LabelText(b.speed), "");
+  EXPECT_STREQ(HUD_LabelText(b.pitches), "47");
 }
 
 }  // namespace
