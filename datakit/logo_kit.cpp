@@ -185,23 +185,29 @@ int LogoKit_Paint(int teamId, int side, KitCanvas* c) {
   const int shape = teamId % SHAPE_COUNT;
   const int style = (teamId / SHAPE_COUNT + teamId) % BAND_STYLES;
   char initials[3];
-  const int small = side == LOGO_SMALL;
-  const int allStars = Initials(teamId, small, initials);
-  if (small) {
+  if (side == LOGO_SMALL) {
+    Initials(teamId, 1, initials);
     PaintEmblem(c, shape, style, 0.13f, 0.14f);
     Monogram(c, KIT_FONT_SANS_BOLD, 11, 3, 3, 10, 10, initials, 0);
     return 1;
   }
-  PaintEmblem(c, shape, style, 0.05f, 0.13f);
-  PaintBandDetail(c, shape, style, 0.05f, 0.13f);
+  // The large picture's emblem is drawn at its own size in the top-left
+  // corner, as tall as the cards' bar it stands beside.
+  KitCanvas e;
+  if (!KitCanvas_Init(&e, LOGO_EMBLEM, LOGO_EMBLEM, KEY)) return 0;
+  SetPalette(&e, *k);
+  const int allStars = Initials(teamId, 0, initials);
+  PaintEmblem(&e, shape, style, 0.06f, 0.14f);
+  PaintBandDetail(&e, shape, style, 0.06f, 0.14f);
   if (allStars) {
-    PaintStar(c, 16.0f, 32.0f, 7.0f);
-    PaintStar(c, 48.0f, 32.0f, 7.0f);
-    Monogram(c, KIT_FONT_SERIF_BOLD, 30, 20, 14, 24, 36, initials, 1);
+    PaintStar(&e, 11.0f, 22.0f, 5.0f);
+    PaintStar(&e, 33.0f, 22.0f, 5.0f);
+    Monogram(&e, KIT_FONT_SERIF_BOLD, 21, 14, 9, 16, 26, initials, 1);
   } else {
     const int font = teamId % 2 == 0 ? KIT_FONT_SANS_BOLD : KIT_FONT_SERIF_BOLD;
-    Monogram(c, font, 28, 13, 15, 38, 34, initials, 1);
+    Monogram(&e, font, 19, 8, 10, 28, 24, initials, 1);
   }
+  KitCanvas_Paste(c, &e, 0, 0);
   return 1;
 }
 

@@ -5,7 +5,13 @@
 //                                         club's emblem shape with a rim and
 //                                         band, and its monogram (city and
 //                                         nickname initials; the all-star
-//                                         sides their initial between stars)
+//                                         sides their initial between stars),
+//                                         44 x 44 in the top-left corner: the
+//                                         cards place the logo 4 pixels left
+//                                         of their 44-pixel bar's start and
+//                                         their name line 2 pixels past it,
+//                                         so the emblem stands beside the bar
+//                                         and covers no text
 //   Art/Overlays/teamlogos/<name>16.bmp   16 x 16, the line score's and the
 //                                         due-up's logo: the same shape and
 //                                         colours with the city's initial
@@ -18,7 +24,7 @@
 #pragma once
 #include "datakit/kit_canvas.h"
 
-enum { LOGO_COUNT = 32, LOGO_LARGE = 64, LOGO_SMALL = 16 };
+enum { LOGO_COUNT = 32, LOGO_LARGE = 64, LOGO_SMALL = 16, LOGO_EMBLEM = 44 };
 
 // The logo names the overlays look logos up by, indexed by team id.
 extern const char* const g_LogoNames[LOGO_COUNT];

@@ -68,31 +68,37 @@ void ShadeMarkedDithered(KitCanvas* c, int first, int from, int to) {
   }
 }
 
-// A rounded panel shaded top to bottom with a one-pixel rim; dx widens it
-// past the picture's edges (negative: past the left) so that a piece of a
-// longer bar keeps square ends where it meets the next piece.
-void Panel(KitCanvas* c, int x, int w, int radius, int first, int from, int to, uint8_t rim) {
+// A rounded panel shaded top to bottom with a one-pixel rim; x and w may
+// reach past the picture's edges so that a piece of a longer bar keeps
+// square ends where it meets the next piece.
+void PanelFill(KitCanvas* c, int x, int w, int radius, int first, int from, int to) {
   KitCanvas_FillRoundRect(c, x, 0, w, c->height, radius, MARK);
   ShadeMarked(c, first, from, to);
+}
+
+void Panel(KitCanvas* c, int x, int w, int radius, int first, int from, int to, uint8_t rim) {
+  PanelFill(c, x, w, radius, first, from, to);
   KitCanvas_FrameRoundRect(c, x, 0, w, c->height, radius, 1, rim);
 }
 
 // Paints the colour on every pixel of the row range that is not keyed out.
 void Stripe(KitCanvas* c, int y0, int rows, uint8_t colour) {
   for (int y = y0; y < y0 + rows; ++y)
-    for (int x = 1; x < c->width - 1; ++x)
+    for (int x = 0; x < c->width; ++x)
       if (KitCanvas_GetPixel(c, x, y) != KEY) KitCanvas_SetPixel(c, x, y, colour);
 }
 
 // The 44-pixel bar of the cards and small boxes: 0 left end, 1 middle,
-// 2 right end; a gold rule runs along its foot.
+// 2 right end; it is lit along its top and a gold rule runs along its
+// foot, below the second line of text, unbroken from piece to piece.
 void PaintStatBar(KitCanvas* c, int piece) {
   const int over = 24;
   const int x = piece == 0 ? 0 : -over;
   const int w = piece == 1 ? c->width + 2 * over : c->width + over;
-  Panel(c, x, w, 9, NAVY, 11, 3, NAVY + 14);
+  PanelFill(c, x, w, 9, NAVY, 11, 3);
   Stripe(c, 1, 1, NAVY + 15);
-  Stripe(c, c->height - 6, 2, GOLD + 12);
+  Stripe(c, c->height - 3, 1, GOLD + 12);
+  KitCanvas_FrameRoundRect(c, x, 0, w, c->height, 9, 1, NAVY + 14);
 }
 
 // Caption (blue) and value (black) bars of the derby board.
@@ -113,8 +119,9 @@ void PaintSmallBlackBox(KitCanvas* c, int) {
 // The menu and due-up pieces: 0 title panel, 1 item row, 2 cursor frame.
 void PaintMenuPiece(KitCanvas* c, int piece) {
   if (piece == 0) {
-    Panel(c, 0, c->width, 5, NAVY, 13, 6, NAVY + 15);
+    PanelFill(c, 0, c->width, 5, NAVY, 11, 4);
     Stripe(c, c->height - 2, 1, GOLD + 11);
+    KitCanvas_FrameRoundRect(c, 0, 0, c->width, c->height, 5, 1, NAVY + 15);
   } else if (piece == 1) {
     KitCanvas_FillRect(c, 0, 0, c->width, c->height, MARK);
     ShadeMarked(c, COAL, 6, 2);

@@ -5,7 +5,9 @@
 // written as one picture RUNDIR/Art/contact_sheet.bmp so the kit's art can
 // be looked at at a glance; below them the overlay pictures and the club
 // logos (large, small twice its size and small as it is) on a grass green,
-// as the game screen shows them over the field. The figures wear the first club's home set, the
+// as the game screen shows them over the field; and three mock game
+// screens with the overlays laid out, tinted and lettered (tools/
+// overlay_mock.h). The figures wear the first club's home set, the
 // second club's road set and the umpires' set when the tree has them, and
 // stand untextured otherwise.
 #include <algorithm>
@@ -34,6 +36,7 @@
 #include "engine/texture_set.h"
 #include "platform/msgbox.h"
 #include "platform/path.h"
+#include "tools/overlay_mock.h"
 
 namespace {
 
@@ -393,6 +396,24 @@ int DrawOverlays(const std::vector<OverlayCell>& cells, int top, int bandH, std:
   return ok;
 }
 
+// The mock game screens, two a row, below top: the band's height.
+const int kMockW = MOCK_W, kMockH = MOCK_H;
+
+int MockBandHeight() { return ((MOCK_SCREENS + 1) / 2) * (kMockH + OVERLAY_GAP) + OVERLAY_GAP; }
+
+int DrawMocks(int top, std::vector<uint32_t>* sheet) {
+  int ok = 1;
+  std::vector<uint32_t> screen;
+  for (int i = 0; i < MOCK_SCREENS; ++i) {
+    ok &= OverlayMock_Paint(i, &screen);
+    const int x0 = OVERLAY_GAP + (i % 2) * (kMockW + OVERLAY_GAP);
+    const int y0 = top + OVERLAY_GAP + (i / 2) * (kMockH + OVERLAY_GAP);
+    for (int y = 0; y < MOCK_H; ++y)
+      std::copy_n(screen.begin() + (size_t)y * MOCK_W, MOCK_W, sheet->begin() + (size_t)(y0 + y) * SHEET_W + x0);
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -409,8 +430,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<OverlayCell> overlays;
-  const int bandH = LayOutOverlays(&overlays);
-  std::vector<uint32_t> sheet((size_t)SHEET_W * (SHEET_H + bandH), BACKGROUND);
+  const int bandH = LayOutOverlays(&overlays), mockH = MockBandHeight();
+  std::vector<uint32_t> sheet((size_t)SHEET_W * (SHEET_H + bandH + mockH), BACKGROUND);
   TextureSet* sets[SET_COUNT] = {LoadSet("Art/Animations/Uniforms/Home", "h-Baltimore.tex"),
                                  LoadSet("Art/Animations/Uniforms/Away", "a-Boston.tex"),
                                  LoadSet("Art/Animations/Uniforms", "umpire.tex")};
@@ -419,10 +440,11 @@ int main(int argc, char** argv) {
   ok &= DrawBall(&sheet, cell);
   for (int park = 0; park < STADIUM_COUNT; ++park) ok &= DrawPark(park, &sheet);
   ok &= DrawOverlays(overlays, SHEET_H, bandH, &sheet);
+  ok &= DrawMocks(SHEET_H + bandH, &sheet);
   for (TextureSet* set : sets)
     if (set != nullptr) TEXSET_Release(set);
   StopTarget();
-  if (!ok || !Bmp_Write24(SHEET_W, SHEET_H + bandH, sheet.data(), "Art/contact_sheet.bmp")) {
+  if (!ok || !Bmp_Write24(SHEET_W, SHEET_H + bandH + mockH, sheet.data(), "Art/contact_sheet.bmp")) {
     fprintf(stderr, "vrnl-contact-sheet: failed to write %s/Art/contact_sheet.bmp\n", argv[1]);
     return 1;
   }

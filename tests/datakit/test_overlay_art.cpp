@@ -6,6 +6,7 @@
 // same bytes every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,7 +87,18 @@ TEST_F(OverlayArt, EveryPictureTheOverlaysOpenLoadsAtItsSizeWithMagentaKeyedOut)
   }
 }
 
-TEST_F(OverlayArt, EveryLogoLoadsAtBothSizesRoundWithKeyedCorners) {
+// The corner of the smallest box holding every opaque pixel, and its far
+// corner.
+void InkBox(const TramImage* image, int* x0, int* y0, int* x1, int* y1) {
+  *x0 = *y0 = 1 << 20, *x1 = *y1 = -1;
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x)
+      if (image->pixels[(size_t)y * image->width + x] != image->transparentIndex) {
+        *x0 = std::min(*x0, x), *y0 = std::min(*y0, y), *x1 = std::max(*x1, x), *y1 = std::max(*y1, y);
+      }
+}
+
+TEST_F(OverlayArt, EveryLogoLoadsAtBothSizesWithItsEmblemWhereTheCardsLeaveRoom) {
   for (int id = 0; id < LOGO_COUNT; ++id)
     for (int side : {LOGO_LARGE, LOGO_SMALL}) {
       const std::string name = std::string("teamlogos/") + g_LogoNames[id] + std::to_string(side);
@@ -96,9 +108,17 @@ TEST_F(OverlayArt, EveryLogoLoadsAtBothSizesRoundWithKeyedCorners) {
       EXPECT_EQ(image->unroundedWidth, side);
       EXPECT_EQ(image->unroundedHeight, side);
       EXPECT_EQ(image->transparentIndex, 0);
+      // The small logo fills its picture; the large one's emblem stands in
+      // the top-left 44 x 44, left of the card's bar and name line.
+      const int emblem = side == LOGO_LARGE ? LOGO_EMBLEM : side;
+      int x0, y0, x1, y1;
+      InkBox(image, &x0, &y0, &x1, &y1);
+      EXPECT_GE(x1 - x0 + 1, emblem * 3 / 4);
+      EXPECT_GE(y1 - y0 + 1, emblem * 3 / 4);
+      EXPECT_LE(x1, emblem - 1);
+      EXPECT_LE(y1, emblem - 1);
       EXPECT_TRUE(Keyed(image, 0, 0));
-      EXPECT_TRUE(Keyed(image, side - 1, side - 1));
-      EXPECT_FALSE(Keyed(image, side / 2, side / 2));
+      EXPECT_FALSE(Keyed(image, emblem / 2, emblem / 2));
       IMAGE_Free(image);
     }
 }
