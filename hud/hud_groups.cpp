@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/ballpark_scene.h"
 #include "engine/scene_objects.h"
 
 namespace {
@@ -46,6 +47,30 @@ int Hud_BuildGroups(EngineHandle scene, HudOverlayGroups* out) {
   if (FONT_Load("ingamefont.dsc", &out->inGameFont) != 0) ReportMissing("ingamefont.dsc");
   if (FONT_Load("umpirefont.dsc", &out->umpireFont) != 0) ReportMissing("umpirefont.dsc");
   return 0;
+}
+
+int Hud_UseBallparkGroups() {
+  const HudGroupTable& t = g_HudGroups;
+  if (t.root == ENGINE_HANDLE_NONE) return 0;
+  HudOverlayGroups g = NoGroups();
+  g.group[HUDG_ROOT] = t.root;
+  const struct {
+    int ours;
+    int scene;
+  } pairs[] = {{HUDG_RADAR, HUD_GROUP_RADAR},           {HUDG_WIND, HUD_GROUP_WIND},
+               {HUDG_LINE_SCORE, HUD_GROUP_LINE_SCORE}, {HUDG_BATTER_CARD, HUD_GROUP_BATTER_CARD},
+               {HUDG_BATTER_BOX, HUD_GROUP_BATTER_BOX}, {HUDG_PITCHER_CARD, HUD_GROUP_PITCHER_CARD},
+               {HUDG_PITCHER_BOX, HUD_GROUP_PITCHER_BOX}, {HUDG_DUE_UP, HUD_GROUP_DUE_UP},
+               {HUDG_BULLPEN, HUD_GROUP_BULLPEN},       {HUDG_DERBY_BOARD, HUD_GROUP_DERBY_BOARD},
+               {HUDG_MESSAGE_BOX, HUD_GROUP_MESSAGE_BOX}, {HUDG_DISTANCE_BOX, HUD_GROUP_DISTANCE_BOX},
+               {HUDG_PAUSE_MENU, HUD_GROUP_PAUSE_MENU}, {HUDG_MANAGE_MENU, HUD_GROUP_MANAGE_MENU},
+               {HUDG_PLAYER_STATS, HUD_GROUP_PLAYER_STATS}, {HUDG_RUNNERS_BOX, HUD_GROUP_RUNNERS_BOX},
+               {HUDG_NET_A, HUD_GROUP_NET_CHAT},        {HUDG_NET_B, HUD_GROUP_NET_WAITING}};
+  for (const auto& p : pairs) g.group[p.ours] = t.groups[p.scene];
+  g.inGameFont = t.inGameFont;
+  g.umpireFont = t.umpireFont;
+  s_groups = g;
+  return 1;
 }
 
 void Hud_FreeGroups(HudOverlayGroups* groups) {

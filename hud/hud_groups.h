@@ -27,6 +27,9 @@ void Hud_UseGroups(const HudOverlayGroups* groups);
 // loads both fonts from the search directories: 0, 1 when a group could not
 // be made (a missing font is reported and left -1).
 int Hud_BuildGroups(EngineHandle scene, HudOverlayGroups* out);
+// Takes the ballpark scene's HUD groups and fonts when its load made them
+// (its root not -1): 1, else 0 and the table in use stays.
+int Hud_UseBallparkGroups();
 // Destroys the groups and releases the fonts Hud_BuildGroups made.
 void Hud_FreeGroups(HudOverlayGroups* groups);
 

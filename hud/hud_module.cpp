@@ -3,6 +3,7 @@
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
+#include "engine/ballpark_scene.h"
 #include "hud/api/hud.h"
 #include "hud/hud_cards.h"
 #include "hud/hud_derby.h"
@@ -104,6 +105,8 @@ void HudSet_CreateAll() {
   if (s_created) HudSet_DestroyAll();
   Forget();
   HUD_EffectsReset();
+  // In a game on screen the ballpark load has made the groups and markers.
+  if (Hud_UseBallparkGroups()) HudMarkers_SetObjects(g_BallparkActors.markers);
   if (Hud_Group(HUDG_ROOT) == ENGINE_HANDLE_NONE || g_Game == nullptr) return;
   s_created = 1;
   s_derby = g_Game->gameType == 1;

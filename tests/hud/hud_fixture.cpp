@@ -90,10 +90,14 @@ void HudTest::SetUp() {
   BindSoftware();
   ASSERT_EQ(TEXTURE_Init(TEXTURE_SLOTS), 0);
   g_GraphicsActive = 1;
-  WritePanels(dir_);
+  if (std::getenv("HUD_REAL_ART") == nullptr) WritePanels(dir_);
+  // The stand-in pictures (in the working folder, found first), so that what
+  // a test checks does not follow the art; with HUD_REAL_ART set they are
+  // not written and the frames show the data kit's art.
+  const std::string kit = std::string(VRNL_TEST_RUN_DIR) + "/Art/Overlays";
   FILE_ClearSearchDirs();
   FILE_AddSearchDir(dir_.path().c_str());
-  FILE_AddSearchDir((std::string(VRNL_TEST_RUN_DIR) + "/Art/Overlays").c_str());
+  FILE_AddSearchDir(kit.c_str());
   ASSERT_EQ(Game_AllocRecord(), 0);
   Game_ClearRecord();
   g_Clock = GameClock{};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/file.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
@@ -178,7 +179,8 @@ TEST_F(HudOverlays, AReplayShowsItsSpriteHidesTheRadarAndClearsTheCall) {
   EXPECT_EQ(Visible(groups_.group[HUDG_RADAR]), 0);
   EXPECT_STREQ(HUD_LabelText(g_HudCall.label), "");
   Render();
-  EXPECT_GT(CountNear(22, 480 - 58, 76, 20, 0xA01414, 24), 1000);  // the stand-in picture's red
+  // The badge covers its corner: little of the background shows there.
+  EXPECT_LT(CountNear(24, 480 - 56, 40, 16, 0x203040, 8), 40);
   g_Game->replayPlaying = 0;
   HudSet_UpdateAll();
   EXPECT_EQ(Visible(HudSet_ReplaySprite()), 0);
@@ -230,6 +232,8 @@ TEST_F(HudOverlays, TheMessageBoxCentresItsLinesAndHidesAnEmptyOne) {
 }
 
 TEST_F(HudOverlays, MissingArtLeavesItsPieceOutAndTheRestWorks) {
+  FILE_ClearSearchDirs();  // the stand-ins alone, two of them gone
+  FILE_AddSearchDir(dir_.path().c_str());
   std::remove((dir_ / "radarbase.bmp").c_str());
   std::remove((dir_ / "runnerblip.bmp").c_str());
   HudArt_ResetMissing();
