@@ -186,8 +186,13 @@ void PaintLineScore(KitCanvas* c, int piece) {
     }
   Stripe(c, 19, 1, GOLD + 10);
   Stripe(c, 41, 1, COAL + 10);
-  for (int y = 0; y < c->height; ++y)
+  // A lit left edge and a shaded right one, so the columns read as a grid
+  // and the last one closes it.
+  for (int y = 0; y < c->height; ++y) {
     if (KitCanvas_GetPixel(c, 0, y) != KEY) KitCanvas_SetPixel(c, 0, y, piece == 0 ? NAVY + 14 : COAL + 11);
+    for (int x = c->width - RIM_PIXELS; x < c->width && piece != 0; ++x)
+      KitCanvas_SetPixel(c, x, y, (uint8_t)(y < 20 ? NAVY + 3 : COAL + 1));
+  }
   if (piece == 0) KitCanvas_FrameRoundRect(c, 0, 0, c->width + over, c->height, 5, 1, NAVY + 14);
 }
 
