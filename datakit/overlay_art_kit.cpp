@@ -27,6 +27,11 @@ enum {
   TEXT_STEPS = 8,
 };
 
+// A picture whose sides are not powers of two is resampled for the
+// back-end's texture and sampled again when drawn, nearest pixel both ways,
+// which can drop any single row or column: rims and rules are two pixels.
+enum { RIM_PIXELS = 2 };
+
 void SetPalette(KitCanvas* c) {
   KitCanvas_SetColour(c, KEY, KitColour{255, 0, 255});
   KitCanvas_SetColour(c, INK_BLACK, KitColour{0, 0, 0});
@@ -78,7 +83,7 @@ void PanelFill(KitCanvas* c, int x, int w, int radius, int first, int from, int 
 
 void Panel(KitCanvas* c, int x, int w, int radius, int first, int from, int to, uint8_t rim) {
   PanelFill(c, x, w, radius, first, from, to);
-  KitCanvas_FrameRoundRect(c, x, 0, w, c->height, radius, 1, rim);
+  KitCanvas_FrameRoundRect(c, x, 0, w, c->height, radius, RIM_PIXELS, rim);
 }
 
 // Paints the colour on every pixel of the row range that is not keyed out.
@@ -96,9 +101,9 @@ void PaintStatBar(KitCanvas* c, int piece) {
   const int x = piece == 0 ? 0 : -over;
   const int w = piece == 1 ? c->width + 2 * over : c->width + over;
   PanelFill(c, x, w, 9, NAVY, 11, 3);
-  Stripe(c, 1, 1, NAVY + 15);
-  Stripe(c, c->height - 3, 1, GOLD + 12);
-  KitCanvas_FrameRoundRect(c, x, 0, w, c->height, 9, 1, NAVY + 14);
+  Stripe(c, 2, 1, NAVY + 15);
+  Stripe(c, c->height - 4, 2, GOLD + 12);
+  KitCanvas_FrameRoundRect(c, x, 0, w, c->height, 9, RIM_PIXELS, NAVY + 14);
 }
 
 // Caption (blue) and value (black) bars of the derby board.
@@ -113,15 +118,15 @@ void PaintDerbyBar(KitCanvas* c, int blue) {
 void PaintSmallBlackBox(KitCanvas* c, int) {
   KitCanvas_FillRect(c, 0, 0, c->width, c->height, MARK);
   ShadeMarked(c, COAL, 5, 1);
-  KitCanvas_FrameRect(c, 0, 0, c->width, c->height, 1, COAL + 10);
+  KitCanvas_FrameRect(c, 0, 0, c->width, c->height, RIM_PIXELS, COAL + 10);
 }
 
 // The menu and due-up pieces: 0 title panel, 1 item row, 2 cursor frame.
 void PaintMenuPiece(KitCanvas* c, int piece) {
   if (piece == 0) {
     PanelFill(c, 0, c->width, 5, NAVY, 11, 4);
-    Stripe(c, c->height - 2, 1, GOLD + 11);
-    KitCanvas_FrameRoundRect(c, 0, 0, c->width, c->height, 5, 1, NAVY + 15);
+    Stripe(c, c->height - 4, 2, GOLD + 11);
+    KitCanvas_FrameRoundRect(c, 0, 0, c->width, c->height, 5, RIM_PIXELS, NAVY + 15);
   } else if (piece == 1) {
     KitCanvas_FillRect(c, 0, 0, c->width, c->height, MARK);
     ShadeMarked(c, COAL, 6, 2);
@@ -129,21 +134,22 @@ void PaintMenuPiece(KitCanvas* c, int piece) {
     KitCanvas_FillRect(c, 0, c->height - 1, c->width, 1, INK_BLACK);
   } else {
     KitCanvas_FrameRoundRect(c, 0, 0, c->width, c->height, 5, 1, GOLD + 3);
-    KitCanvas_FrameRoundRect(c, 1, 1, c->width - 2, c->height - 2, 4, 2, GOLD + 14);
-    KitCanvas_FrameRoundRect(c, 3, 3, c->width - 6, c->height - 6, 2, 1, GOLD + 6);
+    KitCanvas_FrameRoundRect(c, 1, 1, c->width - 2, c->height - 2, 4, 3, GOLD + 14);
+    KitCanvas_FrameRoundRect(c, 4, 4, c->width - 8, c->height - 8, 2, 1, GOLD + 6);
   }
 }
 
 // The corner scoreboard: a rounded panel holding the diamond whose bases
 // sit where the blips are centred (a blip's corner plus four pixels).
 void PaintRadarBase(KitCanvas* c, int) {
-  Panel(c, 0, c->width, 9, NAVY, 12, 5, NAVY + 15);
+  Panel(c, 0, c->width, 9, NAVY, 10, 3, NAVY + 14);
   const float diamond[8] = {49.5f, 4.5f, 95.5f, 49.5f, 49.5f, 94.5f, 3.5f, 49.5f};
   KitCanvas_FillPolygon(c, diamond, 4, GREEN + 4);
   for (int i = 0; i < 4; ++i) {
     const int j = (i + 1) % 4;
-    KitCanvas_Line(c, (int)diamond[2 * i], (int)diamond[2 * i + 1], (int)diamond[2 * j], (int)diamond[2 * j + 1], 1,
-                   GOLD + 8);
+    for (int dx = 0; dx < RIM_PIXELS; ++dx)
+      KitCanvas_Line(c, (int)diamond[2 * i] + dx, (int)diamond[2 * i + 1], (int)diamond[2 * j] + dx,
+                     (int)diamond[2 * j + 1], 1, GOLD + 8);
   }
   for (int i = 0; i < 4; ++i) {
     const int bx = (int)diamond[2 * i] - 2, by = (int)diamond[2 * i + 1] - 2;
@@ -180,25 +186,30 @@ void PaintLineScore(KitCanvas* c, int piece) {
     }
   Stripe(c, 19, 1, GOLD + 10);
   Stripe(c, 41, 1, COAL + 10);
-  for (int y = 0; y < c->height; ++y)
+  // A lit left edge and a shaded right one, so the columns read as a grid
+  // and the last one closes it.
+  for (int y = 0; y < c->height; ++y) {
     if (KitCanvas_GetPixel(c, 0, y) != KEY) KitCanvas_SetPixel(c, 0, y, piece == 0 ? NAVY + 14 : COAL + 11);
+    for (int x = c->width - RIM_PIXELS; x < c->width && piece != 0; ++x)
+      KitCanvas_SetPixel(c, x, y, (uint8_t)(y < 20 ? NAVY + 3 : COAL + 1));
+  }
   if (piece == 0) KitCanvas_FrameRoundRect(c, 0, 0, c->width + over, c->height, 5, 1, NAVY + 14);
 }
 
 // The wind dial: a panel for the speed on the left, a compass on the right
 // centred where the arrow turns (the arrow's picture centre).
 void PaintWindRadar(KitCanvas* c, int) {
-  Panel(c, 0, c->width, 7, NAVY, 12, 5, NAVY + 15);
+  Panel(c, 0, c->width, 7, NAVY, 10, 3, NAVY + 14);
   const int cx = 56, cy = 22, r = 19;
   KitCanvas_FillCircle(c, cx, cy, r, GREY + 12);
-  KitCanvas_FillCircle(c, cx, cy, r - 1, COAL + 5);
+  KitCanvas_FillCircle(c, cx, cy, r - RIM_PIXELS, COAL + 5);
   KitCanvas_FillCircle(c, cx, cy, r - 5, COAL + 3);
   for (int k = 0; k < 8; ++k) {
     const double a = k * 3.14159265358979 / 4.0;
     const int len = k % 2 == 0 ? 4 : 2;
     const int x0 = cx + (int)std::lround(std::sin(a) * (r - 1)), y0 = cy - (int)std::lround(std::cos(a) * (r - 1));
     const int x1 = cx + (int)std::lround(std::sin(a) * (r - 1 - len)), y1 = cy - (int)std::lround(std::cos(a) * (r - 1 - len));
-    KitCanvas_Line(c, x0, y0, x1, y1, 1, k == 0 ? GOLD + 14 : GREY + 13);
+    KitCanvas_Line(c, x0, y0, x1, y1, RIM_PIXELS, k == 0 ? GOLD + 14 : GREY + 13);
   }
 }
 
@@ -250,8 +261,7 @@ void PaintPitchArrow(KitCanvas* c, int variant) {
 // The status frame is open inside (the bar shows through whatever is drawn
 // first); the bar is lit along its top.
 void PaintStatusFrame(KitCanvas* c, int) {
-  KitCanvas_FillRect(c, 0, 0, c->width, c->height, INK_BLACK);
-  KitCanvas_FillRect(c, 1, 1, c->width - 2, c->height - 2, GREY + 11);
+  KitCanvas_FillRect(c, 0, 0, c->width, c->height, GREY + 11);
   KitCanvas_FillRect(c, 2, 2, c->width - 4, c->height - 4, INK_BLACK);
   KitCanvas_FillRect(c, 3, 3, c->width - 6, c->height - 6, KEY);
 }
@@ -293,8 +303,8 @@ void PaintReplay(KitCanvas* c, int) {
 void PaintCreditsBack(KitCanvas* c, int) {
   KitCanvas_FillRoundRect(c, 0, 0, c->width, c->height, 12, MARK);
   ShadeMarkedDithered(c, NAVY, 5, 1);
-  KitCanvas_FrameRoundRect(c, 0, 0, c->width, c->height, 12, 1, GOLD + 9);
-  KitCanvas_FrameRoundRect(c, 3, 3, c->width - 6, c->height - 6, 9, 1, NAVY + 8);
+  KitCanvas_FrameRoundRect(c, 0, 0, c->width, c->height, 12, RIM_PIXELS, GOLD + 9);
+  KitCanvas_FrameRoundRect(c, 4, 4, c->width - 8, c->height - 8, 9, RIM_PIXELS, NAVY + 8);
 }
 
 void PaintDerbyBlue(KitCanvas* c, int) { PaintDerbyBar(c, 1); }

@@ -33,6 +33,14 @@
 //   Garrow0.bmp .. Garrow7.bmp  16 x 16  green pitch arrow, 0 up, clockwise
 //   Yarrow0.bmp .. Yarrow7.bmp  16 x 16  dim amber arrow of a pitch not had
 //   credits_back.bmp            320 x 300 the credits' text panel
+// and, from the other kits, into the same folder:
+//   teamlogos/<name>64.bmp      64 x 64  the cards' logos (datakit/logo_kit.h)
+//   teamlogos/<name>16.bmp      16 x 16  line score and due-up logos
+//   ingamefont.dsc + .bmp       256 x 128 the labels' font (datakit/font_kit.h)
+//   umpirefont.dsc + .bmp       256 x 128 the call text's font
+// The sides that are not powers of two are rounded up for the back-end's
+// textures and sampled back when drawn; a single row or column can drop out
+// on the way, so every rim and rule is two pixels wide.
 //
 // The same bytes every run.
 #pragma once

@@ -6,10 +6,18 @@
 #include <map>
 #include <string>
 
-#include "engine/image.h"
+#include "backends/sw/quad.h"
+#include "backends/sw/sw_buffers.h"
+#include "backends/sw/tram.h"
 #include "engine/scene_font.h"
+#include "engine/texture.h"
 
 namespace {
+
+uint32_t Unpack565(uint16_t p) {
+  const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+  return (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+}
 
 struct Tint {
   float r, g, b, a;
@@ -24,64 +32,67 @@ const Tint kWhite = {1.0f, 1.0f, 1.0f, 1.0f};
 
 struct Screen {
   std::vector<uint32_t>* rgb;
-  std::map<std::string, TramImage*> pictures;
-  TramImage* font = nullptr;
+  std::map<std::string, TextureSlot*> pictures;
+  TextureSlot* font = nullptr;
   FontDesc desc = {};
   int ok = 1;
 };
 
-TramImage* Picture(Screen* s, const std::string& name) {
+TextureSlot* Picture(Screen* s, const std::string& name, uint32_t flags = TEXFLAGS_SPRITE) {
   auto found = s->pictures.find(name);
   if (found != s->pictures.end()) return found->second;
-  TramImage* image = nullptr;
-  if (BMP_Load(("Art/Overlays/" + name).c_str(), 1, 0, &image) != 0) {
-    fprintf(stderr, "vrnl-contact-sheet: cannot read Art/Overlays/%s.bmp\n", name.c_str());
+  TextureSlot* slot = nullptr;
+  if (TEXTURE_LoadImage(("Art/Overlays/" + name).c_str(), flags, 0, &slot) != 0) {
+    fprintf(stderr, "vrnl-contact-sheet: cannot load Art/Overlays/%s.bmp\n", name.c_str());
     s->ok = 0;
-    image = nullptr;
+    slot = nullptr;
   }
-  s->pictures[name] = image;
-  return image;
+  s->pictures[name] = slot;
+  return slot;
 }
 
-void Blend(Screen* s, int x, int y, const TramPaletteEntry& e, const Tint& t) {
-  if (x < 0 || y < 0 || x >= MOCK_W || y >= MOCK_H) return;
-  uint32_t& d = (*s->rgb)[(size_t)y * MOCK_W + x];
-  auto mix = [&](uint32_t under, uint8_t over, float tint) {
-    const float v = over * tint * t.a + under * (1.0f - t.a);
-    return (uint32_t)std::min(255.0f, v + 0.5f);
-  };
-  d = mix(d >> 16 & 255, e.red, t.r) << 16 | mix(d >> 8 & 255, e.green, t.g) << 8 | mix(d & 255, e.blue, t.b);
+uint32_t Argb(const Tint& t) {
+  auto channel = [](float v) { return (uint32_t)(std::min(1.0f, std::max(0.0f, v)) * 255.0f + 0.5f); };
+  return channel(t.a) << 24 | channel(t.r) << 16 | channel(t.g) << 8 | channel(t.b);
+}
+
+// One textured rectangle through the software back-end's own quad code.
+// That code blends by the alpha and masks each texel with the colour; the
+// engine hands it white for sprites (their group colour's red, green and
+// blue tint only where a back-end multiplies) and the text colour for
+// glyphs, as here.
+void Quad(TextureSlot* slot, float x, float y, float w, float h, float u0, float v0, float u1, float v1,
+          const Tint& t, int sprite) {
+  const uint32_t colour = sprite ? (Argb(t) & 0xFF000000u) | 0xFFFFFFu : Argb(t);
+  TLVertex v[4] = {{x, y, 0.0f, 1.0f, colour, 0, u0, v0},
+                   {x + w, y, 0.0f, 1.0f, colour, 0, u1, v0},
+                   {x + w, y + h, 0.0f, 1.0f, colour, 0, u1, v1},
+                   {x, y + h, 0.0f, 1.0f, colour, 0, u0, v1}};
+  const TramSlot* tram = Tram_Slot(slot->handle);
+  if (tram != nullptr) Quad_Draw(v, tram, Sw_PackColour(colour & 0xFFFFFF), (int)(colour >> 24));
 }
 
 // A sprite at (x, y), stretched to w x h when they are given, tinted.
 void Sprite(Screen* s, const std::string& name, int x, int y, const Tint& t, int w = 0, int h = 0) {
-  TramImage* image = Picture(s, name);
-  if (image == nullptr) return;
-  if (w <= 0) w = image->width;
-  if (h <= 0) h = image->height;
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col) {
-      const int sx = col * image->width / w, sy = row * image->height / h;
-      const uint8_t index = image->pixels[(size_t)sy * image->width + sx];
-      if (index != image->transparentIndex) Blend(s, x + col, y + row, image->palette[index], t);
-    }
+  TextureSlot* slot = Picture(s, name);
+  if (slot == nullptr) return;
+  if (w <= 0) w = slot->unroundedWidth;
+  if (h <= 0) h = slot->unroundedHeight;
+  Quad(slot, (float)x, (float)y, (float)w, (float)h, 0.0f, 0.0f, 1.0f, 1.0f, t, 1);
 }
 
-// Text in the in-game font, each glyph advancing by its width - 1 as the
-// engine draws it; the glyphs' grey is multiplied by the colour.
+// Text in the in-game font, each glyph a quad of its cell advancing by its
+// width - 1, as the engine's text objects draw it.
 int Text(Screen* s, int x, int y, const char* text, const Tint& t) {
   if (s->font == nullptr) return 0;
   const int w = s->desc.glyphWidth, h = s->desc.glyphHeight;
+  const float pw = (float)s->font->unroundedWidth, ph = (float)s->font->unroundedHeight;
   int pen = x;
   for (const char* c = text; *c != 0; ++c) {
     const int g = *c - 32;
     if (g < 0 || g >= FONT_GLYPHS) continue;
     const int cx = g % s->desc.columns * w, cy = s->desc.top + g / s->desc.columns * h;
-    for (int row = 0; row < h; ++row)
-      for (int col = 0; col < w; ++col) {
-        const uint8_t index = s->font->pixels[(size_t)(cy + row) * s->font->width + cx + col];
-        if (index != s->font->transparentIndex) Blend(s, pen + col, y + row, s->font->palette[index], t);
-      }
+    Quad(s->font, (float)pen, (float)y, (float)w, (float)h, cx / pw, cy / ph, (cx + w) / pw, (cy + h) / ph, t, 0);
     pen += s->desc.widths[g] - 1;
   }
   return pen - x;
@@ -102,7 +113,7 @@ int LoadFont(Screen* s) {
   }
   const char* why = nullptr;
   if (DSC_Parse(text.data(), text.size(), &s->desc, &why) != 0) return 0;
-  s->font = Picture(s, "ingamefont");
+  s->font = Picture(s, "ingamefont", TEXFLAGS_FONT);
   return s->font != nullptr;
 }
 
@@ -323,6 +334,10 @@ int OverlayMock_Paint(int screen, std::vector<uint32_t>* rgb) {
   Screen s;
   s.rgb = rgb;
   Field(&s);
+  const SwBuffers* b = Sw_Buffers();
+  if (b->width < MOCK_W || b->height < MOCK_H) return 0;
+  for (int y = 0; y < MOCK_H; ++y)
+    for (int x = 0; x < MOCK_W; ++x) b->colour[y * b->pitchPixels + x] = Sw_PackColour((*rgb)[(size_t)y * MOCK_W + x]);
   if (!LoadFont(&s)) s.ok = 0;
   if (screen == 0) {
     AtBat(&s);
@@ -336,6 +351,9 @@ int OverlayMock_Paint(int screen, std::vector<uint32_t>* rgb) {
     DueUp(&s);
     Derby(&s);
   }
-  for (auto& p : s.pictures) IMAGE_Free(p.second);
+  for (int y = 0; y < MOCK_H; ++y)
+    for (int x = 0; x < MOCK_W; ++x) (*rgb)[(size_t)y * MOCK_W + x] = Unpack565(b->colour[y * b->pitchPixels + x]);
+  for (auto& p : s.pictures)
+    if (p.second != nullptr) TEXTURE_Release(p.second);
   return s.ok;
 }

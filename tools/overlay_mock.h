@@ -1,8 +1,12 @@
 // Mock game screens for the contact sheet: the overlay pictures of the data
 // tree laid out on a 640 x 480 field where the overlays place them, tinted
 // and blended as the overlays tint them, with sample texts in the in-game
-// font, so the art can be judged as the player sees it. Read from the
-// current directory's Art/Overlays.
+// font, so the art can be judged as the player sees it. Every picture is
+// loaded into texture memory and drawn by the software back-end's own quad
+// code into its back buffer, so the textures' rounding to square powers of
+// two shows as it does in the game. Read from the current directory's
+// Art/Overlays; the caller has started the software back-end and the
+// engine's texture table (as the contact sheet does).
 #pragma once
 #include <cstdint>
 #include <vector>
