@@ -1,4 +1,5 @@
 #include "app/engine_frame.h"
+#include "hud/atbat_controller.h"
 
 #include <cstdio>
 
@@ -129,6 +130,8 @@ int Engine_StartUp() {
   // The devices stay open until the shut-down; a headless run has none.
   Input_OpenDevices();
   Input_RecognisePads();
+  // Human sides decide between pitches through the in-game menus.
+  AtBatController_Install();
   App_FocusMainWindow();
   GfxOpts_Load();
   if (Display_Start(1) != 1) {

@@ -1,0 +1,568 @@
+#include "hud/manage_menu.h"
+
+#include <cstdio>
+
+#include "ai/defense.h"
+#include "ai/manager.h"
+#include "core/game_state.h"
+#include "core/task_ids.h"
+#include "hud/api/atbat.h"
+#include "hud/api/hud.h"
+#include "hud/mouse_ptr.h"
+#include "net/api/net.h"
+
+ManageMenuState g_ManageMenu = {0, 0, 0, 0, 0, 0, {1, 2, 2, 1, 2, 2, 0, 0}};
+int32_t g_ManageMenuClickFinished = 0;
+
+namespace {
+
+const int32_t kAlignIndexStart[ALIGN_FIELDS] = {1, 2, 2, 1, 2, 2, 0, 0};
+
+// The six one-hot fields of the alignment word.
+struct AlignField {
+  int shift;
+  int count;
+  const char* labels[5];
+};
+const AlignField kFields[6] = {
+    {0, 3, {"Bunched", "Normal", "Guard Lines"}},
+    {3, 4, {"Close In", "Shallow", "Normal", "Deep"}},
+    {7, 5, {"Far Left", "Left", "Normal", "Right", "Far Right"}},
+    {12, 3, {"Double Play", "Normal", "Guard Lines"}},
+    {15, 3, {"Shallow", "Normal", "Back"}},
+    {18, 5, {"Far Left", "Left", "Normal", "Right", "Far Right"}},
+};
+const char* const kAlignFormats[9] = {"OF Spread: %s", "OF Depth: %s",       "OF Shift: %s",
+                                      "IF Defense: %s", "IF Depth: %s",      "IF Shift: %s",
+                                      "IF Hold Runner: %s", "IF Bunt Defense: %s", "Done"};
+
+const char* const kOffenseTexts[10] = {"Take Pitch", "Swing",       "Sacrifice Bunt", "Squeeze",     "Hit And Run",
+                                       "Steal 2nd",  "Steal 3rd",   "Steal Home",     "Butcher Boy", "Done"};
+const char* const kDefenseTexts[10] = {"Intentional Walk", "Pitch Around", "Pitch Out",   "Bean Ball",
+                                       "Pipe It",          "Pickoff 1st",  "Pickoff 2nd", "Pickoff 3rd",
+                                       "Defensive Alignment", "Done"};
+
+const int kColumnX[2] = {-186, -2};
+const int kRowY[5] = {-50, -29, -8, 13, 34};
+
+ClickRect s_OrderRects[10];
+ClickRect s_AlignRects[9];
+
+bool OnBase(int base) {
+  const GameState* g = g_Game;
+  if (g == nullptr) return false;
+  if (base == 1) return g->runnerOn1 != nullptr;
+  if (base == 2) return g->runnerOn2 != nullptr;
+  return g->runnerOn3 != nullptr;
+}
+
+bool OnePitchMode() { return g_Game != nullptr && g_Game->onePitchMode != 0; }
+bool NetworkGame() { return g_Game != nullptr && g_Game->networkGame != 0; }
+
+void Send(int item, uint32_t value) {
+  if (NetworkGame()) NetSync_SendAction(0, item, static_cast<int>(value));
+}
+
+void BuildOrderMenu(const char* title, const char* const* texts, int kind) {
+  MenuDescriptor* m = kind == MANAGE_OFFENSE ? &g_OffenseManageMenu : &g_DefenseManageMenu;
+  Menu_HideAll(&g_ManageArt);
+  int cx = Menu_CentreX(), cy = Menu_CentreY();
+  Menu_DrawTitle(title, cx - 180, cy - 65, 1);
+  uint32_t orders = Menu_GetOrders();
+  static const uint32_t kOffBits[9] = {0x1, 0x2, 0x4, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100};
+  static const uint32_t kDefBits[8] = {0x200, 0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x8000, 0x10000};
+  for (int i = 0; i < 10; ++i) {
+    bool cursor = m->currentItem == i;
+    uint32_t bit = 0;
+    if (kind == MANAGE_OFFENSE && i < 9) bit = kOffBits[i];
+    if (kind == MANAGE_DEFENSE && i < 8) bit = kDefBits[i];
+    int selected = bit != 0 ? (orders & bit) != 0 : cursor;
+    bool enabled = true;
+    if (bit != 0 && (g_ManageMenu.disabled & bit)) enabled = false;
+    if (OnePitchMode()) {
+      if (kind == MANAGE_OFFENSE && (i == 0 || i == 1 || i == 8)) enabled = false;
+      if (kind == MANAGE_DEFENSE && i >= 2 && i <= 7) enabled = false;
+    }
+    Menu_DrawItem(i, texts[i], cx + kColumnX[i / 5], cy + kRowY[i % 5], cursor, selected, enabled);
+  }
+}
+
+void BuildOffense() { BuildOrderMenu("Offensive Manage Only Menu", kOffenseTexts, MANAGE_OFFENSE); }
+void BuildDefense() { BuildOrderMenu("Defensive Manage Only Menu", kDefenseTexts, MANAGE_DEFENSE); }
+void CloseAll() { Menu_HideAll(&g_ManageArt); }
+
+void RedrawOpen() {
+  if (g_CurrentMenu != nullptr && g_CurrentMenu->build != nullptr) g_CurrentMenu->build();
+}
+
+// The common part of an order toggle: refusal, sound, change, redraw, send.
+// quietDecoy: the decoy plays nothing at all.
+bool AcceptOrder(bool enabled, bool quietDecoy) {
+  if (!enabled) {
+    Menu_PlaySound(MENU_SFX_REFUSE);
+    return false;
+  }
+  if (quietDecoy && g_ManageMenu.decoy) return false;
+  Menu_PlaySound(MENU_SFX_SELECT);
+  return g_ManageMenu.decoy == 0;
+}
+
+bool Enabled(uint32_t bit) { return (g_ManageMenu.disabled & bit) == 0; }
+
+void Commit(uint32_t orders, int item, uint32_t sent) {
+  Menu_SetOrders(orders);
+  RedrawOpen();
+  Send(item, sent);
+}
+
+void OffTake() {
+  if (!AcceptOrder(!OnePitchMode(), false)) return;
+  uint32_t o = (Menu_GetOrders() ^ ORD_TAKE) & ~(ORD_SWING | ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN);
+  Commit(o, 0, o & ORD_TAKE);
+}
+void OffSwing() {
+  if (!AcceptOrder(!OnePitchMode(), false)) return;
+  uint32_t o = (Menu_GetOrders() ^ ORD_SWING) & ~(ORD_TAKE | ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN);
+  Commit(o, 1, o & ORD_SWING);
+}
+void OffBunt() {
+  if (!AcceptOrder(Enabled(ORD_BUNT), false)) return;
+  uint32_t o = Menu_GetOrders() ^ ORD_BUNT;
+  o &= ~(ORD_OFFENSE_BITS & ~ORD_BUNT);
+  Commit(o, 2, o & ORD_BUNT);
+}
+void OffSqueeze() {
+  if (!AcceptOrder(Enabled(ORD_SQUEEZE), true)) return;
+  uint32_t o = Menu_GetOrders() ^ ORD_SQUEEZE;
+  o &= ~(ORD_OFFENSE_BITS & ~ORD_SQUEEZE);
+  Commit(o, 3, o & ORD_SQUEEZE);
+}
+void OffHitAndRun() {
+  if (!AcceptOrder(Enabled(ORD_HIT_AND_RUN), false)) return;
+  uint32_t o = (Menu_GetOrders() ^ ORD_HIT_AND_RUN) & ~(0xFu | 0xE0u);
+  Commit(o, 4, o & ORD_HIT_AND_RUN);
+}
+void OffSteal2nd() {
+  if (!AcceptOrder(Enabled(ORD_STEAL_2ND), false)) return;
+  uint32_t o = (Menu_GetOrders() & ~ORD_HIT_AND_RUN) ^ ORD_STEAL_2ND;
+  if (OnBase(2)) {
+    o ^= ORD_STEAL_3RD;
+    if (OnBase(3)) o ^= ORD_STEAL_HOME;
+  }
+  Commit(o, 5, o & 0xE0);
+}
+void OffSteal3rd() {
+  if (!AcceptOrder(Enabled(ORD_STEAL_3RD), false)) return;
+  uint32_t o = Menu_GetOrders() ^ ORD_STEAL_3RD;
+  if (OnBase(3)) o ^= ORD_STEAL_HOME;
+  o &= ~ORD_HIT_AND_RUN;
+  Commit(o, 6, o & 0xC0);
+}
+void OffStealHome() {
+  if (!AcceptOrder(Enabled(ORD_STEAL_HOME), false)) return;
+  uint32_t o = (Menu_GetOrders() & ~ORD_HIT_AND_RUN) ^ ORD_STEAL_HOME;
+  Commit(o, 7, o & 0x80);
+}
+void OffButcherBoy() {
+  if (!AcceptOrder(!OnePitchMode(), false)) return;
+  uint32_t o = (Menu_GetOrders() & ~(ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN)) ^ ORD_BUTCHER_BOY;
+  Commit(o, 8, o & ORD_BUTCHER_BOY);
+}
+
+// A defensive order: toggled, every other defence bit cleared.
+void DefenseToggle(int index, bool enabled) {
+  if (!AcceptOrder(enabled, false)) return;
+  uint32_t bit = ORD_WALK << index;
+  uint32_t o = Menu_GetOrders() ^ bit;
+  o &= ~(ORD_DEFENSE_BITS & ~bit);
+  Commit(o, 9 + index, o & bit);
+}
+void DefWalk() { DefenseToggle(0, true); }
+void DefAround() { DefenseToggle(1, true); }
+void DefPitchOut() { DefenseToggle(2, !OnePitchMode()); }
+void DefBeanBall() { DefenseToggle(3, !OnePitchMode()); }
+void DefPipeIt() { DefenseToggle(4, !OnePitchMode()); }
+void DefPick1() { DefenseToggle(5, Enabled(ORD_PICKOFF_1ST) && !OnePitchMode()); }
+void DefPick2() { DefenseToggle(6, Enabled(ORD_PICKOFF_2ND) && !OnePitchMode()); }
+void DefPick3() { DefenseToggle(7, Enabled(ORD_PICKOFF_3RD) && !OnePitchMode()); }
+
+// Closing an order menu: the devices go back to play.
+void CloseForPlay() {
+  g_ManageMenu.lastCloseKind = g_ManageMenu.activeKind;
+  g_ManageMenu.activeKind = MANAGE_NONE;
+  g_ManageMenu.openKind = MANAGE_NONE;
+  if (g_CurrentMenu != nullptr && g_CurrentMenu->close != nullptr) g_CurrentMenu->close();
+  g_CurrentMenu = nullptr;
+  Input_AttachDevices();
+  Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
+}
+
+void OffDone() {
+  if (g_ManageMenu.decoy) return;
+  Menu_PlaySound(MENU_SFX_SELECT);
+  CloseForPlay();
+  Send(19, 0);
+}
+void DefDone() {
+  if (g_ManageMenu.decoy) return;
+  Menu_PlaySound(MENU_SFX_SELECT);
+  CloseForPlay();
+  Send(18, 0);
+}
+void ManageBack() { CloseForPlay(); }
+
+void SwitchColumn() {
+  MenuDescriptor* m = g_CurrentMenu;
+  if (m == nullptr) return;
+  Menu_PlaySound(MENU_SFX_MOVE);
+  m->currentItem = (m->currentItem + 5) % 10;
+  if (m->build != nullptr) m->build();
+}
+
+void FillRects() {
+  int cx = Menu_CentreX(), cy = Menu_CentreY();
+  for (int r = 0; r < 5; ++r) {
+    s_OrderRects[r] = ClickRect{cx - 186, cy - 50 + 21 * r, cx - 2, cy - 29 + 21 * r};
+    s_OrderRects[5 + r] = ClickRect{cx - 2, cy - 50 + 21 * r, cx + 182, cy - 29 + 21 * r};
+  }
+  for (int i = 0; i < 9; ++i) s_AlignRects[i] = ClickRect{cx - 186, cy - 50 + 21 * i, cx - 2, cy - 29 + 21 * i};
+}
+
+// ---------------------------------------------------------------------------
+// The alignment sub-menu.
+
+int FieldIndex(uint32_t word, int field) {
+  const AlignField& f = kFields[field];
+  uint32_t bits = (word >> f.shift) & ((1u << f.count) - 1u);
+  for (int i = 0; i < f.count; ++i)
+    if (bits == (1u << i)) return i;
+  return -1;
+}
+
+void BuildAlign() {
+  Menu_HideAll(&g_ManageArt);
+  int cx = Menu_CentreX(), cy = Menu_CentreY();
+  Menu_DrawTitle("Defensive Alignments", cx - 180, cy - 65, 0);
+  AlignMenu_ReadWord(ManageMenu_Alignment());
+  for (int i = 0; i < 9; ++i) {
+    char text[MENU_TEXT_CHARS];
+    std::snprintf(text, sizeof text, kAlignFormats[i], AlignMenu_Label(i, g_ManageMenu.alignIndex[i < 8 ? i : 0]));
+    int cursor = g_AlignManageMenu.currentItem == i ? 1 : 0;
+    Menu_DrawItem(i, text, cx - 186, cy - 50 + 21 * i, cursor, cursor, 1);
+  }
+}
+
+void CloseAlign() {
+  Menu_PlaySound(MENU_SFX_SELECT);
+  Menu_HideAll(&g_ManageArt);
+}
+
+void AlignChange(uint32_t word) {
+  ManageMenu_StoreAlignment(word);
+  Menu_PlaySound(MENU_SFX_MOVE);
+  RedrawOpen();
+  Send(17, word);
+}
+
+void AlignStep(int step) {
+  int item = g_AlignManageMenu.currentItem;
+  uint32_t word = ManageMenu_Alignment();
+  if (item >= 0 && item < 6) AlignChange(AlignMenu_Step(word, item, step));
+  if (item == 6) AlignChange(word ^ ALIGN_HOLD_RUNNER);
+  if (item == 7) AlignChange(word ^ ALIGN_BUNT_DEFENSE);
+}
+void AlignNext() { AlignStep(1); }
+void AlignPrevious() { AlignStep(-1); }
+
+void AlignDone() {
+  CloseAlign();
+  ClickRegion_Pop();
+  uint32_t word = ManageMenu_Alignment();
+  if (g_ManageMenu.activeKind == MANAGE_ALIGNMENT && (word & 0x7FFFFFu) != g_ManageMenu.savedAlignment) {
+    Defense_SetInfieldAlignment();
+    Defense_SetOutfieldAlignment();
+    Defense_ReturnToPositions(TASK_FIELDER_RUN);
+  }
+  g_ManageMenu.lastCloseKind = g_ManageMenu.activeKind;
+  int open = g_ManageMenu.openKind;
+  if (open != MANAGE_OFFENSE && open != MANAGE_DEFENSE) return;
+  g_ManageMenu.activeKind = open;
+  g_CurrentMenu = open == MANAGE_OFFENSE ? &g_OffenseManageMenu : &g_DefenseManageMenu;
+  g_CurrentMenu->build();
+  Input_SetKeyboardMap(INPUT_KEYMAP_MENU);
+}
+
+void AlignOpen() {
+  if (g_ManageMenu.decoy) return;
+  Menu_PlaySound(MENU_SFX_SELECT);
+  g_ManageMenu.savedAlignment = ManageMenu_Alignment() & 0x7FFFFFu;
+  g_ManageMenu.lastCloseKind = g_ManageMenu.activeKind;
+  g_ManageMenu.activeKind = MANAGE_ALIGNMENT;
+  Menu_Open(&g_AlignManageMenu);
+  Input_SetKeyboardMap(INPUT_KEYMAP_MENU);
+  ClickRegion_Push(9, s_AlignRects, AlignMenu_OnClick);
+}
+
+bool IsDone(MenuHandler h) { return h == OffDone || h == DefDone; }
+
+}  // namespace
+
+MenuDescriptor g_OffenseManageMenu = {
+    "Offensive Manage Only Menu", 10, 0, 0, BuildOffense, CloseAll, 1,
+    {{OffTake, ManageBack, SwitchColumn, SwitchColumn},
+     {OffSwing, ManageBack, SwitchColumn, SwitchColumn},
+     {OffBunt, ManageBack, SwitchColumn, SwitchColumn},
+     {OffSqueeze, ManageBack, SwitchColumn, SwitchColumn},
+     {OffHitAndRun, ManageBack, SwitchColumn, SwitchColumn},
+     {OffSteal2nd, ManageBack, SwitchColumn, SwitchColumn},
+     {OffSteal3rd, ManageBack, SwitchColumn, SwitchColumn},
+     {OffStealHome, ManageBack, SwitchColumn, SwitchColumn},
+     {OffButcherBoy, ManageBack, SwitchColumn, SwitchColumn},
+     {OffDone, ManageBack, SwitchColumn, SwitchColumn}}};
+
+MenuDescriptor g_DefenseManageMenu = {
+    "Defensive Manage Only Menu", 10, 0, 0, BuildDefense, CloseAll, 1,
+    {{DefWalk, ManageBack, SwitchColumn, SwitchColumn},
+     {DefAround, ManageBack, SwitchColumn, SwitchColumn},
+     {DefPitchOut, ManageBack, SwitchColumn, SwitchColumn},
+     {DefBeanBall, ManageBack, SwitchColumn, SwitchColumn},
+     {DefPipeIt, ManageBack, SwitchColumn, SwitchColumn},
+     {DefPick1, ManageBack, SwitchColumn, SwitchColumn},
+     {DefPick2, ManageBack, SwitchColumn, SwitchColumn},
+     {DefPick3, ManageBack, SwitchColumn, SwitchColumn},
+     {AlignOpen, ManageBack, SwitchColumn, SwitchColumn},
+     {DefDone, ManageBack, SwitchColumn, SwitchColumn}}};
+
+MenuDescriptor g_AlignManageMenu = {
+    "Defensive Alignments", 9, 0, 0, BuildAlign, CloseAlign, 0,
+    {{AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+     {AlignDone, AlignDone, nullptr, nullptr}}};
+
+void ManageMenu_Reset() {
+  g_ManageMenu = ManageMenuState{};
+  for (int i = 0; i < ALIGN_FIELDS; ++i) g_ManageMenu.alignIndex[i] = kAlignIndexStart[i];
+  g_ManageMenuClickFinished = 0;
+  if (g_CurrentMenu == &g_OffenseManageMenu || g_CurrentMenu == &g_DefenseManageMenu ||
+      g_CurrentMenu == &g_AlignManageMenu)
+    g_CurrentMenu = nullptr;
+  Menu_HideAll(&g_ManageArt);
+}
+
+const char* ManageMenu_ItemText(int kind, int item) {
+  if (item < 0 || item >= 10) return "";
+  return kind == MANAGE_DEFENSE ? kDefenseTexts[item] : kOffenseTexts[item];
+}
+
+uint32_t ManageMenu_Alignment() { return static_cast<uint32_t>(g_DefenseAlignment); }
+
+void ManageMenu_StoreAlignment(uint32_t word) {
+  Menu_SetAlignment(word);
+  g_DefenseAlignment = static_cast<int32_t>(word);
+}
+
+void AlignMenu_ReadWord(uint32_t word) {
+  for (int f = 0; f < 6; ++f) {
+    int i = FieldIndex(word, f);
+    if (i >= 0) g_ManageMenu.alignIndex[f] = i;
+  }
+  g_ManageMenu.alignIndex[6] = (word & ALIGN_HOLD_RUNNER) ? 1 : 0;
+  g_ManageMenu.alignIndex[7] = (word & ALIGN_BUNT_DEFENSE) ? 1 : 0;
+}
+
+const char* AlignMenu_Label(int field, int index) {
+  if (field == 6 || field == 7) return index == 1 ? "On" : "Off";
+  if (field < 0 || field >= 6) return "";
+  const AlignField& f = kFields[field];
+  if (index < 0 || index >= f.count) return "";
+  return f.labels[index];
+}
+
+uint32_t AlignMenu_Step(uint32_t word, int field, int step) {
+  if (field < 0 || field >= 6) return word;
+  const AlignField& f = kFields[field];
+  int i = FieldIndex(word, field);
+  if (i < 0) i = g_ManageMenu.alignIndex[field] % f.count;
+  i = (i + step + f.count) % f.count;
+  uint32_t mask = ((1u << f.count) - 1u) << f.shift;
+  return (word & ~mask) | (1u << (f.shift + i));
+}
+
+void ManageMenu_UpdateDisabled() {
+  uint32_t d = 0;
+  uint32_t o = Menu_GetOrders();
+  bool on1 = OnBase(1), on2 = OnBase(2), on3 = OnBase(3);
+  if (!on1) d |= ORD_STEAL_2ND | ORD_PICKOFF_1ST;
+  if (!on2) d |= ORD_STEAL_3RD | ORD_PICKOFF_2ND;
+  if (!on3) d |= ORD_STEAL_HOME | ORD_PICKOFF_3RD;
+  o &= ~d;
+  if (!on1 && !on2 && !on3) d |= ORD_HIT_AND_RUN;
+  if (!on3) d |= ORD_SQUEEZE;
+  if (!on1 && !on2) d |= ORD_BUNT;
+  g_ManageMenu.disabled = d;
+  Menu_SetOrders(o);
+}
+
+int ManageMenu_Run(int kind, VirtualPad* pad, int padIndex, int command) {
+  if (kind == MANAGE_NONE) {
+    g_ManageMenu.openKind = MANAGE_NONE;
+    return 0;
+  }
+  if (g_ManageMenu.openKind == MANAGE_NONE) {
+    ManageMenu_UpdateDisabled();
+    if (kind == MANAGE_OFFENSE || kind == MANAGE_DEFENSE) {
+      g_ManageMenu.openKind = kind;
+      g_ManageMenu.activeKind = kind;
+      g_ManageMenu.lastCloseKind = MANAGE_NONE;
+      Menu_Open(kind == MANAGE_OFFENSE ? &g_OffenseManageMenu : &g_DefenseManageMenu);
+      Input_SetKeyboardMap(INPUT_KEYMAP_MENU);
+      FillRects();
+      ClickRegion_Push(10, s_OrderRects, ManageMenu_OnClick);
+      Input_SetLocalMask(0, PAD_ALL_BITS);
+      Input_SetLocalMask(2, PAD_ALL_BITS);
+    }
+    Input_SetContinuousMask(padIndex, 0);
+    Input_SetRepeatMask(padIndex, PAD_DIRECTIONS);
+    Input_Update();
+    Input_Update();
+  }
+  if (command == MENU_CMD_NONE) command = Menu_CommandFromPad(pad);
+  MenuDescriptor* m = g_CurrentMenu;
+  if (m == nullptr) return 0;
+  switch (command) {
+    case MENU_CMD_UP:
+    case MENU_CMD_DOWN:
+      Menu_MoveCursor(m, command);
+      return 0;
+    case MENU_CMD_LEFT:
+    case MENU_CMD_RIGHT:
+      Menu_CallHandler(m, command);
+      return 0;
+    case MENU_CMD_SELECT: {
+      MenuHandler h = Menu_CallHandler(m, command);
+      if (!IsDone(h) || g_ManageMenu.decoy) return 0;
+      ClickRegion_Pop();
+      return 1;
+    }
+    case MENU_CMD_BACK_BUTTON:
+      if (g_Game == nullptr || g_Game->humanSides != 2) return 0;
+      g_ManageMenu.decoy = 1;
+      Menu_CallHandler(m, MENU_CMD_SELECT);
+      g_ManageMenu.decoy = 0;
+      return 0;
+    case MENU_CMD_CLOSE:
+    case MENU_CMD_BACK:
+      Menu_CallHandler(m, command);
+      if (g_ManageMenu.lastCloseKind == MANAGE_ALIGNMENT) return 0;
+      ClickRegion_Pop();
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void ManageMenu_OnClick(int region, int kind) {
+  MenuDescriptor* m = g_CurrentMenu;
+  if (m == nullptr || region < 0 || region >= m->itemCount) return;
+  if (kind == CLICK_ENTERED) {
+    m->currentItem = region;
+    RedrawOpen();
+    return;
+  }
+  if (kind == CLICK_LEFT) {
+    m->currentItem = region;
+    if (ManageMenu_Run(g_ManageMenu.openKind, nullptr, 0, MENU_CMD_SELECT) == 1) g_ManageMenuClickFinished = 1;
+    return;
+  }
+  if (kind == CLICK_RIGHT) {
+    g_ManageMenu.decoy = 1;
+    Menu_CallHandler(m, MENU_CMD_SELECT);
+    g_ManageMenu.decoy = 0;
+  }
+}
+
+void AlignMenu_OnClick(int region, int kind) {
+  MenuDescriptor* m = &g_AlignManageMenu;
+  if (region < 0 || region >= m->itemCount) return;
+  m->currentItem = region;
+  if (kind == CLICK_ENTERED) {
+    RedrawOpen();
+    return;
+  }
+  int command = MENU_CMD_RIGHT;
+  if (kind == CLICK_LEFT) command = region == 8 ? MENU_CMD_SELECT : MENU_CMD_LEFT;
+  Menu_CallHandler(m, command);
+}
+
+void Menu_ApplyRemoteOrder(int k, uint32_t value) {
+  uint32_t o = Menu_GetOrders();
+  uint32_t clear = 0;
+  if (k == 0 || k == 1) clear = 0x1F;
+  else if (k == 2 || k == 3) clear = 0x1FF;
+  else if (k == 4) clear = 0xFF;
+  else if (k == 5) clear = 0xF0;
+  else if (k == 6) clear = 0xD0;
+  else if (k == 7) clear = 0x90;
+  else if (k == 8) clear = 0x11C;
+  else if (k >= 9 && k <= 16) clear = ORD_DEFENSE_BITS;
+  else if (k == 17) return ManageMenu_StoreAlignment(value);
+  else if (k == 18) return AtBat_ClearDefenseWait();
+  else if (k == 19) return AtBat_ClearOffenseWait();
+  else return;
+  Menu_SetOrders((o & ~clear) | value);
+}
+
+int ManageMenu_OffenseCode(uint32_t o, int on1, int on2, int on3) {
+  if (o & ORD_BUNT) return OC_BUNT;
+  if (o & ORD_SQUEEZE) return OC_SQUEEZE;
+  if (o & ORD_HIT_AND_RUN) return OC_HIT_AND_RUN;
+  if ((o & 0xE0) == 0) return -1;
+  bool s2 = (o & ORD_STEAL_2ND) != 0, s3 = (o & ORD_STEAL_3RD) != 0, sh = (o & ORD_STEAL_HOME) != 0;
+  if (on3 && (on2 || !on1)) return sh ? OC_STEAL_HOME : OC_NONE;  // third with second, or third alone
+  if (on1 && on3) return sh && s2 ? OC_DOUBLE_STEAL_HOME : (sh ? OC_STEAL_HOME : (s2 ? OC_STEAL_2ND : OC_NONE));
+  if (on1 && on2) return s3 && s2 ? OC_DOUBLE_STEAL : (s3 ? OC_STEAL_3RD : OC_NONE);
+  if (on2) return s3 ? OC_STEAL_3RD : OC_NONE;
+  if (on1) return s2 ? OC_STEAL_2ND : OC_NONE;
+  return OC_NONE;
+}
+
+int ManageMenu_DefenseCode(uint32_t o) {
+  if (o & ORD_WALK) return OC_WALK;
+  if (o & ORD_PITCH_OUT) return OC_PITCH_OUT;
+  if (o & ORD_PICKOFF_1ST) return OC_PICKOFF_1ST;
+  if (o & ORD_PICKOFF_2ND) return OC_PICKOFF_2ND;
+  if (o & ORD_PICKOFF_3RD) return OC_PICKOFF_3RD;
+  if (o & ORD_PITCH_AROUND) return OC_PITCH_AROUND;
+  if (o & ORD_BEAN_BALL) return OC_BEAN_BALL;
+  if (o & ORD_PIPE_IT) return OC_PIPE_IT;
+  return OC_NONE;
+}
+
+void ManageMenu_ApplyOffenseOrders() {
+  int code = ManageMenu_OffenseCode(Menu_GetOrders(), OnBase(1), OnBase(2), OnBase(3));
+  if (code >= 0) Manager_SetOffensePlay(code);
+}
+
+void ManageMenu_ApplyDefenseOrders() {
+  GameState* g = g_Game;
+  int code = ManageMenu_DefenseCode(Menu_GetOrders());
+  if (code == OC_WALK && g != nullptr) {
+    if (g->onePitchMode == 0 && g->balls < 3) {
+      int added = 3 - g->balls;
+      g->balls = 3;
+      PlayerRecord* p = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
+      if (p != nullptr) {
+        p->pitchCount = static_cast<int16_t>(p->pitchCount + added);
+        p->ballCount = static_cast<int16_t>(p->ballCount + added);
+      }
+    }
+    HUD_PitcherBoxFill();
+  }
+  Manager_SetDefensePlay(code);
+}

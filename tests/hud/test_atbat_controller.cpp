@@ -1,0 +1,156 @@
+// The between-pitch controller: the waits a human side sees, the done flags
+// the play flow waits on, and the pitch choice.
+#include "hud/atbat_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "core/flow.h"
+#include "core/game_clock.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/pitch_bat.h"
+#include "core/tuning.h"
+#include "hud/api/atbat.h"
+
+namespace {
+
+constexpr float kStep = 0.033f;
+constexpr float kTuningWait = 2.0f;
+
+class AtBatControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+    Game_ClearRecord();
+    g_Game->battingSide = 1;
+    g_Game->battingTeam = &g_Game->teams[1];
+    g_Game->fieldingTeam = &g_Game->teams[0];
+    g_Game->gamePace = 1;
+    g_Game->humanSides = 1;
+    g_Game->teams[1].humanControl = 1;  // a human bats
+    g_Game->teams[1].padIndex = 2;
+    g_Game->teams[0].padIndex = -1;
+    for (TuningRecord& t : g_Tuning) t.gamePaceCcPitcherTime[1] = kTuningWait;
+    g_Clock.frameStep = kStep;
+    g_Flow.headless = 0;
+    Input_Reset();
+    g_AtBat = AtBatGlobals{};
+    g_AtBat.hotKeyPad = 2;
+    AtBatController_Reset();
+  }
+  void TearDown() override {
+    Input_ScriptReset();
+    AtBatController_Reset();
+    g_Flow.headless = 1;
+  }
+  static void EnterMenus() {
+    g_Game->playState = PS_MENUS;
+    g_Game->stateChanged = 1;
+    g_Game->bOffenseMenusDone = 0;
+    g_Game->bDefenseMenusDone = 0;
+    Step();
+    g_Game->stateChanged = 0;
+  }
+  static void Step() {
+    Input_Update();
+    AtBatController_MenusTick();
+  }
+  static void Steps(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kStep) Step();
+  }
+};
+
+TEST_F(AtBatControllerTest, TheDueUpBoxFreezesTheComputerPitcherAndResumesFromFourFifths) {
+  EnterMenus();
+  Input_ScriptPress(2, PAD_F4);
+  Step();
+  EXPECT_FLOAT_EQ(g_AtBat.defenseWait, kAtBatFreezeWait - 0.0f) << "frozen on the step the box opens";
+  Steps(kTuningWait * 3);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 0);
+  EXPECT_GT(g_AtBat.defenseWait, kAtBatFreezeWait - 10.0f);
+  Input_ScriptPress(2, PAD_F4);
+  Step();
+  Step();  // the release step
+  float resumed = kTuningWait * kAtBatResumeFactor;
+  EXPECT_NEAR(g_AtBat.defenseWait, resumed - kStep, 1e-4f);
+  Steps(resumed);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 1);
+}
+
+TEST_F(AtBatControllerTest, DefenceDoneMakesTheHumanBatterDoneWithoutAGuess) {
+  for (TuningRecord& t : g_Tuning) t.gamePaceCcPitcherTime[1] = 0.0f;
+  EnterMenus();
+  Step();
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 1);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
+  EXPECT_EQ(g_AtBat.pitchGuess, PITCH_GUESS_NONE);
+}
+
+TEST_F(AtBatControllerTest, AHumanBatterAloneNeverEndsTheDecision) {
+  g_Game->teams[0].humanControl = 1;  // both human: the pitcher has to choose
+  g_Game->teams[0].padIndex = 0;
+  g_Game->humanSides = 2;
+  EnterMenus();
+  Steps(kTuningWait * 2);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 0);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 0);
+}
+
+TEST_F(AtBatControllerTest, TheDerbyPitcherWaitsOneSecond) {
+  g_Game->gameType = 1;
+  g_Game->teams[1].humanControl = 1;
+  EnterMenus();
+  EXPECT_NEAR(g_AtBat.defenseWait, kAtBatDerbyWait, 1e-4f);
+  Steps(kAtBatDerbyWait - 2 * kStep);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 0);
+  Steps(3 * kStep);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 1);
+  Input_ScriptPress(2, PAD_F4);  // no box key works in the derby
+  EnterMenus();
+  Step();
+  EXPECT_EQ(g_BetweenPitch.dueUpShown, 0);
+}
+
+TEST_F(AtBatControllerTest, AHumanPitcherChoosesOnlyAPitchHeThrows) {
+  std::swap(g_Game->teams[0].humanControl, g_Game->teams[1].humanControl);
+  g_Game->teams[0].padIndex = 2;
+  g_Game->teams[1].padIndex = -1;
+  PlayerRecord& pitcher = g_Game->teams[0].roster[0];
+  g_Game->teams[0].currentPitcher = &pitcher;
+  pitcher.pitchTypeCount = 2;
+  pitcher.pitchSlots[0].pitchType = 1;  // fastball
+  pitcher.pitchSlots[1].pitchType = 2;  // curve
+  g_Pads[2].layout = LAYOUT_KEYBOARD;
+  uint32_t select = AtBat_Button(BPA_PITCH_SELECT, LAYOUT_KEYBOARD);
+  EnterMenus();
+  Input_ScriptHold(2, PAD_UP | PAD_LEFT);  // screwball: not his
+  Input_ScriptPress(2, select);
+  Step();
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 0);
+  EXPECT_EQ(g_BetweenPitch.humanPitch, 0);
+  Input_ScriptHold(2, PAD_RIGHT);  // curve
+  Step();
+  Input_ScriptPress(2, select);
+  Step();
+  Step();
+  EXPECT_EQ(g_BetweenPitch.humanPitch, 2);
+  EXPECT_EQ(g_PitchSeq.pitchType, 2);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 1);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
+}
+
+TEST_F(AtBatControllerTest, TheHeldDirectionMapsToThePitchGrid) {
+  struct Case {
+    uint32_t held;
+    int pitch;
+  } cases[] = {{PAD_UP | PAD_LEFT, 9}, {PAD_UP, 4}, {PAD_UP | PAD_RIGHT, 5}, {PAD_LEFT, 3}, {0, 1},
+               {PAD_RIGHT, 2}, {PAD_DOWN | PAD_LEFT, 7}, {PAD_DOWN, 8}, {PAD_DOWN | PAD_RIGHT, 6},
+               {PAD_LEFT | PAD_RIGHT | PAD_UP | PAD_DOWN, 9}};
+  for (const Case& c : cases) {
+    VirtualPad pad{};
+    pad.held = c.held;
+    EXPECT_EQ(AtBat_PitchFromPad(&pad), c.pitch) << c.held;
+  }
+}
+
+}  // namespace
