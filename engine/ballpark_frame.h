@@ -14,9 +14,6 @@ enum : uint32_t { BALLPARK_CLEAR_COLOUR = 0xFF0A1430 };
 
 // Builds the 3-D game of the prepared game record: 0 success, 1 failure.
 int PLOVAGameEngineCreateAll();
-// Draws one frame of the game's scene into the back-end's back buffer
-// (presenting it is GFX_FlipPage's); nothing while graphics are inactive or
-// no back-end is bound.
-void Scene_RenderFrame();
+// The frame drawn every pass is Scene_RenderFrame's (engine/scene_frame.h).
 // Takes the game's scene down and gives the window back to the front end.
 void Ballpark_Unload();
