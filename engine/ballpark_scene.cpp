@@ -1,6 +1,10 @@
 // The ballpark scene record and the fixed tables of its load.
 #include "engine/ballpark_scene.h"
 
+#include <cstdio>
+
+#include "core/file.h"
+
 BallparkScene g_Ballpark = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0};
 HudGroupTable g_HudGroups = {-1, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
                              -1, -1};
@@ -30,6 +34,8 @@ const char* const UniformFolderNames[BALLPARK_UNIFORM_FOLDERS] = {
     "SanDiego",   "SanFrancisco", "AllStars-N", "AllStars-A", "Quillon"};
 
 namespace {
+char s_root[FILE_SEARCH_DIR_CHARS] = "";
+
 void ResetHandles(EngineHandle* handles, int count) {
   for (int i = 0; i < count; i++) handles[i] = ENGINE_HANDLE_NONE;
 }
@@ -53,3 +59,20 @@ void BallparkScene_Reset() {
   a.loaded = 0;
   g_BallparkTextures = BallparkTextureTables{};
 }
+
+void BallparkScene_SaveRoot() { FILE_GetCurrentDir(s_root); }
+
+int BallparkScene_EnterFolder(const char* path) {
+  if (s_root[0] != '\0') FILE_SetCurrentDir(s_root);
+  if (path == nullptr || path[0] == '\0') return 1;
+  if (FILE_SetCurrentDir(path) == 1) return 1;
+  if (s_root[0] != '\0') FILE_SetCurrentDir(s_root);
+  return 0;
+}
+
+namespace {
+// Every handle starts as none.
+struct StartUp {
+  StartUp() { BallparkScene_Reset(); }
+} s_startUp;
+}  // namespace

@@ -121,6 +121,16 @@ extern const float SkyHeightTable[BALLPARK_STADIUMS];
 extern const char* const SkyFolderNames[BALLPARK_SKIES];
 extern const char* const UniformFolderNames[BALLPARK_UNIFORM_FOLDERS];
 
+// The load's folders: the current directory when the build starts is the
+// run directory (the root); each group of files is read from a folder
+// below it, reached from the root each time, so that a missing folder
+// never leaves the next step in the wrong place. Root saves the current
+// directory as the root; EnterFolder changes to root/path (path "" the
+// root itself): 1, or 0 when the folder does not exist (the current
+// directory is then the root).
+void BallparkScene_SaveRoot();
+int BallparkScene_EnterFolder(const char* path);
+
 // Every handle of the record and the tables back to none (-1), the fonts
 // included; the texture sets are forgotten, not released.
 void BallparkScene_Reset();
