@@ -11,6 +11,7 @@
 #include "engine/ballpark_frame.h"
 #include "engine/ballpark_scene.h"
 #include "engine/gfx_options.h"
+#include "engine/model_scene.h"
 #include "engine/render_system.h"
 #include "engine/scene_frame.h"
 #include "engine/scene_objects.h"
@@ -52,15 +53,17 @@ uint32_t AnimHandleOf(const Animation* anim) {
 }
 
 // The scene model of one actor as the game's figure model and record have
-// it: shown, detail, place, heading, animation, frame and mirroring.
+// it: place, heading, animation, frame and mirroring.
 void PoseActor(int actor, const ObjectOps* ops) {
   const EngineHandle model = g_BallparkActors.models[actor];
   const ActorRecord* a = &g_Actors[actor];
   if (model == ENGINE_HANDLE_NONE || model == a->model) return;
-  ops->Show(model, Actor_GetModelShown(actor));
+  // Headless, the game judges no visibility or detail from a camera: every
+  // actor on the field is drawn, at the finest detail.
   const AnimModel* figure = Anim_GetModel(a->model);
+  ops->Show(model, a->active != 0 && figure != nullptr ? 1 : 0);
   if (figure == nullptr) return;
-  ops->SetModelDetail(model, Actor_GetModelDetail(actor));
+  ops->SetModelDetail(model, 0);
   ops->SetPosition(model, &a->pos);
   const float h = a->heading / MATH_DEG_PER_RAD;
   const Vec3 forward = {Math_SinT(h), 0.0f, Math_CosT(h)}, up = {0.0f, 1.0f, 0.0f};
@@ -83,6 +86,9 @@ int SimShots_Start() {
   if (index < 0) return Fail("the data folder holds no usable qp_kern_sw.dll");
   g_GfxOptionWords.words[GFXOPT_BACKEND] = index;
   if (Display_Start(0) != 1) return s_error[0] != '\0' ? 0 : Fail("the software back-end did not start");
+  // The scene draws its models through the model renderer; the game's own
+  // calls keep their headless stand-ins.
+  Model_InstallSceneOps();
   s_started = 1;
   return 1;
 }
@@ -91,10 +97,10 @@ int SimShots_BeginGame() {
   if (!s_started) return Fail("the software back-end is not started");
   // The game keeps its own figure models; the scene's players are posed
   // from them.
-  EngineHandle figures[ACTOR_COUNT];
-  for (int i = 0; i < ACTOR_COUNT; ++i) figures[i] = g_Actors[i].model;
+  static ActorRecord actors[ACTOR_COUNT];
+  std::memcpy(actors, g_Actors, sizeof actors);
   const int built = PLOVAGameEngineCreateAll();
-  for (int i = 0; i < ACTOR_COUNT; ++i) g_Actors[i].model = figures[i];
+  std::memcpy(g_Actors, actors, sizeof actors);
   if (built != 0) return Fail("the ballpark scene could not be built");
   s_gameBuilt = 1;
   return 1;
@@ -116,16 +122,19 @@ const Picture* SimShots_Render() {
 
 void SimShots_EndGame() {
   if (!s_gameBuilt) return;
-  EngineHandle figures[ACTOR_COUNT];
-  for (int i = 0; i < ACTOR_COUNT; ++i) figures[i] = g_Actors[i].model;
+  static ActorRecord actors[ACTOR_COUNT];
+  std::memcpy(actors, g_Actors, sizeof actors);
   Ballpark_Unload();
-  for (int i = 0; i < ACTOR_COUNT; ++i) g_Actors[i].model = figures[i];
+  std::memcpy(g_Actors, actors, sizeof actors);
   s_gameBuilt = 0;
 }
 
 void SimShots_Stop() {
   SimShots_EndGame();
-  if (s_started) Display_Stop();
+  if (s_started) {
+    Model_RemoveSceneOps();
+    Display_Stop();
+  }
   s_started = 0;
   Presenter_SetCapture(0);
   MsgBox_SetPresenter(nullptr, nullptr);
