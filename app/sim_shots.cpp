@@ -8,6 +8,7 @@
 #include "core/animation.h"
 #include "core/mathlib.h"
 #include "engine/backend_choice.h"
+#include "engine/backend_table.h"
 #include "engine/ballpark_frame.h"
 #include "engine/ballpark_scene.h"
 #include "engine/gfx_options.h"
@@ -65,13 +66,32 @@ void PoseActor(int actor, const ObjectOps* ops) {
   if (figure == nullptr) return;
   ops->SetModelDetail(model, 0);
   ops->SetPosition(model, &a->pos);
+  // The figures are authored z-up: their drawable's frame takes forward
+  // (0, 1, 0) and up (0, 0, 1) to stand them in the world facing +z, so the
+  // heading turns the second vector about the vertical.
   const float h = a->heading / MATH_DEG_PER_RAD;
-  const Vec3 forward = {Math_SinT(h), 0.0f, Math_CosT(h)}, up = {0.0f, 1.0f, 0.0f};
-  ops->SetOrientation(model, &forward, &up);
+  const Vec3 standing = {0.0f, 1.0f, 0.0f}, facing = {Math_SinT(h), 0.0f, Math_CosT(h)};
+  ops->SetOrientation(model, &standing, &facing);
   const uint32_t anim = AnimHandleOf(figure->slots[figure->currentSlot & 1]);
   if (anim != 0) ops->SetModelAnim(model, anim, 0, figure->rootMotionOff);
   ops->SetModelFrame(model, figure->currentFrame);
   ops->SetModelMirrored(model, figure->mirrored);
+}
+
+// The game scene's display: device 0 in its 640x480 mode. 1, or 0 when the
+// device has no such mode.
+int Choose640x480() {
+  int32_t count = 0;
+  if (g_BackEnd.GFX_GetNumberOfDisplayModes(0, &count) != 0) return 0;
+  for (int32_t mode = 0; mode < count; ++mode) {
+    int32_t w = 0, h = 0;
+    if (g_BackEnd.GFX_GetDisplayModeInfo(0, mode, &w, &h) == 0 && w == 640 && h == 480) {
+      g_GfxOptionWords.words[GFXOPT_DISPLAY_DEVICE] = 0;
+      g_GfxOptionWords.words[GFXOPT_DISPLAY_MODE] = mode;
+      return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -86,6 +106,10 @@ int SimShots_Start() {
   if (index < 0) return Fail("the data folder holds no usable qp_kern_sw.dll");
   g_GfxOptionWords.words[GFXOPT_BACKEND] = index;
   if (Display_Start(0) != 1) return s_error[0] != '\0' ? 0 : Fail("the software back-end did not start");
+  if (!Choose640x480()) {
+    Display_Stop();
+    return Fail("the software back-end offers no 640x480 mode");
+  }
   // The scene draws its models through the model renderer; the game's own
   // calls keep their headless stand-ins.
   Model_InstallSceneOps();

@@ -10,6 +10,8 @@
 #include "engine/scene_backend.h"
 #include "engine/scene_camera.h"
 #include "engine/scene_frame.h"
+#include "engine/scene_teardown.h"
+#include "core/actor.h"
 #include "engine/scene_handles.h"
 #include "engine/scene_objects.h"
 #include "engine/scene_tree.h"
@@ -200,6 +202,44 @@ TEST_F(SceneFrameTest, TheViewportResizesTheMainViewAndTheSceneFrame) {
   GfxOpts_ApplyViewport();
   EXPECT_EQ(view->width, 640);
   EXPECT_EQ(border->borderOn, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The credits' scene taken down: every record it held is gone, the two
+// parade figures have the game's own models back, graphics are off.
+TEST_F(SceneFrameTest, TeardownReleasesTheCreditsSceneAndTurnsGraphicsOff) {
+  Bind(VRNL_fake_sw, BACKEND_FLAG_SOFTWARE | BACKEND_FLAG_16BIT);
+  const int before = Handle_Count();
+  Build();
+  const int32_t rect[4] = {0, 0, 640, 480};
+  ASSERT_EQ(VIEW_Create(scene_, rect, &g_Ballpark.view), 0);
+  g_MainView = g_Ballpark.view;
+  ASSERT_EQ(CAMERA_Create(scene_, 0.87f, 0.7f, 1.0f, 1e6f, 0, &g_Ballpark.camera), 0);
+  ASSERT_EQ(OBJ_CreateGroup(scene_, g_HudGroups.root, 0, 0, 0, 1, &g_HudGroups.groups[HUD_GROUP_RADAR]), 0);
+  const int32_t figures[2] = {g_Actors[0].model, g_Actors[2].model};
+  g_BallparkActors.figureModels[0] = 4242;
+  g_BallparkActors.figureModels[2] = 4343;
+  ASSERT_EQ(OBJ_CreateGroup(scene_, g_Ballpark.playersGroup, 0, 0, 0, 1, &g_BallparkActors.models[0]), 0);
+  g_Actors[0].model = g_BallparkActors.models[0];
+  g_Ballpark.backgroundCacheState = 1;
+
+  EXPECT_EQ(Scene_Teardown(), 1);
+  scene_ = -1;
+  EXPECT_EQ(Handle_Count(), before);
+  for (EngineHandle h : {g_Ballpark.scene, g_Ballpark.view, g_Ballpark.camera, g_Ballpark.skyGroup,
+                         g_Ballpark.stadiumGroup, g_Ballpark.markersGroup, g_Ballpark.playersGroup,
+                         g_Ballpark.dustGroup, g_HudGroups.root, g_HudGroups.groups[HUD_GROUP_RADAR], g_MainView,
+                         g_BallparkActors.models[0], g_BallparkActors.models[2]})
+    EXPECT_EQ(h, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(g_Actors[0].model, 4242);
+  EXPECT_EQ(g_Actors[2].model, 4343);
+  EXPECT_EQ(g_Ballpark.backgroundCacheState, 0);
+  EXPECT_EQ(g_GraphicsActive, 0);
+  g_Actors[0].model = figures[0];
+  g_Actors[2].model = figures[1];
 }
 
 }  // namespace
