@@ -31,11 +31,10 @@
 #include "platform/drivers.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
+#include "tests/support/run_data_link.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shot {
   int taken = 0;
@@ -152,14 +151,8 @@ void Watch(const GameState* g, int step, void*) {
 class GamePicture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // The run directory's art and back-end beside a roster set of our own,
-    // so the game's saves land in the scratch folder.
     dir_ = new TempDir();
-    const fs::path run = VRNL_TEST_RUN_DIR;
-    for (const char* name : {"Art", "qp_kern_sw.dll", "tune.txt"})
-      fs::create_symlink(run / name, fs::path(dir_->path()) / name);
-    fs::create_directories(fs::path(dir_->path()) / "Stats");
-    fs::create_directory_symlink(run / "Stats" / "Rom", fs::path(dir_->path()) / "Stats" / "Rom");
+    RunData_Link(VRNL_TEST_RUN_DIR, dir_->path());
     ASSERT_NE(getcwd(savedCwd_, sizeof savedCwd_), nullptr);
     ASSERT_TRUE(Path_SetCurrentDir(dir_->path().c_str()));
     Math_InitTrigTables();
