@@ -1,8 +1,8 @@
 // Whole frames of the ballpark scene of a game in progress at 640x480
 // through the software back-end ("qp_kern_sw.dll" of the run directory,
 // drawn into memory), with the background cache off, from three fixed
-// camera poses. Each benchmark iteration is one frame: the scene's draw
-// and the page flip.
+// camera poses. Each repetition is one frame (the scene's draw and the page
+// flip); the median of the 100 is the figure.
 #include <benchmark/benchmark.h>
 
 #include "app/sim_shots.h"
@@ -73,8 +73,8 @@ void BM_FrameFromFirstBaseSide(benchmark::State& state) {
 }
 void BM_FrameOverCentreField(benchmark::State& state) { Frames(state, Vec3{280, 90, 280}, Vec3{20, 0, 20}); }
 
-BENCHMARK(BM_FrameBehindThePlate)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameFromFirstBaseSide)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameOverCentreField)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBehindThePlate)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFromFirstBaseSide)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOverCentreField)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
