@@ -272,3 +272,40 @@ TEST_F(BallparkTest, TheCameraLooksFromBehindThePlateAtTheMound) {
 }
 
 }  // namespace
+
+namespace {
+
+enum Ground { GROUND_OTHER, GROUND_GRASS, GROUND_DIRT };
+
+Ground GroundAt(const Vec3& field) {
+  Vec3 s = {};
+  if (OBJ_ProjectPoint(&field, &s) != 0) return GROUND_OTHER;
+  const uint16_t c = ModelSw_Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+  const int r = (c >> 11) << 3, g = ((c >> 5) & 63) << 2, b = (c & 31) << 3;
+  if (g > r + 30 && g > b + 30) return GROUND_GRASS;
+  if (r > g && g > b && r > 100) return GROUND_DIRT;
+  return GROUND_OTHER;
+}
+
+// The stadium lies square to the field frame of the game: the infield
+// dirt, the mound and the grass where the game's park puts them.
+TEST_F(BallparkTest, TheFieldLiesWhereTheGamePlaysOnIt) {
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  ModelSw_Clear();
+  Scene_RenderFrame();
+  struct Case {
+    const char* what;
+    Vec3 at;
+    Ground ground;
+  };
+  const Case cases[] = {
+      {"the mound", {42.8f, 0.0f, 42.8f}, GROUND_DIRT},
+      {"infield grass before the mound", {28.0f, 0.0f, 28.0f}, GROUND_GRASS},
+      {"the dirt behind second base", {88.0f, 0.0f, 88.0f}, GROUND_DIRT},
+      {"the dirt round the plate", {3.0f, 0.0f, 3.0f}, GROUND_DIRT},
+      {"centre field grass", {140.0f, 0.0f, 140.0f}, GROUND_GRASS},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GroundAt(c.at), c.ground) << c.what;
+}
+
+}  // namespace
