@@ -27,7 +27,6 @@
 #include "engine/ballpark_frame.h"
 #include "engine/ballpark_scene.h"
 #include "engine/scene_frame.h"
-#include "engine/scene_objects.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -135,9 +134,6 @@ int Engine_StartUp() {
     std::fprintf(stderr, "vrnl: the display could not be started\n");
     return 0;
   }
-  // The scene's objects answer the game's calls, and its models are drawn
-  // by the model renderer.
-  Scene_InstallObjectOps();
   Engine_CreateLogicTimers();
   return 1;
 }

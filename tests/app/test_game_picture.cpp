@@ -134,12 +134,12 @@ void Watch(const GameState* g, int step, void*) {
   // the two figures, the ground of the infield and outfield, the fence.
   s_shot.pitcher = Project(Vec3{pitcher.pos.x, 4.0f, pitcher.pos.z});
   s_shot.batter = Project(Vec3{batter.pos.x, 3.5f, batter.pos.z});
-  s_shot.mound = Project(Vec3{30.0f, 0.0f, 52.0f});
+  s_shot.mound = Project(Vec3{42.8f, 0.0f, 42.8f});
   s_shot.grass = Project(Vec3{150.0f, 0.0f, 150.0f});
   Vec3 fence{};
   Ballpark_FencePoint(45.0f, &fence);
-  s_shot.fenceFoot = Project(Vec3{fence.x * 0.995f, 2.0f, fence.z * 0.995f});
-  s_shot.fenceFront = Project(Vec3{fence.x * 0.93f, 0.0f, fence.z * 0.93f});
+  s_shot.fenceFoot = Project(Vec3{fence.x, 3.0f, fence.z});
+  s_shot.fenceFront = Project(Vec3{fence.x * 0.85f, 0.0f, fence.z * 0.85f});
   s_shot.noPitcher = FrameHiding(g_BallparkActors.models[ACTOR_PITCHER]);
   s_shot.noBatter = FrameHiding(g_BallparkActors.models[ACTOR_BATTER]);
   s_shot.noPlayers = FrameHiding(g_Ballpark.playersGroup);
@@ -260,11 +260,7 @@ TEST_F(GamePicture, TheBatterStandsAtThePlateInTheRoadUniform) {
   EXPECT_GT(c.inOwn, 3 * c.inOther) << c.inOwn << " own, " << c.inOther << " of the other uniform";
 }
 
-// The park's ground and walls are drawn turned about the plate against the
-// field frame the game plays in (the outfield grass and the centre-field
-// fence show away from where the park's table puts them): these two wait
-// for the stadium to be drawn in the field frame.
-TEST_F(GamePicture, DISABLED_GrassAndDirtLieWhereTheFieldIs) {
+TEST_F(GamePicture, GrassAndDirtLieWhereTheFieldIs) {
   const uint32_t dirt = At(s_shot.noPlayers, s_shot.mound), grass = At(s_shot.noPlayers, s_shot.grass);
   EXPECT_GT(R(dirt), G(dirt)) << std::hex << dirt;
   EXPECT_GT(G(dirt), B(dirt)) << std::hex << dirt;
@@ -272,13 +268,13 @@ TEST_F(GamePicture, DISABLED_GrassAndDirtLieWhereTheFieldIs) {
   EXPECT_GT(G(grass), B(grass)) << std::hex << grass;
 }
 
-TEST_F(GamePicture, DISABLED_TheFenceStandsWhereTheParkTablePutsIt) {
-  // The ground just in front of the fence is grass; at the fence's foot the
-  // wall covers it.
+TEST_F(GamePicture, TheFenceStandsWhereTheParkTablePutsIt) {
+  // Short of the centre-field fence the ground is grass; at the fence, a
+  // yard up, the wall stands in front of it, darker than the grass.
   const uint32_t front = At(s_shot.noPlayers, s_shot.fenceFront), wall = At(s_shot.noPlayers, s_shot.fenceFoot);
   EXPECT_GT(G(front), R(front)) << std::hex << front;
   EXPECT_GT(G(front), B(front)) << std::hex << front;
-  EXPECT_FALSE(G(wall) > R(wall) + 8 && G(wall) > B(wall) + 8) << std::hex << wall;
+  EXPECT_GE(R(front) + G(front) + B(front) - (R(wall) + G(wall) + B(wall)), 40) << std::hex << wall;
   EXPECT_LT(s_shot.fenceFoot.y, s_shot.fenceFront.y);
 }
 
