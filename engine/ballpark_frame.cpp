@@ -11,6 +11,7 @@
 #include "engine/backend_table.h"
 #include "engine/ballpark_actors.h"
 #include "engine/ballpark_scene.h"
+#include "engine/camera_rig.h"
 #include "engine/gfx_options.h"
 #include "engine/image.h"
 #include "engine/lettering.h"
@@ -88,6 +89,17 @@ void ShowLoadingPicture() {
   GFX_FlipPage();
 }
 
+// The stadium's model frame has x along the third-base line, y along the
+// first-base line and z up; the scene's frame alone would draw it with x
+// reversed, mirrored against the field frame the game places the players,
+// the ball and the camera in. Turned half a turn about x and scaled by -1,
+// model x, y, z land on the field's x, z, y.
+void SquareStadiumToField(EngineHandle stadium) {
+  const Vec3 forward = {0.0f, -1.0f, 0.0f}, up = {0.0f, 0.0f, -1.0f};
+  Scene_ObjectOps()->SetOrientation(stadium, &forward, &up);
+  Scene_ObjectOps()->SetScale(stadium, -1.0f);
+}
+
 int CreateSceneAndStadium() {
   const Vec3 forward = {0.7071068f, 0.0f, 0.7071068f}, up = {0.0f, 1.0f, 0.0f};
   if (SCENE_Create(&forward, &up, 0, &g_Ballpark.scene) != 0) return 1;
@@ -98,8 +110,12 @@ int CreateSceneAndStadium() {
   const int entered = BallparkScene_EnterFolder("Art/Stadiums");
   const int status = entered ? OBJ_CreateModel(file, 1, g_Ballpark.stadiumGroup, 0, 1, &g_Ballpark.stadiumModel) : 1;
   BallparkScene_EnterFolder("");
-  if (status != 0) fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read\n", file);
-  return status != 0 ? 1 : 0;
+  if (status != 0) {
+    fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read (%d)\n", file, status);
+    return 1;
+  }
+  SquareStadiumToField(g_Ballpark.stadiumModel);
+  return 0;
 }
 
 int CreateSky() {
@@ -146,6 +162,7 @@ void ReleaseTextFonts() {
 void ReleaseScene() {
   DestroyHandle(&g_Ballpark.view, VIEW_Destroy);
   if (g_MainView != ENGINE_HANDLE_NONE) g_MainView = ENGINE_HANDLE_NONE;
+  CameraRig_BindEngineCamera(-1);
   DestroyHandle(&g_Ballpark.camera, CAMERA_Destroy);
   Ballpark_UnloadActors();
   if (g_Ballpark.skyModel != ENGINE_HANDLE_NONE) Ballpark_SetSkyObject(ENGINE_HANDLE_NONE);
@@ -245,6 +262,9 @@ int Scene_CreateCamera() {
   const Vec3 at = {0.0f, 5.0f, -15.0f}, forward = {0.0f, 0.0f, 1.0f}, up = {0.0f, 1.0f, 0.0f};
   if (CAMERA_SetPosition(g_Ballpark.camera, &at) != 0) return 1;
   if (CAMERA_SetOrientation(g_Ballpark.camera, &forward, &up) != 0) return 1;
+  // The rig films the game from here on; the fixed pose holds until its
+  // first update (and in shots, which pose the camera themselves).
+  CameraRig_BindEngineCamera(g_Ballpark.camera);
   return Ballpark_PlaceFixedCamera();
 }
 
@@ -259,27 +279,6 @@ int Ballpark_PlaceFixedCamera() {
 int PLOVAGameEngineCreateAll() { return Build(1); }
 
 int Ballpark_Load() { return Build(0); }
-
-void Scene_RenderFrame() {
-  if (g_GraphicsActive == 0 || g_BackEnd.module == nullptr) return;
-  const RenderTargetDesc* target = g_BackEnd.RAST_GetRenderTargetDesc();
-  if (target == nullptr || target->width <= 0 || target->height <= 0) return;
-  const float w = static_cast<float>(target->width), h = static_cast<float>(target->height);
-  // A far quad over the whole frame: the clear.
-  TLVertex quad[4] = {};
-  const float xs[4] = {0.0f, w, w, 0.0f}, ys[4] = {0.0f, 0.0f, h, h};
-  for (int i = 0; i < 4; i++) {
-    quad[i].x = xs[i];
-    quad[i].y = ys[i];
-    quad[i].z = 0.999f;
-    quad[i].rhw = 1.0f;
-    quad[i].colour = BALLPARK_CLEAR_COLOUR;
-  }
-  g_BackEnd.RAST_BeginScene();
-  g_BackEnd.RAST_DrawPolygon(quad, TRAM_NONE, 4);
-  g_BackEnd.RAST_EndScene();
-  if (g_Ballpark.scene != ENGINE_HANDLE_NONE) SCENE_Render(g_Ballpark.scene);
-}
 
 int Ballpark_Unload() { return Unload(); }
 
