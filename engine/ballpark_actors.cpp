@@ -17,7 +17,10 @@
 #include "engine/image.h"
 #include "engine/lettering.h"
 #include "engine/model_render.h"
+#include "engine/scene_handles.h"
 #include "engine/scene_objects.h"
+#include "engine/scene_transform.h"
+#include "engine/scene_tree.h"
 #include "engine/texture_set.h"
 
 namespace {
@@ -320,6 +323,19 @@ int LoadBallAndMarkers() {
   return 0;
 }
 
+// The figures are modelled with z up and +y forward (the game's root
+// offsets read them so: x reversed, y forward, z up). Their rest basis says
+// so, so that the game's forward and up (heading on the ground, world up)
+// stand the figure upright facing its heading.
+void UseFigureBasis(EngineHandle model) {
+  ObjectNode* node = static_cast<ObjectNode*>(Handle_Get(model, HANDLE_KIND_NODE));
+  if (node == nullptr || node->drawable == nullptr || node->drawable->transform == nullptr) return;
+  Transform* t = node->drawable->transform;
+  const Vec3 forward = {0.0f, 1.0f, 0.0f}, up = {0.0f, 0.0f, 1.0f};
+  Transform_Init(t, &forward, &up, t->frame != nullptr ? t->frame->handedness : 0, t->frame);
+  NODE_MarkDirtyUp(node);
+}
+
 int LoadActorModels() {
   BallparkActors& a = g_BallparkActors;
   const ObjectOps* ops = Scene_ObjectOps();
@@ -332,6 +348,7 @@ int LoadActorModels() {
       return 1;
     }
     a.models[actor] = model;
+    UseFigureBasis(model);
     ActorRecord& rec = g_Actors[actor];
     a.figureModels[actor] = rec.model;
     rec.model = model;

@@ -310,3 +310,28 @@ TEST_F(BallparkTest, TheFieldLiesWhereTheGamePlaysOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The figures stand upright facing the heading the game gives them: model
+// z up, model +y forward.
+TEST_F(BallparkTest, ActorModelsStandUprightAlongTheirHeading) {
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  const struct {
+    Vec3 forward;
+  } headings[] = {{{0.0f, 0.0f, 1.0f}}, {{1.0f, 0.0f, 0.0f}}, {{0.7071068f, 0.0f, 0.7071068f}}};
+  const Vec3 up = {0.0f, 1.0f, 0.0f};
+  for (const auto& h : headings) {
+    const EngineHandle model = g_BallparkActors.models[0];
+    ASSERT_EQ(Scene_ObjectOps()->SetOrientation(model, &h.forward, &up), 0);
+    SCENE_Update(g_Ballpark.scene);
+    const ObjectNode* node = static_cast<const ObjectNode*>(Handle_Get(model, HANDLE_KIND_NODE));
+    const Mat4& w = node->drawable->world;
+    // Row vectors: row 1 is where model y goes, row 2 model z; scaled 0.09.
+    EXPECT_NEAR(w.m[4] / 0.09f, h.forward.x, 1e-4);
+    EXPECT_NEAR(w.m[6] / 0.09f, h.forward.z, 1e-4);
+    EXPECT_NEAR(w.m[9] / 0.09f, 1.0f, 1e-4);
+  }
+}
+
+}  // namespace
