@@ -547,8 +547,15 @@ void ReplayUnit_Exit() {
   Camera_Unfreeze();
   Camera_EaseToBattingView(0.0f);
   HideMarkersShown();
-  // The game goes on from the step that asked for the replay: its ball,
-  // actors and clock come back as they stood.
+  // The players on the field go back to their own models first; placing
+  // restarts an actor's task at its anchor, so the game's own records then
+  // come back exactly as they stood (anchor, heading and task included):
+  // the game goes on from the step that asked for the replay as if it had
+  // not been interrupted.
+  for (int a = 0; a < REPLAY_SAVED_ACTORS; a++) {
+    const ReplayActorSave& s = r.saved[a];
+    if (s.active) Actor_Place(a, s.player, &s.anchor, s.heading, s.task);
+  }
   g_Ball = s_savedBall;
   std::memcpy(g_Actors, s_savedActors, sizeof s_savedActors);
   std::memcpy(g_ReplayMarkers, s_savedMarkers, sizeof s_savedMarkers);
@@ -559,10 +566,6 @@ void ReplayUnit_Exit() {
   g_Clock.prevPrevTime = s_savedClock.prevPrevTime;
   g_Clock.frameStep = s_savedClock.frameStep;
   std::memcpy(g_Clock.stepHistory, s_savedClock.stepHistory, sizeof g_Clock.stepHistory);
-  for (int a = 0; a < REPLAY_SAVED_ACTORS; a++) {
-    const ReplayActorSave& s = r.saved[a];
-    if (s.active) Actor_Place(a, s.player, &s.anchor, s.heading, s.task);
-  }
 }
 
 void Replay_InstallModule() { Replay_Install(&kOps); }
