@@ -77,6 +77,8 @@ std::string ReadFile(const char* name) {
 class ReplayGame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    char here[4096] = "";
+    if (getcwd(here, sizeof here) != nullptr) home_ = here;
     kit_ = new TempDir();
     ASSERT_EQ(GameKit_Write(kit_->path().c_str()), 1);
     ASSERT_TRUE(Path_SetCurrentDir(kit_->path().c_str()));
@@ -91,6 +93,7 @@ class ReplayGame : public ::testing::Test {
     season_ = nullptr;
     delete kit_;
     kit_ = nullptr;
+    if (!home_.empty()) Path_SetCurrentDir(home_.c_str());
   }
   void SetUp() override { ASSERT_TRUE(Path_SetCurrentDir(kit_->path().c_str())); }
   void TearDown() override {
@@ -153,10 +156,12 @@ class ReplayGame : public ::testing::Test {
 
   static TempDir* kit_;
   static Season* season_;
+  static std::string home_;
 };
 
 TempDir* ReplayGame::kit_ = nullptr;
 Season* ReplayGame::season_ = nullptr;
+std::string ReplayGame::home_;
 
 // Seeds whose games hold home runs, so that replays happen.
 const long kSeeds[] = {17, 11, 23, 29};

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/actor.h"
+#include "core/ball.h"
+#include "core/game_state.h"
+#include "core/play_events.h"
+#include "engine/api/replay.h"
+#include "engine/camscript.h"
 #include "core/game_clock.h"
 #include "core/input.h"
 #include "core/timer.h"
@@ -92,6 +99,116 @@ TEST_F(ReplayUnitTest, AFrameComesBackAsItsFieldsRoundIt) {
   EXPECT_EQ(back.actors[4].task, 0);
   EXPECT_FLOAT_EQ(back.camYaw, -675.0f);
   EXPECT_FLOAT_EQ(back.camFov, 50.0f);
+}
+
+// The game record the level decisions read, for the tests that need one.
+class ReplayLevelTest : public ReplayUnitTest {
+ protected:
+  void SetUp() override {
+    ReplayUnitTest::SetUp();
+    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+    g_Ball = BallState{};
+    Event_Reset();
+  }
+  void TearDown() override {
+    Event_Reset();
+    g_Ball = BallState{};
+    Game_FreeRecord();
+    ReplayUnitTest::TearDown();
+  }
+};
+
+TEST_F(ReplayLevelTest, EachLevelAddsItsKindOfPlay) {
+  struct Case {
+    const char* play;
+    int worth[4];  // by level None, HRs Only, Few, Many
+  } cases[] = {
+      {"home run", {0, 1, 1, 1}},
+      {"double play", {0, 0, 1, 1}},
+      {"strikeout", {0, 0, 0, 1}},
+      {"nothing", {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    for (int level = 0; level < 4; level++) {
+      SCOPED_TRACE(std::string(c.play) + " at level " + std::to_string(level));
+      g_Ball = BallState{};
+      g_Game->outs = 0;
+      g_Game->strikes = 0;
+      g_Replay.autoLevel = level;
+      ReplayUnit_SnapshotPlayStart();
+      if (std::string(c.play) == "home run") {
+        g_Ball.phase = BALL_DEAD;
+        g_Ball.deadReason = BALL_DEAD_HOME_RUN;
+      } else if (std::string(c.play) == "double play") {
+        g_Game->outs = 2;
+      } else if (std::string(c.play) == "strikeout") {
+        g_Game->strikes = 3;
+      }
+      EXPECT_EQ(ReplayUnit_IsWorthAuto(0), c.worth[level]);
+    }
+  }
+}
+
+TEST_F(ReplayLevelTest, TheLevelOfAGameIsTheGameRecordsReplayWord) {
+  for (int level : {0, 1, 2, 3}) {
+    g_Game->replayMirror = level;
+    g_Replay.autoLevel = 3 - level;
+    ReplayUnit_ResetForGame();
+    EXPECT_EQ(Replay_GetAutoMode(), level);
+    EXPECT_EQ(g_Replay.empty, 1);
+  }
+  Replay_SetAutoMode(2);
+  EXPECT_EQ(g_Game->replayMirror, 2);
+}
+
+TEST_F(ReplayLevelTest, TwoOutsWithoutAThrowBuildTheDoublePlayScript) {
+  g_Replay.autoLevel = REPLAY_AUTO_FEW;
+  ReplayUnit_SnapshotPlayStart();
+  g_Game->outs = 2;
+  EXPECT_EQ(ReplayUnit_ChooseAuto(), 0);  // no fielding events: no script
+  Vec3 first{10.0f, 0.0f, 95.5f}, second{63.0f, 0.0f, 64.0f};
+  Replay_SetFrame(0);  // the game's frame counter stamps the events
+  Event_LogPoint(PLAY_EVENT_FLY_CAUGHT, &first);
+  Replay_SetFrame(40);
+  Event_LogPoint(PLAY_EVENT_TAGGED_OUT, &second);
+  Replay_SetFrame(0);
+  EXPECT_EQ(ReplayUnit_ChooseAuto(), CAMSCRIPT_DOUBLE_PLAY);
+  const CamCommand* dp = CamScript_DoublePlayBuffer();
+  EXPECT_EQ(dp[2].a, 30);  // 10 - 20 is negative: 30
+  EXPECT_EQ(dp[2].c, 75);
+  EXPECT_EQ(dp[4].a, PLAY_EVENT_FLY_CAUGHT);
+  EXPECT_EQ(dp[6].a, 43);
+  EXPECT_EQ(dp[6].b, 120);  // 3 x 40 frames
+  EXPECT_EQ(dp[8].a, 220);
+  EXPECT_EQ(dp[9].a, CAMSCRIPT_POINT_BALL);  // a point event names no actor
+  EXPECT_EQ(dp[11].op, CAMSCRIPT_OP_END);
+}
+
+TEST_F(ReplayLevelTest, ThePlaybackPadFollowsTheHumanSides) {
+  struct Case {
+    int humans, batting, padZeroDevices, pad;
+  } cases[] = {{0, 0, 1, 0}, {1, 0, 1, 0}, {1, 1, 0, 1}, {3, 0, 1, 0}, {3, 1, 1, 1}};
+  for (const Case& c : cases) {
+    g_Game->humanSides = c.humans;
+    g_Game->battingSide = c.batting;
+    g_Pads[0].deviceCount = c.padZeroDevices;
+    EXPECT_EQ(ReplayUnit_PickControlPad(), c.pad) << c.humans << " " << c.batting << " " << c.padZeroDevices;
+  }
+}
+
+TEST_F(ReplayUnitTest, SeekClampsAndKeepsTheReplayTimeInStep) {
+  g_Clock.frameStep = 0.0625f;  // exact in the frame-step field
+  Record(10);                   // frames 0-9, frame count 9
+  ReplayUnit_Enter();
+  Replay_Seek(5);
+  EXPECT_EQ(Replay_CurrentFrame(), 5);
+  EXPECT_FLOAT_EQ(g_Replay.replayTime, 5 * 0.0625f);
+  Replay_Seek(100);
+  EXPECT_EQ(Replay_CurrentFrame(), 8);
+  Replay_Seek(-3);
+  EXPECT_EQ(Replay_CurrentFrame(), 0);
+  EXPECT_NEAR(g_Replay.replayTime, 0.0f, 1e-6f);
+  ReplayUnit_Exit();
 }
 
 }  // namespace
