@@ -126,6 +126,9 @@ int Engine_StartUp() {
   Attract_Arm();
   Random_SeedFromClock();
   Input_Reset();
+  // The devices stay open until the shut-down; a headless run has none.
+  Input_OpenDevices();
+  Input_RecognisePads();
   App_FocusMainWindow();
   GfxOpts_Load();
   if (Display_Start(1) != 1) {
@@ -245,6 +248,7 @@ void Engine_ShutDown() {
     if (g_Shell.appState == APP_STATE_GAME && g_Shell.gameSceneBuilt != 0) FullTearDown();
     Display_Stop();
   }
+  Input_Shutdown();
   Input_Reset();
   StatsDB_FreeAll();
   Game_FreeRecord();

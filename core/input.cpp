@@ -16,7 +16,6 @@ constexpr VirtualPad NoSidePad() {
 }  // namespace
 
 VirtualPad g_Pads[INPUT_PADS] = {NoSidePad(), NoSidePad(), NoSidePad(), NoSidePad()};
-InputDevice g_InputDevices[INPUT_MAX_DEVICES];
 int32_t g_KeyboardDevice = -1;
 
 namespace {
@@ -131,6 +130,11 @@ void UpdatePad(VirtualPad* pad, uint32_t scripted, float dt) {
   pad->axisY = axisY;
 }
 
+void ClearSwitches(TeamGame* team, int a, int b) {
+  team->controlSettings[a] = 0;
+  team->controlSettings[b] = 0;
+}
+
 bool SideIsHuman(int side) {
   return g_Game != nullptr && g_Game->teams[side].humanControl != 0;
 }
@@ -140,7 +144,7 @@ bool SideIsHuman(int side) {
 void Input_Reset() {
   std::memset(g_Pads, 0, sizeof g_Pads);
   for (int p = 0; p < INPUT_PADS; p++) g_Pads[p].side = -1;
-  std::memset(g_InputDevices, 0, sizeof g_InputDevices);
+  Input_ClearDevices();
   g_KeyboardDevice = -1;
   s_RepeatDelay = 1.0f;
   s_RepeatInterval = 0.5f;
@@ -151,10 +155,11 @@ void Input_Reset() {
 void Input_Update() {
   float dt = FrameSeconds();
   for (int d = 0; d < INPUT_MAX_DEVICES; d++) {
-    // No device is read yet: a record in use keeps the bits it was given.
+    // A record the device layer did not open (filled in by hand) keeps the
+    // bits it was given.
     InputDevice* dev = &g_InputDevices[d];
     if (!dev->inUse || !dev->taken) continue;
-    dev->newPresses = 0;
+    if (!Input_ReadDevice(d)) dev->newPresses = 0;
   }
   for (int p = 0; p < INPUT_PADS; p++) UpdatePad(&g_Pads[p], ScriptHeld(p), dt);
 }
@@ -162,8 +167,11 @@ void Input_Update() {
 void Input_BindSides() {
   if (g_Game == nullptr) return;
   if (g_Game->gameType == 1) {
+    // The derby: one batter against a computer pitcher.
     g_Pads[0].side = 0;
     g_Pads[1].side = -1;
+    ClearSwitches(&g_Game->teams[0], CTRL_DIFFICULTY, CTRL_CPU_BATS);
+    ClearSwitches(&g_Game->teams[1], CTRL_DIFFICULTY, CTRL_CPU_PITCHES);
     return;
   }
   g_Pads[0].side = -1;
@@ -174,8 +182,12 @@ void Input_BindSides() {
     if (team->humanControl && ValidPad(team->padIndex)) {
       g_Pads[team->padIndex].side = s;
       g_Game->humanSides++;
+      // A manager only: the computer pitches, bats, fields, throws and runs.
+      if (team->manageOnly)
+        for (int c = CTRL_CPU_PITCHES; c <= CTRL_AUTO_RUNNING; c++) team->controlSettings[c] = 1;
     } else {
       team->padIndex = -1;
+      ClearSwitches(team, CTRL_CPU_PITCHES, CTRL_CPU_BATS);
     }
   }
 }
@@ -234,11 +246,6 @@ void Input_AttachAllDevices(int pad) {
   }
   RecountDevices(&g_Pads[pad]);
   RecomputeTaken();
-}
-
-void Input_SetKeyboardMap(int map) {
-  if (map < INPUT_KEYMAP_DEFAULT || map > INPUT_KEYMAP_PLAY) return;
-  if (ValidDevice(g_KeyboardDevice)) g_InputDevices[g_KeyboardDevice].keyMap = map;
 }
 
 void Input_ClearPad(int pad) {

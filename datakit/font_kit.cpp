@@ -22,12 +22,15 @@ const uint8_t kSheetBlack = 1, kSheetInk = 2;
 struct FontLayout {
   const char* name;  // without ".dsc" / ".bmp"
   int cell, columns, rows, pixelSize, baseline;
+  int air;  // pixels the pen moves past the face's advance
   const char* mappedCodes;  // null: characters 32..127 in order
 };
 
 const FontLayout kFonts[2] = {
-    {"ingamefont", 16, 16, 6, 13, 12, nullptr},
-    {"umpirefont", 32, 8, 4, 26, 26, " ABCDEFGHIJKLMNOPQRSTUVWXYZ!'-.?"},
+    // The overlays place their labels a few pixels a letter apart ("AVG"
+    // and its value 28 pixels apart): small and set tight.
+    {"ingamefont", 16, 16, 6, 11, 12, 0, nullptr},
+    {"umpirefont", 32, 8, 4, 26, 26, 1, " ABCDEFGHIJKLMNOPQRSTUVWXYZ!'-.?"},
 };
 
 int StartCanvas(KitCanvas* c, int w, int h) {
@@ -137,9 +140,9 @@ int FontKit_Paint(int font, KitCanvas* picture, std::string* dsc) {
     const int x = (i % f.columns) * f.cell, y = (i / f.columns) * f.cell;
     int advance = 0;
     if (text[0] != 127) advance = KitText_Draw(picture, &style, x + 1, y + f.baseline, text);
-    // The pen moves by width - 1: one pixel of air after the face's advance,
+    // The pen moves by width - 1: the face's advance and the font's air,
     // never past the cell.
-    int width = advance + 2;
+    int width = advance + 1 + f.air;
     if (width > f.cell + 1) width = f.cell + 1;
     AppendValue(dsc, width, (i + 1) % 16 == 0 || i + 1 == count ? "\n" : " ");
   }

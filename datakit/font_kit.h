@@ -3,7 +3,11 @@
 // faces (datakit/kit_text.h).
 //   Art/Overlays/ingamefont.dsc + .bmp     every character 32..127 in a grid
 //                                          of 16 x 6 cells of 16 x 16 on a
-//                                          256 x 128 picture (not mapped);
+//                                          256 x 128 picture (not mapped),
+//                                          bold at 11 pixels and set without
+//                                          air, so the overlays' labels fit
+//                                          the few pixels they are placed
+//                                          apart;
 //   Art/Overlays/umpirefont.dsc + .bmp     the umpire's calls: space, A-Z and
 //                                          ! ' - . in 32 x 32 cells, 8 x 4,
 //                                          mapped, "?" last (every character

@@ -1,22 +1,59 @@
 // The 3-D game's scene as the shell builds, draws and takes it down: the
-// ballpark load, the frame drawn every pass of a game, and the unload.
+// ballpark load (the game's scene with its players, or the stadium view's
+// without them), the frame drawn every pass of a game, and the unloads that
+// give the window back to the front end.
 //
-// Until the ballpark scene exists (engine/ballpark_frame.cpp) the load only
-// turns 3-D graphics on, a frame is the back-end's back buffer cleared to
-// the colour of an empty night sky, and the unload turns graphics off again,
-// so the window shows the back-end's frames during a game and the front
-// end's picture outside one.
+// The load switches to the game's display device and mode, shows the
+// loading picture, loads the overlay fonts and the uniform lettering,
+// creates the scene with its groups (engine/ballpark_scene.h), the stadium
+// "<NAME>.std" of the game's park, its sky, the players
+// (engine/ballpark_actors.h), the camera and the view.
 #pragma once
 #include <cstdint>
 
 // The colour a frame is cleared to before anything is drawn (0xAARRGGBB).
 enum : uint32_t { BALLPARK_CLEAR_COLOUR = 0xFF0A1430 };
 
-// Builds the 3-D game of the prepared game record: 0 success, 1 failure.
+// The pose the camera keeps until a camera rig moves it: behind home plate,
+// a little above the batter, looking at the mound.
+extern const float BALLPARK_FIXED_CAMERA_POS[3];
+extern const float BALLPARK_FIXED_CAMERA_TARGET[3];
+
+// Builds the 3-D game of the prepared game record: 0 success, 1 failure
+// (what the build made is released again; the graphics stay active, the
+// game's display mode set and the overlay fonts loaded).
 int PLOVAGameEngineCreateAll();
+// The same build for the stadium view: no players, ball or markers. 0 or 1.
+int Ballpark_Load();
 // Draws one frame of the game's scene into the back-end's back buffer
 // (presenting it is GFX_FlipPage's); nothing while graphics are inactive or
 // no back-end is bound.
 void Scene_RenderFrame();
-// Takes the game's scene down and gives the window back to the front end.
-void Ballpark_Unload();
+// Takes the game's scene down and gives the window back to the front end;
+// safe to call with no scene built. Always 0.
+int Ballpark_Unload();
+// The same for the stadium view's scene. Always 0.
+int Ballpark_UnloadView();
+
+// The markers, players and dust groups under the scene root, then the HUD
+// root and its overlay groups: 0, or 1 at the first failure (the groups
+// made so far stay).
+int Scene_CreateGroups();
+// Destroys the groups Scene_CreateGroups made (everything below them goes
+// with them); each handle becomes -1.
+void Scene_DestroyGroups();
+// The scene's camera: 50 degrees across, near 1, far 1e6. 0 or 1.
+int Scene_CreateCamera();
+// Puts the camera at the fixed pose above. 0 or 1.
+int Ballpark_PlaceFixedCamera();
+
+// The memory the loaded scene holds, as the engine counts it: the bytes of
+// the textures in the back-end's texture store (two a texel), the models'
+// and the stadium's geometry and the animation data.
+struct BallparkMemory {
+  int64_t textureBytes;
+  int64_t textureCount;
+  int64_t animationBytes;
+  int64_t totalBytes;
+};
+BallparkMemory Ballpark_CountMemory();

@@ -130,7 +130,9 @@ int Font_Load(const char* fileName, Font** out) {
   }
   int32_t width;
   int32_t height;
-  SceneTex_Size(font->picture, &width, &height);
+  // The texture may have been resampled to the back-end's sizes; the cells
+  // are fractions of the picture as the file holds it.
+  SceneTex_ImageSize(font->picture, &width, &height);
   if (width < 1 || height < 1) {
     SceneTex_Release(font->picture);
     free(font);

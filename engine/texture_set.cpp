@@ -135,6 +135,11 @@ int TEXSET_AddTexture(TextureSet* set, const char* imageName, int prefix, int ha
   return 0;
 }
 
+int TEXSET_AppendSlot(TextureSet* set, TextureSlot* slot) {
+  if (set == nullptr || slot == nullptr || set->count >= TEXSET_MAX_COUNT) return 1;
+  return Append(set, slot) != 0 ? 1 : 0;
+}
+
 int TEXSET_AddCopy(TextureSet* set, int32_t index, const char* suffix) {
   if (set == nullptr || suffix == nullptr || index < 0 || index >= set->count) return 1;
   TextureSlot* source = set->list[index];

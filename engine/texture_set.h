@@ -33,6 +33,9 @@ int TEXSET_FindTexture(const TextureSet* set, const char* name, int prefix, int3
 // Appends the bitmap (flags 0x100); with prefix 1 its slot is renamed to
 // the set's file name followed by its name. 1 on failure, nothing added.
 int TEXSET_AddTexture(TextureSet* set, const char* imageName, int prefix, int halve);
+// Appends a slot the caller made (its reference passes to the set): 0, or
+// 1 when the list cannot grow (the slot stays the caller's).
+int TEXSET_AppendSlot(TextureSet* set, TextureSlot* slot);
 // Appends a copy of entry index, named as the source with the suffix put
 // before the name's last dot ("h-T.texjersy_f.bmp" + "-flip" gives
 // "h-T.texjersy_f-flip.bmp"). 1 on failure, nothing added.

@@ -15,8 +15,11 @@ Drivers s_drivers = {};
 
 void Drivers_Select(int headless) {
   s_drivers = NullSet(headless != 0 ? 1 : 0);
-  // Of the real drivers only the back-ends' loader exists yet.
-  if (headless == 0) s_drivers.gfx = GfxDriver_Dl();
+  // Of the real drivers the back-ends' loader and the input devices exist.
+  if (headless == 0) {
+    s_drivers.gfx = GfxDriver_Dl();
+    s_drivers.input = InputDriver_Sdl();
+  }
 }
 
 const Drivers* Drivers_Get() {

@@ -12,9 +12,20 @@
 namespace {
 std::mutex g_lock;
 std::deque<EventRecord> g_queue;
+enum { KEY_STATES = 512 };
+uint8_t g_keys[KEY_STATES];
+
+// The keyboard is read in the foreground only: the keys come from the
+// events themselves, and a window that loses the focus hears no key-up.
+void TrackKeys(const EventRecord& e) {
+  if ((e.kind == EVENT_KEY_DOWN || e.kind == EVENT_KEY_UP) && e.scanCode >= 0 && e.scanCode < KEY_STATES)
+    g_keys[e.scanCode] = e.kind == EVENT_KEY_DOWN ? 1 : 0;
+  if (e.kind == EVENT_DEACTIVATE) std::memset(g_keys, 0, sizeof g_keys);
+}
 
 void Push(const EventRecord& e) {
   std::lock_guard<std::mutex> hold(g_lock);
+  TrackKeys(e);
   g_queue.push_back(e);
 }
 
@@ -129,4 +140,11 @@ void Events_Clear() {
   }
   std::lock_guard<std::mutex> hold(g_lock);
   g_queue.clear();
+  std::memset(g_keys, 0, sizeof g_keys);
+}
+
+void Events_ReadKeys(uint8_t* keys, int count) {
+  if (keys == nullptr || count <= 0) return;
+  std::lock_guard<std::mutex> hold(g_lock);
+  for (int k = 0; k < count; k++) keys[k] = k < KEY_STATES ? g_keys[k] : 0;
 }

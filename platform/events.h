@@ -60,5 +60,10 @@ void Events_Inject(const EventRecord* event);
 // Removes the waiting key, character and mouse events, the window system's
 // too (an idle timer restarts from here); the others stay, in order.
 void Events_FlushInput();
-// Removes every waiting event.
+// Removes every waiting event and releases every key.
 void Events_Clear();
+
+// The keys down, as the key events taken in so far say (typed or injected,
+// whether or not the main loop has read them yet): keys[scan code] 1 when
+// down, for scan codes below count. Losing the focus releases every key.
+void Events_ReadKeys(uint8_t* keys, int count);

@@ -4,10 +4,17 @@
 
 namespace {
 
+int NullOpen() { return 0; }
+void NullClose() {}
 int NullJoystickCount() { return 0; }
 
 int NullJoystickName(int, char* out, int size) {
   if (out != nullptr && size > 0) out[0] = '\0';
+  return 0;
+}
+
+int NullJoystickCaps(int, JoystickCaps* out) {
+  if (out != nullptr) *out = JoystickCaps{};
   return 0;
 }
 
@@ -21,7 +28,8 @@ int NullReadJoystick(int, JoystickState* out) {
   return 0;
 }
 
-const InputDriver kNull = {"null", NullJoystickCount, NullJoystickName, NullReadKeyboard, NullReadJoystick};
+const InputDriver kNull = {"null",           NullOpen,         NullClose,       NullJoystickCount,
+                           NullJoystickName, NullJoystickCaps, NullReadKeyboard, NullReadJoystick};
 
 }  // namespace
 

@@ -1,9 +1,13 @@
-// The input devices: the keyboard and the joysticks. The input driver counts
-// and names the joysticks and reads, when asked, which keys are down and
-// where each joystick's stick and buttons are. Turning that into pad buttons
-// is the game's business (core/input.h).
+// The input devices: the keyboard and the joysticks. The input driver opens
+// and closes them, counts and names the joysticks, tells each one's stick
+// range and button count, and reads, when asked, which keys are down and
+// where each joystick's stick and buttons are. Turning that into pad
+// buttons is the device layer's business (platform/input_devices.h).
 //
-// The null driver has no devices: no keyboard and no joystick.
+// The null driver has no devices: no keyboard and no joystick. The SDL
+// driver reads the joysticks through SDL and the keyboard from the key
+// events the window delivers (platform/events.h), so that keys fed in as
+// events read exactly like keys typed.
 #pragma once
 #include <cstdint>
 
@@ -12,24 +16,42 @@ enum {
   INPUT_DRIVER_NAME_CHARS = 64,
 };
 
+// Where a joystick's stick stands, in the joystick's own units (see
+// JoystickCaps), and which buttons are down.
 struct JoystickState {
-  float axisX;       // -1 (left) .. 1 (right)
-  float axisY;       // -1 (up) .. 1 (down)
+  int32_t x;         // xMin (left) .. xMax (right)
+  int32_t y;         // yMin (up) .. yMax (down)
   uint32_t buttons;  // bit n: button n + 1 down
+};
+
+// What a joystick reports about itself when it is opened.
+struct JoystickCaps {
+  int32_t xMin, xMax;
+  int32_t yMin, yMax;
+  int32_t buttonCount;
 };
 
 struct InputDriver {
   const char* name;
-  // The joysticks attached, numbered 0 up.
+  // Opens the devices attached now (the joysticks stay open until Close,
+  // even when pulled out): 1, or 0 when the driver has nothing to open.
+  int (*Open)();
+  void (*Close)();
+  // The joysticks opened, numbered 0 up.
   int (*JoystickCount)();
   // The joystick's name into out (size bytes, cut to fit): 1, or 0 (out
   // empty) for no such joystick.
   int (*JoystickName)(int joystick, char* out, int size);
+  // The joystick's range and buttons: 1, or 0 (all 0) for no such joystick.
+  int (*GetJoystickCaps)(int joystick, JoystickCaps* out);
   // keys[code] 1 for each key down, else 0: 1, or 0 (all 0) with no keyboard.
   int (*ReadKeyboard)(uint8_t keys[INPUT_DRIVER_KEYS]);
-  // The joystick's state: 1, or 0 (all 0) for no such joystick.
+  // The joystick's state: 1, or 0 (all 0) for no such joystick or one that
+  // was pulled out.
   int (*ReadJoystick)(int joystick, JoystickState* out);
 };
 
 // The null driver: "null".
 const InputDriver* InputDriver_Null();
+// The SDL driver: "sdl".
+const InputDriver* InputDriver_Sdl();

@@ -3,7 +3,11 @@
 // top view of each of the 38 parks, read from the data tree in RUNDIR and
 // drawn through the model renderer into the software back-end's memory,
 // written as one picture RUNDIR/Art/contact_sheet.bmp so the kit's art can
-// be looked at at a glance. The figures wear the first club's home set, the
+// be looked at at a glance; below them the overlay pictures and the club
+// logos (large, small twice its size and small as it is) on a grass green,
+// as the game screen shows them over the field; and three mock game
+// screens with the overlays laid out, tinted and lettered (tools/
+// overlay_mock.h). The figures wear the first club's home set, the
 // second club's road set and the umpires' set when the tree has them, and
 // stand untextured otherwise.
 #include <algorithm>
@@ -20,8 +24,11 @@
 #include "datakit/bmp_writer.h"
 #include "datakit/field_art_kit.h"
 #include "datakit/figure_kit.h"
+#include "datakit/logo_kit.h"
+#include "datakit/overlay_art_kit.h"
 #include "datakit/stadium_kit.h"
 #include "engine/backend_table.h"
+#include "engine/image.h"
 #include "engine/model_object.h"
 #include "engine/model_render.h"
 #include "engine/model_texture.h"
@@ -29,6 +36,7 @@
 #include "engine/texture_set.h"
 #include "platform/msgbox.h"
 #include "platform/path.h"
+#include "tools/overlay_mock.h"
 
 namespace {
 
@@ -43,6 +51,8 @@ enum {
   PARK_ROWS = (STADIUM_COUNT + PARKS_PER_ROW - 1) / PARKS_PER_ROW,
   SHEET_H = FIGURE_CELL + PARK_ROWS * PARK_CELL_H,
   BACKGROUND = 0x808890,  // a neutral grey a shade toward blue
+  OVERLAY_GROUND = 0x2E5A2E,  // the field the overlays are seen over
+  OVERLAY_GAP = 8,
 };
 
 int Quiet(const char*, const char*, int, void*) { return MSGBOX_ANSWER_OK; }
@@ -320,6 +330,90 @@ TextureSet* LoadSet(const char* folder, const char* file) {
   return set;
 }
 
+// One overlay picture on the sheet: its file below Art/Overlays, where and
+// how many times enlarged.
+struct OverlayCell {
+  std::string name;
+  int x, y, scale;
+};
+
+// The overlay pictures, then the large logos, the small ones doubled and
+// the small ones as they are, each group from a new row, left to right in
+// rows as wide as the sheet; the band's height.
+int LayOutOverlays(std::vector<OverlayCell>* cells) {
+  struct Item {
+    std::string name;
+    int w, h, scale, newRow;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < OverlayArt_Count(); ++i) {
+    const OverlayArtPicture* p = OverlayArt_Picture(i);
+    items.push_back({p->name, p->width, p->height, 1, i == 0});
+  }
+  const int sides[3] = {LOGO_LARGE, LOGO_SMALL, LOGO_SMALL}, scales[3] = {1, 2, 1};
+  for (int g = 0; g < 3; ++g)
+    for (int id = 0; id < LOGO_COUNT; ++id)
+      items.push_back({std::string("teamlogos/") + g_LogoNames[id] + std::to_string(sides[g]), sides[g], sides[g],
+                       scales[g], id == 0});
+  int x = OVERLAY_GAP, y = OVERLAY_GAP, rowH = 0;
+  for (const Item& it : items) {
+    const int w = it.w * it.scale, h = it.h * it.scale;
+    if ((it.newRow && x > OVERLAY_GAP) || x + w + OVERLAY_GAP > SHEET_W) {
+      x = OVERLAY_GAP;
+      y += rowH + OVERLAY_GAP;
+      rowH = 0;
+    }
+    cells->push_back({it.name, x, y, it.scale});
+    x += w + OVERLAY_GAP;
+    rowH = std::max(rowH, h);
+  }
+  return y + rowH + OVERLAY_GAP;
+}
+
+// Paints the band's pictures, read by the engine's reader, below top.
+int DrawOverlays(const std::vector<OverlayCell>& cells, int top, int bandH, std::vector<uint32_t>* sheet) {
+  std::fill(sheet->begin() + (size_t)top * SHEET_W, sheet->begin() + (size_t)(top + bandH) * SHEET_W,
+            uint32_t{OVERLAY_GROUND});
+  int ok = 1;
+  for (const OverlayCell& cell : cells) {
+    const std::string path = "Art/Overlays/" + cell.name;
+    TramImage* image = nullptr;
+    if (BMP_Load(path.c_str(), 1, 0, &image) != 0) {
+      fprintf(stderr, "vrnl-contact-sheet: cannot read %s.bmp\n", path.c_str());
+      ok = 0;
+      continue;
+    }
+    for (int y = 0; y < image->height * cell.scale; ++y)
+      for (int x = 0; x < image->width * cell.scale; ++x) {
+        const int sx = x / cell.scale, sy = y / cell.scale, px = cell.x + x, py = top + cell.y + y;
+        const uint8_t index = image->pixels[(size_t)sy * image->width + sx];
+        if (index == image->transparentIndex || px >= SHEET_W || py >= top + bandH) continue;
+        const TramPaletteEntry& e = image->palette[index];
+        (*sheet)[(size_t)py * SHEET_W + px] = (uint32_t)e.red << 16 | (uint32_t)e.green << 8 | e.blue;
+      }
+    IMAGE_Free(image);
+  }
+  return ok;
+}
+
+// The mock game screens, two a row, below top: the band's height.
+const int kMockW = MOCK_W, kMockH = MOCK_H;
+
+int MockBandHeight() { return ((MOCK_SCREENS + 1) / 2) * (kMockH + OVERLAY_GAP) + OVERLAY_GAP; }
+
+int DrawMocks(int top, std::vector<uint32_t>* sheet) {
+  int ok = 1;
+  std::vector<uint32_t> screen;
+  for (int i = 0; i < MOCK_SCREENS; ++i) {
+    ok &= OverlayMock_Paint(i, &screen);
+    const int x0 = OVERLAY_GAP + (i % 2) * (kMockW + OVERLAY_GAP);
+    const int y0 = top + OVERLAY_GAP + (i / 2) * (kMockH + OVERLAY_GAP);
+    for (int y = 0; y < MOCK_H; ++y)
+      std::copy_n(screen.begin() + (size_t)y * MOCK_W, MOCK_W, sheet->begin() + (size_t)(y0 + y) * SHEET_W + x0);
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,7 +429,9 @@ int main(int argc, char** argv) {
     fprintf(stderr, "vrnl-contact-sheet: the software back-end did not start\n");
     return 1;
   }
-  std::vector<uint32_t> sheet((size_t)SHEET_W * SHEET_H, BACKGROUND);
+  std::vector<OverlayCell> overlays;
+  const int bandH = LayOutOverlays(&overlays), mockH = MockBandHeight();
+  std::vector<uint32_t> sheet((size_t)SHEET_W * (SHEET_H + bandH + mockH), BACKGROUND);
   TextureSet* sets[SET_COUNT] = {LoadSet("Art/Animations/Uniforms/Home", "h-Baltimore.tex"),
                                  LoadSet("Art/Animations/Uniforms/Away", "a-Boston.tex"),
                                  LoadSet("Art/Animations/Uniforms", "umpire.tex")};
@@ -343,10 +439,12 @@ int main(int argc, char** argv) {
   for (const FigureShot& shot : kFigures) ok &= DrawFigure(shot, sets, &sheet, cell++);
   ok &= DrawBall(&sheet, cell);
   for (int park = 0; park < STADIUM_COUNT; ++park) ok &= DrawPark(park, &sheet);
+  ok &= DrawOverlays(overlays, SHEET_H, bandH, &sheet);
+  ok &= DrawMocks(SHEET_H + bandH, &sheet);
   for (TextureSet* set : sets)
     if (set != nullptr) TEXSET_Release(set);
   StopTarget();
-  if (!ok || !Bmp_Write24(SHEET_W, SHEET_H, sheet.data(), "Art/contact_sheet.bmp")) {
+  if (!ok || !Bmp_Write24(SHEET_W, SHEET_H + bandH + mockH, sheet.data(), "Art/contact_sheet.bmp")) {
     fprintf(stderr, "vrnl-contact-sheet: failed to write %s/Art/contact_sheet.bmp\n", argv[1]);
     return 1;
   }

@@ -8,6 +8,8 @@
 #include "datakit/font_kit.h"
 #include "datakit/field_art_kit.h"
 #include "datakit/frontend_art_kit.h"
+#include "datakit/logo_kit.h"
+#include "datakit/overlay_art_kit.h"
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
@@ -36,6 +38,8 @@ const DatakitWriter kWriters[] = {
     {"Art/Misc/dust1.bmp .. dust4.bmp Art/Frontend/105.bmp gfxopts.bin", Datakit_WriteEngineArt},
     {"Art/Overlays/ingamefont.dsc umpirefont.dsc Art/Animations/Uniforms/number_font.bmp name_font.bmp",
      Datakit_WriteFonts},
+    {"Art/Overlays/<overlay>.bmp (bars, panels, radar, arrows, MousePtr, Replay)", Datakit_WriteOverlayArt},
+    {"Art/Overlays/teamlogos/<name>64.bmp <name>16.bmp", Datakit_WriteLogos},
     {"Art/Animations/models/*.mdl Art/Misc/ball m1-m4 and the skies", Datakit_WriteFieldArt},
     {"Art/Stadiums/<NAME>.std and .tex", Datakit_WriteStadiums},
     {"Art/Animations/Uniforms (team sets, helmets, skins, umpire.tex) Art/Misc/loading.bmp", Datakit_WriteUniforms},

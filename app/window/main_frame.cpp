@@ -10,10 +10,12 @@
 #include "core/game_clock.h"
 #include "engine/render_system.h"
 #include "frontend/game_screens.h"
+#include "hud/mouse_ptr.h"
 #include "frontend/resource_art.h"
 #include "frontend/season_screens.h"
 #include "league/quicksim.h"
 #include "league/season.h"
+#include "platform/input_devices.h"
 #include "platform/msgbox.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -290,6 +292,7 @@ int Frame_WindowProc(const EventRecord* e) {
       return 1;
     case EVENT_ACTIVATE:
       if (!g_Shell.appExiting) g_Shell.appSuspended = 0;
+      UIL_AcquirePCKeyboard();
       return 0;
     case EVENT_DEACTIVATE:
       if (!g_Shell.appExiting) OnDeactivate();
@@ -324,8 +327,8 @@ int Frame_WindowProc(const EventRecord* e) {
         if (!OfferToMenu(e)) Frontend_HoverHotSpots(e->x, e->y);
         RestartIdle();
       }
-      // In a game the in-game pointer follows the mouse (with the in-game
-      // interface).
+      // In a game the in-game pointer follows the mouse.
+      if (!InFrontEnd()) MousePtr_Move(MousePtr_Pack(e->x, e->y));
       return 0;
     case EVENT_MOUSE_DOWN:
       s_cursorX = e->x;
@@ -338,7 +341,9 @@ int Frame_WindowProc(const EventRecord* e) {
       if (e->button == EVENT_BUTTON_LEFT) Frame_OnMainScreenClick();
       return 0;
     case EVENT_MOUSE_UP:
-      OfferToMenu(e);
+      if (OfferToMenu(e)) return 0;
+      if (!InFrontEnd() && (e->button == EVENT_BUTTON_LEFT || e->button == EVENT_BUTTON_RIGHT))
+        MousePtr_Click(e->button == EVENT_BUTTON_LEFT ? MOUSE_BUTTON_LEFT : MOUSE_BUTTON_RIGHT);
       return 0;
     case EVENT_POSTED:
       // 100..106 are network play's; without a session there is nothing to

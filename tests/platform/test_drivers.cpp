@@ -23,7 +23,9 @@ void ExpectEveryEntryFilled(const Drivers* d) {
       reinterpret_cast<const void*>(d->sound->Play),        reinterpret_cast<const void*>(d->sound->Stop),
       reinterpret_cast<const void*>(d->sound->Close),       reinterpret_cast<const void*>(d->input->JoystickCount),
       reinterpret_cast<const void*>(d->input->JoystickName), reinterpret_cast<const void*>(d->input->ReadKeyboard),
-      reinterpret_cast<const void*>(d->input->ReadJoystick), reinterpret_cast<const void*>(d->net->Host),
+      reinterpret_cast<const void*>(d->input->ReadJoystick), reinterpret_cast<const void*>(d->input->Open),
+      reinterpret_cast<const void*>(d->input->Close),       reinterpret_cast<const void*>(d->input->GetJoystickCaps),
+      reinterpret_cast<const void*>(d->net->Host),
       reinterpret_cast<const void*>(d->net->Join),          reinterpret_cast<const void*>(d->net->Send),
       reinterpret_cast<const void*>(d->net->Receive),       reinterpret_cast<const void*>(d->net->Close),
   };
@@ -52,6 +54,7 @@ TEST(DriversTest, ARunWithAWindowGetsAFullSetToo) {
   EXPECT_EQ(Drivers_Get()->gfx, GfxDriver_Dl());
   EXPECT_EQ(GfxDriver_Dl()->Load("qp_kern_none.dll"), nullptr);
   EXPECT_EQ(GfxDriver_Dl()->FindEntry(nullptr, "_GFX_Flip@0"), nullptr);
+  EXPECT_EQ(Drivers_Get()->input, InputDriver_Sdl());
   Drivers_Select(1);
   EXPECT_EQ(Drivers_Get()->headless, 1);
 }
@@ -111,12 +114,17 @@ TEST(NullDriversTest, ThereAreNoInputDevices) {
   EXPECT_EQ(in->ReadKeyboard(keys), 0);
   for (uint8_t k : keys) ASSERT_EQ(k, 0);
   EXPECT_EQ(in->ReadKeyboard(nullptr), 0);
-  JoystickState j{0.5f, -0.5f, 3u};
+  JoystickState j{5, -5, 3u};
   EXPECT_EQ(in->ReadJoystick(0, &j), 0);
-  EXPECT_EQ(j.axisX, 0.0f);
-  EXPECT_EQ(j.axisY, 0.0f);
+  EXPECT_EQ(j.x, 0);
+  EXPECT_EQ(j.y, 0);
   EXPECT_EQ(j.buttons, 0u);
   EXPECT_EQ(in->ReadJoystick(7, nullptr), 0);
+  JoystickCaps caps{1, 2, 3, 4, 5};
+  EXPECT_EQ(in->GetJoystickCaps(0, &caps), 0);
+  EXPECT_EQ(caps.buttonCount, 0);
+  EXPECT_EQ(in->Open(), 0);
+  in->Close();
 }
 
 TEST(NullDriversTest, ThereIsNoPeer) {

@@ -1,0 +1,292 @@
+// The shot director: the batting views and their saving, the fielding view
+// draw, the camera that stays home, the pre-game run ending on its own, the
+// half-inning draw, and a shown seeded game whose ball stays in the picture
+// while the director films it in play.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "core/actor.h"
+#include "core/ball.h"
+#include "core/ballpark.h"
+#include "core/flow.h"
+#include "core/game_clock.h"
+#include "core/game_start.h"
+#include "core/game_state.h"
+#include "core/mathlib.h"
+#include "core/random.h"
+#include "core/timer.h"
+#include "engine/api/camera.h"
+#include "engine/camera_director.h"
+#include "engine/camera_rig.h"
+#include "league/season.h"
+#include "league/sim.h"
+#include "platform/clock.h"
+#include "tests/support/game_kit.h"
+#include "tests/support/season_ptr.h"
+
+namespace {
+
+constexpr float kStep = 0.033f;
+
+class CameraDirectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Math_InitTrigTables();
+    clock_ = g_Clock;
+    seed_ = Random_GetSeed(0);
+    flow_ = g_Flow;
+    ownRecord_ = g_Game == nullptr;
+    if (ownRecord_) {
+      ASSERT_EQ(Game_AllocRecord(), 0);
+    }
+    Game_ClearRecord();
+    g_Game->battingTeam = &g_Game->teams[0];
+    g_Game->fieldingTeam = &g_Game->teams[1];
+    g_Clock.gameTime = 10.0f;
+    g_Clock.frameStep = kStep;
+    Random_SetSeed(0, 12345);
+    g_Ball = BallState{};
+    CameraDirector_ResetGame();
+    CameraRig_SetDefaults();
+  }
+  void TearDown() override {
+    CameraRig_SetDefaults();
+    g_Clock = clock_;
+    g_Flow = flow_;
+    Random_SetSeed(0, seed_);
+    Game_ClearRecord();
+    if (ownRecord_) Game_FreeRecord();
+  }
+  void SetChoices(int batting, int fielding) {
+    g_Game->battingTeam->controlSettings[CTRL_CAMERA_VIEW] = batting;
+    g_Game->fieldingTeam->controlSettings[7] = fielding;
+    CameraDirector_RestoreBattingView();
+  }
+  // One game step of the camera: the director, then the rig.
+  void Step() {
+    g_Clock.gameTime += kStep;
+    CameraDirector_Step();
+    CameraRig_Update();
+  }
+  GameClock clock_{};
+  FlowGlobals flow_{};
+  int32_t seed_ = 0;
+  bool ownRecord_ = false;
+};
+
+TEST_F(CameraDirectorTest, TheBattingViewIsTheChoiceRowUntilASideSavesItsOwn) {
+  for (int choice = 0; choice < CAM_BATTING_CHOICES; ++choice) {
+    SetChoices(choice, 0);
+    CameraDirector_RestoreBattingView();
+    EXPECT_EQ(CameraDirector_CurrentBattingView()->x, kCamDefaultBattingViews[choice].x);
+    EXPECT_EQ(CameraDirector_CurrentBattingView()->yaw, kCamDefaultBattingViews[choice].yaw);
+  }
+  // The view is saved only while the height move runs.
+  Camera_SaveBattingView();
+  EXPECT_EQ(g_CamDirector.savedFlag[0], 0);
+}
+
+TEST_F(CameraDirectorTest, ANetworkSaveMarksTheBattingSidesOwnFlag) {
+  g_Game->networkGame = 1;
+  g_Game->battingSide = 1;
+  g_Game->battingTeam = &g_Game->teams[1];
+  SetChoices(0, 0);
+  g_Game->playState = PS_PRE_PITCH;
+  Camera_SetX(-20.0f);
+  Camera_MoveY(30.0f, 2.0f);
+  Step();
+  Camera_SaveBattingView();
+  EXPECT_EQ(g_CamDirector.savedFlag[1], 1);
+  EXPECT_EQ(g_CamDirector.savedFlag[0], 0);
+  EXPECT_EQ(Camera_IsMoving(CAM_MOVE_Y), 0);
+  // The visitors get their own view back; the home side keeps its row.
+  CameraDirector_RestoreBattingView();
+  EXPECT_EQ(CameraDirector_CurrentBattingView()->x, -20.0f);
+  g_Game->battingSide = 0;
+  g_Game->battingTeam = &g_Game->teams[0];
+  CameraDirector_RestoreBattingView();
+  EXPECT_EQ(CameraDirector_CurrentBattingView()->x, kCamDefaultBattingViews[0].x);
+  // A new game starts on the saved view, then forgets it.
+  g_Game->battingSide = 1;
+  CameraDirector_ResetGame();
+  EXPECT_EQ(CameraDirector_CurrentBattingView()->x, -20.0f);
+  EXPECT_EQ(g_CamDirector.savedFlag[1], 0);
+}
+
+TEST_F(CameraDirectorTest, ARandomFieldingChoiceDrawsViewsZeroToThree) {
+  SetChoices(0, CAM_FIELD_VIEW_RANDOM);
+  std::set<int> seen;
+  for (int i = 0; i < 400; ++i) {
+    Camera_SelectFieldView();
+    ASSERT_GE(g_CamDirector.fieldView, 0);
+    ASSERT_LE(g_CamDirector.fieldView, 3);
+    seen.insert(g_CamDirector.fieldView);
+    EXPECT_EQ(g_CamDirector.fieldHeight, kCamFieldingViews[g_CamDirector.fieldView][0]);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  SetChoices(3, 2);  // a camera that stays home has no fielding view
+  Camera_SelectFieldView();
+  EXPECT_EQ(g_CamDirector.fieldView, CAM_FIELD_VIEW_NONE);
+}
+
+TEST_F(CameraDirectorTest, TheCameraThatStaysHomeOnlyPans) {
+  SetChoices(3, 1);
+  g_Game->playState = PS_PRE_AT_BAT;
+  Step();
+  Step();
+  const BattingView home = kCamDefaultBattingViews[3];
+  EXPECT_EQ(CameraRig_GetX(), home.x);
+  g_Game->playState = PS_PITCH;
+  // A ball taken around the field: pitched, hit, held and thrown.
+  const int phases[] = {BALL_PITCHED, BALL_IN_FLIGHT, BALL_LOOSE, BALL_HELD, BALL_THROWN, BALL_DEAD};
+  std::set<float> targets;
+  for (int i = 0; i < 360; ++i) {
+    float a = i * 1.0f / MATH_DEG_PER_RAD;
+    g_Ball.phase = phases[(i / 20) % 6];
+    g_Ball.position = Vec3{300.0f * std::sin(a), 20.0f, 300.0f * std::cos(a)};
+    if (i % 7 == 0) g_Ball.position = Vec3{40.0f, 3.0f, 60.0f};
+    Step();
+    if (Camera_IsMoving(CAM_MOVE_YAW)) targets.insert(g_CameraRig.moves[CAM_MOVE_YAW].target);
+    ASSERT_EQ(CameraRig_GetX(), home.x);
+    ASSERT_EQ(CameraRig_GetY(), home.y);
+    ASSERT_EQ(CameraRig_GetZ(), home.z);
+    ASSERT_EQ(Camera_IsMoving(CAM_MOVE_X), 0);
+  }
+  EXPECT_EQ(targets, (std::set<float>{22.0f, 45.0f, 68.0f}));
+}
+
+TEST_F(CameraDirectorTest, ThePreGameRunEndsOnItsOwn) {
+  SetChoices(1, 0);
+  g_Game->playState = PS_SPECIAL;
+  g_Game->specialKind = SK_PRE_GAME;
+  g_Flow.preGameDone = 0;
+  int steps = 0;
+  for (; steps < 3000 && !g_Flow.preGameDone; ++steps) Step();
+  EXPECT_EQ(g_Flow.preGameDone, 1);
+  // About twenty seconds of shots, not the whole allowance.
+  EXPECT_GT(steps * kStep, 10.0f);
+  EXPECT_LT(steps * kStep, 40.0f);
+  EXPECT_EQ(Actor_GetAnchorPos(ACTOR_PITCHER)->x, 42.78f);
+  EXPECT_EQ(Actor_GetTask(ACTOR_PITCHER), 154);
+  const BattingView& v = kCamDefaultBattingViews[1];
+  EXPECT_EQ(CameraRig_GetX(), v.x);
+  EXPECT_EQ(CameraRig_GetZ(), v.z);
+}
+
+TEST_F(CameraDirectorTest, AHalfInningNeverRepeatsThePreviousPreset) {
+  SetChoices(0, 0);
+  int last = -1;
+  std::set<int> seen;
+  for (int half = 0; half < 300; ++half) {
+    g_Game->strikes = half % 3 == 0 ? 3 : 0;  // some end on a strikeout
+    g_Game->runnersOn = 0;
+    g_Game->playState = PS_SPECIAL;
+    g_Game->specialKind = SK_HALF_INNING_OVER;
+    Step();
+    int chosen = g_CamDirector.halfInningIndex;
+    ASSERT_GE(chosen, 0);
+    ASSERT_NE(chosen, last) << "half inning " << half;
+    if (g_Game->strikes == 3) {
+      EXPECT_NE(chosen, 6);  // bases empty after a strikeout
+      EXPECT_TRUE(chosen == 0 || chosen == 3 || chosen == 5 || chosen == 8 || chosen == 9) << chosen;
+    } else {
+      EXPECT_NE(chosen, 5);
+    }
+    seen.insert(chosen);
+    last = chosen;
+    for (int i = 0; i < 5; ++i) Step();  // the same half inning draws once
+    ASSERT_EQ(g_CamDirector.halfInningIndex, chosen);
+    g_Game->playState = PS_PRE_AT_BAT;
+    Step();
+    CameraRig_PitchLimitOff();
+  }
+  EXPECT_GE(seen.size(), 6u);
+}
+
+// A seeded game played on the field in a shown game, the director filming
+// it: wherever the ball is in play (batted, loose, held, thrown) and the
+// fielding camera follows it, its projected position lies inside the view.
+class ShownGameTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(GameKit_Enter(&folder_), 1); }
+  static void TearDownTestSuite() {
+    if (g_Game != nullptr) Game_ClearRecord();
+    GameKit_Leave(&folder_);
+  }
+  static GameKitFolder folder_;
+};
+GameKitFolder ShownGameTest::folder_;
+
+struct FilmedGame {
+  int framesInPlay = 0;
+  int framesInside = 0;
+  int ballsInPlay = 0;
+};
+
+FilmedGame FilmGame(Season* season, int32_t seed, int steps) {
+  FilmedGame film;
+  EXPECT_EQ(Sim_SetupExhibition(season, 1, 0), 1);
+  for (TeamGame& t : g_Game->teams) {
+    t.controlSettings[CTRL_CAMERA_VIEW] = 1;
+    t.controlSettings[7] = 1;
+  }
+  Random_SetSeed(RANDOM_GAME, seed);
+  Random_SetSeed(RANDOM_SOUND, seed + 1);
+  Clock_UseManual(1000);
+  Timer_InitAll();
+  Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
+  Camera_InstallRig();
+  g_Flow.headless = 0;
+  g_Flow.noGameFiles = 1;
+  Ballpark_Setup(g_Game);
+  Game_Start();
+  int mode = LOGIC_NEW_GAME;
+  float contactAt = -1.0f;
+  int lastPhase = -1;
+  for (int i = 0; i < steps; ++i) {
+    Clock_AdvanceMs(SIM_STEP_MS);
+    Timer_UpdateAll();
+    int result = Flow_GameTick(mode);
+    if (result == FLOW_GAME_OVER || result == FLOW_QUIT) break;
+    mode = result == FLOW_SUBSTITUTION ? LOGIC_AFTER_SCREEN : LOGIC_NORMAL;
+    if (result == FLOW_SUBSTITUTION) g_Flow.leaveForScreen = 0;
+    int inPlay = g_Game->playState == PS_PITCH && g_Ball.phase >= BALL_IN_FLIGHT && g_Ball.phase <= BALL_THROWN;
+    if (inPlay && lastPhase == BALL_PITCHED) {
+      contactAt = g_Clock.gameTime;
+      film.ballsInPlay++;
+    }
+    lastPhase = g_Game->playState == PS_PITCH ? g_Ball.phase : -1;
+    // Frames at a fixed spacing, once the camera has had a second to turn
+    // from the batting view onto the ball.
+    if (!inPlay || i % 5 != 0 || contactAt < 0.0f || g_Clock.gameTime < contactAt + 1.0f) continue;
+    if (g_Ball.pastWallLine) continue;  // gone over the fence
+    film.framesInPlay++;
+    // The fielding camera frames the ground under the ball (a high fly
+    // leaves the top of the picture while its shadow stays in it).
+    Vec3 ground = {g_Ball.position.x, 0.0f, g_Ball.position.z};
+    float s[2];
+    if (CameraRig_ProjectPoint(&ground, 640, 480, s) && s[0] >= 0 && s[0] < 640 && s[1] >= 0 && s[1] < 480)
+      film.framesInside++;
+  }
+  Camera_Install(nullptr);
+  Sim_EndGame(0);
+  return film;
+}
+
+TEST_F(ShownGameTest, TheBallInPlayStaysInThePicture) {
+  SeasonPtr season = NewSeason();
+  ASSERT_EQ(Season_LoadSlot(season.get(), "Stats/Rom/Demo"), 1);
+  FlowGlobals flow = g_Flow;
+  for (int32_t seed : {7, 31}) {
+    FilmedGame film = FilmGame(season.get(), seed, 12000);
+    EXPECT_GE(film.ballsInPlay, 5) << seed;
+    ASSERT_GT(film.framesInPlay, 50) << seed;
+    EXPECT_GE(film.framesInside * 100, film.framesInPlay * 95)
+        << "seed " << seed << ": " << film.framesInside << " of " << film.framesInPlay;
+  }
+  g_Flow = flow;
+}
+
+}  // namespace
