@@ -237,7 +237,9 @@ KitStadium StadiumKit_Build(int park) {
   }
   std::reverse(skin.begin(), skin.end());
   dirt.Fan(mound, skin, 0.05f, T_DIRT, 16.0f);
-  // The infield grass inside the base paths, then the mound.
+  // The infield grass inside the base paths, then the mound on it: the
+  // stadium is drawn in its groups' order without a depth test, so the
+  // mound goes after the grass it stands on.
   std::vector<P2> diamond = {{0, 13}, {54, 63.6f}, {0, 114}, {-54, 63.6f}};
   std::reverse(diamond.begin(), diamond.end());
   Mesh infield;
@@ -248,7 +250,7 @@ KitStadium StadiumKit_Build(int park) {
     float a = 2 * kPi * static_cast<float>(k) / 12.0f;
     hill.push_back({mound.x + 9.0f * std::cos(a), mound.y + 9.0f * std::sin(a)});
   }
-  dirt.Fan(mound, hill, 0.6f, T_DIRT, 16.0f);
+  infield.Fan(mound, hill, 0.6f, T_DIRT, 16.0f);
   CentreUpToField(&dirt.g, 0, 0);
   CentreUpToField(&infield.g, 0, 0);
 

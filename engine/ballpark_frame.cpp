@@ -88,6 +88,17 @@ void ShowLoadingPicture() {
   GFX_FlipPage();
 }
 
+// The stadium's model frame has x along the third-base line, y along the
+// first-base line and z up; the scene's frame alone would draw it with x
+// reversed, mirrored against the field frame the game places the players,
+// the ball and the camera in. Turned half a turn about x and scaled by -1,
+// model x, y, z land on the field's x, z, y.
+void SquareStadiumToField(EngineHandle stadium) {
+  const Vec3 forward = {0.0f, -1.0f, 0.0f}, up = {0.0f, 0.0f, -1.0f};
+  Scene_ObjectOps()->SetOrientation(stadium, &forward, &up);
+  Scene_ObjectOps()->SetScale(stadium, -1.0f);
+}
+
 int CreateSceneAndStadium() {
   const Vec3 forward = {0.7071068f, 0.0f, 0.7071068f}, up = {0.0f, 1.0f, 0.0f};
   if (SCENE_Create(&forward, &up, 0, &g_Ballpark.scene) != 0) return 1;
@@ -98,8 +109,12 @@ int CreateSceneAndStadium() {
   const int entered = BallparkScene_EnterFolder("Art/Stadiums");
   const int status = entered ? OBJ_CreateModel(file, 1, g_Ballpark.stadiumGroup, 0, 1, &g_Ballpark.stadiumModel) : 1;
   BallparkScene_EnterFolder("");
-  if (status != 0) fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read\n", file);
-  return status != 0 ? 1 : 0;
+  if (status != 0) {
+    fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read (%d)\n", file, status);
+    return 1;
+  }
+  SquareStadiumToField(g_Ballpark.stadiumModel);
+  return 0;
 }
 
 int CreateSky() {

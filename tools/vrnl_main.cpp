@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/shell_front.h"
 #include "engine/camera_director.h"
+#include "engine/scene_objects.h"
 #include "hud/hud_module.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   Frontend_InstallShell();
   Camera_InstallRig();
   Hud_InstallModule();
+  // The shown game places, dresses and poses the scene's objects.
+  Scene_InstallObjectOps();
   std::string commandLine = Options_JoinCommandLine(argc, argv);
   int status = App_InitInstance(commandLine.c_str());
   if (status == APP_START_SECOND_COPY) return APP_EXIT_OK;
