@@ -25,6 +25,9 @@
 #include "engine/gfx_options.h"
 #include "platform/drivers.h"
 #include "engine/ballpark_frame.h"
+#include "engine/ballpark_scene.h"
+#include "engine/scene_frame.h"
+#include "engine/scene_objects.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -135,6 +138,9 @@ int Engine_StartUp() {
     std::fprintf(stderr, "vrnl: the display could not be started\n");
     return 0;
   }
+  // The scene's objects answer the game's calls, and its models are drawn
+  // by the model renderer.
+  Scene_InstallObjectOps();
   Engine_CreateLogicTimers();
   return 1;
 }
@@ -154,7 +160,7 @@ void Engine_MeterFrame() {
 void Engine_FrameTickNoEnd() {
   Engine_MeterFrame();
   Timer_UpdateAll();
-  Scene_RenderFrame();
+  Scene_RenderFrame(g_Ballpark.scene);
   Timer_UpdateAll();
   App_CheckResume();
 }

@@ -22,6 +22,11 @@ void Drivers_Select(int headless) {
   }
 }
 
+void Drivers_SelectOffscreen() {
+  s_drivers = NullSet(1);
+  s_drivers.gfx = GfxDriver_Dl();
+}
+
 const Drivers* Drivers_Get() {
   if (s_drivers.video == nullptr) s_drivers = NullSet(1);
   return &s_drivers;

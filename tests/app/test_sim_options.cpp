@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/run_data_link.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -42,11 +45,12 @@ TEST(SimOptions, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(0, r.exitCode);
   EXPECT_EQ("", r.err);
   for (const char* option : {"--data", "--roster", "--seed", "--games", "--home", "--visitors", "--season", "--jobs",
-                             "--json", "--quiet", "--compare", "--help"})
+                             "--json", "--quiet", "--compare", "--shots", "--every", "--help"})
     EXPECT_NE(std::string::npos, r.out.find(option)) << option;
   EXPECT_NE(std::string::npos, r.out.find("1 to 2147483646 (default 1)"));
   EXPECT_NE(std::string::npos, r.out.find("1 to 100000 (default 1)"));
   EXPECT_NE(std::string::npos, r.out.find("1 to 64 (default: one per processor"));
+  EXPECT_NE(std::string::npos, r.out.find("1 to 1000000 (default 300"));
 }
 
 TEST(SimOptions, ErrorsNameTheOptionAndTheValue) {
@@ -72,6 +76,14 @@ TEST(SimOptions, ErrorsNameTheOptionAndTheValue) {
       {"--jobs 4", "--jobs sets the workers of a season"},
       // --jobs and --compare are both a season's: the run gets as far as the option it refuses.
       {"--season --jobs 4 --compare --games 2", "--games is not used by --season"},
+      {"--shots /tmp --every 0", "--every '0'"},
+      {"--shots /tmp --every 1000001", "--every '1000001'"},
+      {"--shots /tmp --every x", "--every 'x'"},
+      {"--every 5", "--every sets the steps of --shots"},
+      {"--shots", "--shots needs a value"},
+      {"--shots ''", "--shots '' is not a folder name"},
+      {"--season --shots /tmp", "--shots is not used by --season"},
+      {"--shots /proc/vrnl-shots", "--shots '/proc/vrnl-shots': cannot make that folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -90,6 +102,30 @@ TEST(SimOptions, OutsideADataFolderItSaysWhereToRun) {
   r = RunSim(dir.path(), "--data .");
   EXPECT_EQ(2, r.exitCode);
   EXPECT_NE(std::string::npos, r.err.find("--data . is not a data folder")) << r.err;
+}
+
+TEST(SimOptions, ShotsWriteEveryNthStepAndLeaveTheGameAsItWas) {
+  TempDir dir;
+  RunData_Link(VRNL_TEST_RUN_DIR, dir.path());
+  const SimRun plain = RunSim(dir.path(), "--seed 7 --json");
+  const SimRun shot = RunSim(dir.path(), "--seed 7 --json --shots frames --every 4000");
+  ASSERT_EQ(0, plain.exitCode) << plain.err;
+  ASSERT_EQ(0, shot.exitCode) << shot.err;
+  const std::regex wall("\"wall_seconds\": *[0-9.e+-]+");
+  EXPECT_EQ(std::regex_replace(plain.out, wall, ""), std::regex_replace(shot.out, wall, ""));
+  int frames = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "frames")) {
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex("g01_s[0-9]{6}\\.bmp"))) << name;
+    EXPECT_EQ(std::stoi(name.substr(5, 6)) % 4000, 0) << name;
+    const std::string bmp = TempDir::ReadFile(e.path().string());
+    ASSERT_GE(bmp.size(), 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(bmp.substr(18, 8), std::string("\x80\x02\0\0\xe0\x01\0\0", 8)) << "640 x 480";
+    ++frames;
+  }
+  EXPECT_GE(frames, 3);
+  EXPECT_NE(std::string::npos, shot.err.find(std::to_string(frames) + " frames written")) << shot.err;
 }
 
 }  // namespace
