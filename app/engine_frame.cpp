@@ -4,6 +4,7 @@
 
 #include "app/attract.h"
 #include "app/audio_levels.h"
+#include "app/credits.h"
 #include "app/game_app.h"
 #include "app/logic.h"
 #include "app/prefs.h"
@@ -42,6 +43,9 @@ namespace {
 enum { GAME_TYPE_BASEBALL = 0 };
 const int kMeterFrames = 30;
 const float kFirstRunLogoSeconds = 10.0f;
+// The front end's main screen (its mode 1), where the credits' test switch
+// starts them.
+const int kFrontendMainMode = 1;
 
 void QuitAfterFailedBuild(const char* caption) {
   Display_Stop();
@@ -82,6 +86,10 @@ int FrontendState() {
   // A close can arrive while the step pumps events: the shutdown has then
   // run under it, and the program ends.
   if (Shell_ShutDownBegun()) return 1;
+  if (result == FRONTEND_STEP_STAY && g_Shell.creditsTestSwitch != 0 && ShellFront_GetMode() == kFrontendMainMode) {
+    g_Shell.creditsTestSwitch = 0;
+    if (Credits_StartForTest() == 1) return 0;
+  }
   switch (result) {
     case FRONTEND_STEP_QUIT:
       return 1;
@@ -182,6 +190,8 @@ int Engine_Frame() {
     case APP_STATE_STADIUM_VIEW:
       StadiumViewState();
       return 0;
+    case APP_STATE_CREDITS:
+      return Credits_Frame();
     default:
       if (g_Shell.appState < 0 || g_Shell.appState > APP_STATE_CREDITS) Debug_Print("Bad game mode\n");
       return 0;
