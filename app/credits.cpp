@@ -17,6 +17,7 @@
 #include "core/input.h"
 #include "engine/api/camera.h"
 #include "engine/ballpark_frame.h"
+#include "engine/ballpark_scene.h"
 #include "engine/camera_rig.h"
 #include "engine/camera_script_rig.h"
 #include "engine/camscript.h"
@@ -287,7 +288,9 @@ void CreateTextObjects() {
   g_Credits.background = ENGINE_HANDLE_NONE;
   for (HudLabel*& label : g_Credits.labels) label = nullptr;
   if (parent == ENGINE_HANDLE_NONE) return;
+  BallparkScene_EnterFolder("Art/Overlays");
   HudArt_Sprite("credits_back", parent, 0, float(width - 320) / 2.0f, g_Credits.textTop, &g_Credits.background);
+  BallparkScene_EnterFolder("");
   const EngineHandle font = Hud_Groups()->inGameFont;
   for (int i = 0; i < CREDITS_VISIBLE_LINES; ++i) {
     if (HUD_LabelCreate(font, parent, kLabelChars, g_Credits.textCentreX, g_Credits.textTop, 1.0f, 1.0f, 1.0f,
