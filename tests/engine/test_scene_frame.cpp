@@ -5,6 +5,7 @@
 
 #include "core/flow.h"
 #include "engine/ballpark_scene.h"
+#include "engine/camera_rig.h"
 #include "engine/gfx_options.h"
 #include "engine/render_system.h"
 #include "engine/scene_backend.h"
@@ -28,12 +29,16 @@ class SceneFrameTest : public EngineTest {
     g_Flow.resumedStep = 0;
     savedActive_ = g_GraphicsActive;
     g_GraphicsActive = 1;
+    // The camera stands at the batting view, where the software path keeps
+    // its background cached.
+    g_CameraRig.atBattingView = 1;
   }
   void TearDown() override {
     if (scene_ != -1) SCENE_Destroy(scene_);
     BallparkScene_Reset();
     g_Flow.resumedStep = 0;
     g_GraphicsActive = savedActive_;
+    g_CameraRig.atBattingView = 0;
     g_MainView = -1;
     *Engine_FrameBorder() = SceneFrameBorder{};
     EngineTest::TearDown();
