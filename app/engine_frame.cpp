@@ -5,6 +5,7 @@
 
 #include "app/attract.h"
 #include "app/audio_levels.h"
+#include "app/credits.h"
 #include "app/game_app.h"
 #include "app/logic.h"
 #include "app/prefs.h"
@@ -27,7 +28,10 @@
 #include "platform/drivers.h"
 #include "engine/ballpark_frame.h"
 #include "engine/ballpark_scene.h"
+#include "engine/camera_director.h"
 #include "engine/scene_frame.h"
+#include "engine/scene_objects.h"
+#include "hud/hud_module.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -42,6 +46,9 @@ namespace {
 enum { GAME_TYPE_BASEBALL = 0 };
 const int kMeterFrames = 30;
 const float kFirstRunLogoSeconds = 10.0f;
+// The front end's main screen (its mode 1), where the credits' test switch
+// starts them.
+const int kFrontendMainMode = 1;
 
 void QuitAfterFailedBuild(const char* caption) {
   Display_Stop();
@@ -82,6 +89,10 @@ int FrontendState() {
   // A close can arrive while the step pumps events: the shutdown has then
   // run under it, and the program ends.
   if (Shell_ShutDownBegun()) return 1;
+  if (result == FRONTEND_STEP_STAY && g_Shell.creditsTestSwitch != 0 && ShellFront_GetMode() == kFrontendMainMode) {
+    g_Shell.creditsTestSwitch = 0;
+    if (Credits_StartForTest() == 1) return 0;
+  }
   switch (result) {
     case FRONTEND_STEP_QUIT:
       return 1;
@@ -112,6 +123,15 @@ void StadiumViewState() {
   Camera_Update();
   Engine_FrameTickNoEnd();
 }
+// The shown game's modules take over from the game's stand-ins: the scene
+// places, dresses and poses the objects, the rig films them, the overlays
+// show the game and human sides decide between pitches through the menus.
+void InstallPresentation() {
+  Scene_InstallObjectOps();
+  Camera_InstallRig();
+  Hud_InstallModule();
+  AtBatController_Install();
+}
 }  // namespace
 
 int Engine_StartUp() {
@@ -132,8 +152,7 @@ int Engine_StartUp() {
   // The devices stay open until the shut-down; a headless run has none.
   Input_OpenDevices();
   Input_RecognisePads();
-  // Human sides decide between pitches through the in-game menus.
-  AtBatController_Install();
+  InstallPresentation();
   App_FocusMainWindow();
   GfxOpts_Load();
   if (Display_Start(1) != 1) {
@@ -181,6 +200,8 @@ int Engine_Frame() {
     case APP_STATE_STADIUM_VIEW:
       StadiumViewState();
       return 0;
+    case APP_STATE_CREDITS:
+      return Credits_Frame();
     default:
       if (g_Shell.appState < 0 || g_Shell.appState > APP_STATE_CREDITS) Debug_Print("Bad game mode\n");
       return 0;

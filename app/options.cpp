@@ -22,4 +22,5 @@ void Options_Parse(const char* commandLine) {
     g_Shell.movieSwitch = std::strstr(line, "-movies") != nullptr ? 1 : 0;
   }
   g_Shell.lobbySwitch = std::strstr(line, "-lobby") != nullptr ? 1 : 0;
+  g_Shell.creditsTestSwitch = std::strstr(line, "-creditstest") != nullptr ? 1 : 0;
 }

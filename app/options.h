@@ -1,7 +1,9 @@
 // The command-line options, each found by substring anywhere in the whole
 // command line (also inside a longer word; case counts): "-config" sets
 // the config switch (read by nothing), "-nomovies" sets the movie switch
-// to 0 and otherwise "-movies" to 1, "-lobby" the lobby switch.
+// to 0 and otherwise "-movies" to 1, "-lobby" the lobby switch;
+// "-creditstest" (for tests only) runs the credits sequence once the front
+// end reaches its main screen.
 #pragma once
 #include <string>
 

@@ -52,6 +52,9 @@ struct ShellWords {
   int32_t configSwitch;      // "-config" (read by nothing)
   int32_t movieSwitch;       // "-movies" 1, "-nomovies" or neither 0
   int32_t lobbySwitch;       // "-lobby"
+  // "-creditstest", for tests: the credits run once the front end first
+  // stands at its main screen (cleared when they start).
+  int32_t creditsTestSwitch;
   // A quit was among the events some pumping took out of the queue (a
   // long front-end step pumps too and may not read the answer): the main
   // loop ends at its next pass.

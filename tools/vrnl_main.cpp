@@ -7,9 +7,6 @@
 #include "app/window/main_frame.h"
 #include "app/options.h"
 #include "app/shell_front.h"
-#include "engine/camera_director.h"
-#include "hud/hud_module.h"
-#include "engine/scene_objects.h"
 
 int main(int argc, char** argv) {
   static const ShellFrontOps front = {
@@ -17,10 +14,6 @@ int main(int argc, char** argv) {
   };
   ShellFront_Install(&front);
   Frontend_InstallShell();
-  Camera_InstallRig();
-  Hud_InstallModule();
-  // The shown game places, dresses and poses the scene's objects.
-  Scene_InstallObjectOps();
   std::string commandLine = Options_JoinCommandLine(argc, argv);
   int status = App_InitInstance(commandLine.c_str());
   if (status == APP_START_SECOND_COPY) return APP_EXIT_OK;

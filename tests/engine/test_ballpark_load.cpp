@@ -23,6 +23,7 @@
 #include "engine/render_system.h"
 #include "engine/scene_frame.h"
 #include "engine/scene_handles.h"
+#include "engine/scene_frame.h"
 #include "engine/scene_objects.h"
 #include "engine/scene_tree.h"
 #include "engine/texture.h"

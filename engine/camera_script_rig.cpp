@@ -1,0 +1,36 @@
+#include "engine/camera_script_rig.h"
+
+#include "engine/camera_rig.h"
+
+namespace {
+void SetAxis(int axis, float v) {
+  switch (axis) {
+    case CAM_AXIS_X: Camera_SetX(v); break;
+    case CAM_AXIS_Y: Camera_SetY(v); break;
+    case CAM_AXIS_Z: Camera_SetZ(v); break;
+    case CAM_AXIS_YAW: Camera_SetYaw(v); break;
+    case CAM_AXIS_PITCH: Camera_SetPitch(v); break;
+    case CAM_AXIS_FOV: Camera_SetFov(v); break;
+    default: break;
+  }
+}
+
+void MoveAxis(int axis, float target, float seconds, int shorterWay) {
+  switch (axis) {
+    case CAM_AXIS_X: Camera_MoveX(target, seconds); break;
+    case CAM_AXIS_Y: Camera_MoveY(target, seconds); break;
+    case CAM_AXIS_Z: Camera_MoveZ(target, seconds); break;
+    case CAM_AXIS_YAW: Camera_MoveYaw(target, seconds, shorterWay); break;
+    case CAM_AXIS_PITCH: Camera_MovePitch(target, seconds); break;
+    case CAM_AXIS_FOV: Camera_MoveFov(target, seconds); break;
+    default: break;
+  }
+}
+
+const CamRigOps kOps = {
+    Camera_StopMoves, Camera_LookAt, CameraRig_LookAtOff, CameraRig_Update, CameraRig_Unfreeze,
+    SetAxis,          MoveAxis,      Camera_FollowPoint,  Camera_SetDollySpeed, Camera_SetDollyMode,
+};
+}  // namespace
+
+const CamRigOps* CameraScriptRig_Ops() { return &kOps; }
