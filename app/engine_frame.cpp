@@ -51,6 +51,9 @@ const float kFirstRunLogoSeconds = 10.0f;
 const int kFrontendMainMode = 1;
 
 void QuitAfterFailedBuild(const char* caption) {
+  // A failed build leaves its fonts loaded; they hold texture slots, so they
+  // go before the display (and its texture memory) stops.
+  Ballpark_Unload();
   Display_Stop();
   MsgBox_Show("PLOVAGameEngineCreateAll failed!", caption, MSGBOX_OK | MSGBOX_SYSTEM_MODAL);
   EventRecord quit = {};
@@ -272,6 +275,9 @@ void Engine_ShutDown() {
   if (g_Shell.appState == APP_STATE_FRONTEND || g_Shell.appState == APP_STATE_GAME) {
     ShellFront_Leave(0);
     if (g_Shell.appState == APP_STATE_GAME && g_Shell.gameSceneBuilt != 0) FullTearDown();
+    // Whatever of a scene is still loaded holds texture slots: it goes
+    // before the display's texture memory does.
+    Ballpark_Unload();
     Display_Stop();
   }
   Input_Shutdown();

@@ -32,7 +32,8 @@ namespace {
 class CreditsParade : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (g_Game == nullptr) {
+    ownsGame_ = g_Game == nullptr;
+    if (ownsGame_) {
       ASSERT_EQ(Game_AllocRecord(), 0);
     }
     std::memset(static_cast<void*>(&g_Credits), 0, sizeof g_Credits);
@@ -42,7 +43,9 @@ class CreditsParade : public ::testing::Test {
   void TearDown() override {
     Actor_ClearAll();
     g_Clock = GameClock{};
+    if (ownsGame_) Game_FreeRecord();
   }
+  bool ownsGame_ = false;
   // Steps the parade for the seconds, on steps of 1/8 s (exact in floats).
   void Run(float seconds) {
     for (int i = 0; i < int(seconds / kStep + 0.5f); ++i) Credits_ActorsStep();
@@ -204,7 +207,8 @@ TEST_F(CreditsText, PositionsAndFadesOfTheFirstStep) {
 }
 
 TEST_F(CreditsText, PastTheLastLineTheLoopStartsOverWithTheParade) {
-  if (g_Game == nullptr) {
+  const bool ownsGame = g_Game == nullptr;
+  if (ownsGame) {
     ASSERT_EQ(Game_AllocRecord(), 0);
   }
   g_Credits.firstLine = CREDITS_LAST_FIRST_LINE;
@@ -220,6 +224,7 @@ TEST_F(CreditsText, PastTheLastLineTheLoopStartsOverWithTheParade) {
   EXPECT_FLOAT_EQ(g_CreditsActors[0].timer, 0.0f);
   EXPECT_FLOAT_EQ(g_CreditsActors[1].timer, 5.0f);
   Actor_ClearAll();
+  if (ownsGame) Game_FreeRecord();
 }
 
 TEST(CreditsLines, EveryVisibleLineExistsAndEachPassBeginsBlank) {
@@ -254,6 +259,9 @@ class CreditsSequence : public ::testing::Test {
     Timer_ClearAll();
     Clock_UseReal();
     Shell_Reset();
+    // The hook's game record and the actors bound to its rosters.
+    Actor_ClearAll();
+    Game_FreeRecord();
   }
   void Frames(int n) {
     for (int i = 0; i < n && g_Shell.appState == APP_STATE_CREDITS; ++i) {

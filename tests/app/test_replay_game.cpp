@@ -147,6 +147,8 @@ class ReplayGame : public ::testing::Test {
     GameLog_Discard();
     Timer_ClearAll();
     Clock_UseReal();
+    // The actors point into the game record's rosters: they go with it.
+    Actor_ClearAll();
     Game_FreeRecord();
     g_Flow = FlowGlobals{};
     Shell_Reset();

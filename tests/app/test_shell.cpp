@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actor.h"
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -87,6 +89,8 @@ class ShellFrame : public ::testing::Test {
     Clock_UseManual(1000);
     Shell_Reset();
     g_Flow = FlowGlobals{};
+    // No actor is left bound to a game record another test freed.
+    Actor_ClearAll();
     s_front = &front_;
     ops_ = ShellFrontOps{FakeStep, FakeLeave, nullptr, nullptr, nullptr, nullptr};
     ShellFront_Install(&ops_);
