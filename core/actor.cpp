@@ -330,6 +330,14 @@ void SetMirrored(int actor, int mirrored) {
   s_View[actor].mirrored = mirrored;
 }
 
+// The game step's mirroring: the batter by the side he bats from, the
+// fielders and umpires by their throwing hand, runners never.
+int PoseMirrored(int actor, const ActorRecord* a) {
+  if (actor == ACTOR_BATTER) return a->hand == 1;
+  if (IsBatterOrRunner(actor)) return 0;
+  return a->hand == 0;
+}
+
 void HideDust(int actor) {
   if (!IsBatterOrRunner(actor)) return;
   ActorSlideDust* d = &g_ActorDust[actor - ACTOR_BATTER];
@@ -708,6 +716,15 @@ void Actor_UpdateModelsAllFromView(const Vec3* camera, float fov) {
   }
 }
 
+void Actor_RebindModels() {
+  for (int actor = 0; actor < ACTOR_COUNT; ++actor) {
+    const ActorRecord* a = &g_Actors[actor];
+    if (!HasModel(a)) continue;
+    Actor_BindTaskModel(actor);
+    SetMirrored(actor, PoseMirrored(actor, a));
+  }
+}
+
 void Actor_ApplyRootMotion(int actor) {
   ActorRecord* a = Slot(actor);
   if (!a) return;
@@ -725,13 +742,7 @@ void Actor_ApplyRootMotion(int actor) {
 void Actor_PushPose(int actor) {
   ActorRecord* a = Slot(actor);
   if (!a) return;
-  int mirrored = 0;
-  if (actor == ACTOR_BATTER) {
-    mirrored = a->hand == 1;
-  } else if (!IsBatterOrRunner(actor)) {
-    mirrored = a->hand == 0;
-  }
-  SetMirrored(actor, mirrored);
+  SetMirrored(actor, PoseMirrored(actor, a));
   if (HasModel(a)) {
     // The model stands at the base point of its animation; pos is where the
     // game logic has the actor.

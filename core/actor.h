@@ -179,6 +179,11 @@ void Actor_UpdateModelsFromView(const Vec3* camera, float fov);
 // are hidden up to and including 8.
 void Actor_UpdateModelsAll();
 void Actor_UpdateModelsAllFromView(const Vec3* camera, float fov);
+// After the replay put the records back: every model plays its actor's task
+// animation again at the actor's frame, root motion and mirroring as the
+// game step sets them, so the next step's root motion reads what it read
+// before the playback.
+void Actor_RebindModels();
 // pos := anchor + the model's root offset turned by the heading (task 139
 // also lifts pos.y by the offset's y - 2.719755).
 void Actor_ApplyRootMotion(int actor);

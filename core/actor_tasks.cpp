@@ -196,6 +196,12 @@ void Actor_CommitTask(int actor) {
   a->task = a->nextTask;
   a->frame = 0;
   ActorTask_ApplyFace(actor, a);
+  Actor_BindTaskModel(actor);
+}
+
+void Actor_BindTaskModel(int actor) {
+  if (!ActorTask_IsActor(actor)) return;
+  const ActorRecord* a = &g_Actors[actor];
   const ActorTask* record = ActorTask_Get(a->task);
   OBJ_SetModelAnim(a->model, ActorTask_AnimHandle(record->anim), 0, record->noRootMotion);
   OBJ_SetModelFrame(a->model, a->frame);

@@ -20,6 +20,9 @@ int ActorTask_FaceIndex(int task, int facialHair, int complexion);
 // not 1) or a delayed start is pending (param above 0); hands the task's
 // animation and frame 0 to the actor's model.
 void Actor_CommitTask(int actor);
+// Puts the actor's model on the animation of its task at its frame, as the
+// commit of that task and the steps since left it.
+void Actor_BindTaskModel(int actor);
 
 // Advances (or, playing backward, rewinds) the animation time by the game
 // step's frame time x 1000 x the task's rate, with the end handling.

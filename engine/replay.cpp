@@ -30,12 +30,13 @@ ReplayUnit g_Replay;
 namespace {
 uint8_t s_ring[REPLAY_FRAMES * REPLAY_FRAME_BYTES];
 const ReplayCameraOps* s_cam = nullptr;
-// The clock as the last two recorded steps left it: playback gives the step
-// that asked for it its clock back, so the game goes on as if it had not
-// been interrupted.
+// The clock as the last two recorded steps left it, and the "SYSTIME"
+// reading of the last one: playback gives the step that asked for it its
+// clock back, so the game goes on as if it had not been interrupted.
 GameClock s_clockNow, s_clockBefore;
+int32_t s_sysMsNow = 0;
 GameClock s_savedClock;
-float s_resumeTime = 0.0f;  // the game time of the step that asked for the replay
+int32_t s_resumeSysMs = 0;  // "SYSTIME" at the step that asked for the replay
 ActorRecord s_savedActors[ACTOR_COUNT];
 BallState s_savedBall;
 ReplayMarkerFrame s_savedMarkers[REPLAY_MARKERS];
@@ -168,6 +169,19 @@ void PaceToRecording() {
   while (SysSeconds() < until) Timer_UpdateAll();
 }
 
+// The playback's time did not pass in the game. Counting it as paused time
+// would not do: the game time is "SYSTIME" minus the paused time in single
+// precision, and with "SYSTIME" ahead by the playback its rounding differs
+// from the uninterrupted game's, so every later step would be a little
+// longer or shorter than there. "SYSTIME" goes back to its reading at the
+// step that asked for the replay instead, and the clock to the records that
+// step started from: the next step measures the same time as that step did.
+void RestoreClock() {
+  Timer_SetMs("SYSTIME", s_resumeSysMs);
+  g_Clock = s_savedClock;
+  g_Clock.clockStopped = 0;
+}
+
 void MoveBy(int frames) {
   g_Replay.hold = 1;
   g_Replay.frameCounter = ClampFrame(g_Replay.frameCounter + frames);
@@ -288,6 +302,7 @@ void ReplayFrame_Unpack(uint8_t* bytes, ReplayFrame* f) {
 void ReplayUnit_RecordFrame() {
   s_clockBefore = s_clockNow;
   s_clockNow = g_Clock;
+  Timer_GetMs("SYSTIME", &s_sysMsNow);
   ReplayUnit& r = g_Replay;
   if (r.state == REPLAY_RECORDING) {
     ReplayFrame f;
@@ -443,7 +458,8 @@ void ReplayUnit_Enter() {
   s_savedBall = g_Ball;
   std::memcpy(s_savedMarkers, g_ReplayMarkers, sizeof s_savedMarkers);
   s_savedClock = s_clockBefore;
-  s_resumeTime = s_clockNow.gameTime;
+  s_savedClock.pausedTotal = s_clockNow.pausedTotal;
+  s_resumeSysMs = s_sysMsNow;
   GameClock_Stop();
   r.replayTime = 0.0f;
   r.realTime = 0.0f;
@@ -521,7 +537,10 @@ int ReplayUnit_Tick() {
   Announcer_Update();
   if (!RigFrozen() && !r.freeCamera && s_cam != nullptr && s_cam->ReplayTick != nullptr) s_cam->ReplayTick();
   Camera_Update();
-  Actor_UpdateModels();
+  // The frame holds the poses: the game's own model update would commit
+  // tasks, end animations (some draw from the game's random stream) and move
+  // actors by root motion on top of the recorded positions.
+  Actor_UpdateModelsAll();
   Ball_DrawModel();
   if (!r.hold) {
     r.frameCounter++;
@@ -558,14 +577,11 @@ void ReplayUnit_Exit() {
   }
   g_Ball = s_savedBall;
   std::memcpy(g_Actors, s_savedActors, sizeof s_savedActors);
+  // The models still stand on the frames shown (root motion off, the
+  // replay's mirroring); the next step moves the actors by their root motion.
+  Actor_RebindModels();
   std::memcpy(g_ReplayMarkers, s_savedMarkers, sizeof s_savedMarkers);
-  GameClock_Start();
-  g_Clock.pausedTotal = GameClock_Read() - s_resumeTime;
-  g_Clock.gameTime = s_savedClock.gameTime;
-  g_Clock.prevTime = s_savedClock.prevTime;
-  g_Clock.prevPrevTime = s_savedClock.prevPrevTime;
-  g_Clock.frameStep = s_savedClock.frameStep;
-  std::memcpy(g_Clock.stepHistory, s_savedClock.stepHistory, sizeof g_Clock.stepHistory);
+  RestoreClock();
 }
 
 void Replay_InstallModule() { Replay_Install(&kOps); }

@@ -167,10 +167,10 @@ std::string ReplayGame::home_;
 
 // Seeds whose games hold home runs, so that replays happen.
 const long kSeeds[] = {17, 11, 23, 29};
-// Seeds whose games still end otherwise after a replay: the cause is not
-// found yet (each game matches its twin for several innings after its first
-// replay, then parts from it).
-const long kPartingSeeds[] = {5, 8, 40};
+// Seeds whose games hold replays an hour or more into the game, where the
+// game time's rounding and the models' root motion after a replay used to
+// set them apart from their twins innings later.
+const long kLateSeeds[] = {5, 8, 40};
 
 void ExpectSameEnds(const long* seeds, int n) {
   int replays = 0;
@@ -193,7 +193,7 @@ void ExpectSameEnds(const long* seeds, int n) {
 
 TEST_F(ReplayGame, HomeRunReplaysLeaveTheGameToTheSameEnd) { ExpectSameEnds(kSeeds, 4); }
 
-TEST_F(ReplayGame, DISABLED_EveryGameReachesTheSameEndAfterItsReplays) { ExpectSameEnds(kPartingSeeds, 3); }
+TEST_F(ReplayGame, EveryGameReachesTheSameEndAfterItsReplays) { ExpectSameEnds(kLateSeeds, 3); }
 
 TEST_F(ReplayGame, LeavingAReplayPutsTheFieldBackWhereItStood) {
   GameEnd shown = Play(kSeeds[0], WATCHED_MODULE, REPLAY_AUTO_HRS_ONLY);

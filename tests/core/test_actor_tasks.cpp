@@ -333,6 +333,54 @@ TEST_F(ActorPlaybackTest, CommitMakesTheNextTaskCurrentOnTheModel) {
   EXPECT_EQ(length, kLast + 1);
 }
 
+TEST_F(ActorPlaybackTest, RebindingPutsTheModelsBackAsThePlayLeftThem) {
+  // A fielder, a runner who throws left and an umpire in mid-animation; the
+  // replay's update poses other frames with root motion off and its own
+  // mirroring, then the records come back: rebinding must give each model
+  // what the game step had given it.
+  const struct { int actor, hand, frame; } cases[] = {{3, 0, 90}, {10, 0, 130}, {14, 1, 60}};
+  struct Seen {
+    Animation* slot;
+    int32_t currentSlot, frame, rootMotionOff, mirrored;
+  };
+  auto see = [](int actor) {
+    const AnimModel* m = Anim_GetModel(g_Actors[actor].model);
+    return Seen{m->slots[0], m->currentSlot, m->currentFrame, m->rootMotionOff, m->mirrored};
+  };
+  g_ActorTasks[TASK_READY].noRootMotion = 0;
+  Seen before[3];
+  for (int i = 0; i < 3; i++) {
+    const auto& c = cases[i];
+    Actor_SetActive(c.actor, 1);
+    Actor_SetThrowHand(c.actor, c.hand);
+    Start(c.actor, TASK_READY);
+    g_Actors[c.actor].frame = c.frame;
+    OBJ_SetModelFrame(g_Actors[c.actor].model, c.frame);
+    Actor_PushPose(c.actor);
+    before[i] = see(c.actor);
+  }
+  ActorRecord saved[ACTOR_COUNT];
+  memcpy(saved, g_Actors, sizeof saved);
+  for (const auto& c : cases) {
+    g_Actors[c.actor].frame = 5;
+    Actor_SetThrowHand(c.actor, 1 - c.hand);
+  }
+  Vec3 camera = {0.0f, 10.0f, -50.0f};
+  Actor_UpdateModelsAllFromView(&camera, 70.0f);
+  memcpy(g_Actors, saved, sizeof saved);
+  Actor_RebindModels();
+  for (int i = 0; i < 3; i++) {
+    Seen after = see(cases[i].actor);
+    SCOPED_TRACE(cases[i].actor);
+    EXPECT_EQ(after.slot, before[i].slot);
+    EXPECT_EQ(after.currentSlot, before[i].currentSlot);
+    EXPECT_EQ(after.frame, before[i].frame);
+    EXPECT_EQ(after.rootMotionOff, 0);
+    EXPECT_EQ(after.mirrored, before[i].mirrored);
+    EXPECT_EQ(Actor_GetModelMirrored(cases[i].actor), before[i].mirrored);
+  }
+}
+
 TEST_F(ActorPlaybackTest, DivesAndLeapsIntoTheWallAreDropped) {
   // The park's walls come back whatever the test's outcome.
   struct ParkGuard {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/actor.h"
 #include "core/ball.h"
@@ -209,6 +211,60 @@ TEST_F(ReplayUnitTest, SeekClampsAndKeepsTheReplayTimeInStep) {
   EXPECT_EQ(Replay_CurrentFrame(), 0);
   EXPECT_NEAR(g_Replay.replayTime, 0.0f, 1e-6f);
   ReplayUnit_Exit();
+}
+
+// One game step of the clock as the game takes it: the timers move on by a
+// step, the clock ticks and the recorder sees the step.
+void ClockStep() {
+  Clock_AdvanceMs(33);
+  Timer_UpdateAll();
+  GameClock_Tick();
+  ReplayUnit_RecordFrame();
+}
+
+// The game time and frame step of `steps` steps from a start well into the
+// game, with a playback of `playbackMs` asked for at step `askAt` (none
+// when negative): the step after the playback completes the step that asked.
+std::vector<std::pair<float, float>> ClockRun(int32_t startMs, int askAt, int32_t playbackMs, int steps) {
+  GameClock_ResetForGame();
+  Timer_SetMs("SYSTIME", startMs);
+  g_Clock.prevTime = GameClock_Read();
+  std::vector<std::pair<float, float>> out;
+  for (int i = 0; i < steps; i++) {
+    ClockStep();
+    if (i == askAt) {
+      ReplayUnit_Enter();
+      for (int32_t t = 0; t < playbackMs; t += 33) {
+        Clock_AdvanceMs(33);
+        Timer_UpdateAll();
+        ReplayUnit_Tick();
+      }
+      ReplayUnit_Exit();
+      GameClock_Tick();
+    }
+    out.emplace_back(g_Clock.gameTime, g_Clock.frameStep);
+  }
+  return out;
+}
+
+TEST_F(ReplayUnitTest, AfterPlaybackTheClockStepsAsIfNothingHadBeenShown) {
+  // Game times in single precision round by where "SYSTIME" stands: the
+  // steps after a playback must measure the very same times as the game
+  // that showed none, to the last bit.
+  struct Case {
+    int32_t startMs, playbackMs;
+  };
+  const Case cases[] = {{120000, 20000}, {1776000, 41000}, {2040000, 30000}, {2654000, 15000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startMs);
+    auto plain = ClockRun(c.startMs, -1, 0, 400);
+    auto shown = ClockRun(c.startMs, 50, c.playbackMs, 400);
+    ASSERT_EQ(plain.size(), shown.size());
+    int differing = 0;
+    for (size_t i = 0; i < plain.size(); i++) differing += plain[i] != shown[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(g_Clock.clockStopped, 0);
+  }
 }
 
 }  // namespace
