@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "datakit/font_kit.h"
 #include "datakit/logo_kit.h"
 #include "datakit/overlay_art_kit.h"
 #include "engine/image.h"
+#include "engine/scene_font.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -244,6 +246,41 @@ TEST(OverlayArtKit, WritesTheSameBytesEveryRun) {
     EXPECT_FALSE(a.empty()) << n;
     EXPECT_EQ(a, TempDir::ReadFile(two / ("Art/Overlays/" + n + ".bmp"))) << n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// How far the engine's pen moves over the text in the in-game font: each
+// glyph advances by its width - 1.
+int PenWidth(const FontDesc& font, const char* text) {
+  int w = 0;
+  for (const char* c = text; *c != 0; ++c) w += font.widths[*c - 32] - 1;
+  return w;
+}
+
+TEST(InGameFont, TheOverlaysLabelsFitTheRoomTheirPlacesLeave) {
+  TempDir dir;
+  ASSERT_TRUE(Datakit_WriteFonts(dir.path().c_str()));
+  const std::string text = TempDir::ReadFile(dir / "Art/Overlays/ingamefont.dsc");
+  FontDesc font = {};
+  const char* why = nullptr;
+  ASSERT_EQ(DSC_Parse(text.data(), text.size(), &font, &why), 0) << why;
+  // A label and the pixels to the next label or the end of its panel.
+  const struct {
+    const char* text;
+    int room;
+  } kCases[] = {
+      {"AVG", 28},     {"BATS", 42},  {"HR", 20},       {"RBI", 24},  {"SB", 20},    // batter card
+      {"ERA", 30},     {"OBA", 30},   {"W", 14},        {"L", 8},     {"SV", 18},    // pitcher card
+      {"AVG", 30},     {"HR", 22},    {"PITCHES", 64},  {"K", 12},                   // small boxes
+      {"TOP", 36},     {"2-1", 27},   {"BAY", 46},                                   // radar
+      {"12", 20},      {"MPH", 35},  // a line-score total short of the next column's text, wind
+      {"1B:", 30},     {"Speed", 55}, {"SB", 35},                                    // baserunners
+      {"PITCHES 10 of 10", 146}, {"SCORE 12,005", 100}, {"PLAYER 2", 100},           // derby board
+  };
+  for (const auto& c : kCases) EXPECT_LE(PenWidth(font, c.text), c.room) << c.text;
 }
 
 }  // namespace
