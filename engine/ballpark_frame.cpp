@@ -96,9 +96,9 @@ int CreateSceneAndStadium() {
   char file[40];
   snprintf(file, sizeof(file), "%s.std", StadiumFileNames[StadiumIndex()]);
   const int entered = BallparkScene_EnterFolder("Art/Stadiums");
-  const int status = entered ? OBJ_CreateModel(file, 1, g_Ballpark.stadiumGroup, 0, 1, &g_Ballpark.stadiumModel) : 1;
+  const int status = entered ? OBJ_CreateModel(file, 1, g_Ballpark.stadiumGroup, 0, 1, &g_Ballpark.stadiumModel) : -1;
   BallparkScene_EnterFolder("");
-  if (status != 0) fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read\n", file);
+  if (status != 0) fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read (%d)\n", file, status);
   return status != 0 ? 1 : 0;
 }
 

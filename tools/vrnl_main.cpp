@@ -7,6 +7,7 @@
 #include "app/window/main_frame.h"
 #include "app/options.h"
 #include "app/shell_front.h"
+#include "engine/scene_objects.h"
 #include "hud/hud_module.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   ShellFront_Install(&front);
   Frontend_InstallShell();
   Hud_InstallModule();
+  // The shown game places, dresses and poses the scene's objects.
+  Scene_InstallObjectOps();
   std::string commandLine = Options_JoinCommandLine(argc, argv);
   int status = App_InitInstance(commandLine.c_str());
   if (status == APP_START_SECOND_COPY) return APP_EXIT_OK;

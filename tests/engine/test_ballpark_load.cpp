@@ -1,0 +1,274 @@
+// The ballpark scene's load, players and unload on the software back-end,
+// over the art the data kit wrote into the run directory (copied into a
+// scratch folder, so that a test can take a file away).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/actor.h"
+#include "core/anim_db.h"
+#include "core/game_state.h"
+#include "core/mathlib.h"
+#include "engine/api/scene.h"
+#include "engine/backend_table.h"
+#include "engine/dust.h"
+#include "engine/ballpark_actors.h"
+#include "engine/ballpark_frame.h"
+#include "engine/ballpark_scene.h"
+#include "engine/gfx_options.h"
+#include "engine/model_render.h"
+#include "engine/model_scene.h"
+#include "engine/render_system.h"
+#include "engine/scene_handles.h"
+#include "engine/scene_objects.h"
+#include "engine/scene_tree.h"
+#include "engine/texture.h"
+#include "engine/texture_set.h"
+#include "tests/engine/model_sw_target.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRun = VRNL_TEST_RUN_DIR;
+
+void CopyInto(const fs::path& to, const std::string& relative) {
+  fs::create_directories((to / relative).parent_path());
+  fs::copy(kRun / relative, to / relative, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+class BallparkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Enter();
+    for (const char* part : {"Art/Misc", "Art/Overlays", "Art/Stadiums/BALTIMORE.std", "Art/Stadiums/BALTIMORE.tex",
+                             "Art/Animations/models"})
+      CopyInto(Dir(), part);
+    for (const auto& e : fs::directory_iterator(kRun / "Art/Animations"))
+      if (e.is_regular_file()) CopyInto(Dir(), "Art/Animations/" + e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(kRun / "Art/Animations/Uniforms"))
+      if (e.is_regular_file()) CopyInto(Dir(), "Art/Animations/Uniforms/" + e.path().filename().string());
+    for (const char* team : {"Home/Baltimore", "Home/h-Baltimore.tex", "Away/Boston", "Away/a-Boston.tex",
+                             "Home/AllStars-N", "Home/h-AllStars-N.tex", "Away/AllStars-A", "Away/a-AllStars-A.tex"})
+      CopyInto(Dir(), std::string("Art/Animations/Uniforms/") + team);
+    Math_InitTrigTables();
+    GfxOpts_SetDefaults(&g_GfxOptionWords);
+    ASSERT_EQ(ModelSw_StartBound(), 0);
+    // The software back-end's code is linked in: the render system takes a
+    // non-null module for a bound back-end.
+    static GfxBackend* const linkedIn = reinterpret_cast<GfxBackend*>(&g_BackEnd);
+    g_BackEnd.module = linkedIn;
+    Scene_InstallObjectOps();
+    if (g_Game == nullptr) {
+      ASSERT_EQ(Game_AllocRecord(), 0);
+    }
+    std::memset(static_cast<void*>(g_Game), 0, sizeof(GameState));
+    g_Game->teams[0].teamIndex = 0;  // Baltimore at home
+    g_Game->teams[1].teamIndex = 1;  // Boston
+    g_Game->park.stadiumIndex = 0;
+    g_Game->park.sky = 0;
+    for (int t = 0; t < 2; ++t)
+      for (int s = 0; s < 25; ++s) {
+        g_Game->teams[t].roster[s].uniformNumber = static_cast<uint8_t>(s + 1);
+        std::snprintf(g_Game->teams[t].roster[s].lastName, 16, "PLAYER");
+      }
+  }
+  void TearDown() override {
+    Ballpark_Unload();
+    // The mode set of the unload loaded the dust textures again.
+    DUST_Exit();
+    Object_Install(nullptr);
+    Model_RemoveSceneOps();
+    ModelSw_StopBound();
+    GfxOpts_SetDefaults(&g_GfxOptionWords);
+    AnimDB_Free();
+  }
+  fs::path Dir() const { return fs::path(dir_.path()); }
+  void Remove(const std::string& relative) { fs::remove_all(Dir() / relative); }
+  static int ChildCount(EngineHandle group) {
+    const ObjectNode* node = static_cast<const ObjectNode*>(Handle_Get(group, HANDLE_KIND_NODE));
+    if (node == nullptr || node->children == nullptr) return -1;
+    int n = 0;
+    for (const QueueEntry* e = node->children->queue.head; e != nullptr; e = e->next) ++n;
+    return n;
+  }
+  TempDir dir_;
+};
+
+TEST_F(BallparkTest, TheGameSceneHoldsItsGroupsPlayersAndCamera) {
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  EXPECT_TRUE(fs::equivalent(fs::current_path(), Dir()));
+  EXPECT_NE(g_Ballpark.stadiumModel, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(ChildCount(g_Ballpark.skyGroup), 1);
+  // The ball, its 30 trail balls and the 17 actors.
+  EXPECT_EQ(ChildCount(g_Ballpark.playersGroup), 1 + 30 + 17);
+  EXPECT_EQ(ChildCount(g_Ballpark.markersGroup), 4);
+  EXPECT_EQ(ChildCount(g_Ballpark.dustGroup), 10);
+  EXPECT_EQ(ChildCount(g_HudGroups.root), HUD_GROUP_COUNT);
+  EXPECT_EQ(ChildCount(g_HudGroups.groups[HUD_GROUP_PLATE_LINES]), 10);
+  EXPECT_NE(g_HudGroups.inGameFont, ENGINE_HANDLE_NONE);
+  EXPECT_NE(g_HudGroups.umpireFont, ENGINE_HANDLE_NONE);
+  for (int a = 0; a < BALLPARK_ACTORS; ++a) EXPECT_EQ(g_Actors[a].model, g_BallparkActors.models[a]) << a;
+  EXPECT_EQ(g_ActorArt.homeUniforms, g_BallparkActors.homeSet);
+  EXPECT_GT(g_AnimDB.count, 0);
+  // The memory the scene holds stays within 64 MB.
+  const BallparkMemory m = Ballpark_CountMemory();
+  EXPECT_GT(m.textureBytes, 0);
+  EXPECT_LT(m.totalBytes, 64ll << 20);
+  std::printf("scene memory: %lld texture bytes in %lld textures, %lld animation bytes\n",
+              (long long)m.textureBytes, (long long)m.textureCount, (long long)m.animationBytes);
+}
+
+TEST_F(BallparkTest, UnloadLeavesNothingAndTheGraphicsInactive) {
+  const int handles = Handle_Count();
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  EXPECT_EQ(Ballpark_Unload(), 0);
+  EXPECT_EQ(Handle_Count(), handles);
+  EXPECT_EQ(g_GraphicsActive, 0);
+  EXPECT_EQ(g_Ballpark.scene, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(g_HudGroups.inGameFont, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(g_ActorArt.homeUniforms, nullptr);
+  for (int a = 0; a < BALLPARK_ACTORS; ++a) EXPECT_EQ(g_BallparkActors.models[a], ENGINE_HANDLE_NONE);
+  // A second build reads everything again.
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  EXPECT_EQ(ChildCount(g_Ballpark.playersGroup), 48);
+}
+
+TEST_F(BallparkTest, NoSkyIndexGivesAnEmptySkyGroup) {
+  g_Game->park.sky = -1;
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  EXPECT_EQ(ChildCount(g_Ballpark.skyGroup), 0);
+  EXPECT_EQ(g_Ballpark.skyModel, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(Ballpark_Unload(), 0);
+  EXPECT_EQ(g_Ballpark.skyGroup, ENGINE_HANDLE_NONE);
+}
+
+TEST_F(BallparkTest, AMissingStadiumFailsTheBuildAndKeepsTheFonts) {
+  const int handles = Handle_Count();
+  Remove("Art/Stadiums/BALTIMORE.std");
+  EXPECT_EQ(PLOVAGameEngineCreateAll(), 1);
+  EXPECT_TRUE(fs::equivalent(fs::current_path(), Dir()));
+  EXPECT_EQ(g_Ballpark.scene, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(g_Ballpark.stadiumGroup, ENGINE_HANDLE_NONE);
+  EXPECT_NE(g_HudGroups.inGameFont, ENGINE_HANDLE_NONE);
+  EXPECT_NE(g_HudGroups.umpireFont, ENGINE_HANDLE_NONE);
+  // Only the two fonts are left.
+  EXPECT_EQ(Handle_Count(), handles + 2);
+}
+
+// Files whose loss fails the game's build, each leaving no scene behind.
+TEST_F(BallparkTest, AMissingUniformListOrFigureFailsTheBuildCleanly) {
+  for (const char* file : {"Art/Animations/Uniforms/Away/a-Boston.tex", "Art/Animations/Uniforms/umpire.tex",
+                           "Art/Animations/models/hump1.mdl", "Art/Misc/m3.mdl"}) {
+    SCOPED_TRACE(file);
+    const fs::path saved = Dir() / "saved";
+    fs::copy_file(Dir() / file, saved, fs::copy_options::overwrite_existing);
+    Remove(file);
+    EXPECT_EQ(PLOVAGameEngineCreateAll(), 1);
+    EXPECT_EQ(g_Ballpark.scene, ENGINE_HANDLE_NONE);
+    EXPECT_EQ(g_BallparkActors.homeSet, nullptr);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), Dir()));
+    Ballpark_Unload();
+    fs::copy_file(saved, Dir() / file);
+  }
+}
+
+TEST_F(BallparkTest, TheStadiumViewHasNoPlayers) {
+  ASSERT_EQ(Ballpark_Load(), 0);
+  EXPECT_NE(g_Ballpark.stadiumModel, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(ChildCount(g_Ballpark.playersGroup), 0);
+  EXPECT_EQ(g_BallparkActors.homeSet, nullptr);
+  EXPECT_EQ(g_BallparkActors.ball, ENGINE_HANDLE_NONE);
+  EXPECT_EQ(Ballpark_UnloadView(), 0);
+  EXPECT_EQ(g_Ballpark.scene, ENGINE_HANDLE_NONE);
+}
+
+TEST_F(BallparkTest, LetteringOffLeavesTheBackPairsUnmatched) {
+  g_GfxOptionWords.words[GFXOPT_UNIFORM_NAMES] = 0;
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  for (int p = 3; p < MODEL_MIRROR_PAIRS; ++p) {
+    EXPECT_EQ(MirrorTexturePairs[p][0], MODEL_NO_MIRROR_TEXTURE) << p;
+    EXPECT_EQ(MirrorTexturePairs[p][1], MODEL_NO_MIRROR_TEXTURE) << p;
+  }
+  EXPECT_GE(MirrorTexturePairs[0][0], 0);
+}
+
+// Both team sets are built by the same steps: every index of the home
+// set's tables names the same texture in the away set, and the backs lie
+// two apart, each followed by its mirrored copy.
+TEST_F(BallparkTest, TheTeamSetsShareTheirIndexes) {
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  const TextureSet* home = g_BallparkActors.homeSet;
+  const TextureSet* away = g_BallparkActors.awaySet;
+  EXPECT_EQ(home->count, away->count);
+  const int32_t b = MirrorTexturePairs[3][0];
+  for (int s = 0; s < BALLPARK_ROSTER_BACKS; ++s) {
+    EXPECT_EQ(MirrorTexturePairs[3 + s][0], b + 2 * s);
+    EXPECT_EQ(MirrorTexturePairs[3 + s][1], b + 2 * s + 1);
+  }
+  const int32_t w = g_BallparkTextures.skin[4][1];  // "W_hand_K", shared by name
+  ASSERT_GE(w, 0);
+  EXPECT_STREQ(home->list[w]->name, away->list[w]->name);
+  EXPECT_EQ(home->list[w], away->list[w]);
+  EXPECT_NE(std::string(home->list[MirrorTexturePairs[0][1]]->name).find("jersy_f-flip"), std::string::npos);
+}
+
+TEST_F(BallparkTest, TheDerbyDressesBothSidesAsAllStars) {
+  g_Game->gameType = 1;
+  Remove("Art/Animations/Uniforms/Home/h-Baltimore.tex");
+  Remove("Art/Animations/Uniforms/Away/a-Boston.tex");
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  EXPECT_STREQ(g_BallparkActors.homeSet->fileName, "h-AllStars-N.tex");
+  EXPECT_STREQ(g_BallparkActors.awaySet->fileName, "a-AllStars-A.tex");
+}
+
+// A missing picture of a set keeps every later texture at its index: a
+// grey placeholder of the same name takes its place.
+TEST_F(BallparkTest, AMissingHelmetPictureLeavesAPlaceholderInItsPlace) {
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  const int32_t count = g_BallparkActors.homeSet->count;
+  const int32_t back = MirrorTexturePairs[3][0];
+  Ballpark_Unload();
+  Remove("Art/Animations/Uniforms/Home/Baltimore");  // the team's helmet folder
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  const TextureSet* home = g_BallparkActors.homeSet;
+  EXPECT_EQ(home->count, count);
+  EXPECT_EQ(MirrorTexturePairs[3][0], back);
+  const int32_t helmet = g_BallparkTextures.skin[12][1];
+  ASSERT_GE(helmet, 0);
+  EXPECT_NE(std::string(home->list[helmet]->name).find("W_helm_B"), std::string::npos);
+  EXPECT_EQ(home->list[helmet]->width, 8);
+}
+
+TEST_F(BallparkTest, NumberOnlyBacks) {
+  struct Case {
+    int team, away, numberOnly;
+  };
+  const Case cases[] = {{2, 0, 1}, {2, 1, 1}, {9, 0, 1}, {9, 1, 1}, {5, 0, 1}, {5, 1, 0}, {0, 0, 0}, {30, 1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(Ballpark_NumberOnlyBack(c.team, c.away), c.numberOnly) << c.team << c.away;
+}
+
+TEST_F(BallparkTest, TheCameraLooksFromBehindThePlateAtTheMound) {
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  Scene_RenderFrame();
+  const ViewportRect view = g_MainViewRect;
+  ASSERT_GT(view.width, 0);
+  // The mound straight ahead, a little below the middle; the plate below
+  // it, nearer the bottom; second base above it.
+  const Vec3 mound = {42.8f, 0.0f, 42.8f}, plate = {0.0f, 0.0f, 0.0f}, second = {90.0f * 0.7071068f, 0.0f, 90.0f * 0.7071068f};
+  Vec3 m = {}, p = {}, s = {};
+  ASSERT_EQ(OBJ_ProjectPoint(&mound, &m), 0);
+  ASSERT_EQ(OBJ_ProjectPoint(&plate, &p), 0);
+  ASSERT_EQ(OBJ_ProjectPoint(&second, &s), 0);
+  const float middleX = view.x + view.width / 2.0f, middleY = view.y + view.height / 2.0f;
+  for (const Vec3& v : {m, p, s}) EXPECT_NEAR(v.x, middleX, 2.0f);
+  EXPECT_GT(m.y, middleY);
+  EXPECT_GT(p.y, m.y);
+  EXPECT_LT(s.y, m.y);
+  EXPECT_LT(p.y, view.y + view.height);
+}
+
+}  // namespace
