@@ -25,6 +25,8 @@
 #include "engine/gfx_options.h"
 #include "platform/drivers.h"
 #include "engine/ballpark_frame.h"
+#include "engine/ballpark_scene.h"
+#include "engine/scene_frame.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -151,7 +153,7 @@ void Engine_MeterFrame() {
 void Engine_FrameTickNoEnd() {
   Engine_MeterFrame();
   Timer_UpdateAll();
-  Scene_RenderFrame();
+  Scene_RenderFrame(g_Ballpark.scene);
   Timer_UpdateAll();
   App_CheckResume();
 }

@@ -25,10 +25,7 @@ extern const float BALLPARK_FIXED_CAMERA_TARGET[3];
 int PLOVAGameEngineCreateAll();
 // The same build for the stadium view: no players, ball or markers. 0 or 1.
 int Ballpark_Load();
-// Draws one frame of the game's scene into the back-end's back buffer
-// (presenting it is GFX_FlipPage's); nothing while graphics are inactive or
-// no back-end is bound.
-void Scene_RenderFrame();
+// The frame drawn every pass is Scene_RenderFrame's (engine/scene_frame.h).
 // Takes the game's scene down and gives the window back to the front end;
 // safe to call with no scene built. Always 0.
 int Ballpark_Unload();

@@ -6,6 +6,9 @@
 #include "core/file.h"
 #include "engine/api/scene.h"
 #include "engine/render_system.h"
+#include "engine/scene_backend.h"
+#include "engine/scene_frame.h"
+#include "engine/scene_objects.h"
 
 GfxOptionWords g_GfxOptionWords = {{2, 1, 3, 1, 1, 0, 1, 100, 2, 0, -1, -1}};
 ViewportBorder g_ViewportBorder = {};
@@ -100,7 +103,20 @@ ViewportRect GfxOpts_ViewportFor(int32_t width, int32_t height, int32_t percent)
   return ViewportRect{halfW - extentW, halfH - extentH, 2 * extentW, 2 * extentH};
 }
 
+namespace {
+
+// The render walk draws the frame from its own copy of the corners.
+void ShareBorderWithScene() {
+  SceneFrameBorder* scene = Engine_FrameBorder();
+  for (int i = 0; i < 8; ++i)
+    for (int k = 0; k < 3; ++k) scene->corners[i][k] = g_ViewportBorder.corners[i][k];
+  scene->borderOn = g_ViewportBorder.borderOn;
+}
+
+}  // namespace
+
 void GfxOpts_ApplyViewport() {
+  SceneFrame_DropCache();
   if (g_MainView == -1) return;
   const int32_t w = g_CurrentDisplayMode.width, h = g_CurrentDisplayMode.height;
   ViewportRect v = GfxOpts_ViewportFor(w, h, g_GfxOptionWords.words[GFXOPT_VIEWPORT]);
@@ -114,4 +130,7 @@ void GfxOpts_ApplyViewport() {
   SetCorner(6, (float)(v.x + v.width), (float)(v.y + v.height - 1));
   SetCorner(7, (float)v.x, (float)(v.y + v.height - 1));
   g_ViewportBorder.borderOn = v.x != 0 ? 1 : 0;
+  ShareBorderWithScene();
+  const int32_t rect[4] = {v.x, v.y, v.width, v.height};
+  VIEW_SetRect(g_MainView, rect);
 }

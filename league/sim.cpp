@@ -26,6 +26,8 @@ namespace {
 
 int Innings(const GameState* g) { return g->inning; }
 
+SimStepWatcher s_StepWatcher = nullptr;
+void* s_StepWatcherContext = nullptr;
 SimGameWatcher s_Watcher = nullptr;
 void* s_WatcherContext = nullptr;
 
@@ -126,6 +128,7 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
     Clock_AdvanceMs(SIM_STEP_MS);
     Timer_UpdateAll();
     result = Flow_GameTick(mode);
+    if (s_StepWatcher != nullptr) s_StepWatcher(g, r->steps, s_StepWatcherContext);
     if (g->stateChanged == 1)
       Debug_Print("sim %d: state %d/%d inning %d.%d outs %d count %d-%d runs %d-%d ball %d pitch %d\n", r->steps,
                   g->playState, g->specialKind, g->inning, g->battingSide, g->outs, g->balls, g->strikes,
@@ -205,6 +208,11 @@ int Sim_StoppedGames() { return s_StoppedCount; }
 const char* Sim_StoppedGameWhere(int i) { return i >= 0 && i < s_StoppedCount && i < SIM_STOPPED_KEPT ? s_StoppedWhere[i] : ""; }
 
 void Sim_ClearStoppedGames() { s_StoppedCount = 0; }
+
+void Sim_SetStepWatcher(SimStepWatcher watcher, void* ctx) {
+  s_StepWatcher = watcher;
+  s_StepWatcherContext = watcher != nullptr ? ctx : nullptr;
+}
 
 void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx) {
   s_Watcher = watcher;

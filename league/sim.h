@@ -60,6 +60,11 @@ int Sim_CheckGameFiles();
 // 1 when the game ended, 0 when it had to be stopped (report says how far
 // it got).
 int Sim_RunGame(int writeFiles, SimGameReport* report);
+// A watcher of Sim_RunGame's steps: called after every game step with the
+// step's number (0 first) while the game is played. It may only read the
+// game. Null watches nothing; one watcher at a time.
+typedef void (*SimStepWatcher)(const GameState* game, int step, void* ctx);
+void Sim_SetStepWatcher(SimStepWatcher watcher, void* ctx);
 // Writes "EventLog" and "GameSummary.txt" (writeFiles 1) or drops the log,
 // and puts the real clock back.
 void Sim_EndGame(int writeFiles);

@@ -19,6 +19,11 @@ void Drivers_Select(int headless) {
   if (headless == 0) s_drivers.gfx = GfxDriver_Dl();
 }
 
+void Drivers_SelectOffscreen() {
+  s_drivers = NullSet(1);
+  s_drivers.gfx = GfxDriver_Dl();
+}
+
 const Drivers* Drivers_Get() {
   if (s_drivers.video == nullptr) s_drivers = NullSet(1);
   return &s_drivers;

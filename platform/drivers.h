@@ -30,6 +30,9 @@ struct Drivers {
 // Chooses the drivers, once at start-up (a later call chooses again, for
 // the tests): the null set when headless is non-zero.
 void Drivers_Select(int headless);
+// The null set of a headless run with the back-ends' loader: a headless
+// game whose frames are rendered into memory (no window shows them).
+void Drivers_SelectOffscreen();
 // The chosen set, every entry filled; before any Drivers_Select the null set
 // of a headless run.
 const Drivers* Drivers_Get();

@@ -8,6 +8,8 @@ SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 Picture* g_scratch = nullptr;  // RGB565 frames converted for the texture
 int g_shown = 0;
+Picture* g_capture = nullptr;  // the captured frame while capture is on
+int g_captured = 0;
 
 // The picture as the transform puts it in the window, black around it.
 int Draw() {
@@ -78,8 +80,23 @@ int Presenter_ShowPicture(const Picture* picture) {
   return 1;
 }
 
+void Presenter_SetCapture(int on) {
+  delete g_capture;
+  g_capture = on ? new Picture : nullptr;
+  g_captured = 0;
+}
+
+const Picture* Presenter_CapturedFrame() { return g_captured > 0 ? g_capture : nullptr; }
+
+int Presenter_CapturedCount() { return g_captured; }
+
 int Presenter_ShowRgb565(const uint16_t* pixels, int width, int height, int pitchBytes) {
-  if (g_renderer == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2) return 0;
+  if (pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2) return 0;
+  if (g_capture != nullptr) {
+    ConvertFrame(pixels, width, height, pitchBytes, g_capture);
+    ++g_captured;
+  }
+  if (g_renderer == nullptr) return 0;
   ConvertFrame(pixels, width, height, pitchBytes, g_scratch);
   return Presenter_ShowPicture(g_scratch);
 }

@@ -42,6 +42,14 @@ int Presenter_ShowPicture(const Picture* picture);
 // that does not make sense (null, a size of 0 or less, a pitch shorter than
 // a row).
 int Presenter_ShowRgb565(const uint16_t* pixels, int width, int height, int pitchBytes);
+// Frame capture, for rendering without a window: while on, every frame
+// shown (with or without a window) is also converted, as above, into the
+// captured picture. Presenter_CapturedFrame is that picture, or null while
+// capture is off or before a frame was shown since it was turned on;
+// Presenter_CapturedCount counts the frames since then.
+void Presenter_SetCapture(int on);
+const Picture* Presenter_CapturedFrame();
+int Presenter_CapturedCount();
 // Reads the window's pixels as the last Show put them there into out
 // (width x height XRGB8888, rows width apart, layout as the picture's);
 // width and height must be the window's size (Window_GetSize). A swapped

@@ -3,7 +3,7 @@
 //
 //   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
 //            [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]
-//            [--compare]
+//            [--compare] [--shots DIR [--every N]]
 //
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
@@ -15,7 +15,12 @@
 // file, and a non-zero exit: 2 for the options, 1 for the rest. --compare
 // prints the roster set's own league (its major leaguers' profiles weighted
 // by the plate appearances the games gave them) beside the measured totals.
+// --shots renders every Nth game step (--every, default 300) through the
+// software back-end into memory, no window, and writes each frame into DIR
+// as "gGG_sSSSSSS.bmp" (game and step numbers); the games are the same with
+// or without it.
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -23,6 +28,8 @@
 
 #include "league/sim.h"
 #include "app/sim_compare.h"
+#include "app/sim_shots.h"
+#include "datakit/bmp_writer.h"
 #include "app/sim_totals.h"
 #include "datakit/roster_kit.h"
 #include "core/game_state.h"
@@ -40,6 +47,7 @@
 #include "platform/drivers.h"
 #include "platform/fs.h"
 #include "platform/path.h"
+#include "platform/presenter.h"
 #include "platform/process.h"
 
 namespace {
@@ -57,17 +65,21 @@ struct Options {
   int compare = 0;
   int gamesGiven = 0;
   int jobs = 0;  // 0: one worker per processor
+  const char* shots = nullptr;  // the folder of the frames, null for none
+  long every = 300;  // ten seconds of game time: a game gives some tens of frames
+  int everyGiven = 0;
 };
 
 const long kMaxSeed = 2147483646L;
 const long kMaxGames = 100000;
 const long kMaxJobs = SIM_POOL_MAX_WORKERS;
+const long kMaxEvery = 1000000;
 
 void Usage(FILE* out) {
   std::fprintf(out,
                "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
                "                [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]\n"
-               "                [--compare]\n"
+               "                [--compare] [--shots DIR [--every N]]\n"
                "\n"
                "Plays computer-against-computer games with the game core, headless.\n"
                "\n"
@@ -92,11 +104,17 @@ void Usage(FILE* out) {
                "  --compare          prints the league the roster set's profiles describe (each\n"
                "                     major leaguer weighted by the plate appearances the games\n"
                "                     gave him) beside the measured totals, with each tolerance\n"
+               "  --shots DIR        renders the games' frames through the software back-end\n"
+               "                     (qp_kern_sw.dll of the data folder) into memory, with no\n"
+               "                     window, and writes them into DIR (made when missing) as\n"
+               "                     gGG_sSSSSSS.bmp by game and step; the games are unchanged\n"
+               "  --every N          with --shots: every Nth game step, 1 to %ld (default 300,\n"
+               "                     ten seconds of game time)\n"
                "  --help, -h         this text\n"
                "\n"
                "A run loads the roster set as a season load does: its \"Retired.vr\" and\n"
                "\"BoxScores.txt\" are copied into \"Stats/Saves/\" under the data folder.\n",
-               kMaxSeed, kMaxGames, kMaxJobs, Process_CountCores());
+               kMaxSeed, kMaxGames, kMaxJobs, Process_CountCores(), kMaxEvery);
 }
 
 int OptionError(const char* format, const char* option, const char* value) {
@@ -121,7 +139,7 @@ int ParseArgs(int argc, char** argv, Options* o) {
     std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     bool takesValue = a == "--data" || a == "--roster" || a == "--seed" || a == "--games" || a == "--home" ||
-                      a == "--visitors" || a == "--jobs";
+                      a == "--visitors" || a == "--jobs" || a == "--shots" || a == "--every";
     if (takesValue && next == nullptr) return OptionError("%s needs a value%s", argv[i], "");
     long v = 0;
     if (a == "--data") {
@@ -144,6 +162,15 @@ int ParseArgs(int argc, char** argv, Options* o) {
         return OptionError("%s '%s' is not a whole number from 1 to 64", "--jobs", next);
       o->jobs = (int)v;
       ++i;
+    } else if (a == "--every") {
+      if (!ParseLong(next, 1, kMaxEvery, &v))
+        return OptionError("%s '%s' is not a whole number from 1 to 1000000", "--every", next);
+      o->every = v;
+      o->everyGiven = 1;
+      ++i;
+    } else if (a == "--shots") {
+      if (*next == '\0') return OptionError("%s '%s' is not a folder name", "--shots", next);
+      o->shots = argv[++i];
     } else if (a == "--home") {
       o->home = argv[++i];
     } else if (a == "--visitors") {
@@ -165,6 +192,10 @@ int ParseArgs(int argc, char** argv, Options* o) {
   }
   if (o->jobs > 0 && !o->season)
     return OptionError("%s sets the workers of a season: use it with --season%s", "--jobs", "");
+  if (o->everyGiven && o->shots == nullptr)
+    return OptionError("%s sets the steps of --shots: use it with --shots DIR%s", "--every", "");
+  if (o->shots != nullptr && o->season)
+    return OptionError("%s is not used by --season (a season's games are not rendered)%s", "--shots", "");
   if (o->season) {
     const char* unused = o->gamesGiven ? "--games" : o->home ? "--home" : o->visitors ? "--visitors" : nullptr;
     if (unused != nullptr)
@@ -300,12 +331,60 @@ int RunSeason(Season* season, const Options& o) {
   return failed;
 }
 
+// The frames of --shots: the folder, the step interval, the game being
+// played and the first failure (0 none).
+struct ShotRun {
+  std::string folder;
+  long every;
+  int game;
+  int written;
+  int failed;
+};
+
+void TakeShot(const GameState*, int step, void* ctx) {
+  ShotRun* run = static_cast<ShotRun*>(ctx);
+  if (run->failed) return;
+  if (step == 0 && !SimShots_BeginGame()) {
+    std::fprintf(stderr, "vrnl-sim: --shots: game %d: %s\n", run->game, SimShots_Error());
+    run->failed = 1;
+    return;
+  }
+  if (step % run->every != 0) return;
+  const Picture* frame = SimShots_Render();
+  char name[64];
+  std::snprintf(name, sizeof name, "g%02d_s%06d.bmp", run->game, step);
+  const std::string path = run->folder + "/" + name;
+  if (frame == nullptr || !Bmp_Write24(PICTURE_WIDTH, PICTURE_HEIGHT, frame->pixels, path.c_str())) {
+    std::fprintf(stderr, "vrnl-sim: --shots '%s': %s could not be %s\n", run->folder.c_str(), name,
+                 frame == nullptr ? "rendered" : "written");
+    run->failed = 1;
+    return;
+  }
+  run->written++;
+}
+
+// The folder of --shots as an absolute path, made when missing: 1, or 0
+// after the error line.
+int PrepareShotFolder(const char* given, std::string* out) {
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::absolute(given, ec);
+  if (!ec) std::filesystem::create_directories(path, ec);
+  if (ec || !std::filesystem::is_directory(path)) {
+    std::fprintf(stderr, "vrnl-sim: --shots '%s': cannot make that folder\n", given);
+    return 0;
+  }
+  *out = path.string();
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
   if (!ParseArgs(argc, argv, &o)) return 2;
   Drivers_Select(1);
+  ShotRun shots{"", o.every, 0, 0, 0};
+  if (o.shots != nullptr && !PrepareShotFolder(o.shots, &shots.folder)) return 2;
   if (o.data != nullptr && !Path_SetCurrentDir(o.data)) {
     std::fprintf(stderr, "vrnl-sim: --data '%s': cannot enter that folder\n", o.data);
     return 2;
@@ -363,6 +442,13 @@ int main(int argc, char** argv) {
     return failed;
   }
 
+  if (o.shots != nullptr) {
+    if (!SimShots_Start()) {
+      std::fprintf(stderr, "vrnl-sim: --shots: %s\n", SimShots_Error());
+      return 1;
+    }
+    Sim_SetStepWatcher(TakeShot, &shots);
+  }
   SimTotals totals{};
   double started = Clock_GetSeconds();
   int failed = 0;
@@ -386,9 +472,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     SimGameReport report{};
+    shots.game = n + 1;
     int last = n + 1 == o.games;
     if (last) lastStarted = Clock_GetCalendarSeconds();
     int ended = Sim_RunGame(last, &report);
+    if (o.shots != nullptr) SimShots_EndGame();
     SimTotals_AddGame(&totals, g_Game);
     Sim_EndGame(last);
     if (!o.quiet)
@@ -407,6 +495,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vrnl-sim: %s: the output could not be written in the data folder\n", name);
       failed = 1;
     }
+  }
+  if (o.shots != nullptr) {
+    Sim_SetStepWatcher(nullptr, nullptr);
+    SimShots_Stop();
+    if (shots.failed) failed = 1;
+    else if (!o.quiet) std::fprintf(stderr, "vrnl-sim: %d frames written into %s\n", shots.written, shots.folder.c_str());
   }
   if (o.compare) PrintComparison(&season, SIM_TOTALS_COUNTED_YEAR, totals, lines);
   totals.wallSeconds = Clock_GetSeconds() - started;

@@ -85,6 +85,7 @@ struct FakeTexture {
 };
 
 uint32_t s_flags = FAKE_FLAGS;
+int s_copies = 0, s_blits = 0;
 FakeTexture s_textures[TRAM_SLOTS];
 RenderTargetDesc s_target = {640, 480, 1.0f, 1};
 
@@ -93,6 +94,9 @@ FakeTexture* Find(TramHandle h) { return h >= 0 && h < TRAM_SLOTS && s_textures[
 }  // namespace
 
 FAKE_EXPORT void FakeBackend_SetFlags(uint32_t flags) { s_flags = flags; }
+// Back-buffer saves and restores since the library was loaded.
+FAKE_EXPORT int FakeBackend_Copies() { return s_copies; }
+FAKE_EXPORT int FakeBackend_Blits() { return s_blits; }
 FAKE_EXPORT int FakeBackend_LiveTextures() {
   int n = 0;
   for (const FakeTexture& t : s_textures) n += t.live;
@@ -130,8 +134,14 @@ int32_t GFX_GetPixelFormat(int32_t* code) { *code = 1; return 0; }
 int32_t GFX_Flip() { return 0; }
 const char* GFX_GetLastErrorString(int32_t) { return nullptr; }
 int32_t GFX_ActivateGraphics(int32_t) { return 0; }
-int32_t GFX_CopyBackBuffer() { return 0; }
-int32_t GFX_BlitCopiedBuffer() { return 0; }
+int32_t GFX_CopyBackBuffer() {
+  ++s_copies;
+  return 0;
+}
+int32_t GFX_BlitCopiedBuffer() {
+  ++s_blits;
+  return 0;
+}
 int32_t GFX_BlitToBackBuffer(const LoadBufferInfo*, int32_t, int32_t, int32_t, int32_t) { return 0; }
 
 int32_t MOVIE_Play(const char*, int32_t) { return 1; }
