@@ -21,6 +21,7 @@
 #include "engine/model_render.h"
 #include "engine/model_scene.h"
 #include "engine/render_system.h"
+#include "engine/scene_frame.h"
 #include "engine/scene_handles.h"
 #include "engine/scene_objects.h"
 #include "engine/scene_tree.h"
@@ -253,7 +254,7 @@ TEST_F(BallparkTest, NumberOnlyBacks) {
 
 TEST_F(BallparkTest, TheCameraLooksFromBehindThePlateAtTheMound) {
   ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
-  Scene_RenderFrame();
+  Scene_RenderFrame(g_Ballpark.scene);
   const ViewportRect view = g_MainViewRect;
   ASSERT_GT(view.width, 0);
   // The mound straight ahead, a little below the middle; the plate below
