@@ -4,6 +4,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "engine/ballpark_scene.h"
+#include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "hud/hud_bullpen.h"
 #include "hud/hud_cards.h"
@@ -111,12 +112,31 @@ const HudOps kOps = {
 
 }  // namespace
 
+namespace {
+void CreateSet();
+}  // namespace
+
 void HudSet_CreateAll() {
   if (s_created) HudSet_DestroyAll();
   Forget();
   HUD_EffectsReset();
-  // In a game on screen the ballpark load has made the groups and markers.
-  if (Hud_UseBallparkGroups()) HudMarkers_SetObjects(g_BallparkActors.markers);
+  // In a game on screen the ballpark load has made the groups and markers,
+  // and the overlay pictures are found in their own folder.
+  int inFolder = 0;
+  if (Hud_UseBallparkGroups()) {
+    // The overlays place themselves by the display mode the game runs in.
+    if (g_CurrentDisplayMode.width > 0 && g_CurrentDisplayMode.height > 0)
+      Hud_SetDisplaySize(g_CurrentDisplayMode.width, g_CurrentDisplayMode.height);
+    HudMarkers_SetObjects(g_BallparkActors.markers);
+    inFolder = BallparkScene_EnterFolder("Art/Overlays");
+  }
+  CreateSet();
+  if (inFolder) BallparkScene_EnterFolder("");
+}
+
+namespace {
+
+void CreateSet() {
   if (Hud_Group(HUDG_ROOT) == ENGINE_HANDLE_NONE || g_Game == nullptr) return;
   s_created = 1;
   s_derby = g_Game->gameType == 1;
@@ -129,6 +149,8 @@ void HudSet_CreateAll() {
   if (s_derby) CreateDerby();
   HudArt_Sprite("Replay", Hud_Group(HUDG_ROOT), 0, 20, static_cast<float>(Hud_Height() - 60), &s_replay);
 }
+
+}  // namespace
 
 void HudSet_UpdateAll() {
   const GameState* g = g_Game;
