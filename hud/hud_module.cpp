@@ -156,6 +156,8 @@ void HudSet_UpdateAll() {
   const GameState* g = g_Game;
   if (!s_created || g == nullptr) return;
   HUD_TimedHidesEnd(g_Clock.gameTime);
+  // The fades move once per game step, and stand still while a replay plays.
+  if (!g->replayPlaying) HUD_FadeUpdate();
   if (g->replayPlaying) {
     if (s_derby) {
       HudDerby_Fill();
