@@ -8,6 +8,7 @@
 #include "hud/api/hud.h"
 #include "hud/hud_bullpen.h"
 #include "hud/hud_cards.h"
+#include "hud/hud_debug.h"
 #include "hud/hud_derby.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
@@ -34,6 +35,7 @@ void Forget() {
   HudPitcher_Forget();
   HudPanels_Forget();
   HudBullpen_Forget();
+  HudDebug_Forget();
   s_replay = ENGINE_HANDLE_NONE;
 }
 
@@ -148,6 +150,7 @@ void CreateSet() {
   if (g_Game->gameType == 0) CreateGame();
   if (s_derby) CreateDerby();
   HudArt_Sprite("Replay", Hud_Group(HUDG_ROOT), 0, 20, static_cast<float>(Hud_Height() - 60), &s_replay);
+  HudDebug_Create();
 }
 
 }  // namespace
@@ -158,6 +161,7 @@ void HudSet_UpdateAll() {
   HUD_TimedHidesEnd(g_Clock.gameTime);
   // The fades move once per game step, and stand still while a replay plays.
   if (!g->replayPlaying) HUD_FadeUpdate();
+  HudDebug_CountStep();
   if (g->replayPlaying) {
     if (s_derby) {
       HudDerby_Fill();
@@ -172,6 +176,7 @@ void HudSet_UpdateAll() {
     return;
   }
   if (s_derby) {
+    HudDebug_BlankVersion();
     HudDerby_Fill();
     HudWind_Fill();
     HudCall_Tick();
@@ -180,15 +185,16 @@ void HudSet_UpdateAll() {
     return;
   }
   if (g->playState == PS_SPECIAL && g->specialKind == SK_PRE_GAME) return;
+  HudDebug_BlankVersion();
   HudLineScore_Fill();
   HudRadar_Fill();
   HudCount_Fill();
   HudWind_Fill();
   HudCall_Tick();
+  HudBullpen_Fill();
   HudBatterCard_Fill();
   HudPitcherCard_Fill();
   HudPitcherBox_Fill();
-  HudBullpen_Fill();
   HudArt_Show(s_replay, 0);
 }
 
@@ -213,6 +219,7 @@ void HudSet_DestroyAll() {
     HudDistance_Destroy();
     HudShared_Destroy();
   }
+  HudDebug_Destroy();
   s_created = 0;
   Forget();
 }

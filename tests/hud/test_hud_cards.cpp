@@ -10,12 +10,14 @@
 #include "core/ball.h"
 #include "core/flow.h"
 #include "core/game_state.h"
+#include "core/tuning.h"
 #include "engine/scene_font.h"
 #include "engine/scene_handles.h"
 #include "engine/scene_tree.h"
 #include "hud/api/hud.h"
 #include "hud/hud_bullpen.h"
 #include "hud/hud_cards.h"
+#include "hud/hud_debug.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_label.h"
 #include "hud/hud_module.h"
@@ -389,6 +391,37 @@ TEST_F(HudPlayers, TheCardsAreDrawnWhereTheyArePlaced) {
   EXPECT_GT(CountNear(bx + 272, by + 6, 32, 14, kGrey, 40), 10);
   // Nothing yellow between the two cards.
   EXPECT_EQ(CountNear(bx, 200, 372, 60, kYellow, 40), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class HudDebugTest : public HudPlayers {};
+
+TEST_F(HudDebugTest, TheDebugLabelsExistOnlyWithTheSwitchOfTheSideAtBat) {
+  g_Tuning[0].debugText = 1;  // the home side's switch; the visitors bat
+  g_Tuning[1].debugText = 0;
+  HudSet_CreateAll();
+  EXPECT_EQ(g_HudDebug.version, nullptr);
+  for (int i = 0; i < 40; ++i) HudSet_UpdateAll();  // no rate is measured
+  EXPECT_EQ(g_HudDebug.steps, 0);
+  g_Tuning[1].debugText = 1;
+  HudSet_CreateAll();
+  ASSERT_NE(g_HudDebug.version, nullptr);
+  EXPECT_STREQ(HUD_LabelText(g_HudDebug.version), "Version: 2.0.46 (Mar  3 1999 @ 00:47:02)");
+  g_Game->playState = PS_SPECIAL;
+  g_Game->specialKind = SK_PRE_GAME;
+  HudSet_UpdateAll();
+  EXPECT_STRNE(HUD_LabelText(g_HudDebug.version), "") << "kept through the pre-game";
+  g_Game->playState = PS_PRE_PITCH;
+  HudSet_UpdateAll();
+  EXPECT_STREQ(HUD_LabelText(g_HudDebug.version), "");
+  for (int i = 0; i < 27; ++i) HudSet_UpdateAll();  // 29 steps with the two above
+  EXPECT_STREQ(HUD_LabelText(g_HudDebug.logicRate), "");
+  HudSet_UpdateAll();  // the 30th step writes a rate
+  EXPECT_STRNE(HUD_LabelText(g_HudDebug.logicRate), "");
+  g_Tuning[0].debugText = g_Tuning[1].debugText = 0;
 }
 
 }  // namespace
