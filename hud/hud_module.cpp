@@ -66,6 +66,7 @@ void CreateDerby() {
   HudWind_Create();
   HudCall_Create();
   HudBatterCard_Create();
+  HudDistance_Create();
   HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(HUDG_DERBY_BOARD));
   HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(HUDG_WIND));
 }
@@ -224,6 +225,15 @@ void HudSet_DestroyAll() {
   HudDebug_Destroy();
   s_created = 0;
   Forget();
+}
+
+void HudSet_StatsChoiceChanged() {
+  if (!s_created) return;
+  HudBatterCard_Fill();
+  HudBatterBox_Fill();
+  HudPitcherCard_Fill();
+  HudRunners_Fill();
+  if (g_HudCaption.shown) HudCaption_Fill();
 }
 
 EngineHandle HudSet_ReplaySprite() { return s_replay; }

@@ -190,9 +190,10 @@ TEST_F(HudPlayers, TheBatterCardAddsTodayToTheSeasonAndListsTheDay) {
   EXPECT_STREQ(HUD_LabelText(c.hr), "7");
   EXPECT_STREQ(HUD_LabelText(c.rbi), "22");
   EXPECT_STREQ(HUD_LabelText(c.sb), "3");
-  // Last season: that year alone, without the game.
-  g_HudStats.period = HUD_PERIOD_LAST_SEASON;
-  HudSet_UpdateAll();
+  // Last season: that year alone, without the game (season -> last season).
+  HudStats_NextPeriod();
+  ASSERT_EQ(g_HudStats.period, HUD_PERIOD_LAST_SEASON);
+  HudSet_StatsChoiceChanged();
   EXPECT_STREQ(HUD_LabelText(c.avg), " .250");
   EXPECT_STREQ(HUD_LabelText(c.hr), "30");
   // The small box shows the same period.
@@ -367,6 +368,13 @@ TEST_F(HudPlayers, TheDistanceBoxHasTheHomeRunNumberOnlyInLeaguePlay) {
   Hud_ModuleOps()->ShowHomeRunDistance();
   EXPECT_STREQ(HUD_LabelText(d.lines[1]), "Home Run #14");
   EXPECT_EQ(d.height, 80);
+  // The derby has the box too, without the season's count.
+  g_Game->gameType = 1;
+  HudSet_CreateAll();
+  Hud_ModuleOps()->ShowHomeRunDistance();
+  EXPECT_STREQ(HUD_LabelText(d.lines[1]), "");
+  EXPECT_STREQ(HUD_LabelText(d.lines[2]), "424 Feet");
+  EXPECT_EQ(d.height, 60);
 }
 
 TEST_F(HudPlayers, TheCardsAreDrawnWhereTheyArePlaced) {
