@@ -287,6 +287,10 @@ TEST_F(HudPlayers, ThePitcherPanelLightsThePitchesHeThrows) {
   EXPECT_NEAR(TextColour(b.pitches[4])[0], 0.3f, 1e-4);
   EXPECT_NEAR(TextColour(b.pitches[1])[0], 0.9f, 1e-4);
   EXPECT_STREQ(HUD_LabelText(b.pitches[4]), "Knuckle");
+  Clock_AdvanceMs(2000);
+  HUD_FadeUpdate();
+  Render();
+  Keep("hud_bullpen.bmp");
 }
 
 TEST_F(HudPlayers, EnergyUsedGrowsWithTheLoadUpToItsShareThenFatigueAddsTheRest) {
@@ -325,6 +329,10 @@ TEST_F(HudPlayers, TheRunnersBoxNamesTheRunnersAndTheirSteals) {
   EXPECT_STREQ(HUD_LabelText(b.cells[1][3]), "12");
   EXPECT_STREQ(HUD_LabelText(b.cells[1][4]), "2");
   EXPECT_EQ(std::strncmp(HUD_LabelText(b.cells[1][2]), "    ", 4), 0);
+  Clock_AdvanceMs(2000);
+  HUD_FadeUpdate();
+  Render();
+  Keep("hud_runners.bmp");
   Hud_ModuleOps()->RunnersBoxHide();
   EXPECT_EQ(b.wanted, 0);
 }
