@@ -1,29 +1,83 @@
 #include "hud/hud_cards.h"
 
-#include "core/ball.h"
-#include "core/flow.h"
 #include "core/game_state.h"
-#include "core/pitch_bat.h"
-#include "engine/scene_objects.h"
 #include "hud/hud_colours.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_format.h"
 #include "hud/hud_groups.h"
 #include "hud/hud_label.h"
 #include "hud/hud_logos.h"
+#include "hud/hud_stats.h"
 
 HudBatterCard g_HudBatterCard;
-HudPitcherBox g_HudPitcherBox;
+HudBatterBox g_HudBatterBox;
 
 namespace {
 
-// Pitch speed stays blank this many fills after the pitch ends, then shows
-// until the display count runs out.
-enum { SPEED_DELAY = 20, SPEED_DISPLAY = 160 };
-
 const char* const kPositions[11] = {"", "P ", "C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 
-HudLabel* Label(int group, int size, float x, float y, const float colour[3]) {
+float CardX() { return static_cast<float>(Hud_Width() / 2 - 186); }
+float CardY() { return static_cast<float>(Hud_Height() - 78); }
+
+// A yellow title and its grey value on one row of the card.
+void TitleAndValue(int group, int size, float y, float titleX, float valueX, HudLabel** title, HudLabel** value) {
+  if ((*title = Hud_Label(group, size, titleX, y, HUD_YELLOW)) == nullptr) return;
+  *value = Hud_Label(group, size, valueX, y, HUD_GREY);
+}
+
+HudBattingDay DayOf(const BattingTotals& t) {
+  HudBattingDay d{};
+  d.atBats = HudStats_Count(t.v[BAT_AB]);
+  d.hits = HudStats_Count(t.v[BAT_H]);
+  d.doubles = HudStats_Count(t.v[BAT_2B]);
+  d.triples = HudStats_Count(t.v[BAT_3B]);
+  d.homeRuns = HudStats_Count(t.v[BAT_HR]);
+  d.rbi = HudStats_Count(t.v[BAT_RBI]);
+  d.walks = HudStats_Count(t.v[BAT_BB]);
+  d.strikeouts = HudStats_Count(t.v[BAT_K]);
+  d.runs = HudStats_Count(t.v[BAT_R]);
+  d.stolenBases = HudStats_Count(t.v[BAT_SB]);
+  return d;
+}
+
+void WriteAverage(HudLabel* label, const BattingTotals& t) {
+  if (label != nullptr)
+    Hud_FormatAverage(label->text, static_cast<size_t>(label->size), HudStats_Count(t.v[BAT_H]),
+                      HudStats_Count(t.v[BAT_AB]));
+}
+
+void Refresh(HudLabel* const* labels, int n) {
+  for (int i = 0; i < n; ++i) HUD_LabelRefresh(labels[i]);
+}
+
+}  // namespace
+
+const TeamGame* Hud_BattingTeam() {
+  const GameState* g = g_Game;
+  if (g == nullptr) return nullptr;
+  return g->battingTeam != nullptr ? g->battingTeam : &g->teams[g->battingSide == 0 ? 0 : 1];
+}
+
+const LineupEntry* Hud_CurrentBatter() {
+  const TeamGame* t = Hud_BattingTeam();
+  if (t == nullptr) return nullptr;
+  const int slot = t->battingSlot >= 0 && t->battingSlot < 9 ? t->battingSlot : 0;
+  return t->lineup[slot].player != nullptr ? &t->lineup[slot] : nullptr;
+}
+
+const PlayerRecord* Hud_CurrentPitcher() {
+  const GameState* g = g_Game;
+  if (g == nullptr) return nullptr;
+  const TeamGame* t = g->fieldingTeam != nullptr ? g->fieldingTeam : &g->teams[g->battingSide == 0 ? 1 : 0];
+  return t->currentPitcher;
+}
+
+int Hud_IsHomeLogo(const PlayerRecord* p) {
+  const GameState* g = g_Game;
+  return g->gameType == 1 ? p->teamIndex > 13 : p->teamIndex == g->teams[0].teamIndex;
+}
+
+HudLabel* Hud_Label(int group, int size, float x, float y, const float colour[3]) {
   HudLabel* label = nullptr;
   if (HUD_LabelCreate(Hud_Groups()->inGameFont, Hud_Group(group), size, x, y, colour[0], colour[1], colour[2],
                       &label) != 0)
@@ -31,75 +85,124 @@ HudLabel* Label(int group, int size, float x, float y, const float colour[3]) {
   return label;
 }
 
-const LineupEntry* CurrentBatter(const GameState* g) {
-  const TeamGame* t = g->battingTeam != nullptr ? g->battingTeam : &g->teams[g->battingSide == 0 ? 0 : 1];
-  const int slot = t->battingSlot >= 0 && t->battingSlot < 9 ? t->battingSlot : 0;
-  return t->lineup[slot].player != nullptr ? &t->lineup[slot] : nullptr;
-}
-
-const PlayerRecord* CurrentPitcher(const GameState* g) {
-  const TeamGame* t = g->fieldingTeam != nullptr ? g->fieldingTeam : &g->teams[g->battingSide == 0 ? 1 : 0];
-  return t->currentPitcher;
-}
-
-}  // namespace
-
 void HudCards_Forget() {
   g_HudBatterCard = HudBatterCard{};
   g_HudBatterCard.logo = ENGINE_HANDLE_NONE;
   for (EngineHandle& b : g_HudBatterCard.bars) b = ENGINE_HANDLE_NONE;
   g_HudBatterCard.logoTeam = -1;
-  g_HudPitcherBox = HudPitcherBox{};
-  for (EngineHandle& b : g_HudPitcherBox.bars) b = ENGINE_HANDLE_NONE;
+  g_HudBatterBox = HudBatterBox{};
+  for (EngineHandle& b : g_HudBatterBox.bars) b = ENGINE_HANDLE_NONE;
 }
+
+namespace {
+
+void CreateBatterBox() {
+  HudBatterBox* s = &g_HudBatterBox;
+  const int G = HUDG_BATTER_BOX;
+  const float sx = static_cast<float>(Hud_Width() - 136), sy = static_cast<float>(Hud_Height() - 52);
+  HudArt_Clone(g_HudShared.barLeft, Hud_Group(G), sx, sy, &s->bars[0]);
+  HudArt_Clone(g_HudShared.barRight, Hud_Group(G), sx + 64, sy, &s->bars[1]);
+  for (EngineHandle h : s->bars) HudArt_Tint(h, 0.5f, 0.5f, 0.5f, 0.8f);
+  if ((s->name = Hud_Label(G, 64, sx + 4, sy + 6, HUD_GREY)) == nullptr) return;
+  TitleAndValue(G, 16, sy + 26, sx + 4, sx + 34, &s->avgTitle, &s->avg);
+  if (s->avg == nullptr) return;
+  TitleAndValue(G, 16, sy + 26, sx + 78, sx + 100, &s->hrTitle, &s->hr);
+}
+
+}  // namespace
 
 void HudBatterCard_Create() {
   HudBatterCard* c = &g_HudBatterCard;
-  const float bx = static_cast<float>(Hud_Width() / 2 - 186), by = static_cast<float>(Hud_Height() - 78);
-  const EngineHandle group = Hud_Group(HUDG_BATTER_CARD);
-  for (int i = 0; i < 4; ++i) HudArt_Clone(g_HudShared.barMiddle, group, bx + 48 + 64.0f * i, by, &c->bars[i]);
-  HudArt_Clone(g_HudShared.barRight, group, bx + 304, by, &c->bars[4]);
-  if ((c->name = Label(HUDG_BATTER_CARD, 96, bx + 50, by + 6, HUD_GREY)) == nullptr) return;
-  if ((c->batsTitle = Label(HUDG_BATTER_CARD, 16, bx + 308, by + 6, HUD_YELLOW)) == nullptr) return;
-  c->bats = Label(HUDG_BATTER_CARD, 16, bx + 350, by + 6, HUD_GREY);
+  const float bx = CardX(), by = CardY();
+  const int G = HUDG_BATTER_CARD;
+  for (int i = 0; i < 4; ++i) HudArt_Clone(g_HudShared.barMiddle, Hud_Group(G), bx + 48 + 64.0f * i, by, &c->bars[i]);
+  HudArt_Clone(g_HudShared.barRight, Hud_Group(G), bx + 304, by, &c->bars[4]);
+  CreateBatterBox();
+  if ((c->name = Hud_Label(G, 96, bx + 50, by + 6, HUD_GREY)) == nullptr) return;
+  if ((c->today = Hud_Label(G, 96, bx + 50, by + 26, HUD_GREY)) == nullptr) return;
+  struct Pair {
+    float titleX, valueX, y;
+    HudLabel **title, **value;
+  } pairs[] = {{bx + 244, bx + 272, by + 6, &c->avgTitle, &c->avg},  {bx + 308, bx + 350, by + 6, &c->batsTitle, &c->bats},
+               {bx + 234, bx + 254, by + 26, &c->hrTitle, &c->hr},   {bx + 274, bx + 298, by + 26, &c->rbiTitle, &c->rbi},
+               {bx + 324, bx + 344, by + 26, &c->sbTitle, &c->sb}};
+  for (const Pair& p : pairs) {
+    TitleAndValue(G, 16, p.y, p.titleX, p.valueX, p.title, p.value);
+    if (*p.value == nullptr) return;
+  }
 }
 
 void HudBatterCard_Destroy() {
   HudBatterCard* c = &g_HudBatterCard;
   HudArt_Free(&c->logo);
   for (EngineHandle& b : c->bars) HudArt_Free(&b);
-  HUD_LabelFree(&c->name);
-  HUD_LabelFree(&c->batsTitle);
-  HUD_LabelFree(&c->bats);
+  HudLabel** labels[] = {&c->name, &c->today, &c->avgTitle, &c->avg, &c->batsTitle, &c->bats,
+                         &c->hrTitle, &c->hr, &c->rbiTitle, &c->rbi, &c->sbTitle, &c->sb};
+  for (HudLabel** l : labels) HUD_LabelFree(l);
+  HudBatterBox* s = &g_HudBatterBox;
+  for (EngineHandle& b : s->bars) HudArt_Free(&b);
+  HudLabel** box[] = {&s->name, &s->avgTitle, &s->avg, &s->hrTitle, &s->hr};
+  for (HudLabel** l : box) HUD_LabelFree(l);
 }
+
+namespace {
+
+void FillLogo(HudBatterCard* c, const PlayerRecord* p) {
+  if (p->teamIndex == c->logoTeam) return;
+  HudArt_Free(&c->logo);
+  HudArt_Clone(Hud_IsHomeLogo(p) ? g_HudShared.homeLarge : g_HudShared.visitorsLarge, Hud_Group(HUDG_BATTER_CARD),
+               CardX() + 4, CardY(), &c->logo);
+  c->logoTeam = p->teamIndex;
+}
+
+void FillNameAndToday(HudBatterCard* c, const LineupEntry* e) {
+  const GameState* g = g_Game;
+  const PlayerRecord* p = e->player;
+  if (g->gameType == 1) {
+    const int shown = p->position >= 1 && p->position <= 10 ? p->position : 0;
+    HUD_LabelPrint(c->name, "%.1d %.16s %.16s - %2s", Hud_BattingTeam()->battingSlot + 1, p->firstName, p->lastName,
+                   kPositions[shown]);
+    // The contestant line keeps two trailing blanks off, as the day line's cut does.
+    HUD_LabelPrint(c->today, "    PLAYER %d", g_Derby.currentContestant + 1);
+    return;
+  }
+  const int position = e->position >= 1 && e->position <= 10 ? e->position : 0;
+  const char* shown = position == 1 && p->position != 1 ? "PH" : kPositions[position];
+  HUD_LabelPrint(c->name, "%.1d %.16s %.16s - %2s", Hud_BattingTeam()->battingSlot + 1, p->firstName, p->lastName,
+                 shown);
+  BattingTotals today;
+  HudStats_BattingToday(&today, p);
+  const HudBattingDay day = DayOf(today);
+  if (c->today != nullptr) Hud_FormatBattingDay(c->today->text, static_cast<size_t>(c->today->size), &day);
+}
+
+}  // namespace
 
 void HudBatterCard_Fill() {
   HudBatterCard* c = &g_HudBatterCard;
-  const GameState* g = g_Game;
-  if (!c->wanted || g == nullptr) return;
-  const LineupEntry* e = CurrentBatter(g);
+  if (!c->wanted || g_Game == nullptr) return;
+  const LineupEntry* e = Hud_CurrentBatter();
   if (e == nullptr) return;
   const PlayerRecord* p = e->player;
-  if (p->teamIndex != c->logoTeam) {
-    HudArt_Free(&c->logo);
-    const int home = g->gameType == 1 ? p->teamIndex > 13 : p->teamIndex == g->teams[0].teamIndex;
-    HudArt_Clone(home ? g_HudShared.homeLarge : g_HudShared.visitorsLarge, Hud_Group(HUDG_BATTER_CARD),
-                 static_cast<float>(Hud_Width() / 2 - 186 + 4), static_cast<float>(Hud_Height() - 78), &c->logo);
-    c->logoTeam = p->teamIndex;
-  }
-  const TeamGame* t = g->battingTeam != nullptr ? g->battingTeam : &g->teams[g->battingSide == 0 ? 0 : 1];
-  const int order = t->battingSlot + 1;
-  int position = e->position >= 1 && e->position <= 10 ? e->position : 0;
-  const char* shown = kPositions[position];
-  if (position == 1 && p->position != 1) shown = "PH";
-  HUD_LabelPrint(c->name, "%.1d %.16s %.16s - %2s", order, p->firstName, p->lastName, shown);
+  FillLogo(c, p);
+  FillNameAndToday(c, e);
+  BattingTotals period;
+  HudStats_Batting(&period, p, Hud_CurrentPitcher());
+  HUD_LabelSetText(c->avgTitle, "AVG");
+  WriteAverage(c->avg, period);
   HUD_LabelSetText(c->batsTitle, "BATS");
   HUD_LabelPrint(c->bats, "%c", p->bats == 0 ? 'L' : p->bats == 1 ? 'R' : 'S');
+  HUD_LabelSetText(c->hrTitle, "HR");
+  HUD_LabelPrint(c->hr, "%d", HudStats_Count(period.v[BAT_HR]));
+  HUD_LabelSetText(c->rbiTitle, "RBI");
+  HUD_LabelPrint(c->rbi, "%d", HudStats_Count(period.v[BAT_RBI]));
+  HUD_LabelSetText(c->sbTitle, "SB");
+  HUD_LabelPrint(c->sb, "%d", HudStats_Count(period.v[BAT_SB]));
   HudArt_Show(c->logo, 1);
   for (EngineHandle b : c->bars) HudArt_Show(b, 1);
-  HUD_LabelRefresh(c->name);
-  HUD_LabelRefresh(c->batsTitle);
-  HUD_LabelRefresh(c->bats);
+  HudLabel* const labels[] = {c->name, c->today, c->avgTitle, c->avg, c->batsTitle, c->bats,
+                              c->hrTitle, c->hr, c->rbiTitle, c->rbi, c->sbTitle, c->sb};
+  Refresh(labels, 12);
 }
 
 void HudBatterCard_Show(int effect) {
@@ -117,71 +220,30 @@ void HudBatterCard_Hide(int effect) {
   c->wanted = 0;
 }
 
-void HudPitcherBox_Create() {
-  HudPitcherBox* b = &g_HudPitcherBox;
-  const float H = static_cast<float>(Hud_Height());
-  const EngineHandle group = Hud_Group(HUDG_PITCHER_BOX);
-  HudArt_Clone(g_HudShared.barLeft, group, 4, H - 52, &b->bars[0]);
-  HudArt_Clone(g_HudShared.barRight, group, 68, H - 52, &b->bars[1]);
-  for (EngineHandle h : b->bars) HudArt_Tint(h, 0.5f, 0.5f, 0.5f, 0.8f);
-  if ((b->name = Label(HUDG_PITCHER_BOX, 32, 8, H - 46, HUD_GREY)) == nullptr) return;
-  if ((b->pitchesTitle = Label(HUDG_PITCHER_BOX, 16, 8, H - 26, HUD_YELLOW)) == nullptr) return;
-  if ((b->pitches = Label(HUDG_PITCHER_BOX, 16, 72, H - 26, HUD_GREY)) == nullptr) return;
-  const float speed[3] = {0.8f, 0.8f, 0.2f};
-  b->speed = Label(HUDG_PITCHER_BOX, 16, 36, H - 26, speed);
+void HudBatterBox_Fill() {
+  HudBatterBox* s = &g_HudBatterBox;
+  if (!s->wanted || g_Game == nullptr) return;
+  const LineupEntry* e = Hud_CurrentBatter();
+  if (e == nullptr) return;
+  BattingTotals period;
+  HudStats_Batting(&period, e->player, Hud_CurrentPitcher());
+  HUD_LabelPrint(s->name, "%.1d %.16s", Hud_BattingTeam()->battingSlot + 1, e->player->lastName);
+  HUD_LabelSetText(s->avgTitle, "AVG");
+  WriteAverage(s->avg, period);
+  HUD_LabelSetText(s->hrTitle, "HR");
+  HUD_LabelPrint(s->hr, "%d", HudStats_Count(period.v[BAT_HR]));
+  HudLabel* const labels[] = {s->name, s->avgTitle, s->avg, s->hrTitle, s->hr};
+  Refresh(labels, 5);
+  for (EngineHandle b : s->bars) HudArt_Show(b, 1);
 }
 
-void HudPitcherBox_Destroy() {
-  HudPitcherBox* b = &g_HudPitcherBox;
-  for (EngineHandle& h : b->bars) HudArt_Free(&h);
-  HudLabel** labels[] = {&b->name, &b->pitchesTitle, &b->pitches, &b->speed};
-  for (HudLabel** l : labels) HUD_LabelFree(l);
+void HudBatterBox_Show() {
+  g_HudBatterBox.wanted = 1;
+  HudBatterBox_Fill();
+  HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 0, Hud_Group(HUDG_BATTER_BOX));
 }
 
-void HudPitcherBox_Fill() {
-  HudPitcherBox* b = &g_HudPitcherBox;
-  const GameState* g = g_Game;
-  if (g == nullptr) return;
-  if (!b->wanted) {
-    b->delay = b->display = 0;
-    return;
-  }
-  const PlayerRecord* p = CurrentPitcher(g);
-  if (p == nullptr) return;
-  const int inAir = g->playState == PS_PITCH && g_Ball.phase == BALL_PITCHED && !g_Ball.battedBall;
-  if (inAir || b->display > 0) {
-    if (inAir && !g_Ball.reachedCatcher) {
-      HUD_LabelClear(b->speed);
-      b->delay = SPEED_DELAY;
-      b->display = SPEED_DISPLAY;
-    } else if (b->delay == 0 && b->speed != nullptr) {
-      Hud_FormatMph(b->speed->text, static_cast<size_t>(b->speed->size), g_PitchSeq.pitchSpeed);
-      HUD_LabelClear(b->pitchesTitle);
-      HUD_LabelClear(b->pitches);
-    }
-    b->delay--;
-    b->display--;
-  } else {
-    HUD_LabelClear(b->speed);
-  }
-  if (HUD_LabelText(b->speed)[0] == 0) {
-    HUD_LabelSetText(b->pitchesTitle, "PITCHES");
-    HUD_LabelPrint(b->pitches, "%d", p->pitchCount);
-  }
-  HUD_LabelPrint(b->name, "%.16s", p->lastName);
-  HudLabel* labels[] = {b->name, b->pitchesTitle, b->pitches, b->speed};
-  for (HudLabel* l : labels) HUD_LabelRefresh(l);
-  for (EngineHandle h : b->bars) HudArt_Show(h, 1);
-}
-
-void HudPitcherBox_Show() {
-  g_HudPitcherBox.wanted = 1;
-  HudPitcherBox_Fill();
-  HudArt_Show(Hud_Group(HUDG_PITCHER_BOX), 1);
-}
-
-void HudPitcherBox_Hide() {
-  HudArt_Show(Hud_Group(HUDG_PITCHER_BOX), 0);
-  g_HudPitcherBox.wanted = 0;
-  g_HudPitcherBox.delay = g_HudPitcherBox.display = 0;
+void HudBatterBox_Hide() {
+  HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(HUDG_BATTER_BOX));
+  g_HudBatterBox.wanted = 0;
 }

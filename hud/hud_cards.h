@@ -1,28 +1,42 @@
-// The player overlays: the batter card (bottom centre: logo, line-up
-// number, name, position and batting side) and the small pitcher box
-// (bottom left: the pitcher's name, pitch count, and the speed of the last
-// pitch shown from shortly after it ends).
+// The batter's overlays: the batter card (bottom centre: logo, line-up
+// number, name and position, the line of the day, and the period's average,
+// home runs, runs batted in and stolen bases with his batting side) and the
+// small batter box (bottom right: number, last name, average, home runs).
 #pragma once
 #include <cstdint>
 
 #include "engine/api/object.h"
 
 struct HudLabel;
+struct LineupEntry;
+struct PlayerRecord;
+struct TeamGame;
 
 struct HudBatterCard {
   EngineHandle logo, bars[5];
-  HudLabel *name, *batsTitle, *bats;
+  HudLabel *name, *today, *avgTitle, *avg, *batsTitle, *bats, *hrTitle, *hr, *rbiTitle, *rbi, *sbTitle, *sb;
   int32_t wanted, shown, logoTeam;
 };
 
-struct HudPitcherBox {
+struct HudBatterBox {
   EngineHandle bars[2];
-  HudLabel *name, *pitchesTitle, *pitches, *speed;
-  int32_t wanted, delay, display;
+  HudLabel *name, *avgTitle, *avg, *hrTitle, *hr;
+  int32_t wanted;
 };
 
 extern HudBatterCard g_HudBatterCard;
-extern HudPitcherBox g_HudPitcherBox;
+extern HudBatterBox g_HudBatterBox;
+
+// The side at bat and its batter at the plate (null without one), and the
+// pitcher of the side in the field.
+const TeamGame* Hud_BattingTeam();
+const LineupEntry* Hud_CurrentBatter();
+const PlayerRecord* Hud_CurrentPitcher();
+// 1 when the player's team is the home side (in the derby: a club outside
+// the American League's ids 0-13).
+int Hud_IsHomeLogo(const PlayerRecord* p);
+// A label in the in-game font under the group, or null when refused.
+HudLabel* Hud_Label(int group, int size, float x, float y, const float colour[3]);
 
 void HudCards_Forget();
 void HudBatterCard_Create();
@@ -31,8 +45,6 @@ void HudBatterCard_Fill();
 void HudBatterCard_Show(int effect);
 void HudBatterCard_Hide(int effect);
 
-void HudPitcherBox_Create();
-void HudPitcherBox_Destroy();
-void HudPitcherBox_Fill();
-void HudPitcherBox_Show();
-void HudPitcherBox_Hide();
+void HudBatterBox_Fill();
+void HudBatterBox_Show();
+void HudBatterBox_Hide();

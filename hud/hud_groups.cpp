@@ -70,6 +70,10 @@ int Hud_UseBallparkGroups() {
   g.inGameFont = t.inGameFont;
   g.umpireFont = t.umpireFont;
   s_groups = g;
+  // The overlays lie over the field: the scene's sky and stadium are made
+  // after the HUD groups, so the HUD root moves behind them in the draw.
+  EngineHandle sceneRoot = ENGINE_HANDLE_NONE;
+  if (SCENE_GetRoot(g_Ballpark.scene, &sceneRoot) == 0) OBJ_SetParent(t.root, sceneRoot);
   return 1;
 }
 

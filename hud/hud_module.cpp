@@ -4,15 +4,23 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "engine/ballpark_scene.h"
+#include "engine/render_system.h"
 #include "hud/api/hud.h"
+#include "hud/api/pause.h"
+#include "hud/hud_bullpen.h"
 #include "hud/hud_cards.h"
+#include "hud/hud_debug.h"
 #include "hud/hud_derby.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
 #include "hud/hud_label.h"
 #include "hud/hud_logos.h"
 #include "hud/hud_notices.h"
+#include "hud/hud_panels.h"
+#include "hud/hud_pause_art.h"
+#include "hud/hud_pitcher.h"
 #include "hud/hud_scoreboard.h"
+#include "hud/hud_stats.h"
 
 namespace {
 
@@ -26,6 +34,10 @@ void Forget() {
   HudNotices_Forget();
   HudDerby_Forget();
   HudCards_Forget();
+  HudPitcher_Forget();
+  HudPanels_Forget();
+  HudBullpen_Forget();
+  HudDebug_Forget();
   s_replay = ENGINE_HANDLE_NONE;
 }
 
@@ -35,9 +47,15 @@ void CreateGame() {
   HudWind_Create();
   HudCount_Create();
   HudBatterCard_Create();
+  HudPitcherCard_Create();
   HudPitcherBox_Create();
+  HudCaption_Create();
+  HudRunners_Create();
+  HudDueUp_Create();
   HudCall_Create();
+  HudBullpen_Create();
   HudMessage_Create();
+  HudDistance_Create();
   const int hidden[] = {HUDG_LINE_SCORE, HUDG_RADAR,      HUDG_WIND,    HUDG_BATTER_CARD, HUDG_PITCHER_CARD,
                         HUDG_RUNNERS_BOX, HUDG_PLAYER_STATS, HUDG_DUE_UP, HUDG_BULLPEN,     HUDG_MESSAGE_BOX};
   for (int g : hidden) HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(g));
@@ -48,31 +66,29 @@ void CreateDerby() {
   HudWind_Create();
   HudCall_Create();
   HudBatterCard_Create();
+  HudDistance_Create();
   HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(HUDG_DERBY_BOARD));
   HUD_ShowEffect(HUD_EFFECT_AT_ONCE, 1, Hud_Group(HUDG_WIND));
 }
 
-// Groups the flow shows and hides by effect; groups of the other game type
-// exist but hold nothing, so their switches change nothing that is seen.
-void Fade(int group, int hide) { HUD_ShowEffect(HUD_EFFECT_SLOW, hide, Hud_Group(group)); }
-void AtOnce(int group, int hide) { HUD_ShowEffect(HUD_EFFECT_AT_ONCE, hide, Hud_Group(group)); }
+// The switches the flow calls; groups of the other game type exist but hold
+// nothing, so their switches change nothing that is seen.
 
 void BatterCardShow() { HudBatterCard_Show(HUD_EFFECT_SLOW); }
 void BatterCardHide() { HudBatterCard_Hide(HUD_EFFECT_SLOW); }
-void PitcherCardShow() { Fade(HUDG_PITCHER_CARD, 0); }
-void PitcherCardHide() { Fade(HUDG_PITCHER_CARD, 1); }
-void PlayerStatsShow() { Fade(HUDG_PLAYER_STATS, 0); }
-void PlayerStatsHide() { Fade(HUDG_PLAYER_STATS, 1); }
-void RunnersBoxHide() { Fade(HUDG_RUNNERS_BOX, 1); }
-void BatterBoxShow() { AtOnce(HUDG_BATTER_BOX, 0); }
-void BatterBoxHide() { AtOnce(HUDG_BATTER_BOX, 1); }
+void PitcherCardShow() { HudPitcherCard_Show(HUD_EFFECT_SLOW); }
+void PitcherCardHide() { HudPitcherCard_Hide(HUD_EFFECT_SLOW); }
+void PlayerStatsShow() { HudCaption_Show(HUD_EFFECT_SLOW); }
+void PlayerStatsHide() { HudCaption_Hide(HUD_EFFECT_SLOW); }
+void RunnersBoxHide() { HudRunners_Hide(HUD_EFFECT_SLOW); }
+void BatterBoxShow() {
+  if (!s_derby) HudBatterBox_Show();
+}
 void PitcherBoxShow() {
   if (!s_derby) HudPitcherBox_Show();
 }
-void PitcherBoxHide() { HudPitcherBox_Hide(); }
-void DueUpShow(int fade) { HUD_ShowEffect(fade ? HUD_EFFECT_SLOW : HUD_EFFECT_AT_ONCE, 0, Hud_Group(HUDG_DUE_UP)); }
-void DueUpHide() { AtOnce(HUDG_DUE_UP, 1); }
-void DistanceBoxHide() { AtOnce(HUDG_DISTANCE_BOX, 1); }
+void DueUpShow(int fade) { HudDueUp_Show(fade ? HUD_EFFECT_SLOW : HUD_EFFECT_AT_ONCE); }
+void DueUpHide() { HudDueUp_Hide(HUD_EFFECT_AT_ONCE); }
 
 void RadarShow() {
   if (!s_derby) HudRadar_Show();
@@ -94,22 +110,42 @@ void MessageHide(int box) {
 const HudOps kOps = {
     HudSet_CreateAll, HudSet_UpdateAll, HudMarkers_Update, HudMarkers_Clear, HudCall_Show, MessageShow,
     MessageHide, BatterCardShow, BatterCardHide, PitcherCardShow, PitcherCardHide, PlayerStatsShow,
-    PlayerStatsHide, RunnersBoxHide, BatterBoxShow, BatterBoxHide, PitcherBoxShow, PitcherBoxHide, RadarShow,
+    PlayerStatsHide, RunnersBoxHide, BatterBoxShow, HudBatterBox_Hide, PitcherBoxShow, HudPitcherBox_Hide, RadarShow,
     HudRadar_Hide, LineScoreShow, HudLineScore_Hide, HudWind_Show, HudWind_Hide, DueUpShow, DueUpHide, DerbyShow,
-    HudDerby_Hide, DistanceBoxHide, HudPitcherBox_Fill, nullptr,
+    HudDerby_Hide, HudDistance_Hide, HudPitcherBox_Fill, HudDistance_Show,
 };
 
+}  // namespace
+
+namespace {
+void CreateSet();
 }  // namespace
 
 void HudSet_CreateAll() {
   if (s_created) HudSet_DestroyAll();
   Forget();
   HUD_EffectsReset();
-  // In a game on screen the ballpark load has made the groups and markers.
-  if (Hud_UseBallparkGroups()) HudMarkers_SetObjects(g_BallparkActors.markers);
+  // In a game on screen the ballpark load has made the groups and markers,
+  // and the overlay pictures are found in their own folder.
+  int inFolder = 0;
+  if (Hud_UseBallparkGroups()) {
+    // The overlays place themselves by the display mode the game runs in.
+    if (g_CurrentDisplayMode.width > 0 && g_CurrentDisplayMode.height > 0)
+      Hud_SetDisplaySize(g_CurrentDisplayMode.width, g_CurrentDisplayMode.height);
+    HudMarkers_SetObjects(g_BallparkActors.markers);
+    inFolder = BallparkScene_EnterFolder("Art/Overlays");
+  }
+  CreateSet();
+  if (inFolder) BallparkScene_EnterFolder("");
+}
+
+namespace {
+
+void CreateSet() {
   if (Hud_Group(HUDG_ROOT) == ENGINE_HANDLE_NONE || g_Game == nullptr) return;
   s_created = 1;
   s_derby = g_Game->gameType == 1;
+  HudStats_ResetForGame();
   if (s_derby)
     HudShared_Create(HUD_LOGO_NL, HUD_LOGO_AL);
   else
@@ -117,12 +153,18 @@ void HudSet_CreateAll() {
   if (g_Game->gameType == 0) CreateGame();
   if (s_derby) CreateDerby();
   HudArt_Sprite("Replay", Hud_Group(HUDG_ROOT), 0, 20, static_cast<float>(Hud_Height() - 60), &s_replay);
+  HudDebug_Create();
 }
+
+}  // namespace
 
 void HudSet_UpdateAll() {
   const GameState* g = g_Game;
   if (!s_created || g == nullptr) return;
   HUD_TimedHidesEnd(g_Clock.gameTime);
+  // The fades move once per game step, and stand still while a replay plays.
+  if (!g->replayPlaying) HUD_FadeUpdate();
+  HudDebug_CountStep();
   if (g->replayPlaying) {
     if (s_derby) {
       HudDerby_Fill();
@@ -137,6 +179,7 @@ void HudSet_UpdateAll() {
     return;
   }
   if (s_derby) {
+    HudDebug_BlankVersion();
     HudDerby_Fill();
     HudWind_Fill();
     HudCall_Tick();
@@ -145,12 +188,15 @@ void HudSet_UpdateAll() {
     return;
   }
   if (g->playState == PS_SPECIAL && g->specialKind == SK_PRE_GAME) return;
+  HudDebug_BlankVersion();
   HudLineScore_Fill();
   HudRadar_Fill();
   HudCount_Fill();
   HudWind_Fill();
   HudCall_Tick();
+  HudBullpen_Fill();
   HudBatterCard_Fill();
+  HudPitcherCard_Fill();
   HudPitcherBox_Fill();
   HudArt_Show(s_replay, 0);
 }
@@ -167,15 +213,39 @@ void HudSet_DestroyAll() {
     HudRadar_Destroy();
     HudDerby_Destroy();
     HudBatterCard_Destroy();
+    HudPitcherCard_Destroy();
     HudPitcherBox_Destroy();
+    HudCaption_Destroy();
+    HudRunners_Destroy();
+    HudDueUp_Destroy();
+    HudBullpen_Destroy();
+    HudDistance_Destroy();
     HudShared_Destroy();
   }
+  HudDebug_Destroy();
   s_created = 0;
   Forget();
+}
+
+void HudSet_StatsChoiceChanged() {
+  if (!s_created) return;
+  HudBatterCard_Fill();
+  HudBatterBox_Fill();
+  HudPitcherCard_Fill();
+  HudRunners_Fill();
+  if (g_HudCaption.shown) HudCaption_Fill();
 }
 
 EngineHandle HudSet_ReplaySprite() { return s_replay; }
 
 const HudOps* Hud_ModuleOps() { return &kOps; }
 
-void Hud_InstallModule() { HUD_Install(&kOps); }
+// The pause menu's pictures are the overlay set's; the menu's own entries
+// stay the game's stand-ins until the menu installs a table of its own,
+// whose art entry is HudPause_CreateArt.
+const PauseOps kPauseArtOps = {nullptr, nullptr, nullptr, HudPause_CreateArt, nullptr};
+
+void Hud_InstallModule() {
+  HUD_Install(&kOps);
+  Pause_Install(&kPauseArtOps);
+}

@@ -10,6 +10,10 @@ struct HudOps;
 void HudSet_CreateAll();
 void HudSet_UpdateAll();
 void HudSet_DestroyAll();
+// After the period or split of the statistics changed (the hot keys between
+// pitches call HudStats_NextPeriod / HudStats_NextSplit first): the cards,
+// boxes and caption that show statistics are refilled.
+void HudSet_StatsChoiceChanged();
 // The "Replay" sprite (-1 when its picture is missing).
 EngineHandle HudSet_ReplaySprite();
 

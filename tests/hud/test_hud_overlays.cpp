@@ -16,6 +16,7 @@
 #include "core/ball.h"
 #include "core/pitch_bat.h"
 #include "hud/hud_cards.h"
+#include "hud/hud_pitcher.h"
 #include "hud/hud_derby.h"
 #include <cstring>
 #include "hud/hud_label.h"
