@@ -15,14 +15,16 @@ namespace {
 struct MoviePlayer {
   int32_t playing;
   MovieFile* file;
-  uint16_t* picture;  // MOVIE_WIDTH x MOVIE_HEIGHT while playing
+  uint16_t* shown;    // the frame on show, MOVIE_WIDTH x MOVIE_HEIGHT
+  uint16_t* next;     // the frame after it, decoded ahead so the last one is known
   uint32_t dueMs;     // when the next frame is due
 };
 MoviePlayer g_movie = {};
 
 void Close() {
   MovieFile_Close(g_movie.file);
-  std::free(g_movie.picture);
+  std::free(g_movie.shown);
+  std::free(g_movie.next);
   g_movie = {};
 }
 }  // namespace
@@ -36,16 +38,16 @@ int32_t MOVIE_Play(const char* fileName, int32_t) {
     Debug_Print("MOVIE_Play: %s", error);
     return 1;
   }
-  uint16_t* picture = static_cast<uint16_t*>(std::calloc(MOVIE_WIDTH * MOVIE_HEIGHT, sizeof(uint16_t)));
+  const size_t bytes = sizeof(uint16_t) * MOVIE_WIDTH * MOVIE_HEIGHT;
+  g_movie.shown = static_cast<uint16_t*>(std::calloc(1, bytes));
+  g_movie.next = static_cast<uint16_t*>(std::calloc(1, bytes));
+  g_movie.file = file;
   // A movie whose first frame cannot be decoded is no movie.
-  if (picture == nullptr || !MovieFile_NextFrame(file, picture)) {
+  if (g_movie.shown == nullptr || g_movie.next == nullptr || !MovieFile_NextFrame(file, g_movie.next)) {
     Debug_Print("MOVIE_Play: %s: its first frame cannot be decoded", fileName);
-    std::free(picture);
-    MovieFile_Close(file);
+    Close();
     return 1;
   }
-  g_movie.file = file;
-  g_movie.picture = picture;
   g_movie.playing = 1;
   g_movie.dueMs = Clock_GetMs();
   return 0;
@@ -64,14 +66,17 @@ int32_t MOVIE_IsPlaying(int32_t* playing) {
 int32_t MOVIE_Update() {
   if (!g_movie.playing) return 0;
   const uint32_t now = Clock_GetMs();
-  // Not due yet (the clock wraps, so the difference decides).
+  // Not due yet (the clock wraps, so the difference decides): the frame on show again.
   if (static_cast<int32_t>(now - g_movie.dueMs) < 0) {
-    Backend_ShowMoviePicture(g_movie.picture);
+    Backend_ShowMoviePicture(g_movie.shown);
     return 0;
   }
-  Backend_ShowMoviePicture(g_movie.picture);
+  uint16_t* due = g_movie.next;
+  g_movie.next = g_movie.shown;
+  g_movie.shown = due;
+  Backend_ShowMoviePicture(g_movie.shown);
   g_movie.dueMs = now + MovieFile_FrameMs(g_movie.file);
   // The frame just shown was the last one when no other follows it.
-  if (!MovieFile_NextFrame(g_movie.file, g_movie.picture)) Close();
+  if (!MovieFile_NextFrame(g_movie.file, g_movie.next)) Close();
   return 0;
 }
