@@ -23,7 +23,9 @@ void Bind(GfxBackend* library, const char* name, Fn* out) {
 }  // namespace
 
 void GlTest::SetUp() {
-  env_.Set("SDL_VIDEODRIVER", "offscreen");
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  savedDriver_ = driver != nullptr ? driver : "\x01";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ASSERT_EQ(Window_Open("gl test", 640, 480), VIDEO_OK) << Video_ErrorText();
   library_ = GfxDriver_Dl()->Load(VRNL_TEST_GL_LIBRARY);
   ASSERT_NE(library_, nullptr);
@@ -64,6 +66,8 @@ void GlTest::TearDown() {
   MsgBox_SetPresenter(nullptr, nullptr);
   GfxDriver_Dl()->Unload(library_);
   Window_Close();
+  if (savedDriver_ == "\x01") unsetenv("SDL_VIDEODRIVER");
+  else setenv("SDL_VIDEODRIVER", savedDriver_.c_str(), 1);
 }
 
 std::vector<uint32_t> GlTest::Frame() {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "backends/backend_interface.h"
-#include "tests/platform/display_kit.h"
 
 struct GfxBackend;
 
@@ -54,7 +53,7 @@ class GlTest : public testing::Test {
 
   GfxBackend* library_ = nullptr;
   GlExports gl_ = {};
-  ScopedEnv env_;
+  std::string savedDriver_;  // SDL_VIDEODRIVER as it was, "\x01" when unset
   std::vector<std::string> boxes_;  // "caption|text" of each box shown
 };
 
