@@ -1,6 +1,10 @@
 #include "tests/backends/gl_kit.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 #include "platform/gfx_driver.h"
@@ -112,4 +116,18 @@ void SaveFrame(const char* name, const std::vector<uint32_t>& frame) {
     std::fwrite(rgb, 1, 3, f);
   }
   std::fclose(f);
+}
+
+// The leak checker names a leak by the library that made it, which it can
+// only do while that library is loaded: the libraries SDL and Mesa open
+// stay loaded in this test program so tests/lsan.supp can name them. The
+// back-end libraries under test are unloaded as usual, so each load starts
+// them afresh.
+extern "C" int dlclose(void* handle) {
+  static auto real = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
+  link_map* map = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr && map->l_name != nullptr &&
+      std::strstr(map->l_name, "qp_kern_") != nullptr)
+    return real(handle);
+  return 0;
 }
