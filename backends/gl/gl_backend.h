@@ -25,5 +25,8 @@ const GlBackBuffer* Gl_BackBuffer();
 void Gl_UseBackBuffer();
 // The GL texture of a live slot, 0 for -1 or anything else.
 GLuint Gl_TextureOf(TramHandle texture);
+// Forgets which texture is bound (a texture was deleted, so the GL's
+// binding is no longer the one the cache remembers).
+void Gl_ForgetBoundTexture();
 // The text of a result code for the texture memory's message boxes.
 const char* D3D_ErrorText(uint32_t code);

@@ -167,6 +167,10 @@ int Draw(GLenum primitive, const TLVertex* v, int64_t count) {
 }
 }  // namespace
 
+void Gl_ForgetBoundTexture() {
+  if (g_rast.initialised) g_rast.bound = -2;
+}
+
 void Gl_UseBackBuffer() {
   const GlBackBuffer* b = Gl_BackBuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, b->framebuffer);

@@ -38,7 +38,10 @@ uint16_t* Buffer(GlSlot* slot, int32_t frame) {
 void FreeSlot(GlSlot* slot) {
   for (int32_t i = 0; i < slot->frames; ++i) std::free(slot->loadBuffers[i]);
   std::free(slot->loadBuffers);
-  if (slot->texture != 0) glDeleteTextures(1, &slot->texture);
+  if (slot->texture != 0) {
+    glDeleteTextures(1, &slot->texture);
+    Gl_ForgetBoundTexture();
+  }
   std::memset(slot, 0, sizeof *slot);
 }
 

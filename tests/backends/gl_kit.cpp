@@ -51,6 +51,7 @@ void GlTest::SetUp() {
   Bind(library_, "_RAST_DisableAlpha@0", &gl_.DisableAlpha);
   Bind(library_, "_RAST_SetCullCCW@0", &gl_.SetCullCCW);
   Bind(library_, "_RAST_SetCullCW@0", &gl_.SetCullCW);
+  Bind(library_, "_RAST_DrawLine@8", &gl_.DrawLine);
   Bind(library_, "_RAST_DrawTriangles@12", &gl_.DrawTriangles);
   Bind(library_, "_RAST_DrawQuad@12", &gl_.DrawQuad);
   Bind(library_, "_RAST_DrawPolygon@12", &gl_.DrawPolygon);

@@ -223,6 +223,39 @@ TEST_F(GlRaster, AFrameBlittedIntoTheBackBufferIsShownClipped) {
   EXPECT_EQ(frame[450 * 640 + 620], 0u);
 }
 
+TEST_F(GlRaster, ATextureDestroyedAndMadeAgainInOneSceneIsDrawnFromTheNewOne) {
+  const uint32_t red[1] = {0xFF0000}, green[1] = {0x00FF00};
+  TestImage first = MakeImage(8, [](int, int) { return 0; }, red, 1, -1);
+  TestImage second = MakeImage(8, [](int, int) { return 0; }, green, 1, -1);
+  gl_.BeginScene();
+  const TramHandle a = Load(gl_, first.image);
+  TLVertex q[4] = {V(0, 0, 0.5f, 0xFFFFFFFF, 0, 0), V(100, 0, 0.5f, 0xFFFFFFFF, 1, 0), V(100, 100, 0.5f, 0xFFFFFFFF, 1, 1),
+                   V(0, 100, 0.5f, 0xFFFFFFFF, 0, 1)};
+  gl_.DrawPolygon(q, a, 4);
+  gl_.TramDestroy(a);
+  const TramHandle b = Load(gl_, second.image);
+  ASSERT_EQ(b, a) << "the freed slot comes back";
+  TLVertex r[4] = {V(200, 0, 0.5f, 0xFFFFFFFF, 0, 0), V(300, 0, 0.5f, 0xFFFFFFFF, 1, 0),
+                   V(300, 100, 0.5f, 0xFFFFFFFF, 1, 1), V(200, 100, 0.5f, 0xFFFFFFFF, 0, 1)};
+  gl_.DrawPolygon(r, b, 4);
+  gl_.EndScene();
+  const std::vector<uint32_t> frame = Frame();
+  EXPECT_TRUE(Near(frame[50 * 640 + 50], 0xFF0000, 8)) << std::hex << frame[50 * 640 + 50];
+  EXPECT_TRUE(Near(frame[50 * 640 + 250], 0x00FF00, 8)) << std::hex << frame[50 * 640 + 250];
+}
+
+TEST_F(GlRaster, ALineTakesItsColourIntoBothVertices) {
+  gl_.BeginScene();
+  TLVertex line[2] = {V(10.5f, 200.5f, 0.5f, 0), V(600.5f, 200.5f, 0.5f, 0)};
+  EXPECT_EQ(gl_.DrawLine(line, 0xFFFFFF00), 0);
+  gl_.EndScene();
+  EXPECT_EQ(line[0].colour, 0xFFFFFF00u);
+  EXPECT_EQ(line[1].colour, 0xFFFFFF00u);
+  const std::vector<uint32_t> frame = Frame();
+  EXPECT_EQ(frame[200 * 640 + 300], 0xFFFF00u);
+  EXPECT_EQ(frame[202 * 640 + 300], 0u);
+}
+
 using GlTextures = GlTest;
 
 TEST_F(GlTextures, TheDeviceDescribesItselfAsTheHardwareKind) {
