@@ -1,9 +1,13 @@
 #include "platform/presenter.h"
 
+#include <vector>
+
 #include "platform/video.h"
 #include "platform/video_sdl.h"
+#include "platform/presenter_gl.h"
 
 namespace {
+SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 Picture* g_scratch = nullptr;  // RGB565 frames converted for the texture
@@ -41,7 +45,9 @@ uint32_t Picture_FromRgb565(uint16_t rgb565) {
   return Picture_Rgb(r << 3 | r >> 2, g << 2 | g >> 4, b << 3 | b >> 2);
 }
 
-int Presenter_Open(SDL_Window* window) {
+namespace {
+// The presenter's own drawing: an SDL renderer and its picture texture.
+int OpenRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   g_renderer = SDL_CreateRenderer(window, -1, 0);
   if (g_renderer == nullptr) {
@@ -56,22 +62,68 @@ int Presenter_Open(SDL_Window* window) {
     return 0;
   }
   SDL_SetTextureBlendMode(g_texture, SDL_BLENDMODE_NONE);
+  return 1;
+}
+
+void CloseRenderer() {
+  if (g_texture != nullptr) SDL_DestroyTexture(g_texture);
+  if (g_renderer != nullptr) SDL_DestroyRenderer(g_renderer);
+  g_texture = nullptr;
+  g_renderer = nullptr;
+}
+}  // namespace
+
+int Presenter_Open(SDL_Window* window) {
+  if (!OpenRenderer(window)) return 0;
+  g_window = window;
   g_scratch = new Picture;
   g_shown = 0;
   return 1;
 }
 
 void Presenter_Close() {
-  if (g_texture != nullptr) SDL_DestroyTexture(g_texture);
-  if (g_renderer != nullptr) SDL_DestroyRenderer(g_renderer);
+  PresenterGl_End();
+  CloseRenderer();
   delete g_scratch;
-  g_texture = nullptr;
-  g_renderer = nullptr;
   g_scratch = nullptr;
+  g_window = nullptr;
   g_shown = 0;
 }
 
+int Presenter_BeginGl() {
+  if (g_window == nullptr) return 0;
+  if (PresenterGl_Active()) return 1;
+  // The renderer may hold a GL context of its own on the same window.
+  CloseRenderer();
+  if (PresenterGl_Begin(g_window)) {
+    g_shown = 0;
+    return 1;
+  }
+  OpenRenderer(g_window);
+  return 0;
+}
+
+void Presenter_EndGl() {
+  if (!PresenterGl_Active()) return;
+  PresenterGl_End();
+  OpenRenderer(g_window);
+  g_shown = 0;
+}
+
+int Presenter_InGl() { return PresenterGl_Active(); }
+
+int Presenter_ShowGlTexture(unsigned texture) {
+  if (!PresenterGl_Active() || !PresenterGl_Show(texture)) return 0;
+  g_shown = 1;
+  return 1;
+}
+
 int Presenter_ShowPicture(const Picture* picture) {
+  if (PresenterGl_Active()) {
+    if (picture == nullptr || !PresenterGl_ShowPicture(picture->pixels)) return 0;
+    g_shown = 1;
+    return 1;
+  }
   if (g_renderer == nullptr || picture == nullptr) return 0;
   if (SDL_UpdateTexture(g_texture, nullptr, picture->pixels, PICTURE_WIDTH * 4) != 0) return 0;
   if (!Draw()) return 0;
@@ -96,12 +148,13 @@ int Presenter_ShowRgb565(const uint16_t* pixels, int width, int height, int pitc
     ConvertFrame(pixels, width, height, pitchBytes, g_capture);
     ++g_captured;
   }
-  if (g_renderer == nullptr) return 0;
+  if (g_renderer == nullptr && !PresenterGl_Active()) return 0;
   ConvertFrame(pixels, width, height, pitchBytes, g_scratch);
   return Presenter_ShowPicture(g_scratch);
 }
 
 int Presenter_ReadBack(uint32_t* out, int width, int height) {
+  if (PresenterGl_Active()) return g_shown && out != nullptr && PresenterGl_ReadBack(out, width, height);
   if (g_renderer == nullptr || !g_shown || out == nullptr) return 0;
   int w, h;
   if (SDL_GetRendererOutputSize(g_renderer, &w, &h) != 0 || w != width || h != height) return 0;

@@ -1,6 +1,7 @@
 // The presenter puts pictures in the window: the front end's 640x480 picture
-// (the window's surface of old) whenever graphics are inactive, and the
-// finished frames of the software graphics back-end. It starts and ends
+// (the window's surface of old) whenever graphics are inactive, the
+// finished frames of the software graphics back-end, and those the OpenGL
+// back-end drew in the presenter's GL context. It starts and ends
 // with the window (platform/window.h); while the window is closed every
 // call answers 0 and does nothing.
 //
@@ -57,3 +58,20 @@ int Presenter_CapturedCount();
 // read from there. 1, or 0 with no window, no picture shown yet, or the
 // wrong size.
 int Presenter_ReadBack(uint32_t* out, int width, int height);
+
+// The OpenGL context of a graphics back-end. Presenter_BeginGl gives the
+// window an OpenGL 3.3 core context, current on the calling thread, in
+// place of the presenter's own drawing; from then on the presenter draws
+// the front end's picture in it as a quad, and the back-end's frames with
+// Presenter_ShowGlTexture. 1, or 0 with no window or no GL (the presenter
+// stays as it was). Beginning twice answers 1 and changes nothing.
+// Presenter_EndGl deletes the context (the back-end deletes its own GL
+// objects first) and the presenter draws on its own again; the window
+// stays. The GL state a back-end set is not kept across a Show.
+int Presenter_BeginGl();
+void Presenter_EndGl();
+// 1 while a back-end's GL context is in use.
+int Presenter_InGl();
+// Shows a GL texture holding a frame with its top row first (texture row
+// 0) through the window's transform, and swaps: 1, or 0 outside GL.
+int Presenter_ShowGlTexture(unsigned texture);

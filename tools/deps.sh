@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core
   xvfb x11-apps xauth imagemagick
+  libgl-dev libegl-dev libgl1-mesa-dri
+  libavformat-dev libavcodec-dev libswscale-dev
 )
 
 missing=()

@@ -38,3 +38,9 @@ void DisplayModes_Filter(DisplayModeRecord* modes, int32_t* count, int32_t* pick
 
 // Sorts a mode table in ascending order of width, height, depth, refresh.
 void DisplayModes_Sort(DisplayModeRecord* modes, int32_t count);
+
+// Defined by each back-end for the display exports
+// (backends/common/display_exports.cpp): its device list, null while the
+// device is not initialised, and the device in use.
+DisplayList* Backend_DisplayList();
+int32_t Backend_CurrentDevice();

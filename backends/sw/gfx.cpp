@@ -9,6 +9,8 @@
 
 #include "backends/backend_exports.h"
 #include "backends/common/display_modes.h"
+#include "backends/common/movie_file.h"
+#include "backends/common/movie_player.h"
 #include "backends/sw/sw_buffers.h"
 #include "platform/msgbox.h"
 #include "platform/presenter.h"
@@ -83,6 +85,20 @@ SwBuffers* Sw_Buffers() { return &g_buffers; }
 
 DisplayList* Sw_Displays() { return &g_gfx.displays; }
 
+DisplayList* Backend_DisplayList() { return g_gfx.initialised ? &g_gfx.displays : nullptr; }
+int32_t Backend_CurrentDevice() { return g_gfx.current; }
+
+int Backend_ModeIsSet() { return g_gfx.modeSet; }
+
+void Backend_ShowMoviePicture(const uint16_t* picture) {
+  if (!g_gfx.modeSet) return;
+  const int32_t w = g_buffers.width < MOVIE_WIDTH ? g_buffers.width : MOVIE_WIDTH;
+  const int32_t h = g_buffers.height < MOVIE_HEIGHT ? g_buffers.height : MOVIE_HEIGHT;
+  for (int32_t y = 0; y < h; ++y)
+    std::memcpy(g_buffers.colour + static_cast<size_t>(y) * g_buffers.pitchPixels, picture + static_cast<size_t>(y) * MOVIE_WIDTH,
+                static_cast<size_t>(w) * 2);
+}
+
 int32_t Sw_TextureFormat() { return TEXFORMAT_RGB565; }
 
 uint16_t Sw_PackColour(uint32_t rgb) {
@@ -117,59 +133,6 @@ int32_t GFX_ChangeDevice(int32_t device) {
   if (g_gfx.displays.deviceCount == 1 || device == g_gfx.current) return 0;
   if (g_gfx.modeSet) ReleaseMode();
   g_gfx.current = device;
-  return 0;
-}
-
-int32_t GFX_GetNumberOfDisplayDevices(int32_t* count) {
-  if (!g_gfx.initialised || count == nullptr) return 1;
-  *count = g_gfx.displays.deviceCount;
-  return 0;
-}
-
-int32_t GFX_GetDisplayDeviceInfo(int32_t device, char* text) {
-  const DisplayDevice* d = Device(device);
-  if (d == nullptr || text == nullptr) return 1;
-  std::snprintf(text, BACKEND_DEVICE_TEXT_CHARS, "%.127s", d->description);
-  return 0;
-}
-
-int32_t GFX_SetPickedDisplayMode(int32_t device, int32_t mode) {
-  DisplayDevice* d = Device(device);
-  if (d == nullptr) return 1;
-  d->picked = mode;
-  return 0;
-}
-
-int32_t GFX_GetPickedDisplayMode(int32_t device, int32_t* mode) {
-  const DisplayDevice* d = Device(device);
-  if (d == nullptr || mode == nullptr) return 1;
-  *mode = d->picked;
-  return 0;
-}
-
-int32_t GFX_GetNumberOfDisplayModes(int32_t device, int32_t* count) {
-  const DisplayDevice* d = Device(device);
-  if (d == nullptr || count == nullptr) return 1;
-  *count = d->modeCount;
-  return 0;
-}
-
-int32_t GFX_GetDisplayModeInfo(int32_t device, int32_t mode, int32_t* width, int32_t* height) {
-  const DisplayDevice* d = Device(device);
-  if (d == nullptr || width == nullptr || height == nullptr || mode < 0 || mode >= BACKEND_MAX_MODES) return 1;
-  if (mode >= d->modeCount && mode != BACKEND_WINDOWED_MODE) return 1;
-  *width = d->modes[mode].width;
-  *height = d->modes[mode].height;
-  return 0;
-}
-
-int32_t GFX_QueryDisplayMode(int32_t* width, int32_t* height, int32_t* bitsPerPixel) {
-  const DisplayDevice* d = Device(g_gfx.current);
-  if (d == nullptr || d->picked < 0 || d->picked >= BACKEND_MAX_MODES) return 0;
-  const DisplayModeRecord& m = d->modes[d->picked];
-  if (width != nullptr) *width = m.width;
-  if (height != nullptr) *height = m.height;
-  if (bitsPerPixel != nullptr) *bitsPerPixel = m.bitsPerPixel;
   return 0;
 }
 

@@ -52,13 +52,21 @@ TEST_F(BackEndChoiceTest, TheBindingOrderIsTheInterfacesAndLeavesMovieUpdateOut)
 }
 
 TEST_F(BackEndChoiceTest, TheSoftwareBackEndIsListedFirst) {
-  Install(VRNL_fake_hw, "qp_kern_d3d.dll");
-  Install(VRNL_fake_sw, "qp_kern_sw.dll");
-  ASSERT_EQ(GFX_FindDlls(), 0);
-  ASSERT_EQ(g_BackEndList.usableCount, 2);
-  EXPECT_STREQ(g_BackEndList.usableFiles[0], "qp_kern_sw.dll");
-  EXPECT_STREQ(g_BackEndList.usableFiles[1], "qp_kern_d3d.dll");
-  EXPECT_EQ(Description(1), "Direct3D Hardware Renderer Version 2.0.0|66");
+  // The stand-ins and the two libraries the build makes.
+  const struct {
+    const char* sw;
+    const char* hw;
+  } sets[] = {{VRNL_fake_sw, VRNL_fake_hw}, {VRNL_BUILT_SW, VRNL_BUILT_GL}};
+  for (const auto& set : sets) {
+    Install(set.hw, "qp_kern_d3d.dll");
+    Install(set.sw, "qp_kern_sw.dll");
+    ASSERT_EQ(GFX_FindDlls(), 0);
+    ASSERT_EQ(g_BackEndList.usableCount, 2);
+    EXPECT_STREQ(g_BackEndList.usableFiles[0], "qp_kern_sw.dll");
+    EXPECT_STREQ(g_BackEndList.usableFiles[1], "qp_kern_d3d.dll");
+    EXPECT_EQ(Description(1), "Direct3D Hardware Renderer Version 2.0.0|66");
+  }
+  EXPECT_EQ(Description(0), "Software Renderer Version 2.0.0|130");
 }
 
 struct ChooserCase {

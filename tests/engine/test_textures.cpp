@@ -2,10 +2,15 @@
 
 #include "datakit/bmp_writer.h"
 #include "datakit/tex_writer.h"
+#include "engine/backend_choice.h"
 #include "engine/dust.h"
+#include "engine/gfx_options.h"
 #include "engine/image.h"
 #include "engine/render_system.h"
 #include "engine/texture_set.h"
+#include "platform/presenter.h"
+#include "platform/video.h"
+#include "platform/window.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -220,6 +225,37 @@ TEST_F(TextureTest, TheDustTexturesComeFromArtMiscOrTheStartSaysWhy) {
   EXPECT_EQ(Display_StopChecked(), 1);
   EXPECT_EQ(g_BackEnd.module, nullptr);
   EXPECT_EQ(g_Textures.slots, nullptr);
+}
+
+TEST_F(TextureTest, SwitchingBackEndsAtRunTimeKeepsTheWindow) {
+  GFX_UnlinkDll();
+  TEXTURE_Exit();
+  dir_.MakeDir("Art/Misc");
+  for (int i = 1; i <= 4; ++i) WriteBitmap("Art/Misc/dust" + std::to_string(i) + ".bmp", 16, 16);
+  Install(VRNL_BUILT_SW, "qp_kern_sw.dll");
+  Install(VRNL_BUILT_GL, "qp_kern_d3d.dll");
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = driver != nullptr ? driver : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ASSERT_EQ(Window_Open("switch", 640, 480), VIDEO_OK) << Video_ErrorText();
+  void* const window = Window_NativeHandle();
+  const int32_t savedChoice = g_GfxOptionWords.words[GFXOPT_BACKEND];
+  // Word 9 picks the back-end: 1 the OpenGL one, 0 the software one.
+  for (int choice : {1, 0, 1}) {
+    g_GfxOptionWords.words[GFXOPT_BACKEND] = choice;
+    ASSERT_EQ(Display_Start(0), 1) << choice;
+    EXPECT_EQ((GFX_GetChosenFlags() & BACKEND_FLAG_HARDWARE) != 0, choice == 1) << choice;
+    EXPECT_EQ(Presenter_InGl(), choice == 1 ? 1 : 0);
+    EXPECT_EQ(GFX_FlipPage(), 0);
+    EXPECT_EQ(Display_StopChecked(), 1);
+    EXPECT_EQ(Window_NativeHandle(), window) << "the same window";
+    EXPECT_EQ(Presenter_InGl(), 0);
+  }
+  EXPECT_TRUE(boxes_.empty());
+  g_GfxOptionWords.words[GFXOPT_BACKEND] = savedChoice;
+  Window_Close();
+  if (driver != nullptr) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

@@ -27,10 +27,14 @@ int App_PumpMessages() {
   ++g_FakeShell.pumps;
   return 0;
 }
-void Attract_Arm() { ++g_FakeShell.attractArm; }
-void Attract_Disarm() {
+int Attract_Arm() {
+  ++g_FakeShell.attractArm;
+  return g_FakeShell.attractArmed;
+}
+int Attract_Disarm() {
   ++g_FakeShell.attractDisarm;
   g_FakeShell.attractArmed = 0;
+  return 0;
 }
 void Attract_StopDemo() {
   ++g_FakeShell.attractStop;
