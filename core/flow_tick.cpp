@@ -76,10 +76,9 @@ void AfterReplayPrologue() {
   Input_Update();
   Input_Update();
   Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
-  if (!(g->playState == PS_PITCH && g->outs == 3)) {
-    Defense_PlaceFielders();
-    Runner_PlaceForBatter();
-  }
+  // The field stands as it stood when the replay began (the replay puts it
+  // back): placing the fielders and runners anew here would end their walk
+  // back early and change the game that follows.
   HUD_RadarShow();
   HUD_ClearMarkers();
 }
