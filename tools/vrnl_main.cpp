@@ -8,7 +8,9 @@
 #include "app/options.h"
 #include "app/shell_front.h"
 #include "engine/camera_director.h"
+#include "engine/replay.h"
 #include "hud/hud_module.h"
+#include "hud/pause_menu.h"
 
 int main(int argc, char** argv) {
   static const ShellFrontOps front = {
@@ -17,7 +19,9 @@ int main(int argc, char** argv) {
   ShellFront_Install(&front);
   Frontend_InstallShell();
   Camera_InstallRig();
+  Replay_InstallModule();
   Hud_InstallModule();
+  Pause_InstallModule();
   std::string commandLine = Options_JoinCommandLine(argc, argv);
   int status = App_InitInstance(commandLine.c_str());
   if (status == APP_START_SECOND_COPY) return APP_EXIT_OK;
