@@ -1,6 +1,5 @@
 #include "hud/pause_art.h"
 
-#include "core/mathlib.h"
 #include "engine/scene_objects.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
@@ -31,9 +30,8 @@ HudLabel* Text(int size, float y) {
 
 void Place(EngineHandle object, int x, int y) {
   if (object == ENGINE_HANDLE_NONE) return;
-  Vec3 p = {static_cast<float>(x), static_cast<float>(y), 0.0f};
-  OBJ_SetPosition(object, &p);
-  OBJ_Show(object, 1);
+  OBJ_SetScreenPos(object, static_cast<float>(x), static_cast<float>(y));
+  HudArt_Show(object, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene_objects.h"
 #include "hud/api/hud.h"
 #include "hud/api/pause.h"
+#include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
 #include "hud/pause_options.h"
 #include "hud/pause_view.h"
@@ -364,6 +365,9 @@ int PauseMenu_Run(int command) {
 }
 
 int PauseMenu_Tick() {
+  // The overlay fades run on the wall clock and are advanced here, once per
+  // game step, so that the menus fade in while the game clock stands.
+  HUD_FadeUpdate();
   const GameState* g = g_Game;
   if (g == nullptr || g->playState != PS_PAUSE) return 0;
   if (g_Pause.viewActive) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "engine/gfx_options.h"
+#include "engine/replay.h"
 #include "hud/api/hud.h"
 #include "hud/api/pause.h"
 #include "hud/pause_menu.h"
@@ -19,6 +21,7 @@
 #include "hud/pause_view.h"
 #include "hud_fixture.h"
 #include "net/api/net.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ class PauseMenuTest : public HudTest {
     g_played.clear();
     PauseMenu_MakeArt();
     g_Game->gamePace = 1;
+    Replay_SetAutoMode(REPLAY_AUTO_FEW);
     for (int& v : g_Game->volumeLevels) v = 5;
   }
   void TearDown() override {
@@ -107,15 +111,18 @@ TEST_F(PauseMenuTest, ReturnToGameResumesWhereThePlayWasAndCallsPlayBallForTwoSe
 }
 
 TEST_F(PauseMenuTest, EscInsideAnyPauseMenuLeavesAtOnceAndBackReturnsToThePauseMenu) {
+  // The leave plays the refusal sample; the graphics menu's own close plays
+  // it too, the audio and quit menus' closes the select sample.
   struct Case {
     int item;
     PauseMenuDesc* menu;
     const char* title;
+    int refusals, selects;
   };
-  const Case cases[] = {{8, &g_AudioMenu, "Audio Options"},
-                        {9, &g_GraphicsMenu, "Graphics Options"},
-                        {10, &g_QuitMenu, "Are You Sure?"},
-                        {0, &g_PauseMenu, "Pause Menu"}};
+  const Case cases[] = {{8, &g_AudioMenu, "Audio Options", 1, 1},
+                        {9, &g_GraphicsMenu, "Graphics Options", 2, 0},
+                        {10, &g_QuitMenu, "Are You Sure?", 1, 1},
+                        {0, &g_PauseMenu, "Pause Menu", 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     EnterPause();
@@ -137,7 +144,8 @@ TEST_F(PauseMenuTest, EscInsideAnyPauseMenuLeavesAtOnceAndBackReturnsToThePauseM
     EXPECT_EQ(Pause_Tick(), 0);
     EXPECT_TRUE(Left());
     EXPECT_EQ(g_Game->nextPlayState, PS_MENUS);
-    EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), 1);
+    EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), c.refusals);
+    EXPECT_EQ(Count(0, PAUSE_SND_SELECT), c.selects);
     EXPECT_EQ(ClickRegion_Top(), nullptr) << "every region list of the pause is popped";
   }
 }
@@ -284,7 +292,7 @@ TEST_F(PauseMenuTest, AutoReplaysAndGamePaceStepAndWrapFromTheMenuAndTheMouse) {
   PauseMenu_Click(6, CLICK_RIGHT);
   PauseMenu_Click(6, CLICK_LEFT);
   PauseMenu_Click(6, CLICK_LEFT);
-  EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[6]), "Auto Replays: Many");
+  EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[6]), "Auto Replays: HRs Only");
   // A network slave neither steps the pace nor plays a sound.
   g_Game->networkGame = 1;
   g_played.clear();
@@ -320,8 +328,10 @@ TEST_F(PauseMenuTest, ANetworkLeaveGoesThroughTheHandshake) {
 TEST_F(PauseMenuTest, TheMenuIsDrawnInOneColumnWithTheCursorItemHighlighted) {
   EnterPause();
   CursorTo(2);
+  Clock_AdvanceMs(600);  // past the half-second fade-in
+  Pause_Tick();
   Render();
-  WriteFrame("pause_menu.bmp");
+  if (const char* out = std::getenv("HUD_FRAME_DIR")) WriteFrame(std::string(out) + "/pause_menu.bmp");
   const int x = Hud_Width() / 2 - 92, title = Hud_Height() / 2 - 123;
   // The stand-in title panel is navy; the highlighted item is white, the
   // others grey, the disabled alignment item darker.
