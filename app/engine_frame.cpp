@@ -29,9 +29,15 @@
 #include "engine/ballpark_frame.h"
 #include "engine/ballpark_scene.h"
 #include "engine/camera_director.h"
+#include "engine/replay.h"
 #include "engine/scene_frame.h"
 #include "engine/scene_objects.h"
 #include "hud/hud_module.h"
+#include "hud/pause_menu.h"
+#include "hud/api/atbat.h"
+#include "hud/api/pause.h"
+#include "engine/api/object.h"
+#include "engine/api/replay.h"
 #include "engine/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
@@ -132,8 +138,21 @@ void StadiumViewState() {
 void InstallPresentation() {
   Scene_InstallObjectOps();
   Camera_InstallRig();
+  Replay_InstallModule();
   Hud_InstallModule();
+  Pause_InstallModule();
   AtBatController_Install();
+}
+
+// Back to the game's stand-ins once the engine is down, so nothing reaches
+// a module whose scene is gone.
+void UninstallPresentation() {
+  Object_Install(nullptr);
+  Camera_Install(nullptr);
+  Replay_Install(nullptr);
+  HUD_Install(nullptr);
+  Pause_Install(nullptr);
+  AtBat_Install(nullptr);
 }
 }  // namespace
 
@@ -282,6 +301,7 @@ void Engine_ShutDown() {
   }
   Input_Shutdown();
   Input_Reset();
+  UninstallPresentation();
   StatsDB_FreeAll();
   Game_FreeRecord();
 }

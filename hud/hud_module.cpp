@@ -17,7 +17,6 @@
 #include "hud/hud_logos.h"
 #include "hud/hud_notices.h"
 #include "hud/hud_panels.h"
-#include "hud/hud_pause_art.h"
 #include "hud/hud_pitcher.h"
 #include "hud/hud_scoreboard.h"
 #include "hud/hud_stats.h"
@@ -240,12 +239,4 @@ EngineHandle HudSet_ReplaySprite() { return s_replay; }
 
 const HudOps* Hud_ModuleOps() { return &kOps; }
 
-// The pause menu's pictures are the overlay set's; the menu's own entries
-// stay the game's stand-ins until the menu installs a table of its own,
-// whose art entry is HudPause_CreateArt.
-const PauseOps kPauseArtOps = {nullptr, nullptr, nullptr, HudPause_CreateArt, nullptr};
-
-void Hud_InstallModule() {
-  HUD_Install(&kOps);
-  Pause_Install(&kPauseArtOps);
-}
+void Hud_InstallModule() { HUD_Install(&kOps); }

@@ -32,6 +32,7 @@
 // In-game action kinds and their first argument.
 enum {
   NET_ACTION_LINEUP = 5,   // a = line-up field, b = value
+  NET_ACTION_PACE = 6,     // a = the new game pace
   NET_ACTION_PAUSE = 7,    // a = NET_PAUSE_*
   NET_PAUSE_HOST = 0,      // the host pauses
   NET_PAUSE_RESUME = 1,    // the pause ends
@@ -58,6 +59,7 @@ enum NetSyncPoint {
   SYNC_NEXT_HALF_INNING = 14,
   SYNC_THREE_OUTS = 15,
   SYNC_PAUSE = 16,
+  SYNC_PAUSE_END = 17,         // both machines leave the pause menu
   SYNC_PITCHER_SCREEN = 18,
   SYNC_BULLPEN_DONE = 19,      // the pause menu's bullpen ends the half inning
   SYNC_PLAYER_SCREEN = 20,

@@ -22,7 +22,6 @@
 #include "hud/hud_label.h"
 #include "hud/hud_module.h"
 #include "hud/hud_panels.h"
-#include "hud/hud_pause_art.h"
 #include "hud/hud_pitcher.h"
 #include "hud/hud_stats.h"
 #include "hud_fixture.h"
@@ -443,26 +442,3 @@ TEST_F(HudDebugTest, TheDebugLabelsExistOnlyWithTheSwitchOfTheSideAtBat) {
 
 }  // namespace
 
-namespace {
-
-TEST_F(HudPlayers, ThePauseArtIsMadeHiddenOnTheMenusBuffersAndFreedWhole) {
-  HudPause_CreateArt();
-  const HudPauseArt& a = g_HudPauseArt;
-  ASSERT_NE(a.title, ENGINE_HANDLE_NONE);
-  EXPECT_EQ(Visible(a.panel), 0);
-  EXPECT_EQ(Visible(a.items[HUD_PAUSE_ITEMS - 1]), 0);
-  EXPECT_EQ(Visible(a.texts[0]), 0);
-  EXPECT_STREQ(a.itemText[10], "Menu Item 11");
-  EXPECT_STREQ(a.titleText, "Title");
-  // The text objects draw the buffers in place: the menu writes them.
-  ObjectNode* n = static_cast<ObjectNode*>(Handle_Get(a.texts[2], HANDLE_KIND_NODE));
-  EXPECT_EQ(static_cast<const TextObject*>(n->drawable->object)->string, a.itemText[2]);
-  const EngineHandle first = a.panel;
-  HudPause_CreateArt();  // a rebuilt game frees the earlier pieces
-  EXPECT_EQ(Handle_Get(first, HANDLE_KIND_NODE), nullptr);
-  HudPause_FreeArt();
-  EXPECT_EQ(a.panel, ENGINE_HANDLE_NONE);
-  EXPECT_EQ(a.texts[HUD_PAUSE_ITEMS - 1], ENGINE_HANDLE_NONE);
-}
-
-}  // namespace
