@@ -5,12 +5,15 @@
 #include "core/game_state.h"
 #include "engine/ballpark_scene.h"
 #include "hud/api/hud.h"
+#include "hud/api/pause.h"
 #include "hud/hud_cards.h"
 #include "hud/hud_derby.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
 #include "hud/hud_label.h"
 #include "hud/hud_logos.h"
+#include "hud/manage_art.h"
+#include "hud/mouse_ptr.h"
 #include "hud/hud_notices.h"
 #include "hud/hud_scoreboard.h"
 
@@ -117,11 +120,15 @@ void HudSet_CreateAll() {
   if (g_Game->gameType == 0) CreateGame();
   if (s_derby) CreateDerby();
   HudArt_Sprite("Replay", Hud_Group(HUDG_ROOT), 0, 20, static_cast<float>(Hud_Height() - 60), &s_replay);
+  // The system cursor is hidden in a game: the scene draws its own pointer
+  // over every overlay. A former scene took its sprite with it.
+  MousePtr_Create(Hud_Group(HUDG_ROOT));
 }
 
 void HudSet_UpdateAll() {
   const GameState* g = g_Game;
   if (!s_created || g == nullptr) return;
+  MousePtr_Draw();
   HUD_TimedHidesEnd(g_Clock.gameTime);
   if (g->replayPlaying) {
     if (s_derby) {
@@ -178,4 +185,10 @@ EngineHandle HudSet_ReplaySprite() { return s_replay; }
 
 const HudOps* Hud_ModuleOps() { return &kOps; }
 
-void Hud_InstallModule() { HUD_Install(&kOps); }
+void Hud_InstallModule() {
+  HUD_Install(&kOps);
+  // Only the manage-only menus' art is ours; the pause menu keeps the
+  // game's stand-ins.
+  static const PauseOps kPauseOps = {nullptr, nullptr, nullptr, nullptr, ManageArt_Create};
+  Pause_Install(&kPauseOps);
+}
