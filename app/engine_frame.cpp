@@ -1,5 +1,7 @@
 #include "app/engine_frame.h"
 #include "hud/atbat_controller.h"
+#include "hud/manage_art.h"
+#include "hud/mouse_ptr.h"
 
 #include <cstdio>
 
@@ -70,6 +72,8 @@ void QuitAfterFailedBuild(const char* caption) {
 // Everything of a built game goes; the game record stays for the next.
 void FullTearDown() {
   g_Shell.gameSceneBuilt = 0;
+  Menu_FreeManageArt();
+  MousePtr_Destroy();
   Ballpark_Unload();
   History_Free();
   if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_BASEBALL) GameLog_WriteSummary();
@@ -245,6 +249,8 @@ void Engine_TearDownGame() {
     if (g_Shell.gameSceneSuspended != 0) return;
     g_Shell.gameSceneSuspended = 1;
     GameClock_Stop();
+    Menu_FreeManageArt();
+    MousePtr_Destroy();
     Ballpark_Unload();
     Window_SetCursorVisible(1);
     return;

@@ -87,6 +87,8 @@ struct GameState {
   // league/season_context.h): where the box score goes, which season it
   // belongs to. Exhibition from the allocation on.
   int32_t leagueMode;
+  // 1 when the computer plays both sides of a game set up for nobody.
+  int32_t computerPlay;
 };
 
 extern GameState* g_Game;

@@ -239,6 +239,23 @@ void Input_AttachDevices() {
   Input_Update();
 }
 
+void Input_DefaultSideControl() {
+  int first = -1, second = -1;
+  SetPreferredInputDevices(&first, &second);
+  GameState* g = g_Game;
+  if (g == nullptr) return;
+  if (g->gameType == 1) {
+    g->teams[0].humanControl = 1;
+    g->teams[0].padIndex = 0;
+    g->teams[1].humanControl = 0;
+    g->teams[1].padIndex = -1;
+    g->computerPlay = 0;
+    return;
+  }
+  for (int s = 0; s < 2; s++) g->teams[s].humanControl = 0;
+  g->computerPlay = 1;
+}
+
 void Input_AttachAllDevices(int pad) {
   if (!ValidPad(pad)) return;
   for (int d = 0; d < INPUT_MAX_DEVICES; d++) {

@@ -69,6 +69,11 @@ void Input_BindSides();
 // no repeat); with no human side pad 0 gets every device. Updates twice so
 // that play starts with clean pressed and changed masks.
 void Input_AttachDevices();
+// The sides' control as a set-up screen leaves it before anyone chooses:
+// asks for the preferred devices, then the derby has one human batter
+// (side 0 on pad 0, side 1 the computer's) and the computer-play word 0;
+// a baseball game has both sides computer and the word 1.
+void Input_DefaultSideControl();
 // Gives the pad every device in use (so that any device can skip).
 void Input_AttachAllDevices(int pad);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/input.h"
 #include "frontend/shell.h"
 #include "league/season.h"
 #include "league/season_context.h"
@@ -46,6 +47,29 @@ int Frontend_ReturnFromStadiumView() {
 
 void Game_SetupMode() {}
 
+void GameSetup_GiveHumanSides(int home, int visitors) {
+  GameState* g = g_Game;
+  if (g == nullptr) return;
+  // The first human side gets the preferred device (a game pad when one is
+  // plugged in, else the keyboard), a second the next one.
+  int devices[2] = {-1, -1};
+  SetPreferredInputDevices(&devices[0], &devices[1]);
+  const int wanted[2] = {home != 0, visitors != 0};
+  int humans = 0;
+  for (int side = 0; side < 2; ++side) {
+    TeamGame& t = g->teams[side];
+    t.humanControl = wanted[side];
+    if (!wanted[side]) continue;
+    t.padIndex = humans;
+    t.inputDevice = devices[humans];
+    t.manageOnly = 0;
+    // He pitches, bats, fields, throws and runs himself.
+    for (int c = CTRL_CPU_PITCHES; c <= CTRL_AUTO_RUNNING; ++c) t.controlSettings[c] = 0;
+    ++humans;
+  }
+  g->computerPlay = humans == 0 ? 1 : 0;
+}
+
 int CGameSetup_Dialog::DoModal() {
   s_lastOpened = "CGameSetup_Dialog";
   GameState* g = g_Game;
@@ -70,12 +94,15 @@ int CGameSetup_Dialog::DoModal() {
     home = 0;
     visitors = 1;
   }
-  // No input devices are read yet, so the computer manages both sides
-  // (Sim_SetupExhibition sets both sides so).
+  // The sides the player plays stay his across the set-up, which starts
+  // from the computer playing both.
+  const int human[2] = {g->teams[0].humanControl, g->teams[1].humanControl};
+  Input_DefaultSideControl();
   if (!Sim_SetupExhibition(season, home, visitors)) {
     SetupFailed("The two clubs could not be set up for a game.");
     return SCREEN_ANSWER_CANCEL;
   }
+  GameSetup_GiveHumanSides(human[0], human[1]);
   g->leagueMode = LEAGUE_MODE_EXHIBITION;
   g->seasonGame = 0;
   g->playoffGame = 0;

@@ -40,6 +40,11 @@ int FrontendScreen_CloseAtOnce(const char* name);
 int Frontend_ReturnFromStadiumView();
 // Prepares the line-up screen of a suspended game.
 void Game_SetupMode();
+// After the clubs are set up: each side asked for is played by a person
+// (pad 0 and the preferred device for the first, pad 1 and the next device
+// for a second), pitching, batting, fielding, throwing and running himself;
+// the other sides stay the computer's.
+void GameSetup_GiveHumanSides(int home, int visitors);
 
 class CGameSetup_Dialog {
  public:

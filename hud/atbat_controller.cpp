@@ -16,8 +16,10 @@
 #include "core/tuning.h"
 #include "audio/api/sound.h"
 #include "engine/api/camera.h"
+#include "engine/camera_director.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
+#include "hud/hud_cards.h"
 #include "hud/manage_menu.h"
 #include "hud/mouse_ptr.h"
 #include "net/api/net.h"
@@ -253,6 +255,17 @@ void CameraKeys(const VirtualPad* pad) {
     Camera_RestoreBattingView();
     Camera_EaseToBattingView(0.6f);
   }
+  // Only the free view (1) is the player's own to keep.
+  if (bat != nullptr && (pad->pressed & PAD_F3) && bat->controlSettings[CTRL_CAMERA_VIEW] == 1)
+    Camera_SaveBattingView();
+}
+
+// A new split or period: every box showing statistics is filled again.
+void RefillCards() {
+  const BetweenPitchState& s = g_BetweenPitch;
+  HudBatterCard_Fill();
+  HUD_PitcherBoxFill();
+  if (s.statsShown) HUD_PlayerStatsShow();
 }
 
 void OverlayKeys(const VirtualPad* pad) {
@@ -414,11 +427,15 @@ void AtBat_HotKeys() {
   if (g_AtBat.hotKeyPad < 0 || g_AtBat.hotKeyPad >= INPUT_PADS) return;
   const VirtualPad* pad = &g_Pads[g_AtBat.hotKeyPad];
   BetweenPitchState& s = g_BetweenPitch;
-  if (pad->pressed & PAD_F7) s.split = (s.split + 1) % 4;
+  if (pad->pressed & PAD_F7) {
+    s.split = (s.split + 1) % 4;
+    RefillCards();
+  }
   if (pad->pressed & PAD_F6) {
     int mode = g->leagueMode;
     if (mode == 3 || mode == 5) s.statsPeriod = (s.statsPeriod + 1) % 3;
     else if (mode == 2 && s.statsPeriod != 1) s.statsPeriod = s.statsPeriod == 0 ? 2 : 0;
+    RefillCards();
   }
   if (pad->pressed & PAD_F8) {
     if (s.runnersShown) {

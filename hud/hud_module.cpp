@@ -15,6 +15,8 @@
 #include "hud/hud_groups.h"
 #include "hud/hud_label.h"
 #include "hud/hud_logos.h"
+#include "hud/manage_art.h"
+#include "hud/mouse_ptr.h"
 #include "hud/hud_notices.h"
 #include "hud/hud_panels.h"
 #include "hud/hud_pitcher.h"
@@ -153,6 +155,9 @@ void CreateSet() {
   if (s_derby) CreateDerby();
   HudArt_Sprite("Replay", Hud_Group(HUDG_ROOT), 0, 20, static_cast<float>(Hud_Height() - 60), &s_replay);
   HudDebug_Create();
+  // The system cursor is hidden in a game: the scene draws its own pointer
+  // over every overlay. A former scene took its sprite with it.
+  MousePtr_Create(Hud_Group(HUDG_ROOT));
 }
 
 }  // namespace
@@ -160,6 +165,7 @@ void CreateSet() {
 void HudSet_UpdateAll() {
   const GameState* g = g_Game;
   if (!s_created || g == nullptr) return;
+  MousePtr_Draw();
   HUD_TimedHidesEnd(g_Clock.gameTime);
   // The fades move once per game step, and stand still while a replay plays.
   if (!g->replayPlaying) HUD_FadeUpdate();

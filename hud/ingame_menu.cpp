@@ -4,6 +4,7 @@
 
 #include "audio/api/sound.h"
 #include "core/game_state.h"
+#include "engine/scene_objects.h"
 #include "platform/window.h"
 
 MenuDescriptor* g_CurrentMenu = nullptr;
@@ -55,8 +56,8 @@ void ShowText(MenuTextArt* t, const char* text, int x, int y, MenuColour c) {
   t->colour = c;
   t->shown = 1;
   if (t->handle == ENGINE_HANDLE_NONE) return;
-  Vec3 at = {static_cast<float>(x), static_cast<float>(y), 0.0f};
-  OBJ_SetPosition(t->handle, &at);
+  OBJ_SetScreenPos(t->handle, static_cast<float>(x), static_cast<float>(y));
+  OBJ_SetTextColour(t->handle, c.r, c.g, c.b, c.a);
   OBJ_Show(t->handle, 1);
 }
 
@@ -65,8 +66,7 @@ void ShowSprite(MenuSpriteArt* s, int x, int y) {
   s->y = y;
   s->shown = 1;
   if (s->handle == ENGINE_HANDLE_NONE) return;
-  Vec3 at = {static_cast<float>(x), static_cast<float>(y), 0.0f};
-  OBJ_SetPosition(s->handle, &at);
+  OBJ_SetScreenPos(s->handle, static_cast<float>(x), static_cast<float>(y));
   OBJ_Show(s->handle, 1);
 }
 

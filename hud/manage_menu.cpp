@@ -1,5 +1,9 @@
 #include "hud/manage_menu.h"
 
+#include "hud/api/hud.h"
+#include "hud/manage_art.h"
+
+#include <cstdint>
 #include <cstdio>
 
 #include "ai/defense.h"
@@ -8,6 +12,7 @@
 #include "core/task_ids.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
+#include "hud/manage_art.h"
 #include "hud/mouse_ptr.h"
 #include "net/api/net.h"
 
@@ -421,12 +426,15 @@ int ManageMenu_Run(int kind, VirtualPad* pad, int padIndex, int command) {
       g_ManageMenu.activeKind = kind;
       g_ManageMenu.lastCloseKind = MANAGE_NONE;
       Menu_Open(kind == MANAGE_OFFENSE ? &g_OffenseManageMenu : &g_DefenseManageMenu);
+      ManageArt_FadeIn();
       Input_SetKeyboardMap(INPUT_KEYMAP_MENU);
       FillRects();
       ClickRegion_Push(10, s_OrderRects, ManageMenu_OnClick);
       Input_SetLocalMask(0, PAD_ALL_BITS);
       Input_SetLocalMask(2, PAD_ALL_BITS);
     }
+    // The umpire's call would show through the menu.
+    HUD_CallTextShow(-1, 0.0f);
     Input_SetContinuousMask(padIndex, 0);
     Input_SetRepeatMask(padIndex, PAD_DIRECTIONS);
     Input_Update();
@@ -549,6 +557,12 @@ void ManageMenu_ApplyOffenseOrders() {
   if (code >= 0) Manager_SetOffensePlay(code);
 }
 
+int16_t ManageMenu_AddPitches(int16_t counter, int added) {
+  // A 16-bit counter stops at its top rather than wrap to a negative count.
+  int sum = counter + added;
+  return static_cast<int16_t>(sum > INT16_MAX ? INT16_MAX : sum);
+}
+
 void ManageMenu_ApplyDefenseOrders() {
   GameState* g = g_Game;
   int code = ManageMenu_DefenseCode(Menu_GetOrders());
@@ -558,8 +572,8 @@ void ManageMenu_ApplyDefenseOrders() {
       g->balls = 3;
       PlayerRecord* p = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
       if (p != nullptr) {
-        p->pitchCount = static_cast<int16_t>(p->pitchCount + added);
-        p->ballCount = static_cast<int16_t>(p->ballCount + added);
+        p->pitchCount = ManageMenu_AddPitches(p->pitchCount, added);
+        p->ballCount = ManageMenu_AddPitches(p->ballCount, added);
       }
     }
     HUD_PitcherBoxFill();

@@ -44,6 +44,7 @@ struct ClickRegionList {
 // controller's table (hud/api/atbat.h: MousePtrReset).
 void MousePtr_ResetState();
 // Creates the pointer sprite under the overlay group: 1, or 0 on failure.
+// A sprite of a former scene is forgotten, not destroyed.
 int MousePtr_Create(EngineHandle parent);
 void MousePtr_Destroy();
 // Once per game step: places and shows the sprite while the pointer is visible.

@@ -18,6 +18,7 @@
 #include "hud/api/pause.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
+#include "hud/manage_art.h"
 #include "hud/pause_options.h"
 #include "hud/pause_view.h"
 #include "net/api/net.h"
@@ -438,7 +439,9 @@ void PauseMenu_MakeArt() {
 }
 
 namespace {
-const PauseOps kPauseOps = {PauseMenu_Tick, PauseMenu_Leave, PauseMenu_LeaveShort, PauseMenu_MakeArt, nullptr};
+// The manage-only menus' art is made with the pause menu's, for each game.
+const PauseOps kPauseOps = {PauseMenu_Tick, PauseMenu_Leave, PauseMenu_LeaveShort, PauseMenu_MakeArt,
+                            ManageArt_Create};
 }
 
 void Pause_InstallModule() { Pause_Install(&kPauseOps); }

@@ -14,6 +14,14 @@
 #include <utility>
 
 #include "ai/runner.h"
+#include "core/ballpark.h"
+#include "core/flow.h"
+#include "core/input.h"
+#include "core/timer.h"
+#include "frontend/game_screens.h"
+#include "platform/clock.h"
+#include "platform/drivers.h"
+#include "platform/events.h"
 #include "league/sim.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
@@ -406,4 +414,89 @@ TEST(SimPairings, FollowTheSeedAndVary) {
   Sim_ExhibitionPairing(3, 0, 1, &h, &v);
   EXPECT_EQ(h, 0);
   EXPECT_EQ(v, 0);
+}
+
+namespace {
+
+enum { SCAN_RETURN = 40, SCAN_KP_0 = 98 };
+
+void InjectKey(int scanCode, bool down) {
+  EventRecord e = {};
+  e.kind = down ? EVENT_KEY_DOWN : EVENT_KEY_UP;
+  e.scanCode = scanCode;
+  Events_Inject(&e);
+}
+
+// The player's script: button 2 (Return: pitch, swing, throw) pressed and
+// released on a short beat, button 3 (keypad 0: runners go) now and then.
+void PlayerKeys(int step) {
+  if (step % 12 == 0) InjectKey(SCAN_RETURN, true);
+  if (step % 12 == 4) InjectKey(SCAN_RETURN, false);
+  if (step % 90 == 30) InjectKey(SCAN_KP_0, true);
+  if (step % 90 == 34) InjectKey(SCAN_KP_0, false);
+}
+
+}  // namespace
+
+// The home side is played by a person at the keyboard: his keys go in as
+// the window system's key events, the keyboard device reads them and the
+// pads carry them into the game, which the computer plays against him to
+// its end.
+// Off until a headless game lets a human pitcher choose his pitch: it waits in
+// Menus for him today.
+TEST_F(SimGames, DISABLED_AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
+  Random_SetSeed(RANDOM_GAME, 4242);
+  Random_SetSeed(RANDOM_SOUND, 4243);
+  Drivers_Select(0);
+  Events_Clear();
+  Input_Reset();
+  Input_OpenDevices();
+  ASSERT_EQ(Sim_SetupExhibition(season_, 1, 0), 1);
+  GameSetup_GiveHumanSides(1, 0);
+  ASSERT_EQ(g_Game->teams[0].humanControl, 1);
+  ASSERT_GE(g_Game->teams[0].inputDevice, 0) << "the keyboard is a device";
+
+  Clock_UseManual(1000);
+  Timer_InitAll();
+  Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
+  g_Flow.headless = 1;
+  g_Flow.noGameFiles = 1;
+  Ballpark_Setup(g_Game);
+  Input_BindSides();
+  Input_AttachDevices();
+  Game_Start();
+  int mode = LOGIC_NEW_GAME, result = FLOW_CONTINUE, steps = 0;
+  uint32_t seenHeld = 0;
+  for (; steps < Sim_StepLimit() && result != FLOW_GAME_OVER && result != FLOW_QUIT; ++steps) {
+    PlayerKeys(steps);
+    EventRecord e;
+    while (Events_Poll(&e)) {
+    }
+    Clock_AdvanceMs(SIM_STEP_MS);
+    Timer_UpdateAll();
+    result = Flow_GameTick(mode);
+    seenHeld |= g_Pads[g_Game->teams[0].padIndex].held;
+    mode = result == FLOW_SUBSTITUTION ? LOGIC_AFTER_SCREEN : LOGIC_NORMAL;
+    if (result == FLOW_SUBSTITUTION) g_Flow.leaveForScreen = 0;
+  }
+  GameFacts f;
+  f.report.ended = result == FLOW_GAME_OVER ? 1 : 0;
+  f.innings = g_Game->inning;
+  f.endBattingSide = g_Game->battingSide;
+  f.endOuts = g_Game->outs;
+  f.runs[0] = g_Game->runs[0];
+  f.runs[1] = g_Game->runs[1];
+  f.onBaseAtEnd = 0;
+  for (const RunnerRecord& r : g_Runners) f.onBaseAtEnd += r.active && r.base >= 1 && r.base <= 3;
+  ReadLog(&f);
+  for (int t = 0; t < 2; ++t) AddTeam(&f.team[t], g_Game->teams[t]);
+  Sim_EndGame(0);
+  Input_Shutdown();
+  Input_Reset();
+  Drivers_Select(1);
+  Events_Clear();
+  SCOPED_TRACE("steps " + std::to_string(steps) + " result " + std::to_string(result) + " inning " +
+               std::to_string(f.innings) + " state " + std::to_string(g_Game->playState));
+  EXPECT_NE(seenHeld & (PAD_BUTTON2 | PAD_BUTTON3), 0u) << "the keys reached the player's pad";
+  ExpectBoxScoreAddsUp(f, "keyboard player");
 }
