@@ -66,32 +66,16 @@ void PoseActor(int actor, const ObjectOps* ops) {
   if (figure == nullptr) return;
   ops->SetModelDetail(model, 0);
   ops->SetPosition(model, &a->pos);
-  // The figures are authored z-up: their drawable's frame takes forward
-  // (0, 1, 0) and up (0, 0, 1) to stand them in the world facing +z, so the
-  // heading turns the second vector about the vertical.
+  // Oriented as the game orients its figures: forward along the heading on
+  // the ground, up the world's vertical. The figure's own rest basis (z up,
+  // y forward) stands it up, for the live game and the shots alike.
   const float h = a->heading / MATH_DEG_PER_RAD;
-  const Vec3 standing = {0.0f, 1.0f, 0.0f}, facing = {Math_SinT(h), 0.0f, Math_CosT(h)};
-  ops->SetOrientation(model, &standing, &facing);
+  const Vec3 facing = {Math_SinT(h), 0.0f, Math_CosT(h)}, standing = {0.0f, 1.0f, 0.0f};
+  ops->SetOrientation(model, &facing, &standing);
   const uint32_t anim = AnimHandleOf(figure->slots[figure->currentSlot & 1]);
   if (anim != 0) ops->SetModelAnim(model, anim, 0, figure->rootMotionOff);
   ops->SetModelFrame(model, figure->currentFrame);
   ops->SetModelMirrored(model, figure->mirrored);
-}
-
-// The game scene's display: device 0 in its 640x480 mode. 1, or 0 when the
-// device has no such mode.
-int Choose640x480() {
-  int32_t count = 0;
-  if (g_BackEnd.GFX_GetNumberOfDisplayModes(0, &count) != 0) return 0;
-  for (int32_t mode = 0; mode < count; ++mode) {
-    int32_t w = 0, h = 0;
-    if (g_BackEnd.GFX_GetDisplayModeInfo(0, mode, &w, &h) == 0 && w == 640 && h == 480) {
-      g_GfxOptionWords.words[GFXOPT_DISPLAY_DEVICE] = 0;
-      g_GfxOptionWords.words[GFXOPT_DISPLAY_MODE] = mode;
-      return 1;
-    }
-  }
-  return 0;
 }
 
 }  // namespace
@@ -106,7 +90,10 @@ int SimShots_Start() {
   if (index < 0) return Fail("the data folder holds no usable qp_kern_sw.dll");
   g_GfxOptionWords.words[GFXOPT_BACKEND] = index;
   if (Display_Start(0) != 1) return s_error[0] != '\0' ? 0 : Fail("the software back-end did not start");
-  if (!Choose640x480()) {
+  const int mode = Ballpark_Find640x480Mode(0);
+  g_GfxOptionWords.words[GFXOPT_DISPLAY_DEVICE] = 0;
+  g_GfxOptionWords.words[GFXOPT_DISPLAY_MODE] = mode;
+  if (mode < 0) {
     Display_Stop();
     return Fail("the software back-end offers no 640x480 mode");
   }

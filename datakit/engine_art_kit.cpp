@@ -84,7 +84,7 @@ int Datakit_WriteEngineArt(const char* outDir) {
 
   GfxOptionWords options;
   GfxOpts_SetDefaults(&options);
-  options.words[GFXOPT_DISPLAY_MODE] = 0;
+  options.words[GFXOPT_DISPLAY_MODE] = GFXOPT_MODE_640X480;
   options.words[GFXOPT_DISPLAY_DEVICE] = 0;
   uint8_t bytes[GFXOPT_FILE_BYTES];
   GfxOpts_Encode(&options, bytes);

@@ -30,8 +30,6 @@ constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 1000000.0f;
 constexpr float kSkyScale = 5.0f;
 
-int DisplayDevice() { return g_GfxOptionWords.words[GFXOPT_DISPLAY_DEVICE]; }
-
 int StadiumIndex() {
   const int i = g_Game != nullptr ? g_Game->park.stadiumIndex : 0;
   return i >= 0 && i < BALLPARK_STADIUMS ? i : 0;
@@ -44,17 +42,27 @@ int SkyIndex() {
   return i >= 0 && i < BALLPARK_SKIES ? i : -1;
 }
 
+// 1 when the device offers that mode.
+int HasMode(int device, int mode) {
+  int32_t w = 0, h = 0;
+  return mode >= 0 && g_BackEnd.GFX_GetDisplayModeInfo != nullptr &&
+                 g_BackEnd.GFX_GetDisplayModeInfo(device, mode, &w, &h) == 0
+             ? 1
+             : 0;
+}
+
 // Steps 1 to 4: graphics on, the game's device and mode.
 void EnterGameDisplay() {
   QP_ActivateGraphics(1);
   QP_RestoreMode();
-  const int device = DisplayDevice();
+  int device = 0, mode = -1;
+  Ballpark_GameDisplay(&device, &mode);
   g_Ballpark.savedDisplayMode = -1;
   if (g_BackEnd.GFX_GetPickedDisplayMode != nullptr)
     g_BackEnd.GFX_GetPickedDisplayMode(device, &g_Ballpark.savedDisplayMode);
   if (g_BackEnd.GFX_ChangeDevice != nullptr) g_BackEnd.GFX_ChangeDevice(device);
   if (g_BackEnd.GFX_SetPickedDisplayMode != nullptr)
-    g_BackEnd.GFX_SetPickedDisplayMode(device, g_GfxOptionWords.words[GFXOPT_DISPLAY_MODE]);
+    g_BackEnd.GFX_SetPickedDisplayMode(device, mode);
   QP_SetMode(1);
 }
 
@@ -215,8 +223,10 @@ int Build(int players) {
 void LeaveGameDisplay() {
   QP_RestoreMode();
   if (g_BackEnd.GFX_ChangeDevice != nullptr) g_BackEnd.GFX_ChangeDevice(0);
+  int device = 0, mode = -1;
+  Ballpark_GameDisplay(&device, &mode);
   if (g_BackEnd.GFX_SetPickedDisplayMode != nullptr)
-    g_BackEnd.GFX_SetPickedDisplayMode(DisplayDevice(), g_Ballpark.savedDisplayMode);
+    g_BackEnd.GFX_SetPickedDisplayMode(device, g_Ballpark.savedDisplayMode);
   QP_SetMode(1);
   QP_ActivateGraphics(0);
 }
@@ -300,4 +310,31 @@ BallparkMemory Ballpark_CountMemory() {
   }
   m.totalBytes = m.textureBytes + m.animationBytes;
   return m;
+}
+
+int Ballpark_Find640x480Mode(int device) {
+  int32_t count = 0;
+  if (g_BackEnd.GFX_GetNumberOfDisplayModes == nullptr || g_BackEnd.GFX_GetDisplayModeInfo == nullptr ||
+      g_BackEnd.GFX_GetNumberOfDisplayModes(device, &count) != 0)
+    return -1;
+  for (int32_t mode = 0; mode < count; ++mode) {
+    int32_t w = 0, h = 0;
+    if (g_BackEnd.GFX_GetDisplayModeInfo(device, mode, &w, &h) == 0 && w == 640 && h == 480) return mode;
+  }
+  return -1;
+}
+
+void Ballpark_GameDisplay(int* device, int* mode) {
+  // No mode chosen (or one the device lacks) would leave the back-end on
+  // its first, smallest mode; the overlays want 640x480.
+  const int d = g_GfxOptionWords.words[GFXOPT_DISPLAY_DEVICE];
+  const int m = g_GfxOptionWords.words[GFXOPT_DISPLAY_MODE];
+  if (d >= 0 && HasMode(d, m)) {
+    *device = d;
+    *mode = m;
+    return;
+  }
+  *device = d >= 0 ? d : 0;
+  *mode = Ballpark_Find640x480Mode(*device);
+  if (*mode < 0 && HasMode(*device, m)) *mode = m;
 }

@@ -25,6 +25,12 @@ extern const float BALLPARK_FIXED_CAMERA_TARGET[3];
 int PLOVAGameEngineCreateAll();
 // The same build for the stadium view: no players, ball or markers. 0 or 1.
 int Ballpark_Load();
+// The display mode of the device whose size is 640x480, the size the
+// overlays are laid out for; -1 when the device offers none.
+int Ballpark_Find640x480Mode(int device);
+// The game scene's device and mode: the options' words when they name a
+// mode the device has, else device 0 and its 640x480 mode.
+void Ballpark_GameDisplay(int* device, int* mode);
 // The frame drawn every pass is Scene_RenderFrame's (engine/scene_frame.h).
 // Takes the game's scene down and gives the window back to the front end;
 // safe to call with no scene built. Always 0.

@@ -19,6 +19,9 @@ enum {
   GFXOPT_DISPLAY_MODE = 10,   // display mode of the game scene, -1 none (-1)
   GFXOPT_DISPLAY_DEVICE = 11, // display device of the game scene, -1 none (-1)
   GFXOPT_WORDS = 12,
+  // Where 640x480 stands in the back-ends' mode list (after 512x384): the
+  // mode the kit's settings file names.
+  GFXOPT_MODE_640X480 = 1,
   GFXOPT_FILE_BYTES = 48,
 };
 
