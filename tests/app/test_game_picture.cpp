@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/sim_shots.h"
@@ -258,6 +260,19 @@ TEST_F(GamePicture, TheBatterStandsAtThePlateInTheRoadUniform) {
   EXPECT_EQ(c.outside, 0);
   EXPECT_GE(c.inOwn * 20, c.inside) << c.inOwn << " of " << c.inside;
   EXPECT_GT(c.inOwn, 3 * c.inOther) << c.inOwn << " own, " << c.inOther << " of the other uniform";
+}
+
+// The rows and columns that change when the figure is hidden: a standing
+// figure is much taller on the screen than it is wide.
+TEST_F(GamePicture, ThePitcherStandsUpright) {
+  int top = PICTURE_HEIGHT, bottom = -1, left = PICTURE_WIDTH, right = -1;
+  for (int y = 0; y < PICTURE_HEIGHT; ++y)
+    for (int x = 0; x < PICTURE_WIDTH; ++x) {
+      if (At(s_shot.full, x, y) == At(s_shot.noPitcher, x, y)) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    }
+  ASSERT_GE(bottom, top);
+  EXPECT_GT(bottom - top, 2 * (right - left)) << left << "," << top << " to " << right << "," << bottom;
 }
 
 TEST_F(GamePicture, GrassAndDirtLieWhereTheFieldIs) {

@@ -336,3 +336,29 @@ TEST_F(BallparkTest, ActorModelsStandUprightAlongTheirHeading) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game scene's mode from the options' words: a mode the device has is
+// kept; none chosen, or one it lacks, gives the 640x480 the overlays are
+// laid out for.
+TEST_F(BallparkTest, TheGameSceneRunsInTheChosenModeOr640x480) {
+  const struct {
+    int device, mode, width, height;
+  } cases[] = {{-1, -1, 640, 480}, {0, -1, 640, 480}, {0, 99, 640, 480}, {0, 0, 512, 384},
+               {0, GFXOPT_MODE_640X480, 640, 480}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.device << "/" << c.mode);
+    g_GfxOptionWords.words[GFXOPT_DISPLAY_DEVICE] = c.device;
+    g_GfxOptionWords.words[GFXOPT_DISPLAY_MODE] = c.mode;
+    ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+    int32_t w = 0, h = 0, bits = 0;
+    ASSERT_EQ(g_BackEnd.GFX_QueryDisplayMode(&w, &h, &bits), 0);
+    EXPECT_EQ(w, c.width);
+    EXPECT_EQ(h, c.height);
+    Ballpark_Unload();
+    DUST_Exit();
+  }
+}
+
+}  // namespace
