@@ -152,7 +152,7 @@ void InstallPresentation() {
 // a module whose scene is gone.
 void UninstallPresentation() {
   Object_Install(nullptr);
-  Camera_Install(nullptr);
+  Camera_UninstallRig();
   Replay_Install(nullptr);
   HUD_Install(nullptr);
   Pause_Install(nullptr);

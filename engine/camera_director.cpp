@@ -16,6 +16,9 @@
 #include "core/target.h"
 #include "core/task_ids.h"
 #include "engine/api/camera.h"
+#include "engine/camera_replay.h"
+#include "engine/camera_script_rig.h"
+#include "engine/camscript.h"
 
 CameraDirectorState g_CamDirector;
 CameraPreset g_CamHalfInningPresets[CAM_HALF_INNING_PRESETS];
@@ -63,7 +66,6 @@ const float kWeights[CAM_HALF_INNING_PRESETS] = {0.12f, 0.11f, 0.11f, 0.11f, 0.1
 
 const Vec3 kRubber = {42.78f, 0.0f, 42.78f};
 const Vec3 kHomePlate = {0.0f, 0.0f, 0.0f};
-const Vec3 kReplayAim = {42.78f, 8.0f, 42.78f};
 
 constexpr float SCREEN_W = 640.0f;
 constexpr float SCREEN_H = 480.0f;
@@ -918,9 +920,19 @@ const CameraOps kOps = {
     CameraShot_BallInPlayView,
     CameraShot_TurnToBall,
     CameraShot_SchedulePreset,
-    nullptr,  // camera scripts are installed with the replay
-    nullptr,
+    CamScript_StartById,
+    CamScript_Step,
 };
 }  // namespace
 
-void Camera_InstallRig() { Camera_Install(&kOps); }
+void Camera_InstallRig() {
+  Camera_Install(&kOps);
+  CameraReplay_Install(1);
+  CamScript_SetRig(CameraScriptRig_Ops());
+}
+
+void Camera_UninstallRig() {
+  Camera_Install(nullptr);
+  CameraReplay_Install(0);
+  CamScript_SetRig(nullptr);
+}

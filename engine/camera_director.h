@@ -74,9 +74,14 @@ extern CameraPreset g_CamPreGamePresets[CAM_PRE_GAME_PRESETS];
 // The batting view the rig's at-batting-view flag compares with.
 const BattingView* CameraDirector_CurrentBattingView();
 
-// Fills the game's camera table with the rig and the director and installs
-// it. The program calls it once at start-up.
+// Fills the game's camera table with the rig, the director and the camera
+// scripts and installs it; the replay gets the rig's frozen flag and the
+// replay camera, and the scripts drive this rig. The program calls it once
+// at start-up.
 void Camera_InstallRig();
+// Takes all three out again (the game's stand-ins, no replay camera, no
+// script rig).
+void Camera_UninstallRig();
 
 // Per-step dispatch on the play state.
 void CameraDirector_Step();

@@ -165,8 +165,13 @@ void PaceToRecording() {
   // A hand-driven clock does not move while we wait: nothing to pace.
   if (ahead <= 0.0f || Clock_IsManual()) return;
   if (ahead > kPacingWaitLimit) ahead = kPacingWaitLimit;
-  float until = SysSeconds() + ahead;
-  while (SysSeconds() < until) Timer_UpdateAll();
+  // Playback runs inside the LOGIC timer's callback, where the timers do not
+  // update ("SYSTIME" would never move on and the wait never end): the wait
+  // is measured on the platform clock, and "SYSTIME" catches up at the next
+  // update outside.
+  const uint32_t waitMs = static_cast<uint32_t>(ahead * 1000.0f);
+  const uint32_t start = Clock_GetMs();
+  while (Clock_GetMs() - start < waitMs) Timer_UpdateAll();
 }
 
 // The playback's time did not pass in the game. Counting it as paused time

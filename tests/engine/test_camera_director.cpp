@@ -19,7 +19,9 @@
 #include "core/timer.h"
 #include "engine/api/camera.h"
 #include "engine/camera_director.h"
+#include "engine/camera_replay.h"
 #include "engine/camera_rig.h"
+#include "engine/camscript.h"
 #include "league/season.h"
 #include "league/sim.h"
 #include "platform/clock.h"
@@ -205,6 +207,242 @@ TEST_F(CameraDirectorTest, AHalfInningNeverRepeatsThePreviousPreset) {
   EXPECT_GE(seen.size(), 6u);
 }
 
+// The held-ball camera turns half a turn when the holder goes behind home
+// plate, and the 225 / 225.01 targets pick the way round: toward the side
+// of the field the holder stands on.
+TEST_F(CameraDirectorTest, TheHeldBallHalfTurnGoesTowardTheHoldersSide) {
+  struct Case {
+    Vec3 holder;
+    float target;     // wrapped yaw at the end of the turn
+    int decreasing;   // 1: the yaw falls through 0 on the way
+  };
+  const Case cases[] = {
+      {{-30.0f, 0.0f, -10.0f}, 225.01f, 1},  // third-base side of the plate
+      {{-10.0f, 0.0f, -30.0f}, 225.0f, 0},   // first-base side
+  };
+  const int holder = 6;
+  Vec3 saved = *Actor_GetPos(holder);
+  for (const Case& c : cases) {
+    CameraRig_SetDefaults();
+    CameraDirectorState& d = g_CamDirector;
+    d.heldMode = 0;
+    d.fieldingShotFlag = 0;
+    d.baseShotOn = 0;
+    d.phaseSteps = 1;
+    g_Ball.holder = holder;
+    Actor_SetPos(holder, &c.holder);
+    float lowest = 45.0f, highest = 45.0f;
+    for (int i = 0; i < 60; ++i) {
+      g_Clock.gameTime += kStep;
+      Camera_HeldBallShot();
+      CameraRig_Update();
+      lowest = std::fmin(lowest, CameraRig_GetYaw());
+      highest = std::fmax(highest, CameraRig_GetYaw());
+    }
+    EXPECT_EQ(d.heldMode, 2) << c.target;
+    EXPECT_NEAR(Camera_WrapAngle(CameraRig_GetYaw()), c.target, 0.01f);
+    if (c.decreasing) {
+      EXPECT_LT(lowest, 0.0f);
+      EXPECT_FLOAT_EQ(highest, 45.0f);
+    } else {
+      EXPECT_FLOAT_EQ(lowest, 45.0f);
+      EXPECT_GT(highest, 200.0f);
+    }
+    // Back in front of the plate the camera turns out to centre field again.
+    Vec3 front = {30.0f, 0.0f, 30.0f};
+    Actor_SetPos(holder, &front);
+    for (int i = 0; i < 60; ++i) {
+      g_Clock.gameTime += kStep;
+      Camera_HeldBallShot();
+      CameraRig_Update();
+    }
+    EXPECT_EQ(d.heldMode, 0) << c.target;
+    EXPECT_NEAR(Camera_WrapAngle(CameraRig_GetYaw()), 45.0f, 0.02f);
+  }
+  Actor_SetPos(holder, &saved);
+}
+
+// The game-over run plays its two shots once and stays on the last; the
+// brawl shot swings out to the third-base side and stays there.
+TEST_F(CameraDirectorTest, TheGameOverAndBrawlRunsEndOnTheirLastShot) {
+  struct Case {
+    int kind;
+    float seconds;
+    Vec3 end;
+  };
+  const Case cases[] = {
+      {SK_GAME_OVER, 12.0f, {300.0f, 60.0f, 300.0f}},
+      {SK_BRAWL, 6.0f, {-90.0f, 50.0f, 5.0f}},
+  };
+  for (const Case& c : cases) {
+    CameraDirector_ResetGame();
+    CameraRig_SetDefaults();
+    g_Game->playState = PS_SPECIAL;
+    g_Game->specialKind = c.kind;
+    int steps = static_cast<int>(c.seconds / kStep);
+    // Where the camera stood when the director went on to the second shot.
+    Vec3 firstShot = {0, 0, 0};
+    for (int i = 0; i < steps; ++i) {
+      Vec3 before = {CameraRig_GetX(), CameraRig_GetY(), CameraRig_GetZ()};
+      int index = g_CamDirector.gameOverIndex;
+      Step();
+      if (index == 0 && g_CamDirector.gameOverIndex == 1) firstShot = before;
+    }
+    EXPECT_FLOAT_EQ(CameraRig_GetX(), c.end.x) << c.kind;
+    EXPECT_FLOAT_EQ(CameraRig_GetY(), c.end.y) << c.kind;
+    EXPECT_FLOAT_EQ(CameraRig_GetZ(), c.end.z) << c.kind;
+    float yaw = CameraRig_GetYaw();
+    EXPECT_GE(yaw, 0.0f);
+    EXPECT_LT(yaw, 360.0f);
+    if (c.kind == SK_GAME_OVER) {
+      EXPECT_FLOAT_EQ(firstShot.x, 200.0f);
+      EXPECT_FLOAT_EQ(firstShot.y, 50.0f);
+      EXPECT_EQ(g_CamDirector.gameOverDone, 1);
+      // Looking at home plate from out past the field.
+      float s[2];
+      Vec3 home = {0, 0, 0};
+      ASSERT_EQ(CameraRig_ProjectPoint(&home, 640, 480, s), 1);
+      EXPECT_NEAR(s[0], 320.0f, 1.0f);
+      EXPECT_NEAR(s[1], 240.0f, 1.0f);
+    } else {
+      EXPECT_FLOAT_EQ(yaw, 75.0f);
+      EXPECT_FLOAT_EQ(CameraRig_GetPitch(), 110.0f);
+    }
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_FLOAT_EQ(CameraRig_GetX(), c.end.x) << "the run stays on its last shot";
+    EXPECT_FLOAT_EQ(CameraRig_GetZ(), c.end.z);
+  }
+}
+
+// The replay camera.
+TEST_F(CameraDirectorTest, AReplayOnAFrozenRigOnlyLetsGoOfTheAim) {
+  const Vec3 point = {10, 0, 10};
+  Camera_LookAt(&point);
+  Camera_SetPitchLimit(150.0f);
+  Camera_SetX(33.0f);
+  CameraRig_Freeze();
+  int32_t seed = Random_GetSeed(0);
+  Camera_ReplayStart();
+  EXPECT_EQ(g_CameraRig.lookAtOn, 0);
+  EXPECT_EQ(g_CameraRig.pitchLimitOn, 0);
+  EXPECT_FLOAT_EQ(CameraRig_GetX(), 33.0f);
+  EXPECT_EQ(Camera_IsMoving(CAM_MOVE_X), 0);
+  EXPECT_EQ(Random_GetSeed(0), seed);
+  CameraRig_Unfreeze();
+}
+
+TEST_F(CameraDirectorTest, AReplayDrawsItsWayOfFilmingFromStreamZero) {
+  SetChoices(1, 1);
+  std::set<int> modes;
+  for (int32_t seed = 1; seed <= 60; ++seed) {
+    Random_SetSeed(0, seed);
+    float r = static_cast<float>(Random_Uniform(0));
+    int expected = r < 0.3f ? 0 : r < 0.7f ? 1 : r < 0.85f ? 2 : 3;
+    Random_SetSeed(0, seed);
+    g_Ball.visible = 0;
+    Camera_ReplayStart();
+    EXPECT_EQ(g_CamReplay.mode, expected) << seed;
+    modes.insert(g_CamReplay.mode);
+  }
+  EXPECT_EQ(modes.size(), 4u);
+  // A ball already in flight is filmed from the side, without a draw.
+  g_Ball.visible = 1;
+  int32_t seed = Random_GetSeed(0);
+  Camera_ReplayStart();
+  EXPECT_EQ(g_CamReplay.mode, CAM_REPLAY_FROM_SIDE);
+  EXPECT_EQ(Random_GetSeed(0), seed);
+  // Playback opens on the batting view, aimed at the mound.
+  CameraRig_Update();
+  const BattingView& v = kCamDefaultBattingViews[1];
+  EXPECT_FLOAT_EQ(CameraRig_GetX(), v.x);
+  EXPECT_FLOAT_EQ(CameraRig_GetY(), v.y);
+  EXPECT_FLOAT_EQ(CameraRig_GetZ(), v.z);
+  EXPECT_FLOAT_EQ(g_CameraRig.look.x, 42.78f);
+  EXPECT_FLOAT_EQ(g_CameraRig.look.y, 8.0f);
+}
+
+TEST_F(CameraDirectorTest, TheReplayCameraWaitsForTheBallToLeaveThePlate) {
+  struct Case {
+    int batted;
+    float distance;
+    int batterTask;
+    int hit;
+  };
+  const Case cases[] = {
+      {0, 120.0f, 120, 0},  // a pitch nobody hit
+      {1, 40.0f, 100, 0},   // still at the plate, batter in his swing
+      {1, 40.0f, 130, 1},   // close, but the batter is running
+      {1, 80.0f, 100, 1},   // away from the plate
+  };
+  int savedTask = Actor_GetTask(ACTOR_BATTER);
+  for (const Case& c : cases) {
+    g_Ball = BallState{};
+    g_Ball.battedBall = c.batted;
+    g_Ball.position = {c.distance * 0.7071068f, 5.0f, c.distance * 0.7071068f};
+    g_Ball.landing = {200.0f, 0.5f, 150.0f};
+    Actor_SetTask(ACTOR_BATTER, c.batterTask);
+    Random_SetSeed(0, 5);  // mode 0: from the landing point
+    Camera_ReplayStart();
+    g_CamReplay.mode = CAM_REPLAY_FROM_LANDING;
+    Camera_ReplayTick();
+    EXPECT_EQ(g_CamReplay.hit, c.hit) << c.distance << " " << c.batterTask;
+    if (c.hit) {
+      CameraRig_Update();
+      EXPECT_FLOAT_EQ(CameraRig_GetX(), 200.0f);
+      EXPECT_FLOAT_EQ(CameraRig_GetY(), 2.0f) << "a landing point on the grass is raised to 2 ft";
+      EXPECT_FLOAT_EQ(CameraRig_GetZ(), 150.0f);
+      EXPECT_EQ(g_CameraRig.lookAtTarget, &g_Ball.position);
+    }
+  }
+  // Nothing moves while a camera script has the rig.
+  g_CamScript.running = 1;
+  g_CamReplay.stage = 0;
+  g_CamReplay.hit = 0;
+  Camera_ReplayTick();
+  EXPECT_EQ(g_CamReplay.stage, 0);
+  EXPECT_EQ(g_CamReplay.hit, 0);
+  g_CamScript.running = 0;
+  Actor_SetTask(ACTOR_BATTER, savedTask);
+}
+
+TEST_F(CameraDirectorTest, TheSideCameraStandsOnTheSideTheBallWasHitTo) {
+  struct Case {
+    float heading, r;
+    int side;
+  };
+  const Case cases[] = {
+      {10.0f, 0.2f, 0}, {10.0f, 0.7f, 1}, {45.0f, 0.3f, 0}, {45.0f, 0.6f, 2}, {70.0f, 0.2f, 1}, {70.0f, 0.7f, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CameraReplay_SideForHeading(c.heading, c.r), c.side) << c.heading << " " << c.r;
+}
+
+// Installed, the game's script entries run the scripts on the real rig and
+// the replay reads the rig's frozen flag; taken out, the replay has none.
+TEST_F(CameraDirectorTest, TheInstalledRigRunsTheScriptsAndTheReplayCamera) {
+  g_Flow.headless = 0;
+  Camera_InstallRig();
+  CameraRig_Freeze();
+  CamScript_Start(CAMSCRIPT_REPLAY_LEFT);
+  EXPECT_EQ(g_CamScript.running, 1);
+  EXPECT_EQ(Camera_IsFrozen(), 0) << "a script frees the rig it drives";
+  float x = CameraRig_GetX(), y = CameraRig_GetY(), z = CameraRig_GetZ();
+  for (int i = 0; i < 60; ++i) {
+    g_Clock.gameTime += kStep;
+    CamScript_Tick();
+    CameraRig_Update();
+  }
+  EXPECT_TRUE(CameraRig_GetX() != x || CameraRig_GetY() != y || CameraRig_GetZ() != z);
+  CamScript_Stop();
+  Camera_UninstallRig();
+  Camera_StopMoves();
+  Camera_SetX(12.0f);
+  CamScript_Start(CAMSCRIPT_REPLAY_LEFT);
+  for (int i = 0; i < 10; ++i) CamScript_Tick();
+  CameraRig_Update();
+  EXPECT_FLOAT_EQ(CameraRig_GetX(), 12.0f) << "the stand-ins leave the rig alone";
+  CamScript_Stop();
+}
+
 // A seeded game played on the field in a shown game, the director filming
 // it: wherever the ball is in play (batted, loose, held, thrown) and the
 // fielding camera follows it, its projected position lies inside the view.
@@ -270,7 +508,7 @@ FilmedGame FilmGame(Season* season, int32_t seed, int steps) {
     if (CameraRig_ProjectPoint(&ground, 640, 480, s) && s[0] >= 0 && s[0] < 640 && s[1] >= 0 && s[1] < 480)
       film.framesInside++;
   }
-  Camera_Install(nullptr);
+  Camera_UninstallRig();
   Sim_EndGame(0);
   return film;
 }

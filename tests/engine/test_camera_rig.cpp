@@ -1,6 +1,7 @@
 // The camera rig: timed moves, the shorter way round, look-at and the pitch
 // limit, freeze and dolly, path flight, the placement helpers and the
-// at-batting-view flag.
+// at-batting-view flag, and the rig's own projection against the engine
+// camera it drives.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,10 @@
 #include "core/mathlib.h"
 #include "engine/camera_director.h"
 #include "engine/camera_rig.h"
+#include "engine/scene_camera.h"
+#include "engine/scene_handles.h"
+#include "engine/scene_objects.h"
+#include "scene_fakes.h"
 
 namespace {
 
@@ -282,6 +287,58 @@ TEST_F(CameraRigTest, ProjectionPutsTheLookPointInTheMiddleAndKeepsSides) {
   EXPECT_LT(s[1], 240.0f);
   Vec3 behind = {-50.0f, 5.0f, -50.0f};
   EXPECT_EQ(CameraRig_ProjectPoint(&behind, 640, 480, s), 0);
+}
+
+// The rig's projection (what the director's tests judge a picture by) and
+// the scene's engine camera the rig drives put the same points at the same
+// pixels, from low and high views looking every way.
+TEST_F(CameraRigTest, TheRigsProjectionAgreesWithTheEngineCamera) {
+  SceneFakes_Start();
+  const Vec3 forward = {0.7071068f, 0.0f, 0.7071068f}, up = {0.0f, 1.0f, 0.0f};
+  EngineHandle scene = -1, camera = -1;
+  ASSERT_EQ(SCENE_Create(&forward, &up, 0, &scene), 0);
+  ASSERT_EQ(CAMERA_Create(scene, 1.0f, 0.8f, 1.0f, 1e6f, 0, &camera), 0);
+  CameraRig_BindEngineCamera(camera);
+  struct View {
+    float x, y, z, yaw, pitch, fov;
+  };
+  const View views[] = {
+      {-10.25f, 3.0f, -10.25f, 45.0f, 88.0f, 40.0f},   // behind the plate
+      {64.64f, 9.03f, 54.62f, 232.97f, 99.5f, 35.2f},  // from centre looking in
+      {-90.0f, 50.0f, 5.0f, 75.0f, 110.0f, 60.0f},     // high on the third-base side
+      {200.0f, 30.0f, 20.0f, 300.0f, 120.0f, 70.0f},
+  };
+  const Vec3 points[] = {{0, 0, 0}, {90, 0, 0}, {0, 0, 90}, {60.5f, 0, 60.5f}, {42.78f, 6, 42.78f}, {150, 40, 250}};
+  int compared = 0;
+  for (const View& v : views) {
+    Camera_SetX(v.x);
+    Camera_SetY(v.y);
+    Camera_SetZ(v.z);
+    Camera_SetYaw(v.yaw);
+    Camera_SetPitch(v.pitch);
+    Camera_SetFov(v.fov);
+    CameraRig_Update();
+    EngineCamera* c = static_cast<EngineCamera*>(Handle_Get(camera, HANDLE_KIND_CAMERA));
+    ASSERT_NE(c, nullptr);
+    Camera_Update(c);
+    for (const Vec3& p : points) {
+      float rig[2];
+      if (!CameraRig_ProjectPoint(&p, 640, 480, rig)) continue;
+      float clip[4];
+      Mat4_TransformPoint(&c->viewProjection, &p, clip);
+      ASSERT_GT(clip[3], 0.0f);
+      float ex = 320.0f * (1.0f + clip[0] / clip[3]);
+      float ey = 240.0f * (1.0f - clip[1] / clip[3]);
+      if (std::fabs(ex - 320.0f) > 2000.0f || std::fabs(ey - 240.0f) > 2000.0f) continue;
+      EXPECT_NEAR(rig[0], ex, 2.0f) << v.x << "," << v.z << " point " << p.x << "," << p.y << "," << p.z;
+      EXPECT_NEAR(rig[1], ey, 2.0f) << v.x << "," << v.z << " point " << p.x << "," << p.y << "," << p.z;
+      compared++;
+    }
+  }
+  EXPECT_GE(compared, 12);
+  CameraRig_BindEngineCamera(-1);
+  EXPECT_EQ(SCENE_Destroy(scene), 0);
+  SceneFakes_Stop();
 }
 
 }  // namespace

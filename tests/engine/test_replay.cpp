@@ -267,4 +267,34 @@ TEST_F(ReplayUnitTest, AfterPlaybackTheClockStepsAsIfNothingHadBeenShown) {
   }
 }
 
+// Playback runs inside the LOGIC timer's callback on the real clock, where
+// the timers do not update: pacing to a recording made at a slower step
+// still waits and then goes on (it used to wait on "SYSTIME" for ever).
+int s_pacedTicks = 0;
+void PlaybackStep(TimerSlot*, int32_t, uint32_t) {
+  Timer_Reset("LOGIC");
+  ReplayUnit_Tick();
+  s_pacedTicks++;
+}
+
+TEST_F(ReplayUnitTest, PacingInsideTheLogicTimerWaitsOnTheRealClock) {
+  g_Clock.frameStep = 0.05f;
+  Record(10);
+  Clock_UseReal();
+  Timer_InitAll();
+  Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
+  ReplayUnit_Enter();
+  s_pacedTicks = 0;
+  ASSERT_EQ(Timer_Create(TIMER_NOTIFY, 1, PlaybackStep, "LOGIC"), CAPI_RESULT_OK);
+  const uint32_t start = Clock_GetMs();
+  while (s_pacedTicks < 3 && Clock_GetMs() - start < 5000) {
+    Timer_UpdateAll();
+  }
+  EXPECT_EQ(s_pacedTicks, 3);
+  EXPECT_EQ(g_Replay.frameCounter, 3);
+  // Each tick waited for the recording: three frames of 0.05 s took time.
+  EXPECT_GE(Clock_GetMs() - start, 60u);
+  ReplayUnit_Exit();
+}
+
 }  // namespace
