@@ -98,15 +98,15 @@ int Choose640x480() {
   return 0;
 }
 
-// The bound table's entries by index of the binding order (after the module).
+// The bound table's entries by index of the binding order.
 void* BoundEntry(const BackEndTable* table, int index) {
   void* entry = nullptr;
-  std::memcpy(&entry, reinterpret_cast<const char*>(table) + sizeof(void*) * (1 + index), sizeof entry);
+  std::memcpy(&entry, reinterpret_cast<const char*>(table) + BackEndTable_EntryOffset(index), sizeof entry);
   return entry;
 }
 
 void SetBoundEntry(BackEndTable* table, int index, void* entry) {
-  std::memcpy(reinterpret_cast<char*>(table) + sizeof(void*) * (1 + index), &entry, sizeof entry);
+  std::memcpy(reinterpret_cast<char*>(table) + BackEndTable_EntryOffset(index), &entry, sizeof entry);
 }
 
 // The unwrapped entry of a decorated name, null for one the engine does not bind.

@@ -95,10 +95,8 @@ void Replay(benchmark::State& state, const char* file, int gl) {
   }
   Rec_ForgetReplay();
   target.GFX_InitDevice(Window_NativeHandle(), nullptr);
-  // The recording starts after the runner's device was started in its
-  // 640x480 mode; the target is put in the same.
-  target.GFX_SetPickedDisplayMode(0, 0);
-  target.GFX_SetMode(16, 0);
+  // The recording starts after the runner's device was started; the
+  // scene's build in it sets the game's display mode.
   const int32_t last = Rec_FrameCount() - 1;
   Rec_Replay(&target, 0, Rec_FrameStart(last + 1));
   for (auto _ : state) {
