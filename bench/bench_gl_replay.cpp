@@ -6,7 +6,9 @@
 // recording back-end (deep copies of the vertices, the texels and the
 // pictures), the calls its ballpark scene made of the software back-end for
 // the frame at step 900, half a minute into the game; the file is written
-// in the temporary folder and not kept. Run it once as it is and once with
+// in the temporary folder and not kept. With VRNL_BENCH_SHOT naming a
+// file, the OpenGL frame is saved there and the runner's software picture
+// of the same frame is kept, to be looked at side by side. Run it once as it is and once with
 // LP_NUM_THREADS=1 to see llvmpipe with one thread.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,9 +48,14 @@ int RecordOnce() {
     std::fprintf(stderr, "bench_gl_replay: the ballpark frame could not be recorded (%s)\n", command.c_str());
     return 0;
   }
-  std::fprintf(stderr, "bench_gl_replay: frame of %d calls after %d of set-up; its software picture is %s/g01_s%06d.bmp\n",
-               Rec_CallCount() - Rec_FrameStart(Rec_FrameCount() - 1), Rec_FrameStart(Rec_FrameCount() - 1),
-               folder.c_str(), kRecordedStep);
+  std::fprintf(stderr, "bench_gl_replay: a frame of %d calls after %d of set-up\n",
+               Rec_CallCount() - Rec_FrameStart(Rec_FrameCount() - 1), Rec_FrameStart(Rec_FrameCount() - 1));
+  // The runner's pictures are kept only to be looked at beside the shot.
+  if (std::getenv("VRNL_BENCH_SHOT") != nullptr)
+    std::fprintf(stderr, "bench_gl_replay: the software picture of it is %s/g01_s%06d.bmp\n", folder.c_str(),
+                 kRecordedStep);
+  else
+    std::filesystem::remove_all(folder);
   std::remove(file.c_str());
   state = 1;
   return 1;
