@@ -37,7 +37,8 @@ void ReloadSettings() {
 }
 
 // After the demo, by its timer or by the player: the game ends, the main
-// screen comes back with the settings the demo replaced.
+// screen comes back (repainted at once, so no demo frame stays on the
+// window) with the settings the demo replaced.
 void EndDemo(int32_t* w) {
   w[ATTRACT_WORD_RUNNING] = 0;
   g_Shell.appState = APP_STATE_FRONTEND;
@@ -45,6 +46,7 @@ void EndDemo(int32_t* w) {
   g_Shell.gameEndPending = 1;
   Timer_Delete(ATTRACT_TIMER_NAME);
   ShellFront_SetMode(kMainScreen);
+  ShellFront_UpdateWindow();
   ReloadSettings();
   g_Game->teams[0].humanControl = 1;
 }
@@ -128,6 +130,7 @@ int Attract_StartDemo() {
   Attract_PickDemoTeams();
   GameEngineStart();
   g_Shell.logicCommand = 0;
+  ShellFront_GreyMenuBar();
   if (w[ATTRACT_WORD_DEMO_MS] < 1) {
     // The demo then runs until the player stops it.
     w[ATTRACT_WORD_SWITCH] = 0;
@@ -156,6 +159,7 @@ int Attract_PickDemoTeams() {
   g->onePitchMode = 1;
   g->zoneVariationOn = 1;
   g->simulatedGame = 0;
+  g->setupWord = 0;
   SetDemoTeam(&g->teams[0], ATTRACT_DEMO_HOME_CLUB);
   SetDemoTeam(&g->teams[1], ATTRACT_DEMO_VISITOR_CLUB);
   // The park is the home club's: the game's build takes it from the home team.
@@ -164,6 +168,7 @@ int Attract_PickDemoTeams() {
   Season_SetupGame(g, &g_SeasonMode, teams, GAME_KIND_EXHIBITION);
   g->teams[0].humanControl = 0;
   g->teams[1].humanControl = 0;
+  g->computerPlay = 1;
   return 1;
 }
 

@@ -31,3 +31,11 @@ int ShellFront_WindowProc(const EventRecord* event) {
 int ShellFront_MilestoneCode() {
   return s_ops != nullptr && s_ops->MilestoneCode != nullptr ? s_ops->MilestoneCode() : -1;
 }
+
+void ShellFront_GreyMenuBar() {
+  if (s_ops != nullptr && s_ops->GreyMenuBar != nullptr) s_ops->GreyMenuBar();
+}
+
+void ShellFront_UpdateWindow() {
+  if (s_ops != nullptr && s_ops->UpdateWindow != nullptr) s_ops->UpdateWindow();
+}

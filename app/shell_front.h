@@ -14,6 +14,8 @@ struct ShellFrontOps {
   int (*GetMode)();                        // Frontend_GetMode
   int (*WindowProc)(const EventRecord*);   // Frame_WindowProc: 1 ends the program
   int (*MilestoneCode)();                  // Season_GetMilestoneCode
+  void (*GreyMenuBar)();                   // Frontend_DisableMenuBar
+  void (*UpdateWindow)();                  // Frame_RedrawBackground
 };
 
 // The table (null puts the stand-ins back); it must outlive its
@@ -30,3 +32,7 @@ int ShellFront_GetMode();
 int ShellFront_WindowProc(const EventRecord* event);
 // -1 (no milestone) without a front end.
 int ShellFront_MilestoneCode();
+// Greys the main window's menu bar (a demo game takes no menu commands).
+void ShellFront_GreyMenuBar();
+// Repaints the main window's front-end picture and presents it.
+void ShellFront_UpdateWindow();

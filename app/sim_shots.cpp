@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "backends/record/record.h"
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/animation.h"
@@ -26,6 +27,9 @@ const char kSoftwareFile[] = "qp_kern_sw.dll";
 char s_error[256] = "";
 int s_started = 0;
 int s_gameBuilt = 0;
+int s_recording = 0;
+BackEndTable s_unwrapped;  // the software back-end's own entries while recording
+RecBackEnd s_forward;      // the same, in the recorder's order
 
 int Fail(const char* text) {
   std::snprintf(s_error, sizeof s_error, "%s", text);
@@ -78,7 +82,62 @@ void PoseActor(int actor, const ObjectOps* ops) {
   ops->SetModelMirrored(model, figure->mirrored);
 }
 
+// The bound table's entries by index of the binding order.
+void* BoundEntry(const BackEndTable* table, int index) {
+  void* entry = nullptr;
+  std::memcpy(&entry, reinterpret_cast<const char*>(table) + BackEndTable_EntryOffset(index), sizeof entry);
+  return entry;
+}
+
+void SetBoundEntry(BackEndTable* table, int index, void* entry) {
+  std::memcpy(reinterpret_cast<char*>(table) + BackEndTable_EntryOffset(index), &entry, sizeof entry);
+}
+
+// The unwrapped entry of a decorated name, null for one the engine does not bind.
+void* FindUnwrapped(void*, const char* name) {
+  for (int i = 0; i < BackEndTable_EntryCount(); ++i)
+    if (std::strcmp(BackEndTable_EntryName(i), name) == 0) return BoundEntry(&s_unwrapped, i);
+  return nullptr;
+}
+
+// The recorder's entry of a decorated name.
+void* RecorderEntry(const char* name) {
+  for (int i = 0; i < BACKEND_EXPORT_COUNT; ++i) {
+    if (std::strcmp(kBackEndExportNames[i], name) != 0) continue;
+    void* entry = nullptr;
+    std::memcpy(&entry, reinterpret_cast<const char*>(Rec_Recorder()) + sizeof(void*) * i, sizeof entry);
+    return entry;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+int SimShots_StartRecording() {
+  if (!s_started) return Fail("the software back-end is not started");
+  if (s_recording) return 1;
+  s_unwrapped = g_BackEnd;
+  // The engine does not bind the movie update; the recorder forwards every
+  // call it binds.
+  Rec_BindTable(FindUnwrapped, nullptr, &s_forward);
+  Rec_Reset();
+  Rec_SetForward(&s_forward);
+  for (int i = 0; i < BackEndTable_EntryCount(); ++i) SetBoundEntry(&g_BackEnd, i, RecorderEntry(BackEndTable_EntryName(i)));
+  s_recording = 1;
+  return 1;
+}
+
+int SimShots_SaveRecording(const char* path) {
+  if (!s_recording) return Fail("no frames are being recorded");
+  g_BackEnd = s_unwrapped;
+  Rec_SetForward(nullptr);
+  s_recording = 0;
+  const int32_t frames = Rec_FrameCount();
+  const int saved = frames > 0 && Rec_SaveFrame(path, frames - 1) == 0;
+  Rec_Reset();
+  if (frames == 0) return Fail("no frame was rendered while recording");
+  return saved ? 1 : Fail("the recording could not be written");
+}
 
 int SimShots_Start() {
   s_error[0] = '\0';
@@ -142,6 +201,12 @@ void SimShots_EndGame() {
 
 void SimShots_Stop() {
   SimShots_EndGame();
+  if (s_recording) {
+    g_BackEnd = s_unwrapped;
+    Rec_SetForward(nullptr);
+    Rec_Reset();
+    s_recording = 0;
+  }
   if (s_started) {
     Model_RemoveSceneOps();
     Display_Stop();

@@ -19,6 +19,16 @@ void SimShots_PoseActors();
 // Poses the players from the game, draws one frame of the scene and
 // presents it into memory: the picture, or null when no frame came out.
 const Picture* SimShots_Render();
+// Recording the frames: from SimShots_StartRecording on, every call the
+// scene makes of the software back-end also goes through the recording
+// back-end (it forwards them, so the pictures stay the same); call it after
+// SimShots_Start and before SimShots_BeginGame so that the recording holds
+// the textures the scene loads. SimShots_SaveRecording writes the last
+// frame rendered so far, with everything before it but the earlier frames'
+// draws, to a file, and stops recording: 1, or 0 with the reason in
+// SimShots_Error.
+int SimShots_StartRecording();
+int SimShots_SaveRecording(const char* path);
 // Takes the game's scene down.
 void SimShots_EndGame();
 // Leaves the back-end.

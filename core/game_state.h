@@ -89,6 +89,8 @@ struct GameState {
   int32_t leagueMode;
   // 1 when the computer plays both sides of a game set up for nobody.
   int32_t computerPlay;
+  // The front end's set-up word of the game; a demo game starts with it 0.
+  int32_t setupWord;
 };
 
 extern GameState* g_Game;

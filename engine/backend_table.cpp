@@ -101,6 +101,11 @@ void GFX_UnlinkDll() {
 
 int BackEndTable_EntryCount() { return kBindingCount; }
 
+int BackEndTable_EntryOffset(int index) {
+  if (index < 0 || index >= kBindingCount) return 0;
+  return (int)(reinterpret_cast<const char*>(kBindings[index].field) - reinterpret_cast<const char*>(&g_BackEnd));
+}
+
 const char* BackEndTable_EntryName(int index) {
   return index >= 0 && index < kBindingCount ? kBindings[index].name : nullptr;
 }

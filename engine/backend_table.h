@@ -81,3 +81,6 @@ void GFX_UnlinkDll();
 // index-th in the order they are bound (null outside 0..count-1).
 int BackEndTable_EntryCount();
 const char* BackEndTable_EntryName(int index);
+// Where in a BackEndTable the index-th bound entry lies, in bytes from the
+// table's start (0 outside 0..count-1, where the module lies).
+int BackEndTable_EntryOffset(int index);

@@ -59,8 +59,14 @@ EventRecord KeyEvent(int kind, const SDL_KeyboardEvent& key) {
 
 void TranslateWindowEvent(const SDL_WindowEvent& w) {
   switch (w.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: Push(Blank(EVENT_ACTIVATE)); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: Push(Blank(EVENT_DEACTIVATE)); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Window_NoteFocus(1);
+      Push(Blank(EVENT_ACTIVATE));
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Window_NoteFocus(0);
+      Push(Blank(EVENT_DEACTIVATE));
+      break;
     case SDL_WINDOWEVENT_CLOSE: Push(Blank(EVENT_CLOSE)); break;
     default: break;
   }

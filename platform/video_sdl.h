@@ -5,6 +5,8 @@
 
 // The open window, null while closed.
 SDL_Window* Window_Sdl();
+// The open window got (1) or lost (0) the keyboard focus.
+void Window_NoteFocus(int focused);
 // Records the text of a failure for Video_ErrorText ("what: SDL's reason").
 void Video_SetError(const char* what, const char* reason);
 

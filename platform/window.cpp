@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/video.h"
 #include "platform/video_sdl.h"
@@ -22,7 +23,11 @@ SDL_Window* CreateWindow(const char* title, int width, int height) {
 }
 }  // namespace
 
+int g_focused = 0;
+
 SDL_Window* Window_Sdl() { return g_window; }
+
+void Window_NoteFocus(int focused) { g_focused = focused != 0; }
 
 int Window_Open(const char* title, int width, int height) {
   if (g_window != nullptr) return VIDEO_OK;
@@ -45,6 +50,8 @@ int Window_Open(const char* title, int width, int height) {
     return VIDEO_FAILED;
   }
   MsgBox_InstallWindowBox(g_window);
+  // A window is opened in front; without a window manager no event says so.
+  g_focused = 1;
   return VIDEO_OK;
 }
 
@@ -119,3 +126,15 @@ void Window_FromPicture(const WindowTransform* t, int pictureX, int pictureY, in
 }
 
 void* Window_NativeHandle() { return g_window; }
+
+void* Window_FocusedHandle() { return g_window != nullptr && g_focused ? g_window : nullptr; }
+
+void Window_InjectFocusEvent(int gained) {
+  if (g_window == nullptr) return;
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(g_window);
+  e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+}

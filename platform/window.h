@@ -49,3 +49,11 @@ void Window_FromPicture(const WindowTransform* t, int pictureX, int pictureY, in
 // The SDL window as an opaque pointer, for the graphics back-ends (which
 // may use SDL); null while closed.
 void* Window_NativeHandle();
+// The window that has the keyboard focus, as Window_NativeHandle gives it:
+// the open window from its opening until an event says it lost the focus
+// (and again once one says it got it back); null while it lacks the focus
+// or is closed. The events are taken in by Events_Poll.
+void* Window_FocusedHandle();
+// Queues the window system's own focus event for the open window (gained 1
+// or lost 0), as a window manager would send it; for tests.
+void Window_InjectFocusEvent(int gained);

@@ -3,7 +3,7 @@
 //
 //   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
 //            [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]
-//            [--compare] [--shots DIR [--every N]]
+//            [--compare] [--shots DIR [--every N] [--record FILE]]
 //
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
@@ -66,6 +66,7 @@ struct Options {
   int gamesGiven = 0;
   int jobs = 0;  // 0: one worker per processor
   const char* shots = nullptr;  // the folder of the frames, null for none
+  const char* record = nullptr;  // the recorded frame's file, null for none
   long every = 300;  // ten seconds of game time: a game gives some tens of frames
   int everyGiven = 0;
 };
@@ -79,7 +80,7 @@ void Usage(FILE* out) {
   std::fprintf(out,
                "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
                "                [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]\n"
-               "                [--compare] [--shots DIR [--every N]]\n"
+               "                [--compare] [--shots DIR [--every N] [--record FILE]]\n"
                "\n"
                "Plays computer-against-computer games with the game core, headless.\n"
                "\n"
@@ -110,6 +111,9 @@ void Usage(FILE* out) {
                "                     gGG_sSSSSSS.bmp by game and step; the games are unchanged\n"
                "  --every N          with --shots: every Nth game step, 1 to %ld (default 300,\n"
                "                     ten seconds of game time)\n"
+               "  --record FILE      with --shots: the first game's frame at step N (the --every\n"
+               "                     step, the second frame) as the calls it made of the\n"
+               "                     back-end, textures included, written to FILE for replaying\n"
                "  --help, -h         this text\n"
                "\n"
                "A run loads the roster set as a season load does: its \"Retired.vr\" and\n"
@@ -139,7 +143,8 @@ int ParseArgs(int argc, char** argv, Options* o) {
     std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     bool takesValue = a == "--data" || a == "--roster" || a == "--seed" || a == "--games" || a == "--home" ||
-                      a == "--visitors" || a == "--jobs" || a == "--shots" || a == "--every";
+                      a == "--visitors" || a == "--jobs" || a == "--shots" || a == "--every" ||
+                      a == "--record";
     if (takesValue && next == nullptr) return OptionError("%s needs a value%s", argv[i], "");
     long v = 0;
     if (a == "--data") {
@@ -171,6 +176,9 @@ int ParseArgs(int argc, char** argv, Options* o) {
     } else if (a == "--shots") {
       if (*next == '\0') return OptionError("%s '%s' is not a folder name", "--shots", next);
       o->shots = argv[++i];
+    } else if (a == "--record") {
+      if (*next == '\0') return OptionError("%s '%s' is not a file name", "--record", next);
+      o->record = argv[++i];
     } else if (a == "--home") {
       o->home = argv[++i];
     } else if (a == "--visitors") {
@@ -194,6 +202,8 @@ int ParseArgs(int argc, char** argv, Options* o) {
     return OptionError("%s sets the workers of a season: use it with --season%s", "--jobs", "");
   if (o->everyGiven && o->shots == nullptr)
     return OptionError("%s sets the steps of --shots: use it with --shots DIR%s", "--every", "");
+  if (o->record != nullptr && o->shots == nullptr)
+    return OptionError("%s records a frame of --shots: use it with --shots DIR%s", "--record", "");
   if (o->shots != nullptr && o->season)
     return OptionError("%s is not used by --season (a season's games are not rendered)%s", "--shots", "");
   if (o->season) {
@@ -339,6 +349,8 @@ struct ShotRun {
   int game;
   int written;
   int failed;
+  std::string record;  // the recorded frame's file, empty for none
+  int recorded;
 };
 
 void TakeShot(const GameState*, int step, void* ctx) {
@@ -361,6 +373,14 @@ void TakeShot(const GameState*, int step, void* ctx) {
     return;
   }
   run->written++;
+  if (!run->record.empty() && !run->recorded && run->game == 1 && step == run->every) {
+    if (!SimShots_SaveRecording(run->record.c_str())) {
+      std::fprintf(stderr, "vrnl-sim: --record '%s': %s\n", run->record.c_str(), SimShots_Error());
+      run->failed = 1;
+      return;
+    }
+    run->recorded = 1;
+  }
 }
 
 // The folder of --shots as an absolute path, made when missing: 1, or 0
@@ -383,7 +403,11 @@ int main(int argc, char** argv) {
   Options o;
   if (!ParseArgs(argc, argv, &o)) return 2;
   Drivers_Select(1);
-  ShotRun shots{"", o.every, 0, 0, 0};
+  ShotRun shots{"", o.every, 0, 0, 0, "", 0};
+  if (o.record != nullptr) {
+    std::error_code ec;
+    shots.record = std::filesystem::absolute(o.record, ec).string();
+  }
   if (o.shots != nullptr && !PrepareShotFolder(o.shots, &shots.folder)) return 2;
   if (o.data != nullptr && !Path_SetCurrentDir(o.data)) {
     std::fprintf(stderr, "vrnl-sim: --data '%s': cannot enter that folder\n", o.data);
@@ -447,6 +471,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vrnl-sim: --shots: %s\n", SimShots_Error());
       return 1;
     }
+    if (o.record != nullptr) SimShots_StartRecording();
     Sim_SetStepWatcher(TakeShot, &shots);
   }
   SimTotals totals{};
@@ -499,6 +524,11 @@ int main(int argc, char** argv) {
   if (o.shots != nullptr) {
     Sim_SetStepWatcher(nullptr, nullptr);
     SimShots_Stop();
+    if (!shots.record.empty() && !shots.recorded && !shots.failed) {
+      std::fprintf(stderr, "vrnl-sim: --record '%s': the first game ended before step %ld\n", shots.record.c_str(),
+                   shots.every);
+      shots.failed = 1;
+    }
     if (shots.failed) failed = 1;
     else if (!o.quiet) std::fprintf(stderr, "vrnl-sim: %d frames written into %s\n", shots.written, shots.folder.c_str());
   }

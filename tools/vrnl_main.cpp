@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
   static const ShellFrontOps front = {
       Frontend_Step, Frontend_Leave, Frontend_SetMode, Frontend_GetMode, Frame_WindowProc, Season_GetMilestoneCode,
+      Frontend_DisableMenuBar, Frame_RedrawBackground,
   };
   ShellFront_Install(&front);
   Frontend_InstallShell();

@@ -10,6 +10,7 @@
 #include "backends/common/movie_player.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
+#include "platform/window.h"
 
 namespace {
 struct MoviePlayer {
@@ -66,8 +67,10 @@ int32_t MOVIE_IsPlaying(int32_t* playing) {
 int32_t MOVIE_Update() {
   if (!g_movie.playing) return 0;
   const uint32_t now = Clock_GetMs();
-  // Not due yet (the clock wraps, so the difference decides): the frame on show again.
-  if (static_cast<int32_t>(now - g_movie.dueMs) < 0) {
+  // Not due yet (the clock wraps, so the difference decides), or the game
+  // is not in front (the movie pauses until its window has the focus
+  // again): the frame on show again.
+  if (static_cast<int32_t>(now - g_movie.dueMs) < 0 || Window_FocusedHandle() != Backend_DeviceWindow()) {
     Backend_ShowMoviePicture(g_movie.shown);
     return 0;
   }

@@ -119,6 +119,7 @@ const GlBackBuffer* Gl_BackBuffer() { return &g_back; }
 DisplayList* Backend_DisplayList() { return g_gfx.initialised ? &g_gfx.displays : nullptr; }
 int32_t Backend_CurrentDevice() { return g_gfx.current; }
 int Backend_ModeIsSet() { return g_gfx.modeSet; }
+void* Backend_DeviceWindow() { return g_gfx.window; }
 
 void Backend_ShowMoviePicture(const uint16_t* picture) {
   if (g_gfx.modeSet) WriteRgb565(picture, MOVIE_WIDTH, 0, 0, MOVIE_WIDTH, MOVIE_HEIGHT);

@@ -4,7 +4,9 @@
 // coordinates interpolate with perspective. The fixed state: texture times
 // vertex colour (alpha too), source-alpha blending, texels of alpha 0 (the
 // transparent colour, black under the colour key) and anything below alpha
-// 25 of 255 dropped. The draws write the colour they use into the caller's
+// 25 of 255 dropped. While the ground flag is on, textured triangles and
+// polygons take neither depth nor culling, as on the software back-end's
+// ground path. The draws write the colour they use into the caller's
 // vertices, as the game expects of this back-end.
 #include "backends/backend_exports.h"
 #include "backends/gl/gl_backend.h"
@@ -21,6 +23,7 @@ struct RastState {
   int depthTest, depthWrite;
   GLenum depthCompare;
   int cull;
+  int ground;  // textured triangles and polygons are the field's ground
   RenderTargetDesc target;
   GLuint program, vao, vbo, linear, point;
   GLint sizeAt, texturedAt, samplerAt;
@@ -156,6 +159,12 @@ void Paint(TLVertex* v, int64_t count, uint32_t colour) {
   for (int64_t i = 0; i < count; ++i) v[i].colour = colour;
 }
 
+// The field's ground is drawn as the software back-end draws it: under
+// everything drawn after it (no depth test or write) and whichever way it
+// is wound, so that its lines, the grass beyond the dirt and the players'
+// feet show the same on both back-ends.
+int DrawGround(GLenum primitive, const TLVertex* v, int64_t count);
+
 int Draw(GLenum primitive, const TLVertex* v, int64_t count) {
   if (!g_rast.initialised || v == nullptr || count <= 0) return 1;
   glBindVertexArray(g_rast.vao);
@@ -164,6 +173,17 @@ int Draw(GLenum primitive, const TLVertex* v, int64_t count) {
   glUniform1i(g_rast.texturedAt, g_rast.bound != TRAM_NONE);
   glDrawArrays(primitive, 0, static_cast<GLsizei>(count));
   return glGetError() != GL_NO_ERROR;
+}
+
+int DrawGround(GLenum primitive, const TLVertex* v, int64_t count) {
+  if (!g_rast.ground || g_rast.bound == TRAM_NONE) return Draw(primitive, v, count);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  const int failed = Draw(primitive, v, count);
+  ApplyDepth();
+  ApplyCull();
+  return failed;
 }
 }  // namespace
 
@@ -227,7 +247,10 @@ int32_t RAST_Exit() {
 int32_t RAST_EnableZNormalMode() { SetDepth(1, 1, GL_LESS); return 0; }
 int32_t RAST_EnableZFillMode() { SetDepth(1, 1, GL_ALWAYS); return 0; }
 int32_t RAST_DisableZBuffer() { SetDepth(0, 0, GL_ALWAYS); return 0; }
-int32_t RAST_DrawingGround(int32_t) { return 0; }
+int32_t RAST_DrawingGround(int32_t on) {
+  g_rast.ground = on != 0;
+  return 0;
+}
 
 int32_t RAST_EnableAlpha(float, float, float, float alpha) {
   const float a = alpha > 0 ? (alpha < 1 ? alpha : 1.0f) : 0.0f;
@@ -281,7 +304,7 @@ int32_t RAST_DrawTriangle(TLVertex* v, TramHandle texture, uint32_t colour) {
   if (!g_rast.initialised || v == nullptr) return 0;
   Bind(texture);
   Paint(v, 3, Blended(colour));
-  Draw(GL_TRIANGLES, v, 3);
+  DrawGround(GL_TRIANGLES, v, 3);
   return 0;
 }
 
@@ -289,7 +312,7 @@ int32_t RAST_DrawTriangles(TLVertex* v, TramHandle texture, int32_t count) {
   if (!g_rast.initialised || v == nullptr || count <= 0) return 0;
   Bind(texture);
   if (g_rast.blend) Paint(v, 3 * static_cast<int64_t>(count), Blended(v[0].colour));
-  Draw(GL_TRIANGLES, v, 3 * static_cast<int64_t>(count));
+  DrawGround(GL_TRIANGLES, v, 3 * static_cast<int64_t>(count));
   return 0;
 }
 
@@ -307,7 +330,7 @@ int32_t RAST_DrawQuad(TLVertex* v, TramHandle texture, uint32_t colour) {
 int32_t RAST_DrawPolygon(TLVertex* v, TramHandle texture, int32_t count) {
   if (!g_rast.initialised || v == nullptr || count < 3) return 1;
   Bind(texture);
-  return Draw(GL_TRIANGLE_FAN, v, count);
+  return DrawGround(GL_TRIANGLE_FAN, v, count);
 }
 
 RenderTargetDesc* RAST_GetRenderTargetDesc() { return &g_rast.target; }

@@ -1,5 +1,5 @@
-// The recording back-end, for tests and benchmarks (it is never installed
-// in the run directory): a table of the 54 back-end functions that records
+// The recording back-end, for tests, benchmarks and the headless runner's
+// recorded frames (it is never installed in the run directory): a table of the 54 back-end functions that records
 // every call, with deep copies of what the call points at, and can replay
 // the recording, or one frame of it, into another back-end.
 //
@@ -139,6 +139,18 @@ int32_t Rec_FrameStart(int32_t frame);
 int32_t Rec_Replay(const RecBackEnd* target, int32_t first, int32_t end);
 // Forgets which target handles stand for the recorded ones.
 void Rec_ForgetReplay();
+
+// The recording in a file, for a benchmark that replays a frame a separate
+// program recorded. Rec_SaveFrame writes the calls up to the end of frame k
+// (from 0), leaving out the draws of the frames before it (their texture,
+// state and flip calls stay, so the handles and the frame count replay as
+// recorded): 0, or 1 when there is no such frame or the file cannot be
+// written (it is written to a temporary name and renamed). Rec_Load
+// replaces the recording with a file's and forgets the replay's handles: 0,
+// or 1 with the recording left as it was when the file is missing, is not
+// a recording, or is cut short or holds impossible counts.
+int32_t Rec_SaveFrame(const char* path, int32_t frame);
+int32_t Rec_Load(const char* path);
 
 // Binds a table by the decorated export names through a finder (for
 // example the platform gfx driver's FindEntry on a loaded library): 0 when

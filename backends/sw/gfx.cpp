@@ -89,6 +89,7 @@ DisplayList* Backend_DisplayList() { return g_gfx.initialised ? &g_gfx.displays 
 int32_t Backend_CurrentDevice() { return g_gfx.current; }
 
 int Backend_ModeIsSet() { return g_gfx.modeSet; }
+void* Backend_DeviceWindow() { return g_gfx.window; }
 
 void Backend_ShowMoviePicture(const uint16_t* picture) {
   if (!g_gfx.modeSet) return;

@@ -16,10 +16,15 @@
 namespace {
 int g_modeSets = 0;
 int g_lastMode = 0;
+int g_greys = 0;
+int g_updates = 0;
 void CountSetMode(int mode) {
   ++g_modeSets;
   g_lastMode = mode;
 }
+void CountGrey() { ++g_greys; }
+// The repaint must come after the switch to the main screen.
+void CountUpdate() { g_updates += g_modeSets > 0 && g_lastMode == 1 ? 1 : 100; }
 
 class Attract : public ::testing::Test {
  protected:
@@ -30,9 +35,11 @@ class Attract : public ::testing::Test {
     Shell_Reset();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     Prefs_SetDefaults();
-    ops_ = ShellFrontOps{nullptr, nullptr, CountSetMode, nullptr, nullptr, nullptr};
+    ops_ = ShellFrontOps{nullptr, nullptr, CountSetMode, nullptr, nullptr, nullptr, CountGrey, CountUpdate};
     ShellFront_Install(&ops_);
     g_modeSets = 0;
+    g_greys = 0;
+    g_updates = 0;
     g_FrontendScreenOpen = 0;
   }
   void TearDown() override {
@@ -118,11 +125,13 @@ TEST_F(Attract, StoppingTheDemoReturnsToTheMainScreenWithTheSettingsBack) {
   EXPECT_FALSE(TimerExists());
   EXPECT_EQ(g_modeSets, 1);
   EXPECT_EQ(g_lastMode, 1);
+  EXPECT_EQ(g_updates, 1) << "the main window repainted once, after the main screen is back";
   EXPECT_EQ(g_Game->gamePace, 1) << "the saved settings are back";
   EXPECT_EQ(g_Game->teams[0].humanControl, 1);
   EXPECT_EQ(Words()[ATTRACT_WORD_SWITCH], 1) << "the attract words are kept";
   Attract_StopDemo();
   EXPECT_EQ(g_modeSets, 1) << "no demo, nothing to stop";
+  EXPECT_EQ(g_updates, 1);
 }
 
 TEST_F(Attract, TheDemoTimeRunningOutEndsTheDemoAsAStopDoes) {
@@ -134,10 +143,16 @@ TEST_F(Attract, TheDemoTimeRunningOutEndsTheDemoAsAStopDoes) {
   EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
   EXPECT_EQ(g_Shell.gameEndPending, 1);
   EXPECT_EQ(g_lastMode, 1);
+  EXPECT_EQ(g_updates, 1);
 }
 
 TEST_F(Attract, TheDemoGameIsClub18AgainstClub23InOnePitchModeComputerAgainstComputer) {
+  // As a game set up by the player for himself leaves the record.
+  g_Game->setupWord = 1;
+  g_Game->computerPlay = 0;
   EXPECT_EQ(Attract_PickDemoTeams(), 1);
+  EXPECT_EQ(g_Game->setupWord, 0);
+  EXPECT_EQ(g_Game->computerPlay, 1);
   EXPECT_EQ(g_Game->teams[0].teamIndex, 18);
   EXPECT_EQ(g_Game->teams[1].teamIndex, 23);
   EXPECT_EQ(std::memcmp(g_Game->teams[0].reserved4, g_ClubNameTable[18], CLUB_NAME_CHARS), 0);

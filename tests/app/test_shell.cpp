@@ -92,7 +92,7 @@ class ShellFrame : public ::testing::Test {
     // No actor is left bound to a game record another test freed.
     Actor_ClearAll();
     s_front = &front_;
-    ops_ = ShellFrontOps{FakeStep, FakeLeave, nullptr, nullptr, nullptr, nullptr};
+    ops_ = ShellFrontOps{FakeStep, FakeLeave, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     ShellFront_Install(&ops_);
     Timer_InitAll();
     ASSERT_EQ(Engine_StartUp(), 1);

@@ -55,6 +55,7 @@ void GlTest::SetUp() {
   Bind(library_, "_RAST_DrawTriangles@12", &gl_.DrawTriangles);
   Bind(library_, "_RAST_DrawQuad@12", &gl_.DrawQuad);
   Bind(library_, "_RAST_DrawPolygon@12", &gl_.DrawPolygon);
+  Bind(library_, "_RAST_DrawingGround@4", &gl_.DrawingGround);
   Bind(library_, "_TRAM_Create@24", &gl_.TramCreate);
   Bind(library_, "_TRAM_Destroy@4", &gl_.TramDestroy);
   Bind(library_, "_TRAM_Load@8", &gl_.TramLoad);

@@ -33,6 +33,7 @@ struct GlExports {
   RAST_DisableAlpha_Fn DisableAlpha;
   RAST_SetCullCCW_Fn SetCullCCW;
   RAST_SetCullCW_Fn SetCullCW;
+  RAST_DrawingGround_Fn DrawingGround;
   RAST_DrawLine_Fn DrawLine;
   RAST_DrawTriangles_Fn DrawTriangles;
   RAST_DrawQuad_Fn DrawQuad;

@@ -23,6 +23,7 @@ GlExports SoftwareExports() {
   e.DisableAlpha = RAST_DisableAlpha;
   e.SetCullCCW = RAST_SetCullCCW;
   e.SetCullCW = RAST_SetCullCW;
+  e.DrawingGround = RAST_DrawingGround;
   e.DrawTriangles = RAST_DrawTriangles;
   e.DrawQuad = RAST_DrawQuad;
   e.DrawPolygon = RAST_DrawPolygon;
@@ -85,6 +86,30 @@ void TexturedScene(const GlExports& e) {
   TLVertex quad[4] = {V(100, 80, 0.5f, 0xFFFFFFFF, 0, 0), V(420, 80, 0.5f, 0xFFFFFFFF, 1, 0),
                       V(420, 400, 0.5f, 0xFFFFFFFF, 1, 1), V(100, 400, 0.5f, 0xFFFFFFFF, 0, 1)};
   e.DrawPolygon(quad, h, 4);
+  e.EndScene();
+  e.TramDestroy(h);
+}
+
+// The field's ground as the stadium draws it: a textured quad wound the way
+// the cull mode drops, near the eye, drawn with the ground flag on; then a
+// flat blue triangle farther away over part of it, and a flat red one of
+// the culled winding that neither back-end draws.
+void GroundScene(const GlExports& e) {
+  TestImage picture = MakeImage(64, BlockIndex, kBlockColours, 4, -1);
+  const TramHandle h = Load(e, picture.image);
+  e.BeginScene();
+  e.EnableZNormalMode();
+  e.SetCullCCW();
+  e.DrawingGround(1);
+  TLVertex ground[4] = {V(100, 400, 0.2f, 0xFFFFFFFF, 0, 1), V(420, 400, 0.2f, 0xFFFFFFFF, 1, 1),
+                        V(420, 80, 0.2f, 0xFFFFFFFF, 1, 0), V(100, 80, 0.2f, 0xFFFFFFFF, 0, 0)};
+  e.DrawPolygon(ground, h, 4);
+  e.DrawingGround(0);
+  TLVertex over[3] = {V(200, 200, 0.8f, 0xFF0000FF), V(380, 200, 0.8f, 0xFF0000FF), V(200, 380, 0.8f, 0xFF0000FF)};
+  e.DrawTriangles(over, TRAM_NONE, 1);
+  TLVertex culled[3] = {V(500, 100, 0.5f, 0xFFFF0000), V(500, 300, 0.5f, 0xFFFF0000), V(600, 100, 0.5f, 0xFFFF0000)};
+  e.DrawTriangles(culled, TRAM_NONE, 1);
+  e.DisableZBuffer();
   e.EndScene();
   e.TramDestroy(h);
 }
@@ -314,5 +339,32 @@ TEST_F(GlTextures, TheModeCanBeLeftAndSetAgainInTheSameWindow) {
   ASSERT_EQ(Presenter_ReadBack(out.data(), 640, 480), 1);
   EXPECT_EQ(out[1000], 0x336699u);
   delete picture;
+}
+const uint32_t kGround = 0xFFFFFFFF;
+
+TEST_F(GlRaster, TheGroundIsDrawnUnderLaterDrawsWhateverItsWindingAsOnTheSoftwareBackEnd) {
+  gl_.BeginScene();
+  gl_.EndScene();
+  const std::vector<uint32_t> sw = SoftwareFrame(GroundScene);
+  GroundScene(gl_);
+  const std::vector<uint32_t> frame = Frame();
+  struct Case {
+    int x, y;
+    uint32_t colour;  // kGround for the ground's texture: any of its four colours
+  } const cases[] = {{120, 100, kGround}, {380, 130, kGround}, {150, 300, kGround}, {230, 220, 0x0000FF},
+                     {300, 230, 0x0000FF}, {520, 150, 0x000000}};
+  for (const Case& c : cases) {
+    for (const std::vector<uint32_t>* f : {&sw, &frame}) {
+      const uint32_t p = (*f)[c.y * 640 + c.x];
+      const char* who = f == &sw ? "software" : "OpenGL";
+      if (c.colour != kGround) {
+        EXPECT_TRUE(Near(p, c.colour, 8)) << who << " at " << c.x << "," << c.y << ": " << std::hex << p;
+        continue;
+      }
+      bool textured = false;
+      for (int i = 0; i < 4; ++i) textured |= Near(p, kBlockColours[i], 40);
+      EXPECT_TRUE(textured) << who << " at " << c.x << "," << c.y << ": " << std::hex << p;
+    }
+  }
 }
 }  // namespace

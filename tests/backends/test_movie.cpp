@@ -9,7 +9,9 @@
 #include "backends/backend_exports.h"
 #include "backends/common/movie_file.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/presenter.h"
+#include "platform/window.h"
 #include "tests/backends/gl_kit.h"
 #include "tests/backends/movie_maker.h"
 #include "tests/backends/sw_kit.h"
@@ -159,5 +161,41 @@ TEST_F(GlMovie, AMovieReplacesWhatTheGameDrewInTheHardwareBackBuffer) {
   EXPECT_TRUE(Near(first[100 * 640 + 100], kColours[1], 24)) << std::hex << first[100 * 640 + 100];
   EXPECT_TRUE(Near(second[100 * 640 + 100], kColours[2], 24)) << std::hex << second[100 * 640 + 100];
   EXPECT_EQ(playing, 0);
+}
+// Takes in the window system's waiting events, as the main loop does.
+void DrainEvents() {
+  EventRecord e;
+  while (Events_Poll(&e)) {
+  }
+}
+
+TEST_F(GlMovie, AMoviePausesWhileItsWindowLacksTheFocusAndGoesOnWhenItComesBack) {
+  TempDir dir;
+  const std::string path = dir / "focus.avi";
+  ASSERT_TRUE(MovieMaker_Write(path, 320, 240, 3, kColours, 3));
+  Clock_UseManual(5000);
+  ASSERT_EQ(gl_.MoviePlay(path.c_str(), 0), 0);
+  const std::vector<uint32_t> first = Frame();
+  Window_InjectFocusEvent(0);
+  DrainEvents();
+  const int lost = Window_FocusedHandle() == nullptr;
+  // Long past the second frame's time: the first stays on show.
+  Clock_AdvanceMs(500);
+  const std::vector<uint32_t> away = Frame();
+  const std::vector<uint32_t> stillAway = Frame();
+  Window_InjectFocusEvent(1);
+  DrainEvents();
+  const int back = Window_FocusedHandle() == Window_NativeHandle();
+  const std::vector<uint32_t> second = Frame();
+  int32_t playing = -1;
+  gl_.MovieIsPlaying(&playing);
+  Clock_UseReal();
+  EXPECT_TRUE(lost);
+  EXPECT_TRUE(back);
+  EXPECT_TRUE(Near(first[100 * 640 + 100], kColours[0], 24)) << std::hex << first[100 * 640 + 100];
+  EXPECT_TRUE(Near(away[100 * 640 + 100], kColours[0], 24)) << std::hex << away[100 * 640 + 100];
+  EXPECT_TRUE(Near(stillAway[100 * 640 + 100], kColours[0], 24)) << std::hex << stillAway[100 * 640 + 100];
+  EXPECT_TRUE(Near(second[100 * 640 + 100], kColours[1], 24)) << std::hex << second[100 * 640 + 100];
+  EXPECT_EQ(playing, 1);
 }
 }  // namespace

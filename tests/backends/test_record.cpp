@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "backends/backend_exports.h"
 #include "backends/record/record.h"
 #include "backends/sw/sw_buffers.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 // The software back-end linked in, as a table.
@@ -206,5 +211,64 @@ TEST_F(Record, TheBuiltLibraryBindsIntoATableAndDrawsTheRecording) {
   EXPECT_EQ(width, 640);
   bound.GFX_ExitDevice();
   dlclose(library);
+}
+int CountDraws(int32_t first, int32_t end) {
+  int n = 0;
+  for (int32_t i = first; i < end; ++i) {
+    const char* name = kBackEndExportNames[Rec_Call(i)->function];
+    n += std::strncmp(name, "_RAST_Draw", 10) == 0 && std::strncmp(name, "_RAST_DrawingGround", 19) != 0;
+  }
+  return n;
+}
+
+TEST_F(Record, ASavedFrameLoadsBackWithItsTexturesAndReplaysToTheSamePixels) {
+  std::vector<uint16_t> direct[2];
+  DrawTwoFrames(&kSw, direct);
+  GFX_ExitDevice();
+  std::vector<uint16_t> unused[2];
+  DrawTwoFrames(Rec_Recorder(), unused);
+  const int32_t recorded = Rec_CallCount();
+  TempDir dir;
+  const std::string path = dir / "frame.rec";
+  EXPECT_EQ(Rec_SaveFrame(path.c_str(), 2), 1) << "no third frame";
+  ASSERT_EQ(Rec_SaveFrame(path.c_str(), 1), 0);
+  Rec_Reset();
+  ASSERT_EQ(Rec_Load(path.c_str()), 0);
+  ASSERT_EQ(Rec_FrameCount(), 2);
+  EXPECT_EQ(CountDraws(0, Rec_FrameStart(1)), 0) << "the first frame's draws are left out";
+  EXPECT_EQ(Rec_CallCount(), recorded - 5);
+  // The set-up and the emptied first frame, then the kept frame as drawn directly.
+  ASSERT_EQ(Rec_Replay(&kSw, 0, Rec_FrameStart(1)), 0);
+  ASSERT_EQ(Rec_Replay(&kSw, Rec_FrameStart(1), Rec_FrameStart(2)), 0);
+  EXPECT_EQ(BackBuffer(), direct[1]);
+}
+
+TEST_F(Record, FilesThatAreNoRecordingLoadNothingAndKeepTheRecording) {
+  std::vector<uint16_t> unused[2];
+  DrawTwoFrames(Rec_Recorder(), unused);
+  TempDir dir;
+  const std::string good = dir / "good.rec";
+  ASSERT_EQ(Rec_SaveFrame(good.c_str(), 0), 0);
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 100u);
+  std::string huge = bytes;
+  huge[8] = huge[9] = huge[10] = static_cast<char>(0xFF);  // a call count far beyond the file
+  std::string badFunction = bytes;
+  badFunction[12] = 99;  // the first call's function index
+  const std::string cases[] = {"", "VRNLREC", "NOTAREC1" + bytes.substr(8), bytes.substr(0, 11),
+                               bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1), bytes + "x",
+                               huge, badFunction};
+  const int32_t before = Rec_CallCount();
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    const std::string path = dir / ("bad" + std::to_string(i) + ".rec");
+    std::ofstream(path, std::ios::binary) << cases[i];
+    EXPECT_EQ(Rec_Load(path.c_str()), 1) << "case " << i;
+    EXPECT_EQ(Rec_CallCount(), before) << "case " << i;
+  }
+  EXPECT_EQ(Rec_Load((dir / "missing.rec").c_str()), 1);
+  EXPECT_EQ(Rec_Load(nullptr), 1);
+  EXPECT_EQ(Rec_CallCount(), before);
+  EXPECT_EQ(Rec_SaveFrame((dir / "no-folder/x.rec").c_str(), 0), 1);
 }
 }  // namespace
