@@ -19,7 +19,8 @@
 #include "engine/camera_director.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
-#include "hud/hud_cards.h"
+#include "hud/hud_module.h"
+#include "hud/hud_stats.h"
 #include "hud/manage_menu.h"
 #include "hud/mouse_ptr.h"
 #include "net/api/net.h"
@@ -111,12 +112,11 @@ void ToggleBullpen(const VirtualPad* pad) {
   if (s.bullpenShown) {
     if (g->humanSides == 2 && s.bullpenOwner != pad) return;
     s.bullpenShown = 0;
-    HUD_PitcherBoxHide();
+    HUD_BullpenHide();
   } else {
     s.bullpenShown = 1;
     s.bullpenOwner = pad;
-    HUD_PitcherBoxFill();
-    HUD_PitcherBoxShow();
+    HUD_BullpenShow();
   }
   if (!CpuPitches(g->fieldingTeam)) return;
   if (s.bullpenShown) {
@@ -260,10 +260,13 @@ void CameraKeys(const VirtualPad* pad) {
     Camera_SaveBattingView();
 }
 
-// A new split or period: every box showing statistics is filled again.
+// A new split or period: the overlays take the choice and every box showing
+// statistics is filled again.
 void RefillCards() {
   const BetweenPitchState& s = g_BetweenPitch;
-  HudBatterCard_Fill();
+  g_HudStats.period = s.statsPeriod;
+  g_HudStats.split = s.split;
+  HudSet_StatsChoiceChanged();
   HUD_PitcherBoxFill();
   if (s.statsShown) HUD_PlayerStatsShow();
 }
@@ -444,6 +447,7 @@ void AtBat_HotKeys() {
       FreezeForBox(false);
     } else if (g->playState == PS_PRE_AT_BAT || g->playState == PS_MENUS) {
       s.runnersShown = 1;
+      HUD_RunnersBoxShow();
       FreezeForBox(true);
     }
   }
@@ -460,7 +464,7 @@ void AtBatController_MenusTick() {
   BetweenPitchState& s = g_BetweenPitch;
   if (g->stateChanged != 0 &&
       (state == PS_MENUS || state == PS_PRE_PITCH || state == PS_PAUSE || state == PS_REMOTE_PAUSE)) {
-    if (s.bullpenShown) HUD_PitcherBoxHide();
+    if (s.bullpenShown) HUD_BullpenHide();
     s.bullpenShown = s.dueUpShown = s.cardsShown = 0;
     s.manageRequest = 0;
   }
