@@ -105,10 +105,16 @@ bool Entering(int side) {
   return first;
 }
 
+// The keyboard's bullpen key is the same for both sides, and with the
+// hot-key pad on the keyboard a fielding player's press is read twice in
+// one step (as his own and as the batting side's); it toggles once.
+int s_bullpenToggled = 0;
+
 void ToggleBullpen(const VirtualPad* pad) {
   GameState* g = g_Game;
   BetweenPitchState& s = g_BetweenPitch;
-  if (s.manageRequest != 0) return;
+  if (s.manageRequest != 0 || s_bullpenToggled) return;
+  s_bullpenToggled = 1;
   if (s.bullpenShown) {
     if (g->humanSides == 2 && s.bullpenOwner != pad) return;
     s.bullpenShown = 0;
@@ -461,6 +467,7 @@ void AtBatController_MenusTick() {
   if (g == nullptr) return;
   bool offDone0 = g->bOffenseMenusDone != 0, defDone0 = g->bDefenseMenusDone != 0;
   int state = g->playState;
+  s_bullpenToggled = 0;
   BetweenPitchState& s = g_BetweenPitch;
   if (g->stateChanged != 0 &&
       (state == PS_MENUS || state == PS_PRE_PITCH || state == PS_PAUSE || state == PS_REMOTE_PAUSE)) {
