@@ -34,6 +34,7 @@
 #include "engine/replay.h"
 #include "engine/scene_frame.h"
 #include "engine/scene_objects.h"
+#include "hud/hud_debug.h"
 #include "hud/hud_module.h"
 #include "hud/pause_menu.h"
 #include "hud/api/atbat.h"
@@ -192,13 +193,16 @@ int Engine_StartUp() {
 void Engine_MeterFrame() {
   if (g_Game == nullptr || g_Game->battingSide < 0 || g_Game->battingSide > 1) return;
   if (g_Tuning[g_Game->battingSide].debugText != 1) return;
-  if (++g_Shell.meterFrames < kMeterFrames) return;
-  int32_t now = 0;
-  Timer_GetMs("SYSTIME", &now);
-  int32_t average = (now - g_Shell.meterLastMs) / kMeterFrames;
-  g_Shell.meterRate = average == 0 ? 999 : 1000 / average;
-  g_Shell.meterLastMs = now;
-  g_Shell.meterFrames = 0;
+  if (++g_Shell.meterFrames >= kMeterFrames) {
+    int32_t now = 0;
+    Timer_GetMs("SYSTIME", &now);
+    int32_t average = (now - g_Shell.meterLastMs) / kMeterFrames;
+    g_Shell.meterRate = average == 0 ? 999 : 1000 / average;
+    g_Shell.meterLastMs = now;
+    g_Shell.meterFrames = 0;
+  }
+  // The label shows the last measured rate every frame (nothing without it).
+  HudDebug_SetFrameRate(g_Shell.meterRate);
 }
 
 void Engine_FrameTickNoEnd() {

@@ -10,13 +10,6 @@
 #include "league/club_colours.h"
 #include "league/club_names.h"
 
-const char* const g_LogoNames[LOGO_COUNT] = {
-    "orioles",  "redsox",   "yankees", "bluejays", "devilrays", "whitesox",  "indians",      "tigers",
-    "royals",   "twins",    "angels",  "as",       "mariners",  "rangers",   "braves",       "marlins",
-    "expos",    "mets",     "phillies", "cubs",    "reds",      "astros",    "brewers",      "pirates",
-    "cardinals", "diamondbacks", "rockies", "dodgers", "padres", "giants", "nl", "al",
-};
-
 namespace {
 
 enum {
@@ -218,7 +211,7 @@ int Datakit_WriteLogos(const char* outDir) {
       KitCanvas c;
       char relative[256];
       char path[KIT_PATH_CHARS];
-      snprintf(relative, sizeof(relative), "Art/Overlays/teamlogos/%s%d.bmp", g_LogoNames[id], side);
+      snprintf(relative, sizeof(relative), "Art/Overlays/teamlogos/%s%d.bmp", g_ClubLogoNames[id], side);
       if (!LogoKit_Paint(id, side, &c) || !KitFiles_JoinPath(path, sizeof(path), outDir, relative) ||
           !Bmp_Write(&c, path)) {
         fprintf(stderr, "vrnl-datakit: cannot write %s\n", relative);

@@ -15,7 +15,7 @@
 //   Art/Overlays/teamlogos/<name>16.bmp   16 x 16, the line score's and the
 //                                         due-up's logo: the same shape and
 //                                         colours with the city's initial
-// <name> runs over g_LogoNames by team id. The shape (disc, shield, diamond,
+// <name> runs over g_ClubLogoNames by team id (league/club_names.h). The shape (disc, shield, diamond,
 // hexagon, rounded square, octagon) and the band's style vary from club to
 // club; the colours are the club colour table's (league/club_colours.h) and
 // the initials come from the club names (league/club_names.h). 8-bit
@@ -25,9 +25,6 @@
 #include "datakit/kit_canvas.h"
 
 enum { LOGO_COUNT = 32, LOGO_LARGE = 64, LOGO_SMALL = 16, LOGO_EMBLEM = 44 };
-
-// The logo names the overlays look logos up by, indexed by team id.
-extern const char* const g_LogoNames[LOGO_COUNT];
 
 // Paints team id's logo at side LOGO_LARGE or LOGO_SMALL into c: 1, or 0
 // for another id or side, or when the text faces cannot be opened.

@@ -19,7 +19,8 @@
 #include "engine/camera_director.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
-#include "hud/hud_cards.h"
+#include "hud/hud_module.h"
+#include "hud/hud_stats.h"
 #include "hud/manage_menu.h"
 #include "hud/mouse_ptr.h"
 #include "net/api/net.h"
@@ -104,19 +105,24 @@ bool Entering(int side) {
   return first;
 }
 
+// The keyboard's bullpen key is the same for both sides, and with the
+// hot-key pad on the keyboard a fielding player's press is read twice in
+// one step (as his own and as the batting side's); it toggles once.
+int s_bullpenToggled = 0;
+
 void ToggleBullpen(const VirtualPad* pad) {
   GameState* g = g_Game;
   BetweenPitchState& s = g_BetweenPitch;
-  if (s.manageRequest != 0) return;
+  if (s.manageRequest != 0 || s_bullpenToggled) return;
+  s_bullpenToggled = 1;
   if (s.bullpenShown) {
     if (g->humanSides == 2 && s.bullpenOwner != pad) return;
     s.bullpenShown = 0;
-    HUD_PitcherBoxHide();
+    HUD_BullpenHide();
   } else {
     s.bullpenShown = 1;
     s.bullpenOwner = pad;
-    HUD_PitcherBoxFill();
-    HUD_PitcherBoxShow();
+    HUD_BullpenShow();
   }
   if (!CpuPitches(g->fieldingTeam)) return;
   if (s.bullpenShown) {
@@ -260,10 +266,13 @@ void CameraKeys(const VirtualPad* pad) {
     Camera_SaveBattingView();
 }
 
-// A new split or period: every box showing statistics is filled again.
+// A new split or period: the overlays take the choice and every box showing
+// statistics is filled again.
 void RefillCards() {
   const BetweenPitchState& s = g_BetweenPitch;
-  HudBatterCard_Fill();
+  g_HudStats.period = s.statsPeriod;
+  g_HudStats.split = s.split;
+  HudSet_StatsChoiceChanged();
   HUD_PitcherBoxFill();
   if (s.statsShown) HUD_PlayerStatsShow();
 }
@@ -444,6 +453,7 @@ void AtBat_HotKeys() {
       FreezeForBox(false);
     } else if (g->playState == PS_PRE_AT_BAT || g->playState == PS_MENUS) {
       s.runnersShown = 1;
+      HUD_RunnersBoxShow();
       FreezeForBox(true);
     }
   }
@@ -457,10 +467,11 @@ void AtBatController_MenusTick() {
   if (g == nullptr) return;
   bool offDone0 = g->bOffenseMenusDone != 0, defDone0 = g->bDefenseMenusDone != 0;
   int state = g->playState;
+  s_bullpenToggled = 0;
   BetweenPitchState& s = g_BetweenPitch;
   if (g->stateChanged != 0 &&
       (state == PS_MENUS || state == PS_PRE_PITCH || state == PS_PAUSE || state == PS_REMOTE_PAUSE)) {
-    if (s.bullpenShown) HUD_PitcherBoxHide();
+    if (s.bullpenShown) HUD_BullpenHide();
     s.bullpenShown = s.dueUpShown = s.cardsShown = 0;
     s.manageRequest = 0;
   }

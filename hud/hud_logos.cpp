@@ -3,16 +3,11 @@
 #include <cstdio>
 
 #include "hud/hud_groups.h"
+#include "league/club_names.h"
 
 HudSharedSprites g_HudShared;
 
 namespace {
-
-const char* const kLogoNames[HUD_LOGO_NAMES] = {
-    "orioles", "redsox",   "yankees", "bluejays", "devilrays", "whitesox",  "indians",      "tigers",
-    "royals",  "twins",    "angels",  "as",       "mariners",  "rangers",   "braves",       "marlins",
-    "expos",   "mets",     "phillies", "cubs",    "reds",      "astros",    "brewers",      "pirates",
-    "cardinals", "diamondbacks", "rockies", "dodgers", "padres", "giants", "nl", "al"};
 
 void Logo(int32_t team, const char* size, EngineHandle* out) {
   char name[48];
@@ -23,7 +18,7 @@ void Logo(int32_t team, const char* size, EngineHandle* out) {
 }  // namespace
 
 const char* Hud_LogoName(int32_t teamId) {
-  return teamId >= 0 && teamId < HUD_LOGO_NAMES ? kLogoNames[teamId] : kLogoNames[HUD_LOGO_NL];
+  return teamId >= 0 && teamId < HUD_LOGO_NAMES ? g_ClubLogoNames[teamId] : g_ClubLogoNames[HUD_LOGO_NL];
 }
 
 void HudShared_Forget() {

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "engine/api/object.h"
+#include "league/club_names.h"
 
-enum { HUD_LOGO_NAMES = 32, HUD_LOGO_NL = 30, HUD_LOGO_AL = 31 };
+// The derby's slots: the league 0 all-stars' logo at home, league 1's visiting.
+enum { HUD_LOGO_NAMES = CLUB_NAME_COUNT, HUD_LOGO_NL = CLUB_ALL_STARS_LEAGUE_0, HUD_LOGO_AL = CLUB_ALL_STARS_LEAGUE_1 };
 
 // "orioles" ... "giants", "nl", "al"; "nl" for ids outside the table.
 const char* Hud_LogoName(int32_t teamId);

@@ -81,7 +81,14 @@ void PitcherCardShow() { HudPitcherCard_Show(HUD_EFFECT_SLOW); }
 void PitcherCardHide() { HudPitcherCard_Hide(HUD_EFFECT_SLOW); }
 void PlayerStatsShow() { HudCaption_Show(HUD_EFFECT_SLOW); }
 void PlayerStatsHide() { HudCaption_Hide(HUD_EFFECT_SLOW); }
+void RunnersBoxShow() {
+  if (!s_derby) HudRunners_Show(HUD_EFFECT_SLOW);
+}
 void RunnersBoxHide() { HudRunners_Hide(HUD_EFFECT_SLOW); }
+void BullpenShow() {
+  if (!s_derby) HudBullpen_Show(HUD_EFFECT_QUICK);
+}
+void BullpenHide() { HudBullpen_Hide(HUD_EFFECT_QUICK); }
 void BatterBoxShow() {
   if (!s_derby) HudBatterBox_Show();
 }
@@ -113,7 +120,8 @@ const HudOps kOps = {
     MessageHide, BatterCardShow, BatterCardHide, PitcherCardShow, PitcherCardHide, PlayerStatsShow,
     PlayerStatsHide, RunnersBoxHide, BatterBoxShow, HudBatterBox_Hide, PitcherBoxShow, HudPitcherBox_Hide, RadarShow,
     HudRadar_Hide, LineScoreShow, HudLineScore_Hide, HudWind_Show, HudWind_Hide, DueUpShow, DueUpHide, DerbyShow,
-    HudDerby_Hide, HudDistance_Hide, HudPitcherBox_Fill, HudDistance_Show,
+    HudDerby_Hide, HudDistance_Hide, HudPitcherBox_Fill, HudDistance_Show, RunnersBoxShow, BullpenShow,
+    BullpenHide,
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "datakit/field_art_kit.h"
 #include "datakit/figure_kit.h"
 #include "datakit/logo_kit.h"
+#include "league/club_names.h"
 #include "datakit/overlay_art_kit.h"
 #include "datakit/stadium_kit.h"
 #include "engine/backend_table.h"
@@ -353,7 +354,7 @@ int LayOutOverlays(std::vector<OverlayCell>* cells) {
   const int sides[3] = {LOGO_LARGE, LOGO_SMALL, LOGO_SMALL}, scales[3] = {1, 2, 1};
   for (int g = 0; g < 3; ++g)
     for (int id = 0; id < LOGO_COUNT; ++id)
-      items.push_back({std::string("teamlogos/") + g_LogoNames[id] + std::to_string(sides[g]), sides[g], sides[g],
+      items.push_back({std::string("teamlogos/") + g_ClubLogoNames[id] + std::to_string(sides[g]), sides[g], sides[g],
                        scales[g], id == 0});
   int x = OVERLAY_GAP, y = OVERLAY_GAP, rowH = 0;
   for (const Item& it : items) {

@@ -146,6 +146,21 @@ void HUD_PlayerStatsHide() {
   if (const HudOps* o = Live(); o != nullptr && o->PlayerStatsHide != nullptr) o->PlayerStatsHide();
 }
 
+void HUD_RunnersBoxShow() {
+  SetShown(HUD_RUNNERS_BOX, 1);
+  if (const HudOps* o = Live(); o != nullptr && o->RunnersBoxShow != nullptr) o->RunnersBoxShow();
+}
+
+void HUD_BullpenShow() {
+  SetShown(HUD_BULLPEN, 1);
+  if (const HudOps* o = Live(); o != nullptr && o->BullpenShow != nullptr) o->BullpenShow();
+}
+
+void HUD_BullpenHide() {
+  SetShown(HUD_BULLPEN, 0);
+  if (const HudOps* o = Live(); o != nullptr && o->BullpenHide != nullptr) o->BullpenHide();
+}
+
 void HUD_RunnersBoxHide() {
   SetShown(HUD_RUNNERS_BOX, 0);
   if (const HudOps* o = Live(); o != nullptr && o->RunnersBoxHide != nullptr) o->RunnersBoxHide();

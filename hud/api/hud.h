@@ -29,6 +29,7 @@ enum HudOverlay {
   HUD_DERBY_BOARD,
   HUD_DISTANCE_BOX,
   HUD_MESSAGE_BOX,
+  HUD_BULLPEN,      // the pitcher panel, opened by a bullpen key between pitches
   HUD_OVERLAY_COUNT
 };
 
@@ -113,7 +114,12 @@ void HUD_PitcherCardShow();
 void HUD_PitcherCardHide();
 void HUD_PlayerStatsShow();
 void HUD_PlayerStatsHide();
+// Show fills the box with the runners on base first.
+void HUD_RunnersBoxShow();
 void HUD_RunnersBoxHide();
+// The pitcher panel (faded in and out quickly).
+void HUD_BullpenShow();
+void HUD_BullpenHide();
 void HUD_BatterBoxShow();
 void HUD_BatterBoxHide();
 void HUD_PitcherBoxShow();
@@ -172,6 +178,9 @@ struct HudOps {
   void (*DistanceBoxHide)();
   void (*PitcherBoxFill)();
   void (*ShowHomeRunDistance)();
+  void (*RunnersBoxShow)();
+  void (*BullpenShow)();
+  void (*BullpenHide)();
 };
 
 // Installs the overlay module's table (null puts the stand-ins back). The

@@ -24,6 +24,8 @@
 #include "core/tuning.h"
 #include "engine/render_system.h"
 #include "frontend/option_records.h"
+#include "hud/hud_debug.h"
+#include "hud/hud_label.h"
 #include "platform/clock.h"
 #include "tests/support/tempdir.h"
 
@@ -266,6 +268,28 @@ TEST_F(ShellFrame, AFrameRateAverageOfZeroShows999) {
   }
   EXPECT_EQ(g_Shell.meterRate, 500);
   g_Tuning[0].debugText = 0;
+}
+
+TEST_F(ShellFrame, TheFrameRateLabelShowsTheLastMeasuredRateEveryFrame) {
+  char text[32] = "";
+  HudLabel label = {text, sizeof text, ENGINE_HANDLE_NONE};
+  g_HudDebug.frameRate = &label;
+  g_Game->battingSide = 0;
+  g_Tuning[0].debugText = 1;
+  for (int i = 0; i < 30; ++i) {
+    Clock_AdvanceMs(4);
+    Timer_UpdateAll();
+    Engine_MeterFrame();
+  }
+  EXPECT_STREQ(text, "250");
+  text[0] = 0;
+  Engine_MeterFrame();  // between measurements the label keeps the rate
+  EXPECT_STREQ(text, "250");
+  g_Tuning[0].debugText = 0;
+  text[0] = 0;
+  Engine_MeterFrame();  // the switch off: no meter, the label untouched
+  EXPECT_STREQ(text, "");
+  g_HudDebug.frameRate = nullptr;
 }
 
 void WriteFile(const char* name, const std::vector<uint8_t>& bytes) {

@@ -13,6 +13,7 @@
 
 #include "datakit/font_kit.h"
 #include "datakit/logo_kit.h"
+#include "league/club_names.h"
 #include "datakit/overlay_art_kit.h"
 #include "engine/image.h"
 #include "engine/scene_font.h"
@@ -103,7 +104,7 @@ void InkBox(const TramImage* image, int* x0, int* y0, int* x1, int* y1) {
 TEST_F(OverlayArt, EveryLogoLoadsAtBothSizesWithItsEmblemWhereTheCardsLeaveRoom) {
   for (int id = 0; id < LOGO_COUNT; ++id)
     for (int side : {LOGO_LARGE, LOGO_SMALL}) {
-      const std::string name = std::string("teamlogos/") + g_LogoNames[id] + std::to_string(side);
+      const std::string name = std::string("teamlogos/") + g_ClubLogoNames[id] + std::to_string(side);
       SCOPED_TRACE(name);
       TramImage* image = Load(name);
       ASSERT_NE(image, nullptr);
@@ -136,7 +137,7 @@ TEST_F(OverlayArt, EveryClubHasItsOwnLogoAtEitherSize) {
   for (int side : {LOGO_LARGE, LOGO_SMALL}) {
     std::set<std::string> looks;
     for (int id = 0; id < LOGO_COUNT; ++id) {
-      TramImage* image = Load(std::string("teamlogos/") + g_LogoNames[id] + std::to_string(side));
+      TramImage* image = Load(std::string("teamlogos/") + g_ClubLogoNames[id] + std::to_string(side));
       ASSERT_NE(image, nullptr);
       looks.insert(Look(image));
       IMAGE_Free(image);
@@ -240,7 +241,7 @@ TEST(OverlayArtKit, WritesTheSameBytesEveryRun) {
   std::vector<std::string> names;
   for (const Expected& e : kOverlayFiles) names.push_back(e.name);
   for (int id = 0; id < LOGO_COUNT; ++id)
-    for (int side : {LOGO_LARGE, LOGO_SMALL}) names.push_back(std::string("teamlogos/") + g_LogoNames[id] + std::to_string(side));
+    for (int side : {LOGO_LARGE, LOGO_SMALL}) names.push_back(std::string("teamlogos/") + g_ClubLogoNames[id] + std::to_string(side));
   for (const std::string& n : names) {
     const std::string a = TempDir::ReadFile(one / ("Art/Overlays/" + n + ".bmp"));
     EXPECT_FALSE(a.empty()) << n;

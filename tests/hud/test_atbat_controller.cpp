@@ -11,6 +11,7 @@
 #include "core/pitch_bat.h"
 #include "core/tuning.h"
 #include "hud/api/atbat.h"
+#include "hud/api/hud.h"
 
 namespace {
 
@@ -151,6 +152,59 @@ TEST_F(AtBatControllerTest, TheHeldDirectionMapsToThePitchGrid) {
     pad.held = c.held;
     EXPECT_EQ(AtBat_PitchFromPad(&pad), c.pitch) << c.held;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class AtBatBoxesTest : public AtBatControllerTest {};
+
+TEST_F(AtBatBoxesTest, TheRunnersKeyShowsTheBoxOnlyBeforeTheAtBatOrBetweenPitches) {
+  HUD_CreateAll();
+  g_Game->playState = PS_PRE_PITCH;
+  Input_ScriptPress(2, PAD_F8);
+  Step();
+  EXPECT_EQ(HUD_IsShown(HUD_RUNNERS_BOX), 0) << "not while the pitch is coming";
+  EXPECT_EQ(g_BetweenPitch.runnersShown, 0);
+  EnterMenus();
+  Input_ScriptPress(2, PAD_F8);
+  Step();
+  EXPECT_EQ(HUD_IsShown(HUD_RUNNERS_BOX), 1);
+  EXPECT_EQ(g_BetweenPitch.runnersShown, 1);
+  Step();
+  Input_ScriptPress(2, PAD_F8);
+  Step();
+  EXPECT_EQ(HUD_IsShown(HUD_RUNNERS_BOX), 0);
+}
+
+TEST_F(AtBatBoxesTest, TheFieldingBullpenKeyTogglesThePitcherPanelAndANewStateClosesIt) {
+  std::swap(g_Game->teams[0].humanControl, g_Game->teams[1].humanControl);
+  g_Game->teams[0].padIndex = 2;
+  g_Game->teams[1].padIndex = -1;
+  g_Pads[2].layout = LAYOUT_KEYBOARD;
+  const uint32_t key = AtBat_Button(BPA_BULLPEN_FIELDING, LAYOUT_KEYBOARD);
+  HUD_CreateAll();
+  EnterMenus();
+  const int pitcherBox = HUD_IsShown(HUD_PITCHER_BOX);
+  Input_ScriptPress(2, key);
+  Step();
+  EXPECT_EQ(HUD_IsShown(HUD_BULLPEN), 1);
+  EXPECT_EQ(g_BetweenPitch.bullpenShown, 1);
+  EXPECT_EQ(HUD_IsShown(HUD_PITCHER_BOX), pitcherBox) << "the small pitcher box is another overlay";
+  Step();
+  Input_ScriptPress(2, key);
+  Step();
+  EXPECT_EQ(HUD_IsShown(HUD_BULLPEN), 0);
+  Step();
+  Input_ScriptPress(2, key);
+  Step();
+  ASSERT_EQ(HUD_IsShown(HUD_BULLPEN), 1);
+  g_Game->playState = PS_PRE_PITCH;
+  g_Game->stateChanged = 1;
+  Step();
+  EXPECT_EQ(HUD_IsShown(HUD_BULLPEN), 0) << "the pitch closes the panel";
+  EXPECT_EQ(g_BetweenPitch.bullpenShown, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // pitcher panel, the caption, the runners box and the distance box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -442,3 +443,67 @@ TEST_F(HudDebugTest, TheDebugLabelsExistOnlyWithTheSwitchOfTheSideAtBat) {
 
 }  // namespace
 
+
+namespace {
+
+// What an overlay drew: the bounding box of the pixels that differ from the
+// clear colour.
+struct Ink {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  bool Meets(const Ink& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+class HudLayout : public HudPlayers {
+ protected:
+  static constexpr uint32_t kClear = 0xFF00FF;
+  Ink Drawn(void (*show)()) {
+    HudSet_CreateAll();
+    show();
+    Clock_AdvanceMs(2000);  // past any fade in
+    HUD_FadeUpdate();
+    HudSet_UpdateAll();
+    Render(kClear);
+    Ink ink;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (CountNear(x, y, 1, 1, kClear, 8) == 0)
+          ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y), ink.x1 = std::max(ink.x1, x),
+          ink.y1 = std::max(ink.y1, y);
+    return ink;
+  }
+};
+
+// Between pitches with the cards called up, the scoreboard corner, both
+// small boxes, both cards and the statistics caption are up together: at
+// 640 x 480 none of them covers another.
+TEST_F(HudLayout, TheBetweenPitchOverlaysDoNotCoverEachOtherAt640x480) {
+  struct Overlay {
+    const char* name;
+    void (*show)();
+  };
+  const Overlay overlays[] = {
+      {"scoreboard", [] { Hud_ModuleOps()->RadarShow(); }},
+      {"pitcher card", [] { Hud_ModuleOps()->PitcherCardShow(); }},
+      {"batter card", [] { Hud_ModuleOps()->BatterCardShow(); }},
+      {"caption", [] { Hud_ModuleOps()->PlayerStatsShow(); }},
+      {"small batter box", [] { Hud_ModuleOps()->BatterBoxShow(); }},
+      {"small pitcher box", [] { Hud_ModuleOps()->PitcherBoxShow(); }},
+  };
+  const int n = sizeof overlays / sizeof overlays[0];
+  Ink ink[n];
+  for (int i = 0; i < n; ++i) {
+    ink[i] = Drawn(overlays[i].show);
+    ASSERT_GE(ink[i].x1, 0) << overlays[i].name << " drew nothing";
+  }
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      EXPECT_FALSE(ink[i].Meets(ink[j])) << overlays[i].name << " meets " << overlays[j].name;
+  // And each stands in its corner or edge.
+  EXPECT_GE(ink[0].x0, 640 - 116);
+  EXPECT_LE(ink[1].y1, 480 / 3);
+  EXPECT_GE(ink[2].y0, 480 - 78);
+  EXPECT_LE(ink[5].x1, 640 / 4);
+  EXPECT_GE(ink[4].x0, 640 - 136);
+}
+
+}  // namespace
