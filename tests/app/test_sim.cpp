@@ -19,6 +19,7 @@
 #include "app/game_app.h"
 #include "app/shell.h"
 #include "core/actor.h"
+#include "core/ball.h"
 #include "hud/api/atbat.h"
 #include "hud/atbat_controller.h"
 #include "core/ballpark.h"
@@ -457,6 +458,7 @@ struct PlayerTally {
   std::set<int> pitchTypes;
   int bunts = 0;
   int manageOpened = 0;
+  int throws = 0;
   uint32_t held = 0;
 };
 
@@ -479,9 +481,13 @@ class KeyboardPlayer {
       Manage(step);
       return;
     }
-    if (menus && !fielding && g->inning == 4 && tally.manageOpened == 0 && g->bOffenseMenusDone == 0) {
+    // He hands his side to the manager before the pitch's decisions begin,
+    // so that the manager's waiting time gives him the moment to open it.
+    bool beforeMenus = g->playState == PS_PRE_AT_BAT || g->playState == PS_POST_PITCH;
+    if (beforeMenus && !fielding && g->inning == 4 && tally.manageOpened == 0) {
       BecomeManager(me, 1);
       managing_ = true;
+      seenMenus_ = false;
       return;
     }
     if (menus && fielding && g->bDefenseMenusDone == 0) {
@@ -491,14 +497,26 @@ class KeyboardPlayer {
       }
       return;
     }
-    if (!menus) Hold(step / 200 % 2 == 0 ? SCAN_LEFT : SCAN_UP);
+    // The pitch and the swing are aimed; his fielders run to the ball alone.
+    bool inPlay = fielding && g_Ball.battedBall != 0;
+    if (!menus && !inPlay) Hold(step / 200 % 2 == 0 ? SCAN_LEFT : SCAN_UP);
+    if (inPlay && !thrown_ && g_Ball.fielded == 0) Hold(0);
     if (!fielding && pitchBegins) {
       // Every seventh pitch a bunt, the others a swing a little later.
       bool bunt = ++pitchesSeen_ % 7 == 3;
       Press(bunt ? SCAN_KP_PLUS : SCAN_RETURN, step + (bunt ? 2 : 14));
       if (bunt) tally.bunts++;
     }
-    if (step % 12 == 0 && fielding && !menus) Press(SCAN_RETURN, step);
+    // He delivers with Return, aimed by the held direction.
+    if (fielding && g->playState == PS_PRE_PITCH && step % 12 == 0) Press(SCAN_RETURN, step);
+    // One throw a play, to first base, once his fielder has the ball.
+    if (pitchBegins) thrown_ = false;
+    if (fielding && !menus && g_Ball.fielded != 0 && !thrown_) {
+      Hold(SCAN_RIGHT);
+      Press(SCAN_RETURN, step + 2);
+      thrown_ = true;
+      tally.throws++;
+    }
     if (step % 90 == 30 && !fielding) Press(SCAN_KP_0, step);
   }
 
@@ -560,16 +578,21 @@ class KeyboardPlayer {
       if (openSteps_ % 20 == 19) Press(openSteps_ % 40 == 19 ? SCAN_DELETE : SCAN_KP_PLUS, step);
       return;
     }
-    if (openSteps_ > 0 || g->playState != PS_MENUS) {
+    if (openSteps_ > 0 || (g->playState != PS_MENUS && seenMenus_)) {
       BecomeManager(&g->teams[0], 0);
       managing_ = false;
       return;
     }
-    if (step % 10 == 0) Press(SCAN_RETURN, step);
+    if (g->playState == PS_MENUS) seenMenus_ = true;
+    if (seenMenus_ && step % 10 == 0) Press(SCAN_RETURN, step);
   }
-  static void BecomeManager(TeamGame* t, int on) {
+  // A manager's side has every computer switch on; his own come back after.
+  void BecomeManager(TeamGame* t, int on) {
     t->manageOnly = on;
-    for (int c = CTRL_CPU_PITCHES; c <= CTRL_AUTO_RUNNING; c++) t->controlSettings[c] = on;
+    for (int c = CTRL_CPU_PITCHES; c <= CTRL_AUTO_RUNNING; c++) {
+      if (on) ownSwitches_[c] = t->controlSettings[c];
+      t->controlSettings[c] = on ? 1 : ownSwitches_[c];
+    }
   }
 
   std::vector<Tap> taps_;
@@ -579,12 +602,16 @@ class KeyboardPlayer {
   int lastState_ = PS_NONE;
   int openSteps_ = 0;
   bool managing_ = false;
+  bool seenMenus_ = false;
+  bool thrown_ = false;
+  int32_t ownSwitches_[CTRL_AUTO_RUNNING + 1] = {};
 };
 
 // The run directory's art, the software back-end and its options beside the
 // suite's roster sets: the engine starts as the program starts it.
+// The suite's own animations and tasks stay: the other art folders join them.
 void LinkRunData() {
-  for (const char* name : {"Art", "qp_kern_sw.dll", "gfxopts.bin"}) {
+  for (const char* name : {"Art/Frontend", "Art/Misc", "Art/Overlays", "Art/Stadiums", "qp_kern_sw.dll", "gfxopts.bin"}) {
     if (access(name, F_OK) == 0) continue;
     std::string from = std::string(VRNL_TEST_RUN_DIR) + "/" + name;
     ASSERT_EQ(symlink(from.c_str(), name), 0) << name;
@@ -616,6 +643,9 @@ TEST_F(SimGames, AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
   GameSetup_GiveHumanSides(1, 0);
   ASSERT_EQ(g_Game->teams[0].humanControl, 1);
   ASSERT_GE(g_Game->teams[0].inputDevice, 0) << "the keyboard is a device";
+  // A script cannot steer a fielder to the ball: the computer runs him
+  // there, and the throw is the player's.
+  g_Game->teams[0].controlSettings[CTRL_AUTO_FIELDING] = 1;
   g_Flow.headless = 0;
   g_Flow.noGameFiles = 1;
   GameEngineStart();
@@ -661,6 +691,7 @@ TEST_F(SimGames, AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
   EXPECT_GE(t.pitchesChosen, 60) << "he pitched his side's innings";
   EXPECT_GE(t.pitchTypes.size(), 2u) << "and chose among his pitches";
   EXPECT_GT(t.bunts, 0);
+  EXPECT_GT(t.throws, 0);
   EXPECT_EQ(t.manageOpened, 1);
   EXPECT_NE(t.held & PAD_BUTTON2, 0u);
   EXPECT_NE(t.held & PAD_BUTTON3, 0u);
