@@ -12,8 +12,16 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ai/runner.h"
+#include "app/engine_frame.h"
+#include "app/game_app.h"
+#include "app/shell.h"
+#include "core/actor.h"
+#include "core/ball.h"
+#include "hud/api/atbat.h"
+#include "hud/atbat_controller.h"
 #include "core/ballpark.h"
 #include "core/flow.h"
 #include "core/input.h"
@@ -418,7 +426,18 @@ TEST(SimPairings, FollowTheSeedAndVary) {
 
 namespace {
 
-enum { SCAN_RETURN = 40, SCAN_KP_0 = 98 };
+// Keys by their place on the keyboard (SDL scan codes).
+enum {
+  SCAN_RETURN = 40,
+  SCAN_DELETE = 76,
+  SCAN_RIGHT = 79,
+  SCAN_LEFT = 80,
+  SCAN_DOWN = 81,
+  SCAN_UP = 82,
+  SCAN_KP_MINUS = 86,
+  SCAN_KP_PLUS = 87,
+  SCAN_KP_0 = 98,
+};
 
 void InjectKey(int scanCode, bool down) {
   EventRecord e = {};
@@ -427,60 +446,226 @@ void InjectKey(int scanCode, bool down) {
   Events_Inject(&e);
 }
 
-// The player's script: button 2 (Return: pitch, swing, throw) pressed and
-// released on a short beat, button 3 (keypad 0: runners go) now and then.
-void PlayerKeys(int step) {
-  if (step % 12 == 0) InjectKey(SCAN_RETURN, true);
-  if (step % 12 == 4) InjectKey(SCAN_RETURN, false);
-  if (step % 90 == 30) InjectKey(SCAN_KP_0, true);
-  if (step % 90 == 34) InjectKey(SCAN_KP_0, false);
+// A key pressed now and let go a few steps later.
+struct Tap {
+  int scanCode = 0;
+  int upAt = -1;
+};
+
+// What the scripted player did, as the game took it.
+struct PlayerTally {
+  int pitchesChosen = 0;
+  std::set<int> pitchTypes;
+  int bunts = 0;
+  int manageOpened = 0;
+  int throws = 0;
+  uint32_t held = 0;
+};
+
+// The player at the keyboard, who plays the home side. Between pitches he
+// holds a direction for the pitch and presses Return; during a pitch he aims
+// it with a direction; at bat he swings with Return and now and then bunts
+// with keypad +; in the field he throws with Return toward the held base;
+// his runners go with keypad 0. Once, in the fourth inning, he manages a
+// batter from the menu and leaves it with its back key.
+class KeyboardPlayer {
+ public:
+  void Step(int step) {
+    GameState* g = g_Game;
+    Release(step);
+    TeamGame* me = &g->teams[0];
+    bool fielding = g->fieldingTeam == me, menus = g->playState == PS_MENUS;
+    bool pitchBegins = g->playState == PS_PITCH && lastState_ != PS_PITCH;
+    lastState_ = g->playState;
+    if (managing_) {
+      Manage(step);
+      return;
+    }
+    // He hands his side to the manager before the pitch's decisions begin,
+    // so that the manager's waiting time gives him the moment to open it.
+    bool beforeMenus = g->playState == PS_PRE_AT_BAT || g->playState == PS_POST_PITCH;
+    if (beforeMenus && !fielding && g->inning == 4 && tally.manageOpened == 0) {
+      BecomeManager(me, 1);
+      managing_ = true;
+      seenMenus_ = false;
+      return;
+    }
+    if (menus && fielding && g->bDefenseMenusDone == 0) {
+      if (step % 8 == 0) {
+        Hold(kPitchKeys[choice_++ % 4]);
+        Press(SCAN_RETURN, step);
+      }
+      return;
+    }
+    // The pitch and the swing are aimed; his fielders run to the ball alone.
+    bool inPlay = fielding && g_Ball.battedBall != 0;
+    if (!menus && !inPlay) Hold(step / 200 % 2 == 0 ? SCAN_LEFT : SCAN_UP);
+    if (inPlay && !thrown_ && g_Ball.fielded == 0) Hold(0);
+    if (!fielding && pitchBegins) {
+      // Every seventh pitch a bunt, the others a swing a little later.
+      bool bunt = ++pitchesSeen_ % 7 == 3;
+      Press(bunt ? SCAN_KP_PLUS : SCAN_RETURN, step + (bunt ? 2 : 14));
+      if (bunt) tally.bunts++;
+    }
+    // He delivers with Return, aimed by the held direction.
+    if (fielding && g->playState == PS_PRE_PITCH && step % 12 == 0) Press(SCAN_RETURN, step);
+    // One throw a play, to first base, once his fielder has the ball.
+    if (pitchBegins) thrown_ = false;
+    if (fielding && !menus && g_Ball.fielded != 0 && !thrown_) {
+      Hold(SCAN_RIGHT);
+      Press(SCAN_RETURN, step + 2);
+      thrown_ = true;
+      tally.throws++;
+    }
+    if (step % 90 == 30 && !fielding) Press(SCAN_KP_0, step);
+  }
+
+  // What reached the game this step.
+  void Tally() {
+    GameState* g = g_Game;
+    tally.held |= g_Pads[g->teams[0].padIndex].held;
+    if (g_BetweenPitch.humanPitch != 0) {
+      tally.pitchesChosen++;
+      tally.pitchTypes.insert(g_BetweenPitch.humanPitch);
+      g_BetweenPitch.humanPitch = 0;
+    }
+  }
+
+  void LetGo() {
+    for (const Tap& t : taps_)
+      if (t.down) InjectKey(t.scanCode, false);
+    taps_.clear();
+    Hold(0);
+  }
+
+  PlayerTally tally;
+
+ private:
+  struct Tap {
+    int scanCode;
+    int at;  // the step it goes down; up four steps later
+    bool down;
+  };
+  static constexpr int kPitchKeys[4] = {0, SCAN_RIGHT, SCAN_LEFT, SCAN_DOWN};
+
+  void Press(int scanCode, int at) { taps_.push_back({scanCode, at, false}); }
+  void Hold(int scanCode) {
+    if (held_ == scanCode) return;
+    if (held_ != 0) InjectKey(held_, false);
+    held_ = scanCode;
+    if (held_ != 0) InjectKey(held_, true);
+  }
+  void Release(int step) {
+    std::vector<Tap> left;
+    for (Tap t : taps_) {
+      if (!t.down && step >= t.at) {
+        InjectKey(t.scanCode, true);
+        t.down = true;
+      } else if (t.down && step >= t.at + 4) {
+        InjectKey(t.scanCode, false);
+        continue;
+      }
+      left.push_back(t);
+    }
+    taps_ = left;
+  }
+  // The menu opens on Return (button 2 of a manager), stays a while and is
+  // left with the back key: Delete in the menu keys, keypad + in play.
+  void Manage(int step) {
+    GameState* g = g_Game;
+    if (AtBat_ManageMenuOpen()) {
+      if (++openSteps_ == 1) tally.manageOpened++;
+      if (openSteps_ % 20 == 19) Press(openSteps_ % 40 == 19 ? SCAN_DELETE : SCAN_KP_PLUS, step);
+      return;
+    }
+    if (openSteps_ > 0 || (g->playState != PS_MENUS && seenMenus_)) {
+      BecomeManager(&g->teams[0], 0);
+      managing_ = false;
+      return;
+    }
+    if (g->playState == PS_MENUS) seenMenus_ = true;
+    if (seenMenus_ && step % 10 == 0) Press(SCAN_RETURN, step);
+  }
+  // A manager's side has every computer switch on; his own come back after.
+  void BecomeManager(TeamGame* t, int on) {
+    t->manageOnly = on;
+    for (int c = CTRL_CPU_PITCHES; c <= CTRL_AUTO_RUNNING; c++) {
+      if (on) ownSwitches_[c] = t->controlSettings[c];
+      t->controlSettings[c] = on ? 1 : ownSwitches_[c];
+    }
+  }
+
+  std::vector<Tap> taps_;
+  int held_ = 0;
+  int choice_ = 0;
+  int pitchesSeen_ = 0;
+  int lastState_ = PS_NONE;
+  int openSteps_ = 0;
+  bool managing_ = false;
+  bool seenMenus_ = false;
+  bool thrown_ = false;
+  int32_t ownSwitches_[CTRL_AUTO_RUNNING + 1] = {};
+};
+
+// The run directory's art, the software back-end and its options beside the
+// suite's roster sets: the engine starts as the program starts it.
+// The suite's own animations and tasks stay: the other art folders join them.
+void LinkRunData() {
+  for (const char* name : {"Art/Frontend", "Art/Misc", "Art/Overlays", "Art/Stadiums", "qp_kern_sw.dll", "gfxopts.bin"}) {
+    if (access(name, F_OK) == 0) continue;
+    std::string from = std::string(VRNL_TEST_RUN_DIR) + "/" + name;
+    ASSERT_EQ(symlink(from.c_str(), name), 0) << name;
+  }
 }
 
 }  // namespace
 
-// The home side is played by a person at the keyboard: his keys go in as
-// the window system's key events, the keyboard device reads them and the
-// pads carry them into the game, which the computer plays against him to
-// its end.
-// Off until a headless game lets a human pitcher choose his pitch: it waits in
-// Menus for him today.
-TEST_F(SimGames, DISABLED_AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
+// The home side is played by a person at the keyboard: the program's engine
+// is started with its modules, his keys go in as the window system's key
+// events drained by the program's event loop, the keyboard device reads them
+// and the pads carry them into the shown game, stepped by the LOGIC timer,
+// which the computer plays against him to its end.
+TEST_F(SimGames, AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
+  LinkRunData();
+  // The engine makes its own game record and frees it, with the statistics,
+  // at its shutdown; the suite's are made again after.
+  Game_FreeRecord();
+  Shell_Reset();
+  g_Flow = FlowGlobals{};
+  Actor_ClearAll();
+  Clock_UseManual(1000);
+  Timer_InitAll();
+  ASSERT_EQ(Engine_StartUp(), 1);
   Random_SetSeed(RANDOM_GAME, 4242);
   Random_SetSeed(RANDOM_SOUND, 4243);
-  Drivers_Select(0);
-  Events_Clear();
-  Input_Reset();
-  Input_OpenDevices();
-  ASSERT_EQ(Sim_SetupExhibition(season_, 1, 0), 1);
+  int teams[2] = {1, 0};
+  ASSERT_EQ(Season_SetupGame(g_Game, season_, teams, GAME_KIND_EXHIBITION), 1);
   GameSetup_GiveHumanSides(1, 0);
   ASSERT_EQ(g_Game->teams[0].humanControl, 1);
   ASSERT_GE(g_Game->teams[0].inputDevice, 0) << "the keyboard is a device";
-
-  Clock_UseManual(1000);
-  Timer_InitAll();
-  Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
-  g_Flow.headless = 1;
+  // A script cannot steer a fielder to the ball: the computer runs him
+  // there, and the throw is the player's.
+  g_Game->teams[0].controlSettings[CTRL_AUTO_FIELDING] = 1;
+  g_Flow.headless = 0;
   g_Flow.noGameFiles = 1;
-  Ballpark_Setup(g_Game);
-  Input_BindSides();
-  Input_AttachDevices();
-  Game_Start();
-  int mode = LOGIC_NEW_GAME, result = FLOW_CONTINUE, steps = 0;
-  uint32_t seenHeld = 0;
-  for (; steps < Sim_StepLimit() && result != FLOW_GAME_OVER && result != FLOW_QUIT; ++steps) {
-    PlayerKeys(steps);
-    EventRecord e;
-    while (Events_Poll(&e)) {
-    }
+  GameEngineStart();
+  ASSERT_EQ(g_Shell.gameSceneBuilt, 1);
+  g_Shell.appState = APP_STATE_GAME;
+  g_Shell.logicCommand = LOGIC_NEW_GAME;
+  g_Shell.logicStepResult = FLOW_CONTINUE;
+  KeyboardPlayer player;
+  int steps = 0;
+  for (; steps < Sim_StepLimit() && g_Shell.appState == APP_STATE_GAME; ++steps) {
+    player.Step(steps);
+    App_PumpMessages();
     Clock_AdvanceMs(SIM_STEP_MS);
     Timer_UpdateAll();
-    result = Flow_GameTick(mode);
-    seenHeld |= g_Pads[g_Game->teams[0].padIndex].held;
-    mode = result == FLOW_SUBSTITUTION ? LOGIC_AFTER_SCREEN : LOGIC_NORMAL;
-    if (result == FLOW_SUBSTITUTION) g_Flow.leaveForScreen = 0;
+    player.Tally();
   }
+  player.LetGo();
+  App_PumpMessages();
   GameFacts f;
-  f.report.ended = result == FLOW_GAME_OVER ? 1 : 0;
+  f.report.ended = g_Shell.endReason == END_REASON_GAME_OVER ? 1 : 0;
   f.innings = g_Game->inning;
   f.endBattingSide = g_Game->battingSide;
   f.endOuts = g_Game->outs;
@@ -490,13 +675,27 @@ TEST_F(SimGames, DISABLED_AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
   for (const RunnerRecord& r : g_Runners) f.onBaseAtEnd += r.active && r.base >= 1 && r.base <= 3;
   ReadLog(&f);
   for (int t = 0; t < 2; ++t) AddTeam(&f.team[t], g_Game->teams[t]);
-  Sim_EndGame(0);
-  Input_Shutdown();
-  Input_Reset();
-  Drivers_Select(1);
-  Events_Clear();
-  SCOPED_TRACE("steps " + std::to_string(steps) + " result " + std::to_string(result) + " inning " +
-               std::to_string(f.innings) + " state " + std::to_string(g_Game->playState));
-  EXPECT_NE(seenHeld & (PAD_BUTTON2 | PAD_BUTTON3), 0u) << "the keys reached the player's pad";
+  SCOPED_TRACE("steps " + std::to_string(steps) + " inning " + std::to_string(f.innings) + " state " +
+               std::to_string(g_Game->playState));
+  GameLog_Discard();
+  Engine_ShutDown();
+  Timer_ClearAll();
+  Clock_UseReal();
+  Shell_Reset();
+  g_Flow = FlowGlobals{};
+  ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  ReloadSeason();
+
+  const PlayerTally& t = player.tally;
+  EXPECT_EQ(f.report.ended, 1);
+  EXPECT_GE(t.pitchesChosen, 60) << "he pitched his side's innings";
+  EXPECT_GE(t.pitchTypes.size(), 2u) << "and chose among his pitches";
+  EXPECT_GT(t.bunts, 0);
+  EXPECT_GT(t.throws, 0);
+  EXPECT_EQ(t.manageOpened, 1);
+  EXPECT_NE(t.held & PAD_BUTTON2, 0u);
+  EXPECT_NE(t.held & PAD_BUTTON3, 0u);
+  EXPECT_NE(t.held & PAD_BUTTON4, 0u);
+  EXPECT_NE(t.held & (PAD_LEFT | PAD_UP), 0u);
   ExpectBoxScoreAddsUp(f, "keyboard player");
 }

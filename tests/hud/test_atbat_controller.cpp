@@ -10,6 +10,8 @@
 #include "core/input.h"
 #include "core/pitch_bat.h"
 #include "core/tuning.h"
+#include "engine/camera_director.h"
+#include "engine/camera_rig.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
 
@@ -152,6 +154,66 @@ TEST_F(AtBatControllerTest, TheHeldDirectionMapsToThePitchGrid) {
     pad.held = c.held;
     EXPECT_EQ(AtBat_PitchFromPad(&pad), c.pitch) << c.held;
   }
+}
+
+// F3 keeps the free camera view as the batting view, and only that view: the
+// moving camera stops where it is and that spot is the batting side's.
+TEST_F(AtBatControllerTest, F3KeepsOnlyTheFreeViewAsTheBattingView) {
+  struct Case {
+    int view;
+    int kept;
+  } const cases[] = {{0, 0}, {1, 1}, {2, 0}, {3, 0}};
+  for (const Case& c : cases) {
+    g_CamDirector = CameraDirectorState{};
+    g_Game->teams[1].controlSettings[CTRL_CAMERA_VIEW] = c.view;
+    EnterMenus();
+    Camera_MoveY(40.0f, 2.0f);
+    Input_ScriptPress(2, PAD_F3);
+    Step();
+    Step();
+    EXPECT_EQ(g_CamDirector.savedFlag[1], c.kept) << c.view;
+    EXPECT_EQ(g_CamDirector.savedFlag[0], 0) << c.view;
+    EXPECT_EQ(Camera_IsMoving(CAM_MOVE_Y), c.kept ? 0 : 1) << c.view;
+    Camera_StopMoves();
+  }
+}
+
+// F7 steps the split through its four choices; F6 the statistics period as
+// the league mode allows, and not at all in an exhibition.
+TEST_F(AtBatControllerTest, F6AndF7StepThePeriodAndTheSplit) {
+  struct Case {
+    int leagueMode;
+    int periods[4];  // after the reset, then after each of three F6 presses
+  } const cases[] = {
+      {3, {1, 2, 0, 1}},
+      {5, {2, 0, 1, 2}},
+      {2, {2, 0, 2, 0}},
+      {0, {2, 2, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    g_Game->leagueMode = c.leagueMode;
+    AtBatController_Reset();
+    EnterMenus();
+    EXPECT_EQ(g_BetweenPitch.statsPeriod, c.periods[0]) << c.leagueMode;
+    for (int press = 1; press < 4; ++press) {
+      Input_ScriptPress(2, PAD_F6);
+      Step();
+      Step();
+      EXPECT_EQ(g_BetweenPitch.statsPeriod, c.periods[press]) << c.leagueMode << " press " << press;
+    }
+  }
+  const int splits[] = {1, 2, 3, 0, 1};
+  for (int split : splits) {
+    Input_ScriptPress(2, PAD_F7);
+    Step();
+    Step();
+    EXPECT_EQ(g_BetweenPitch.split, split);
+  }
+  g_Game->gameType = 1;  // the derby has no statistics keys
+  Input_ScriptPress(2, PAD_F7);
+  Step();
+  Step();
+  EXPECT_EQ(g_BetweenPitch.split, 1);
 }
 
 }  // namespace

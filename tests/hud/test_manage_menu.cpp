@@ -163,6 +163,35 @@ TEST_F(ManageMenuTest, AnIntentionalWalkOnOneAndOneAddsTwoPitches) {
   EXPECT_EQ(pitcher.pitchCount, 42);
 }
 
+// The walk's pitches go onto 16-bit counters, which stop at their top
+// rather than wrap to a negative count.
+TEST_F(ManageMenuTest, TheWalksPitchCountersStopAtTheirTop) {
+  struct Case {
+    int16_t pitches, balls;
+    int ballsInCount;
+    int16_t pitchesAfter, ballsAfter;
+  } const cases[] = {
+      {100, 30, 0, 103, 33},
+      {INT16_MAX - 1, INT16_MAX - 2, 0, INT16_MAX, INT16_MAX},
+      {INT16_MAX, INT16_MAX, 2, INT16_MAX, INT16_MAX},
+      {INT16_MAX - 3, 0, 0, INT16_MAX, 3},
+  };
+  PlayerRecord& pitcher = g_Game->teams[0].roster[0];
+  g_Game->teams[0].currentPitcher = &pitcher;
+  Menu_SetOrders(ORD_WALK);
+  for (const Case& c : cases) {
+    pitcher.pitchCount = c.pitches;
+    pitcher.ballCount = c.balls;
+    g_Game->balls = c.ballsInCount;
+    ManageMenu_ApplyDefenseOrders();
+    EXPECT_EQ(g_Game->balls, 3);
+    EXPECT_EQ(pitcher.pitchCount, c.pitchesAfter) << c.pitches;
+    EXPECT_EQ(pitcher.ballCount, c.ballsAfter) << c.balls;
+  }
+  EXPECT_EQ(ManageMenu_AddPitches(INT16_MAX, 0), INT16_MAX);
+  EXPECT_EQ(ManageMenu_AddPitches(-5, 3), -2);
+}
+
 TEST_F(ManageMenuTest, OffenceCodesFollowTheOccupiedBases) {
   struct Case {
     uint32_t orders;
