@@ -53,6 +53,24 @@ std::vector<TLVertex> MixedTriangles() {
   return v;
 }
 
+// 400 ground triangles with perspective (rhw 0.1..1), rows from a few
+// pixels to wider than the screen, some reaching past it.
+std::vector<TLVertex> GroundTriangles() {
+  std::vector<TLVertex> v;
+  Sequence s{4242};
+  for (int i = 0; i < 400; ++i) {
+    const float reach = i % 10 == 0 ? 900.0f : 120.0f;
+    const float cx = s.Next(800) - 80.0f, cy = s.Next(640) - 80.0f;
+    for (int k = 0; k < 3; ++k) {
+      TLVertex p = At(cx + (s.Next(2001) / 1000.0f - 1.0f) * reach, cy + (s.Next(2001) / 1000.0f - 1.0f) * reach, 0.5f,
+                      s.Next(8001) / 1000.0f - 4.0f, s.Next(8001) / 1000.0f - 4.0f);
+      p.rhw = 0.1f + s.Next(901) / 1000.0f;
+      v.push_back(p);
+    }
+  }
+  return v;
+}
+
 // Texels with every bit pattern near in neighbours, and key texels (0) in
 // a sixteenth of them.
 uint16_t Pattern(int x, int y) {
@@ -118,6 +136,30 @@ TEST_F(SwFrames, FixedFramesKeepTheirChecksums) {
     EXPECT_EQ(sum, c.sum) << "side " << c.side << " keyed " << c.keyed << " depth " << c.depth << " alpha "
                           << c.alpha << " mixed " << c.mixed << ": 0x" << std::hex << sum << "ull";
     if (t != TRAM_NONE) TRAM_Destroy(t);
+  }
+}
+
+// The ground path, which interpolates with perspective.
+TEST_F(SwFrames, GroundFramesKeepTheirChecksums) {
+  struct Case {
+    int side, keyed;
+    float alpha;
+    uint64_t sum;
+  } cases[] = {
+      {128, 0, 1.0f, 0xa80630232f91e33cull},
+      {256, 1, 1.0f, 0xe52c2a5c30406565ull},
+      {64, 0, 0.5f, 0xede13ce3ee4782b3ull},
+      {32, 1, 0.75f, 0x70a3a96d1e14d853ull},
+  };
+  const std::vector<TLVertex> ground = GroundTriangles();
+  for (const Case& c : cases) {
+    const TramHandle t = Texture(c.side, Pattern, c.keyed ? 0 : 0xFFFF);
+    RAST_DrawingGround(1);
+    const uint64_t sum = Draw(ground, t, 0, c.alpha);
+    RAST_DrawingGround(0);
+    EXPECT_EQ(sum, c.sum) << "side " << c.side << " keyed " << c.keyed << " alpha " << c.alpha << ": 0x" << std::hex
+                          << sum << "ull";
+    TRAM_Destroy(t);
   }
 }
 
