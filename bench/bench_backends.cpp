@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "backends/backend_exports.h"
@@ -45,6 +46,20 @@ TramHandle Texture128(int keyed) {
 void ResetDepth() {
   SwBuffers* b = Sw_Buffers();
   for (int i = 0; i < b->width * b->height; ++i) b->depth[i] = 0xFFFF;
+}
+
+// This thread's processor time in milliseconds: on a machine shared with
+// other work the wall clock also counts the time the frame waited its turn.
+double ThreadMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
 TLVertex V(float x, float y, float z, float u, float v) { return TLVertex{x, y, z, 1.0f, 0xFF808080u, 0, u, v}; }
@@ -111,9 +126,10 @@ void SyntheticFrame(benchmark::State& state, int depth, float alpha) {
   const std::vector<TLVertex> triangles = SyntheticTriangles();
   std::vector<TLVertex> work = triangles;
   TLVertex clear[4] = {V(0, 0, 0, 0, 0), V(640, 0, 0, 0, 0), V(640, 480, 0, 0, 0), V(0, 480, 0, 0, 0)};
-  std::vector<double> frameMs;
+  std::vector<double> frameMs, frameCpuMs;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadMs();
     RAST_BeginScene();
     RAST_DisableZBuffer();
     RAST_DisableAlpha();
@@ -125,11 +141,12 @@ void SyntheticFrame(benchmark::State& state, int depth, float alpha) {
     GFX_Flip();
     benchmark::ClobberMemory();
     frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameCpuMs.push_back(ThreadMs() - cpuStart);
   }
   StopMode();
   // The goal is stated as the median frame, which a slow outlier on a shared machine does not move.
-  std::nth_element(frameMs.begin(), frameMs.begin() + frameMs.size() / 2, frameMs.end());
-  state.counters["median_frame_ms"] = frameMs.empty() ? 0.0 : frameMs[frameMs.size() / 2];
+  state.counters["median_frame_ms"] = Median(frameMs);
+  state.counters["median_frame_cpu_ms"] = Median(frameCpuMs);
   state.counters["triangles/s"] = benchmark::Counter(20000.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 

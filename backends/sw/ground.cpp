@@ -50,26 +50,40 @@ void ExactAt(const GroundSpan& s, double x, double y, int64_t* u, int64_t* v) {
   *v = w != 0 ? ToFix24(vw / w) : 0;
 }
 
-void DrawSpan(const GroundSpan& s, uint16_t* row, int32_t x0, int32_t x1, int32_t y) {
+// The pixels x..end - 1 of a row, u and v stepping from their values at x.
+// keyed and blend are constants in each copy DrawSpan makes.
+inline __attribute__((always_inline)) void Pixels(int keyed, int blend, const GroundSpan& s, uint16_t* row, int32_t x,
+                                                 int32_t end, int64_t u, int64_t v, int64_t du, int64_t dv) {
   const TramSlot* t = s.texture;
   const int32_t n = t->widthShift;
-  const int64_t mask = (int64_t{1} << n) - 1;
-  const int keyed = t->key != 0xFFFF;
+  const int64_t mask = (int64_t{1} << n) - 1, width = t->width;
+  const uint16_t* texels = t->texels;
   const uint16_t key = static_cast<uint16_t>(t->key);
+  const int alpha = s.alpha;
+  for (; x < end; ++x, u += du, v += dv) {
+    const int64_t col = (u >> (24 - n)) & mask, line = (v >> (24 - n)) & mask;
+    const uint16_t texel = texels[line * width + col];
+    if (keyed && texel == key) continue;
+    row[x] = blend ? Span_Blend565(texel, row[x], alpha) : texel;
+  }
+}
+
+// A row of the ground: the exact texture coordinates every 64 pixels, the
+// first 64 pixels' step between them.
+void DrawSpan(const GroundSpan& s, uint16_t* row, int32_t x0, int32_t x1, int32_t y) {
+  const int keyed = s.texture->key != 0xFFFF, blend = s.alpha < 255;
   int64_t u, v, uEnd, vEnd;
   ExactAt(s, x0, y, &u, &v);
   ExactAt(s, x0 + 64.0, y, &uEnd, &vEnd);
   const int64_t du = (uEnd - u) >> 6, dv = (vEnd - v) >> 6;
-  for (int32_t x = x0; x < x1; ++x) {
-    if (x > x0 && ((x - x0) & 63) == 0) {
-      u = uEnd, v = vEnd;
-      ExactAt(s, x + 64.0, y, &uEnd, &vEnd);
+  for (int32_t x = x0; x < x1; x += 64) {
+    if (x > x0) ExactAt(s, x, y, &u, &v);
+    const int32_t end = x1 - x < 64 ? x1 : x + 64;
+    if (keyed) {
+      blend ? Pixels(1, 1, s, row, x, end, u, v, du, dv) : Pixels(1, 0, s, row, x, end, u, v, du, dv);
+    } else {
+      blend ? Pixels(0, 1, s, row, x, end, u, v, du, dv) : Pixels(0, 0, s, row, x, end, u, v, du, dv);
     }
-    const int64_t col = (u >> (24 - n)) & mask, line = (v >> (24 - n)) & mask;
-    const uint16_t texel = t->texels[line * t->width + col];
-    u += du, v += dv;
-    if (keyed && texel == key) continue;
-    row[x] = s.alpha < 255 ? Span_Blend565(texel, row[x], s.alpha) : texel;
   }
 }
 

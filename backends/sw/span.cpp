@@ -111,30 +111,30 @@ __attribute__((noinline)) void ClampedDepth(int64_t start, int64_t end, int32_t 
   *dz = n > 1 ? static_cast<uint32_t>((end - start) / (n - 1)) : 0;
 }
 
-// The pixels of one row, left to right. mode, blend, shift and runs are
+// The pixels of one row, left to right. mode, blend and shift are
 // constants in every copy FillHalf makes, so each copy is one plain loop.
-// On a short row the depth test's result is as good as random, and where it
-// fails the loop stores what was there rather than branching; a long row
-// passes and fails in runs (runs set), which a branch follows well.
-inline __attribute__((always_inline)) void Span(int mode, int blend, int shift, int runs, const Sampler& s,
+// A textured row branches on its depth test: neighbouring pixels of one
+// triangle pass and fail together, which the branch follows, and a failing
+// pixel then costs neither its texel nor its blend. The flat row stores
+// what was there where the test fails, so that it becomes vector code.
+inline __attribute__((always_inline)) void Span(int mode, int blend, int shift, const Sampler& s,
                                                uint16_t* cp, uint16_t* dp, int32_t n, uint32_t u, uint32_t v,
                                                uint32_t z, uint32_t du, uint32_t dv, uint32_t dz) {
   const int32_t alpha = g_alpha;
   const uint16_t flat = g_flat, key = g_key;
   for (int32_t i = 0; i < n; ++i, u += du, v += dv, z += dz) {
-    if ((mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH) && runs) {
+    if (mode == SPAN_TEXTURED_DEPTH) {
       const uint16_t d = static_cast<uint16_t>(z >> 16);
       if (d < dp[i]) {
-        const uint16_t texel = mode == SPAN_FLAT_DEPTH ? flat : TexelAt(s, shift, u, v);
+        const uint16_t texel = TexelAt(s, shift, u, v);
         dp[i] = d;
         cp[i] = blend ? Span_Blend565(texel, cp[i], alpha) : texel;
       }
       continue;
     }
-    if (mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH) {
+    if (mode == SPAN_FLAT_DEPTH) {
       const uint32_t d = z >> 16, old = dp[i], here = cp[i];
-      const uint32_t texel = mode == SPAN_FLAT_DEPTH ? flat : TexelAt(s, shift, u, v);
-      const uint32_t c = blend ? Span_Blend565(static_cast<uint16_t>(texel), static_cast<uint16_t>(here), alpha) : texel;
+      const uint32_t c = blend ? Span_Blend565(flat, static_cast<uint16_t>(here), alpha) : flat;
       const uint32_t pass = 0u - (d < old);  // all ones where the pixel is nearer
       dp[i] = static_cast<uint16_t>(old ^ ((old ^ d) & pass));
       cp[i] = static_cast<uint16_t>(here ^ ((here ^ c) & pass));
@@ -149,10 +149,6 @@ inline __attribute__((always_inline)) void Span(int mode, int blend, int shift, 
     }
   }
 }
-
-// The longest row the depth-tested textured loop fills without branching
-// (the flat one never branches: its rows become vector code).
-const int32_t kShortRow = 16;
 
 // The rows y0..y1 - 1 of one half triangle, its edges given at row y0.
 struct HalfRows {
@@ -192,8 +188,7 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
           ClampedDepth(start, end, n, &z, &dz);
         }
       }
-      if (mode == SPAN_TEXTURED_DEPTH && n > kShortRow) Span(mode, blend, shift, 1, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
-      else Span(mode, blend, shift, 0, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
+      Span(mode, blend, shift, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
     }
     left.x += left.step, right.x += right.step;
     colourRow += pitch, depthRow += width;
