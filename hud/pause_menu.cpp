@@ -153,9 +153,11 @@ void TeamOptions() {
 }
 
 void Alignment() {
-  // The pause-family alignment editor is not in this build: the item is
-  // always refused, as it is when disabled.
-  PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+  if (!PauseMenu_ItemEnabled(2)) {
+    PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+    return;
+  }
+  AlignPauseMenu_Open();
 }
 
 void ViewStadium() {
@@ -264,7 +266,8 @@ int PauseMenu_ItemEnabled(int item) {
       int fielding = g->battingSide == 0 ? 1 : 0;
       int src = g->pauseSource;
       int fromFielder = src >= 2 || (src >= 0 && src < INPUT_PADS && g_Pads[src].side == fielding);
-      return fromFielder && g->teams[fielding].humanControl != 0 && 0;
+      // A side the player controls aligns its own fielders.
+      return fromFielder && g->teams[fielding].humanControl != 0;
     }
     case 3: case 4: case 5: case 6: return !g->networkGame;
     case 7: return !g->networkGame || g->networkMaster;

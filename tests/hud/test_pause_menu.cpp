@@ -16,6 +16,8 @@
 #include "engine/replay.h"
 #include "hud/api/hud.h"
 #include "hud/api/pause.h"
+#include "ai/defense.h"
+#include "hud/manage_menu.h"
 #include "hud/pause_menu.h"
 #include "hud/pause_options.h"
 #include "hud/pause_view.h"
@@ -372,6 +374,55 @@ TEST(PauseView, TheFreeCameraStaysAtMost200FeetUpAndInsideTheWall) {
   EXPECT_NEAR(open.z, 40.0f, 1e-3);
   EXPECT_NEAR(open.y, 10.0f, 1e-3);
   EXPECT_EQ(PauseView_ExitButton(LAYOUT_GRIP), 0x80u);
+}
+
+}  // namespace
+
+namespace {
+
+// The alignment editor from the pause: only for a player who fields and
+// controls his side; it edits the same word as the manage menus' editor
+// and goes back to the pause menu where its cursor was.
+TEST_F(PauseMenuTest, DefensiveAlignmentEditsTheFieldersWordAndGoesBackToThePauseMenu) {
+  struct Case {
+    int human, padSide, opens;
+  } cases[] = {{0, 1, 0}, {1, 0, 0}, {1, 1, 1}};
+  for (Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.human) + "/" + std::to_string(c.padSide));
+    g_Game->battingSide = 0;
+    g_Game->teams[1].humanControl = c.human;
+    g_Game->pauseSource = 0;
+    g_Pads[0].side = c.padSide;
+    ManageMenu_StoreAlignment(0);
+    EnterPause();
+    g_played.clear();
+    Choose(2);
+    if (!c.opens) {
+      EXPECT_EQ(g_Pause.open, &g_PauseMenu);
+      EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), 1);
+      PauseMenu_Run(PAUSE_CMD_CLOSE);
+      continue;
+    }
+    ASSERT_EQ(g_Pause.open, &g_AlignPauseMenu);
+    EXPECT_STREQ(HUD_LabelText(g_PauseArt.title), "Defensive Alignments");
+    EXPECT_EQ(g_AlignPauseMenu.cursor, 0);
+    char before[64];
+    std::snprintf(before, sizeof before, "%s", HUD_LabelText(g_PauseArt.items[0]));
+    PauseMenu_Run(PAUSE_CMD_RIGHT);
+    EXPECT_NE(ManageMenu_Alignment(), 0u);
+    EXPECT_STRNE(HUD_LabelText(g_PauseArt.items[0]), before);
+    const uint32_t word = ManageMenu_Alignment();
+    CursorTo(6);
+    PauseMenu_Run(PAUSE_CMD_SELECT);  // the hold-runner toggle
+    EXPECT_EQ(ManageMenu_Alignment(), word ^ ALIGN_HOLD_RUNNER);
+    EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[8]), "Done");
+    PauseMenu_Run(PAUSE_CMD_BACK);
+    EXPECT_EQ(g_Pause.open, &g_PauseMenu);
+    EXPECT_EQ(g_PauseMenu.cursor, 2);
+    PauseMenu_Run(PAUSE_CMD_CLOSE);
+    EXPECT_TRUE(Left());
+  }
+  ManageMenu_StoreAlignment(0);
 }
 
 }  // namespace
