@@ -11,6 +11,7 @@
 #include "core/lineup_flow.h"
 #include "engine/api/camera.h"
 #include "engine/api/replay.h"
+#include "engine/ballpark_scene.h"
 #include "engine/gfx_options.h"
 #include "engine/replay.h"
 #include "engine/scene_objects.h"
@@ -437,7 +438,11 @@ void PauseMenu_Click(int region, int kind) {
 }
 
 void PauseMenu_MakeArt() {
+  // The game's start asks before the overlay set is made: the groups and
+  // fonts are the ballpark load's, and its pictures are in their own folder.
+  int inFolder = Hud_UseBallparkGroups() ? BallparkScene_EnterFolder("Art/Overlays") : 0;
   PauseArt_Create();
+  if (inFolder) BallparkScene_EnterFolder("");
   g_Pause.viewActive = 0;
 }
 
