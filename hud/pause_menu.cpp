@@ -124,6 +124,8 @@ void LeaveAfterClose() {
     return;
   }
   g->nextPlayState = next;
+  // The pause hid the messages; the at-bat set up again shows them.
+  if (next == PS_PRE_AT_BAT) HudArt_Show(Hud_Group(HUDG_MESSAGE_BOX), 1);
   Pause_Leave();
 }
 

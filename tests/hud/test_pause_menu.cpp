@@ -18,6 +18,10 @@
 #include "hud/api/pause.h"
 #include "ai/defense.h"
 #include "hud/manage_menu.h"
+#include "hud/hud_groups.h"
+#include "engine/ballpark_scene.h"
+#include "engine/scene_handles.h"
+#include "engine/scene_tree.h"
 #include "hud/pause_menu.h"
 #include "hud/pause_options.h"
 #include "hud/pause_view.h"
@@ -33,6 +37,11 @@ struct Played {
 std::vector<Played> g_played;
 void RecordPlay(int table, int sample, int, const Vec3*, float) { g_played.push_back({table, sample}); }
 const SoundOps kSound = {RecordPlay, nullptr, nullptr, nullptr};
+
+int Visible(EngineHandle h) {
+  ObjectNode* n = static_cast<ObjectNode*>(Handle_Get(h, HANDLE_KIND_NODE));
+  return n != nullptr ? n->visible : -1;
+}
 
 int Count(int table, int sample) {
   int n = 0;
@@ -101,8 +110,10 @@ TEST_F(PauseMenuTest, ReturnToGameResumesWhereThePlayWasAndCallsPlayBallForTwoSe
     EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[0]), "Return To Game");
     EXPECT_STREQ(HUD_LabelText(g_PauseArt.title), "Pause Menu");
     g_played.clear();
+    HudArt_Show(Hud_Group(HUDG_MESSAGE_BOX), 0);  // as the messages stood hidden
     EXPECT_EQ(PauseMenu_Run(PAUSE_CMD_SELECT), 0);
     EXPECT_EQ(g_Game->nextPlayState, c.next);
+    EXPECT_EQ(Visible(Hud_Group(HUDG_MESSAGE_BOX)), c.next == PS_PRE_AT_BAT ? 1 : 0);
     EXPECT_EQ(g_Hud.callText.index, CALL_PLAY_BALL);
     EXPECT_FLOAT_EQ(g_Hud.callText.secondsLeft, 2.0f);
     EXPECT_EQ(Count(SOUND_TABLE_UMPIRE, 0), 1);
@@ -423,6 +434,33 @@ TEST_F(PauseMenuTest, DefensiveAlignmentEditsTheFieldersWordAndGoesBackToThePaus
     EXPECT_TRUE(Left());
   }
   ManageMenu_StoreAlignment(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's start makes the pause art before the overlay set takes the
+// ballpark load's groups and fonts: the art takes them itself.
+TEST_F(PauseMenuTest, TheArtIsMadeOnTheBallparkLoadsGroupsBeforeTheOverlaysTakeThem) {
+  const HudOverlayGroups fixture = *Hud_Groups();
+  const HudGroupTable saved = g_HudGroups;
+  PauseArt_Free();
+  g_HudGroups.root = fixture.group[HUDG_ROOT];
+  for (EngineHandle& h : g_HudGroups.groups) h = ENGINE_HANDLE_NONE;
+  g_HudGroups.groups[HUD_GROUP_PAUSE_MENU] = fixture.group[HUDG_PAUSE_MENU];
+  g_HudGroups.inGameFont = fixture.inGameFont;
+  HudOverlayGroups none = fixture;
+  for (EngineHandle& h : none.group) h = ENGINE_HANDLE_NONE;
+  none.inGameFont = none.umpireFont = ENGINE_HANDLE_NONE;
+  Hud_UseGroups(&none);
+  PauseMenu_MakeArt();
+  EXPECT_EQ(g_PauseArt.created, 1);
+  EXPECT_NE(g_PauseArt.title, nullptr);
+  PauseArt_Free();
+  g_HudGroups = saved;
+  Hud_UseGroups(&fixture);
+  PauseMenu_MakeArt();
 }
 
 }  // namespace
