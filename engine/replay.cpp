@@ -40,7 +40,7 @@ int32_t s_resumeSysMs = 0;  // "SYSTIME" at the step that asked for the replay
 ActorRecord s_savedActors[ACTOR_COUNT];
 BallState s_savedBall;
 ReplayMarkerFrame s_savedMarkers[REPLAY_MARKERS];
-const float kPacingWaitLimit = 0.25f;  // s of waiting in one tick at most
+const float kPacingAheadLimit = 0.25f;  // s playback may run ahead of (or behind) real time
 
 const uint32_t kVcrMasks[VCR_BUTTONS][8] = {
     {0x20, 0x20, 0x2000000, 0x2000000, 0x2000000, 0x80, 0x2000000, 0x2000000},
@@ -157,21 +157,24 @@ void HideMarkersShown() {
   Marker_HideTrail();
 }
 
-void PaceToRecording() {
-  if (g_Replay.hold) return;
-  g_Replay.replayTime += g_Replay.frame.frameStep;
-  g_Replay.realTime += g_Clock.frameStep;
-  float ahead = g_Replay.replayTime - g_Replay.realTime;
-  // A hand-driven clock does not move while we wait: nothing to pace.
-  if (ahead <= 0.0f || Clock_IsManual()) return;
-  if (ahead > kPacingWaitLimit) ahead = kPacingWaitLimit;
-  // Playback runs inside the LOGIC timer's callback, where the timers do not
-  // update ("SYSTIME" would never move on and the wait never end): the wait
-  // is measured on the platform clock, and "SYSTIME" catches up at the next
-  // update outside.
-  const uint32_t waitMs = static_cast<uint32_t>(ahead * 1000.0f);
-  const uint32_t start = Clock_GetMs();
-  while (Clock_GetMs() - start < waitMs) Timer_UpdateAll();
+// Whether playback moves on to the next recorded frame after this tick: not
+// while it runs ahead of the time that really passed. The tick returns and a
+// later one shows the same frame again; waiting here instead would wait inside
+// the logic step, where the clock the wait reads does not move.
+int PaceToRecording() {
+  ReplayUnit& r = g_Replay;
+  if (r.hold) return 0;
+  r.realTime += g_Clock.frameStep;
+  // A hand-driven clock moves by whole steps: every tick shows the next frame.
+  if (!Clock_IsManual()) {
+    // A seek far ahead must not freeze the picture for long, nor a long
+    // first step (the pause before) let playback run unpaced after it.
+    if (r.replayTime - r.realTime > kPacingAheadLimit) r.realTime = r.replayTime - kPacingAheadLimit;
+    if (r.realTime - r.replayTime > kPacingAheadLimit) r.realTime = r.replayTime + kPacingAheadLimit;
+    if (r.replayTime + r.frame.frameStep > r.realTime) return 0;
+  }
+  r.replayTime += r.frame.frameStep;
+  return 1;
 }
 
 // The playback's time did not pass in the game. Counting it as paused time
@@ -537,7 +540,7 @@ int ReplayUnit_Tick() {
   UnpackCurrent();
   ApplyFrame(r.frame);
   GameClock_Tick();
-  PaceToRecording();
+  const int advance = PaceToRecording();
   Audio_Update();
   Announcer_Update();
   if (!RigFrozen() && !r.freeCamera && s_cam != nullptr && s_cam->ReplayTick != nullptr) s_cam->ReplayTick();
@@ -547,7 +550,7 @@ int ReplayUnit_Tick() {
   // actors by root motion on top of the recorded positions.
   Actor_UpdateModelsAll();
   Ball_DrawModel();
-  if (!r.hold) {
+  if (advance) {
     r.frameCounter++;
     if (r.frameCounter >= r.frameCount) {
       if (r.vcrMode)

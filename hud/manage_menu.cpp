@@ -251,7 +251,7 @@ void BuildAlign() {
   AlignMenu_ReadWord(ManageMenu_Alignment());
   for (int i = 0; i < 9; ++i) {
     char text[MENU_TEXT_CHARS];
-    std::snprintf(text, sizeof text, kAlignFormats[i], AlignMenu_Label(i, g_ManageMenu.alignIndex[i < 8 ? i : 0]));
+    AlignMenu_ItemText(i, text, sizeof text);
     int cursor = g_AlignManageMenu.currentItem == i ? 1 : 0;
     Menu_DrawItem(i, text, cx - 186, cy - 50 + 21 * i, cursor, cursor, 1);
   }
@@ -262,19 +262,9 @@ void CloseAlign() {
   Menu_HideAll(&g_ManageArt);
 }
 
-void AlignChange(uint32_t word) {
-  ManageMenu_StoreAlignment(word);
-  Menu_PlaySound(MENU_SFX_MOVE);
-  RedrawOpen();
-  Send(17, word);
-}
-
 void AlignStep(int step) {
-  int item = g_AlignManageMenu.currentItem;
-  uint32_t word = ManageMenu_Alignment();
-  if (item >= 0 && item < 6) AlignChange(AlignMenu_Step(word, item, step));
-  if (item == 6) AlignChange(word ^ ALIGN_HOLD_RUNNER);
-  if (item == 7) AlignChange(word ^ ALIGN_BUNT_DEFENSE);
+  AlignMenu_ChangeItem(g_AlignManageMenu.currentItem, step);
+  RedrawOpen();
 }
 void AlignNext() { AlignStep(1); }
 void AlignPrevious() { AlignStep(-1); }
@@ -282,12 +272,7 @@ void AlignPrevious() { AlignStep(-1); }
 void AlignDone() {
   CloseAlign();
   ClickRegion_Pop();
-  uint32_t word = ManageMenu_Alignment();
-  if (g_ManageMenu.activeKind == MANAGE_ALIGNMENT && (word & 0x7FFFFFu) != g_ManageMenu.savedAlignment) {
-    Defense_SetInfieldAlignment();
-    Defense_SetOutfieldAlignment();
-    Defense_ReturnToPositions(TASK_FIELDER_RUN);
-  }
+  if (g_ManageMenu.activeKind == MANAGE_ALIGNMENT) AlignMenu_PlaceIfChanged();
   g_ManageMenu.lastCloseKind = g_ManageMenu.activeKind;
   int open = g_ManageMenu.openKind;
   if (open != MANAGE_OFFENSE && open != MANAGE_DEFENSE) return;
@@ -370,6 +355,35 @@ uint32_t ManageMenu_Alignment() { return static_cast<uint32_t>(g_DefenseAlignmen
 void ManageMenu_StoreAlignment(uint32_t word) {
   Menu_SetAlignment(word);
   g_DefenseAlignment = static_cast<int32_t>(word);
+}
+
+void AlignMenu_ItemText(int item, char* out, int size) {
+  if (out == nullptr || size <= 0) return;
+  if (item < 0 || item > 8) item = 8;
+  std::snprintf(out, static_cast<size_t>(size), kAlignFormats[item],
+                AlignMenu_Label(item, g_ManageMenu.alignIndex[item < 8 ? item : 0]));
+}
+
+void AlignMenu_PlaceIfChanged() {
+  if ((ManageMenu_Alignment() & 0x7FFFFFu) == g_ManageMenu.savedAlignment) return;
+  Defense_SetInfieldAlignment();
+  Defense_SetOutfieldAlignment();
+  Defense_ReturnToPositions(TASK_FIELDER_RUN);
+}
+
+void AlignMenu_ChangeItem(int item, int step) {
+  uint32_t word = ManageMenu_Alignment();
+  if (item >= 0 && item < 6)
+    word = AlignMenu_Step(word, item, step);
+  else if (item == 6)
+    word ^= ALIGN_HOLD_RUNNER;
+  else if (item == 7)
+    word ^= ALIGN_BUNT_DEFENSE;
+  else
+    return;
+  ManageMenu_StoreAlignment(word);
+  Menu_PlaySound(MENU_SFX_MOVE);
+  Send(17, word);
 }
 
 void AlignMenu_ReadWord(uint32_t word) {

@@ -78,6 +78,14 @@ void AlignMenu_ReadWord(uint32_t word);
 const char* AlignMenu_Label(int field, int index);
 // The word with field moved one choice up (step 1) or down (-1), wrapping.
 uint32_t AlignMenu_Step(uint32_t word, int field, int step);
+// Item i (0-8) of an alignment menu as the choice indexes read it.
+void AlignMenu_ItemText(int item, char* out, int size);
+// Item 0-7 of an alignment menu moved by step (the two toggles flip): the
+// word stored, the move sound and the peer told. Other items do nothing.
+void AlignMenu_ChangeItem(int item, int step);
+// The fielders placed again and sent walking to their spots when the word's
+// low 23 bits differ from the ones saved as the alignment menu opened.
+void AlignMenu_PlaceIfChanged();
 
 // A change the peer made to its order word or alignment (k as sent).
 void Menu_ApplyRemoteOrder(int k, uint32_t value);

@@ -11,6 +11,7 @@
 #include "core/lineup_flow.h"
 #include "engine/api/camera.h"
 #include "engine/api/replay.h"
+#include "engine/ballpark_scene.h"
 #include "engine/gfx_options.h"
 #include "engine/replay.h"
 #include "engine/scene_objects.h"
@@ -123,6 +124,8 @@ void LeaveAfterClose() {
     return;
   }
   g->nextPlayState = next;
+  // The pause hid the messages; the at-bat set up again shows them.
+  if (next == PS_PRE_AT_BAT) HudArt_Show(Hud_Group(HUDG_MESSAGE_BOX), 1);
   Pause_Leave();
 }
 
@@ -153,9 +156,11 @@ void TeamOptions() {
 }
 
 void Alignment() {
-  // The pause-family alignment editor is not in this build: the item is
-  // always refused, as it is when disabled.
-  PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+  if (!PauseMenu_ItemEnabled(2)) {
+    PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+    return;
+  }
+  AlignPauseMenu_Open();
 }
 
 void ViewStadium() {
@@ -264,7 +269,8 @@ int PauseMenu_ItemEnabled(int item) {
       int fielding = g->battingSide == 0 ? 1 : 0;
       int src = g->pauseSource;
       int fromFielder = src >= 2 || (src >= 0 && src < INPUT_PADS && g_Pads[src].side == fielding);
-      return fromFielder && g->teams[fielding].humanControl != 0 && 0;
+      // A side the player controls aligns its own fielders.
+      return fromFielder && g->teams[fielding].humanControl != 0;
     }
     case 3: case 4: case 5: case 6: return !g->networkGame;
     case 7: return !g->networkGame || g->networkMaster;
@@ -434,7 +440,11 @@ void PauseMenu_Click(int region, int kind) {
 }
 
 void PauseMenu_MakeArt() {
+  // The game's start asks before the overlay set is made: the groups and
+  // fonts are the ballpark load's, and its pictures are in their own folder.
+  int inFolder = Hud_UseBallparkGroups() ? BallparkScene_EnterFolder("Art/Overlays") : 0;
   PauseArt_Create();
+  if (inFolder) BallparkScene_EnterFolder("");
   g_Pause.viewActive = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "engine/gfx_options.h"
+#include "hud/manage_menu.h"
 
 int32_t g_SoundTableVolume[SOUND_TABLES];
 
@@ -120,9 +121,17 @@ void SubClick(PauseMenuDesc* m, int region, int kind, int leftSelectsAll) {
   if (kind == CLICK_RIGHT) h = item->right;
   if (h != nullptr) h();
 }
+void AlignHere(int step) {
+  AlignMenu_ChangeItem(g_AlignPauseMenu.cursor, step);
+  AlignPauseMenu_Build();
+}
+void AlignNextHere() { AlignHere(1); }
+void AlignPrevHere() { AlignHere(-1); }
+
 void AudioClick(int region, int kind) { SubClick(&g_AudioMenu, region, kind, 0); }
 void GraphicsClick(int region, int kind) { SubClick(&g_GraphicsMenu, region, kind, 0); }
 void QuitClick(int region, int kind) { SubClick(&g_QuitMenu, region, kind, 1); }
+void AlignClick(int region, int kind) { SubClick(&g_AlignPauseMenu, region, kind, 0); }
 
 }  // namespace
 
@@ -155,16 +164,36 @@ PauseMenuDesc g_QuitMenu = {
      {PauseMenu_BackToPause, PauseMenu_BackToPause, nullptr, nullptr}},
 };
 
+PauseMenuDesc g_AlignPauseMenu = {
+    9, 0, 0, AlignPauseMenu_Build, AudioClose,
+    {{AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
+     {PauseMenu_BackToPause, PauseMenu_BackToPause, nullptr, nullptr}},
+};
+
 void AudioMenu_Open() { Open(&g_AudioMenu, AudioClick); }
 void GraphicsMenu_Open() {
   GfxOpts_Load();
   Open(&g_GraphicsMenu, GraphicsClick);
 }
 void QuitMenu_Open() { Open(&g_QuitMenu, QuitClick); }
+void AlignPauseMenu_Open() {
+  g_ManageMenu.savedAlignment = ManageMenu_Alignment() & 0x7FFFFFu;
+  Open(&g_AlignPauseMenu, AlignClick);
+}
 
 void PauseMenu_BackToPause() {
+  const PauseMenuDesc* leaving = g_Pause.open;
   if (g_Pause.open != nullptr && g_Pause.open->close != nullptr) g_Pause.open->close();
   ClickRegion_Pop();
+  // Only the alignment menu saved the word it is compared with.
+  if (leaving == &g_AlignPauseMenu) AlignMenu_PlaceIfChanged();
   PauseMenu_Open(PauseMenu_Main(), 0);
 }
 
@@ -233,6 +262,17 @@ void GraphicsMenu_Build() {
     PauseArt_DrawItem(i, text, g_GraphicsMenu.cursor == i, 1);
   }
   PauseArt_DrawItem(6, "Done", g_GraphicsMenu.cursor == 6, 1);
+}
+
+void AlignPauseMenu_Build() {
+  PauseArt_Blank();
+  PauseArt_DrawTitle("Defensive Alignments");
+  AlignMenu_ReadWord(ManageMenu_Alignment());
+  char text[PAUSE_TEXT_CHARS];
+  for (int i = 0; i < 9; ++i) {
+    AlignMenu_ItemText(i, text, sizeof text);
+    PauseArt_DrawItem(i, text, g_AlignPauseMenu.cursor == i, 1);
+  }
 }
 
 void QuitMenu_Build() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,10 @@
 #include "core/timer.h"
 #include "engine/api/replay.h"
 #include "engine/replay.h"
+#include "hud/api/pause.h"
+#include "hud/pause_menu.h"
+#include "core/input.h"
+#include "platform/input_devices.h"
 #include "league/game_log.h"
 #include "league/season.h"
 #include "platform/clock.h"
@@ -43,6 +48,101 @@ struct GameEnd {
 };
 
 GameEnd* s_end = nullptr;
+
+// The keyboard of a player watching the game, pressed by a step script.
+uint8_t s_keys[INPUT_DRIVER_KEYS];
+int KeysOpen() { return 1; }
+void KeysClose() {}
+int NoJoysticks() { return 0; }
+int NoJoystickName(int, char*, int) { return 0; }
+int NoJoystickCaps(int, JoystickCaps* out) {
+  *out = JoystickCaps{};
+  return 0;
+}
+int ReadKeys(uint8_t keys[INPUT_DRIVER_KEYS]) {
+  std::memcpy(keys, s_keys, INPUT_DRIVER_KEYS);
+  return 1;
+}
+int NoJoystick(int, JoystickState* out) {
+  *out = JoystickState{};
+  return 0;
+}
+const InputDriver kKeyboardOnly = {"keys", KeysOpen, KeysClose, NoJoysticks, NoJoystickName,
+                                   NoJoystickCaps, ReadKeys, NoJoystick};
+
+// What the player did and saw, step by step.
+struct PauseScript {
+  int phase = 0;
+  int wait = 0;  // steps left before the next key
+  int paused = 0, menuShown = 0, replayed = 0, resumed = 0;
+  int stepsAfter = 0;  // game steps in the pause after the select
+};
+PauseScript s_script;
+
+// One key down for one step, then up for one: a press each second step.
+void Tap(int key) {
+  std::memset(s_keys, 0, sizeof s_keys);
+  if (s_script.wait > 0) {
+    s_script.wait--;
+    return;
+  }
+  s_keys[key] = 1;
+  s_script.wait = 3;
+}
+
+// Esc in the third inning, down to "Instant Replay", select; after the
+// playback Esc leaves the pause for play if it still stands.
+void PauseForReplay() {
+  PauseScript& p = s_script;
+  const GameState* g = g_Game;
+  switch (p.phase) {
+    case 0:
+      std::memset(s_keys, 0, sizeof s_keys);
+      if (g->inning >= 3 && g->playState == PS_MENUS) {
+        Tap(KEY_ESCAPE);
+        p.phase = 1;
+      }
+      break;
+    case 1:
+      std::memset(s_keys, 0, sizeof s_keys);
+      if (g->playState == PS_PAUSE && g_Pause.open == &g_PauseMenu) {
+        p.paused = 1;
+        p.menuShown = g_PauseMenu.cursor == 0;
+        p.phase = 2;
+      }
+      break;
+    case 2:
+      if (g_Pause.open == &g_PauseMenu && g_PauseMenu.cursor == 4) {
+        p.wait = 0;
+        Tap(KEY_RETURN);
+        p.phase = 3;
+      } else {
+        Tap(KEY_DOWN);
+      }
+      break;
+    case 3:
+      // The playback's ticks are no game steps: counting only the others
+      // keeps the pause as long in game steps with or without a recording.
+      std::memset(s_keys, 0, sizeof s_keys);
+      if (g->replayPlaying) {
+        p.replayed = 1;
+        break;
+      }
+      if (++p.stepsAfter >= 8) p.phase = 4;
+      break;
+    case 4:
+      if (g->playState != PS_PAUSE) {
+        std::memset(s_keys, 0, sizeof s_keys);
+        p.resumed = 1;
+        p.phase = 5;
+      } else {
+        Tap(KEY_ESCAPE);
+      }
+      break;
+    default:
+      std::memset(s_keys, 0, sizeof s_keys);
+  }
+}
 
 // The module's own exit, then a look at where it left actors 0-12.
 void WatchedExit() {
@@ -108,7 +208,7 @@ class ReplayGame : public ::testing::Test {
 
  public:
   enum Recorder { NO_REPLAY, REPLAY_MODULE, WATCHED_MODULE };
-  static GameEnd Play(long seed, Recorder recorder, int autoLevel) {
+  static GameEnd Play(long seed, Recorder recorder, int autoLevel, void (*script)() = nullptr) {
     GameEnd end;
     s_end = &end;
     if (recorder == REPLAY_MODULE)
@@ -130,12 +230,22 @@ class ReplayGame : public ::testing::Test {
     g_Flow.noGameFiles = 0;
     Ballpark_Setup(g_Game);
     Game_Start();
+    if (script != nullptr) {
+      std::memset(s_keys, 0, sizeof s_keys);
+      s_script = PauseScript{};
+      Input_Reset();
+      InputDevices_UseDriver(&kKeyboardOnly);
+      Input_OpenDevices();
+      Input_RecognisePads();
+      Pause_InstallModule();
+    }
     g_Shell.appState = APP_STATE_GAME;
     g_Shell.logicCommand = LOGIC_NEW_GAME;
     g_Shell.logicStepResult = FLOW_CONTINUE;
     int wasPlaying = 0;
     for (int step = 0; step < kStepLimit && g_Shell.appState == APP_STATE_GAME; step++) {
       Clock_AdvanceMs(33);
+      if (script != nullptr) script();
       Timer_UpdateAll();
       if (g_Game->replayPlaying && !wasPlaying) end.replays++;
       wasPlaying = g_Game->replayPlaying;
@@ -145,6 +255,12 @@ class ReplayGame : public ::testing::Test {
     end.runs[1] = g_Game->runs[1];
     end.box = ReadFile("BoxScore.txt");
     GameLog_Discard();
+    if (script != nullptr) {
+      Pause_Install(nullptr);
+      Input_Shutdown();
+      Input_Reset();
+      InputDevices_UseDriver(nullptr);
+    }
     Timer_ClearAll();
     Clock_UseReal();
     // The actors point into the game record's rosters: they go with it.
@@ -201,6 +317,26 @@ TEST_F(ReplayGame, LeavingAReplayPutsTheFieldBackWhereItStood) {
   ASSERT_GT(shown.replays, 0);
   EXPECT_EQ(shown.exitsChecked, shown.replays);
   EXPECT_EQ(shown.misplaced, "");
+}
+
+// A player pauses the game, watches the last play again from the pause
+// menu and goes back to play: the menu opens on "Return To Game", the
+// playback runs, the game leaves the pause after it and plays to its end,
+// and the same keys give the same game again. (A pause cannot leave the
+// game as it would have been: the field lives on while the menu is up.)
+TEST_F(ReplayGame, AnInstantReplayFromThePauseReturnsToPlayAndTheGameEnds) {
+  const long seed = kSeeds[0];
+  GameEnd first = Play(seed, REPLAY_MODULE, REPLAY_AUTO_NONE, PauseForReplay);
+  ASSERT_EQ(first.ended, 1);
+  EXPECT_EQ(s_script.paused, 1);
+  EXPECT_EQ(s_script.menuShown, 1);
+  EXPECT_EQ(s_script.replayed, 1);
+  EXPECT_EQ(s_script.resumed, 1);
+  EXPECT_EQ(first.replays, 1);
+  EXPECT_FALSE(first.box.empty());
+  GameEnd again = Play(seed, REPLAY_MODULE, REPLAY_AUTO_NONE, PauseForReplay);
+  EXPECT_EQ(again.replays, 1);
+  EXPECT_EQ(again.box, first.box);
 }
 
 }  // namespace

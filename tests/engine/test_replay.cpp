@@ -74,6 +74,48 @@ TEST_F(ReplayUnitTest, LeavingIsIgnoredDuringTheFirstSecond) {
   ReplayUnit_Exit();
 }
 
+// Playback on the machine's clock, ticked from a timer's callback as the
+// logic step ticks it. Inside the callback the timers cannot move, so a tick
+// that waited for "SYSTIME" to catch up would never return.
+struct PacedTicks {
+  int ticks = 0;
+  int framesSeen[4] = {-1, -1, -1, -1};
+};
+PacedTicks s_paced;
+
+void TickPlaybackFromCallback(TimerSlot*, int32_t, uint32_t) {
+  for (int i = 0; i < 4; i++) {
+    ReplayUnit_Tick();
+    s_paced.framesSeen[i] = g_Replay.frameCounter;
+  }
+  s_paced.ticks++;
+}
+
+TEST_F(ReplayUnitTest, PlaybackAheadOfTheMachineClockReturnsAndShowsTheFrameAgain) {
+  g_Clock.frameStep = 0.2f;  // recorded steps far longer than the ticks below
+  Record(10);
+  g_Clock.frameStep = 0.0f;
+  Clock_UseReal();
+  Timer_InitAll();
+  GameClock_ResetForGame();
+  ASSERT_EQ(Timer_Create(TIMER_COUNTUP | TIMER_NOTIFY | TIMER_REPEAT, 1, TickPlaybackFromCallback, "LOGIC"),
+            CAPI_RESULT_OK);
+  ReplayUnit_Enter();
+  s_paced = PacedTicks{};
+  const double start = Clock_GetSeconds();
+  while (s_paced.ticks == 0 && Clock_GetSeconds() - start < 2.0) Timer_UpdateAll();
+  ASSERT_EQ(s_paced.ticks, 1);
+  // The first frame's time has not passed: the ticks in one step hold it.
+  EXPECT_LE(s_paced.framesSeen[0], 1);
+  EXPECT_EQ(s_paced.framesSeen[3], s_paced.framesSeen[0]);
+  // Once the recorded time has really passed, playback moves on.
+  const int held = g_Replay.frameCounter;
+  while (Clock_GetSeconds() - start < 0.7) Timer_UpdateAll();
+  EXPECT_GT(g_Replay.frameCounter, held);
+  EXPECT_LT(g_Replay.frameCounter, 10);
+  ReplayUnit_Exit();
+}
+
 TEST_F(ReplayUnitTest, AFrameComesBackAsItsFieldsRoundIt) {
   ReplayFrame f{};
   f.frameStep = 0.033f;
@@ -277,7 +319,9 @@ void PlaybackStep(TimerSlot*, int32_t, uint32_t) {
   s_pacedTicks++;
 }
 
-TEST_F(ReplayUnitTest, PacingInsideTheLogicTimerWaitsOnTheRealClock) {
+TEST_F(ReplayUnitTest, PacingInsideTheLogicTimerNeverHangsTheStep) {
+  // Playback runs inside the LOGIC timer's callback on the real clock, where
+  // the timers do not update: every tick returns, and the frames move on.
   g_Clock.frameStep = 0.05f;
   Record(10);
   Clock_UseReal();
@@ -287,13 +331,11 @@ TEST_F(ReplayUnitTest, PacingInsideTheLogicTimerWaitsOnTheRealClock) {
   s_pacedTicks = 0;
   ASSERT_EQ(Timer_Create(TIMER_NOTIFY, 1, PlaybackStep, "LOGIC"), CAPI_RESULT_OK);
   const uint32_t start = Clock_GetMs();
-  while (s_pacedTicks < 3 && Clock_GetMs() - start < 5000) {
+  while (g_Replay.frameCounter < 3 && Clock_GetMs() - start < 5000) {
     Timer_UpdateAll();
   }
-  EXPECT_EQ(s_pacedTicks, 3);
   EXPECT_EQ(g_Replay.frameCounter, 3);
-  // Each tick waited for the recording: three frames of 0.05 s took time.
-  EXPECT_GE(Clock_GetMs() - start, 60u);
+  EXPECT_GE(s_pacedTicks, 3);
   ReplayUnit_Exit();
 }
 

@@ -16,6 +16,12 @@
 #include "engine/replay.h"
 #include "hud/api/hud.h"
 #include "hud/api/pause.h"
+#include "ai/defense.h"
+#include "hud/manage_menu.h"
+#include "hud/hud_groups.h"
+#include "engine/ballpark_scene.h"
+#include "engine/scene_handles.h"
+#include "engine/scene_tree.h"
 #include "hud/pause_menu.h"
 #include "hud/pause_options.h"
 #include "hud/pause_view.h"
@@ -31,6 +37,11 @@ struct Played {
 std::vector<Played> g_played;
 void RecordPlay(int table, int sample, int, const Vec3*, float) { g_played.push_back({table, sample}); }
 const SoundOps kSound = {RecordPlay, nullptr, nullptr, nullptr};
+
+int Visible(EngineHandle h) {
+  ObjectNode* n = static_cast<ObjectNode*>(Handle_Get(h, HANDLE_KIND_NODE));
+  return n != nullptr ? n->visible : -1;
+}
 
 int Count(int table, int sample) {
   int n = 0;
@@ -99,8 +110,10 @@ TEST_F(PauseMenuTest, ReturnToGameResumesWhereThePlayWasAndCallsPlayBallForTwoSe
     EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[0]), "Return To Game");
     EXPECT_STREQ(HUD_LabelText(g_PauseArt.title), "Pause Menu");
     g_played.clear();
+    HudArt_Show(Hud_Group(HUDG_MESSAGE_BOX), 0);  // as the messages stood hidden
     EXPECT_EQ(PauseMenu_Run(PAUSE_CMD_SELECT), 0);
     EXPECT_EQ(g_Game->nextPlayState, c.next);
+    EXPECT_EQ(Visible(Hud_Group(HUDG_MESSAGE_BOX)), c.next == PS_PRE_AT_BAT ? 1 : 0);
     EXPECT_EQ(g_Hud.callText.index, CALL_PLAY_BALL);
     EXPECT_FLOAT_EQ(g_Hud.callText.secondsLeft, 2.0f);
     EXPECT_EQ(Count(SOUND_TABLE_UMPIRE, 0), 1);
@@ -372,6 +385,82 @@ TEST(PauseView, TheFreeCameraStaysAtMost200FeetUpAndInsideTheWall) {
   EXPECT_NEAR(open.z, 40.0f, 1e-3);
   EXPECT_NEAR(open.y, 10.0f, 1e-3);
   EXPECT_EQ(PauseView_ExitButton(LAYOUT_GRIP), 0x80u);
+}
+
+}  // namespace
+
+namespace {
+
+// The alignment editor from the pause: only for a player who fields and
+// controls his side; it edits the same word as the manage menus' editor
+// and goes back to the pause menu where its cursor was.
+TEST_F(PauseMenuTest, DefensiveAlignmentEditsTheFieldersWordAndGoesBackToThePauseMenu) {
+  struct Case {
+    int human, padSide, opens;
+  } cases[] = {{0, 1, 0}, {1, 0, 0}, {1, 1, 1}};
+  for (Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.human) + "/" + std::to_string(c.padSide));
+    g_Game->battingSide = 0;
+    g_Game->teams[1].humanControl = c.human;
+    g_Game->pauseSource = 0;
+    g_Pads[0].side = c.padSide;
+    ManageMenu_StoreAlignment(0);
+    EnterPause();
+    g_played.clear();
+    Choose(2);
+    if (!c.opens) {
+      EXPECT_EQ(g_Pause.open, &g_PauseMenu);
+      EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), 1);
+      PauseMenu_Run(PAUSE_CMD_CLOSE);
+      continue;
+    }
+    ASSERT_EQ(g_Pause.open, &g_AlignPauseMenu);
+    EXPECT_STREQ(HUD_LabelText(g_PauseArt.title), "Defensive Alignments");
+    EXPECT_EQ(g_AlignPauseMenu.cursor, 0);
+    char before[64];
+    std::snprintf(before, sizeof before, "%s", HUD_LabelText(g_PauseArt.items[0]));
+    PauseMenu_Run(PAUSE_CMD_RIGHT);
+    EXPECT_NE(ManageMenu_Alignment(), 0u);
+    EXPECT_STRNE(HUD_LabelText(g_PauseArt.items[0]), before);
+    const uint32_t word = ManageMenu_Alignment();
+    CursorTo(6);
+    PauseMenu_Run(PAUSE_CMD_SELECT);  // the hold-runner toggle
+    EXPECT_EQ(ManageMenu_Alignment(), word ^ ALIGN_HOLD_RUNNER);
+    EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[8]), "Done");
+    PauseMenu_Run(PAUSE_CMD_BACK);
+    EXPECT_EQ(g_Pause.open, &g_PauseMenu);
+    EXPECT_EQ(g_PauseMenu.cursor, 2);
+    PauseMenu_Run(PAUSE_CMD_CLOSE);
+    EXPECT_TRUE(Left());
+  }
+  ManageMenu_StoreAlignment(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's start makes the pause art before the overlay set takes the
+// ballpark load's groups and fonts: the art takes them itself.
+TEST_F(PauseMenuTest, TheArtIsMadeOnTheBallparkLoadsGroupsBeforeTheOverlaysTakeThem) {
+  const HudOverlayGroups fixture = *Hud_Groups();
+  const HudGroupTable saved = g_HudGroups;
+  PauseArt_Free();
+  g_HudGroups.root = fixture.group[HUDG_ROOT];
+  for (EngineHandle& h : g_HudGroups.groups) h = ENGINE_HANDLE_NONE;
+  g_HudGroups.groups[HUD_GROUP_PAUSE_MENU] = fixture.group[HUDG_PAUSE_MENU];
+  g_HudGroups.inGameFont = fixture.inGameFont;
+  HudOverlayGroups none = fixture;
+  for (EngineHandle& h : none.group) h = ENGINE_HANDLE_NONE;
+  none.inGameFont = none.umpireFont = ENGINE_HANDLE_NONE;
+  Hud_UseGroups(&none);
+  PauseMenu_MakeArt();
+  EXPECT_EQ(g_PauseArt.created, 1);
+  EXPECT_NE(g_PauseArt.title, nullptr);
+  PauseArt_Free();
+  g_HudGroups = saved;
+  Hud_UseGroups(&fixture);
+  PauseMenu_MakeArt();
 }
 
 }  // namespace

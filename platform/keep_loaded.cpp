@@ -1,0 +1,22 @@
+// Sanitizer builds only: the leak checker names a leak by the library that
+// made it, and it can only do that, and only see the library's own roots,
+// while that library is loaded. The libraries SDL and Mesa open and close
+// (the GL driver, glvnd, the X11 extensions) therefore stay loaded for the
+// life of the process; the graphics back-ends ("qp_kern_*") unload as usual,
+// so each load starts one afresh. The program's behaviour is unchanged: no
+// library is unloaded and loaded again in a way it could tell.
+#if defined(VRNL_KEEP_LIBRARIES_LOADED)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
+extern "C" int dlclose(void* handle) {
+  static auto real = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
+  link_map* map = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr && map->l_name != nullptr &&
+      std::strstr(map->l_name, "qp_kern_") != nullptr)
+    return real(handle);
+  return 0;
+}
+#endif
