@@ -11,12 +11,25 @@
 
 #include <cstring>
 
+namespace {
+bool IsBackEnd(const char* name) { return name != nullptr && std::strstr(name, "qp_kern_") != nullptr; }
+
+// Marks a loaded library never to be unloaded, so a back-end's unload does
+// not take the libraries it pulled in (FFmpeg, the GL dispatch) with it.
+int Pin(dl_phdr_info* info, size_t, void*) {
+  const char* name = info->dlpi_name;
+  if (name != nullptr && name[0] != '\0' && !IsBackEnd(name)) dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+}  // namespace
+
 extern "C" int dlclose(void* handle) {
   static auto real = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
   link_map* map = nullptr;
-  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr && map->l_name != nullptr &&
-      std::strstr(map->l_name, "qp_kern_") != nullptr)
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr && IsBackEnd(map->l_name)) {
+    dl_iterate_phdr(Pin, nullptr);
     return real(handle);
+  }
   return 0;
 }
 #endif
