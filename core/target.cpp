@@ -6,6 +6,8 @@
 #include "ai/fielder.h"
 #include "audio/api/sound.h"
 #include "core/ball.h"
+#include "core/actor.h"
+#include "core/actor_runner.h"
 #include "core/ballpark.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kGravity = 32.2f;
 constexpr float kSmallestTime = 0.1f;  // stands in for a time of 0 or less
+// The share of a fielder's straight run that a ground ball's path leaves
+// him: he meets the ball on one of his lines, not square across.
+constexpr float kGroundOutRunShare = 0.6f;
 
 struct Spot {
   float x, z;
@@ -74,6 +79,48 @@ const PlayerRecord* CurrentBatter() {
   const TeamGame* t = g_Game->battingTeam;
   if (t == nullptr || t->battingSlot < 0 || t->battingSlot >= 9) return nullptr;
   return t->lineup[t->battingSlot].player;
+}
+
+// The fielder slots a ground out is aimed at (position number minus one).
+enum { kSlotPitcher = 0, kSlotFirstBaseman = 2, kSlotSecondBaseman = 3, kSlotThirdBaseman = 4, kSlotShortstop = 5 };
+
+Spot FixedSpot(int slot) {
+  switch (slot) {
+    case kSlotPitcher: return kPitcher;
+    case kSlotFirstBaseman: return kFirstBase;
+    case kSlotSecondBaseman: return kSecondBase;
+    case kSlotThirdBaseman: return kThirdBase;
+    default: return kShortstop;
+  }
+}
+
+// Where the fielder stands at contact: his actor when a player holds the
+// slot (the alignment, a charge or a hold moves him off the fixed spot),
+// else the fixed spot.
+Spot FielderStands(int slot) {
+  const Vec3* p = Actor_GetPos(slot);
+  if (Actor_GetPlayer(slot) == nullptr || p == nullptr || !std::isfinite(p->x) || !std::isfinite(p->z)) {
+    return FixedSpot(slot);
+  }
+  return {p->x, p->z};
+}
+
+// How far across the fielder in the slot gets in the given time: his own
+// run speed after his own reaction wait (the fielder AI's: 0.6 s, longer
+// for a poorer range rating), plus the catch radius. Without a player the
+// average fielder with the plain wait.
+float GroundOutReach(int slot, float time) {
+  float speed = FielderSpeed();
+  float wait = 0.6f;
+  const PlayerRecord* p = Actor_GetPlayer(slot);
+  if (p != nullptr) {
+    float s = Actor_GetRunSpeed(slot);
+    if (std::isfinite(s) && s > 0.0f) speed = s;
+    float range = ClampF(std::isfinite(p->gameDefense[0]) ? p->gameDefense[0] : 0.0f, 0.0f, 10.0f);
+    wait *= (10.0f - range) * 0.05f + 1.0f;
+  }
+  float run = time - wait;
+  return (run > 0.0f ? run : 0.0f) * speed * kGroundOutRunShare + CatchRadius();
 }
 
 Spot Outfielder(int which) {
@@ -252,26 +299,30 @@ void Target_FlyOut(float a) {
 void Target_GroundOut(float a) {
   a = SaneHeading(a);
   float u0 = U();
-  float R = (u0 + 0.4f) * FielderSpeed() + CatchRadius();
 
   Spot F;
+  int slot;
   if (a < 0.0f || a > 225.0f) {
-    F = kFirstBase;
+    slot = kSlotFirstBaseman;
     a = 0.0f;
   } else if (a > 90.0f) {
-    F = kThirdBase;
+    slot = kSlotThirdBaseman;
     a = 90.0f;
   } else if (a > 40.0f && a < 50.0f && U() < 0.3f) {
-    F = kPitcher;
+    slot = kSlotPitcher;
   } else if (a > 75.0f) {
-    F = kThirdBase;
+    slot = kSlotThirdBaseman;
   } else if (a >= 45.0f) {
-    F = kShortstop;
+    slot = kSlotShortstop;
   } else if (a >= 10.0f) {
-    F = kSecondBase;
+    slot = kSlotSecondBaseman;
   } else {
-    F = kFirstBase;
+    slot = kSlotFirstBaseman;
   }
+  F = FielderStands(slot);
+  // The ball reaches the fielder's depth in u0 + 1 s; he has that time less
+  // his own reaction to get across, at his own speed.
+  float R = GroundOutReach(slot, u0 + 1.0f);
 
   float hF = HeadingOf(F);
   float lengthF = Length(F);

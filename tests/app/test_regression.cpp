@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 3, 5, 0, "Cold Harbor Anchors", 0, 3, 0, 9, 30709, 0xcafd4a4cu},
-    {"Millbrook Foxes", 1, 9, 0, "Northgate Lumberjacks", 4, 7, 1, 9, 35984, 0xfcf797a1u},
-    {"Silver Lake Comets", 5, 16, 0, "Iron Falls Forge", 8, 13, 0, 9, 46246, 0x95c51f2au},
-    {"Prairie City Bison", 2, 4, 0, "Ridgemont Owls", 1, 4, 0, 9, 30321, 0x18fed5fbu},
-    {"Stonebridge Masons", 3, 7, 0, "Tall Pines Timberwolves", 4, 12, 1, 9, 34577, 0x43bcbef1u},
+    {"Bayport Herons", 2, 5, 1, "Cold Harbor Anchors", 3, 5, 0, 9, 35583, 0x39474b36u},
+    {"Millbrook Foxes", 7, 13, 0, "Northgate Lumberjacks", 4, 11, 0, 12, 56367, 0x0ae0dca8u},
+    {"Silver Lake Comets", 5, 7, 0, "Iron Falls Forge", 1, 7, 1, 9, 36486, 0xdf3a6c9cu},
+    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 10, 15, 0, 9, 39899, 0x31ac0b63u},
+    {"Stonebridge Masons", 3, 5, 1, "Tall Pines Timberwolves", 9, 11, 0, 9, 36209, 0x6beb0f6eu},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 344 ab 323 h 80 2b 18 3b 3 hr 12 bb 18 hbp 0 k 69 r 31 rbi 28 sb 8 cs 4 e 2 dp 8 sf 2 sh 1 ip_outs 261 pitches 1106 complete_games 0";
+    "games 5 pa 384 ab 344 h 86 2b 20 3b 3 hr 13 bb 37 hbp 1 k 77 r 46 rbi 42 sb 5 cs 3 e 3 dp 15 sf 2 sh 0 ip_outs 279 pitches 1291 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,23 +335,23 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 0, 2},
+    {"Bayport Herons", 2, 0},
     {"Cold Harbor Anchors", 1, 1},
-    {"Millbrook Foxes", 0, 2},
-    {"Northgate Lumberjacks", 0, 2},
-    {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 0, 2},
-    {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 2, 0},
-    {"Stonebridge Masons", 2, 0},
-    {"Tall Pines Timberwolves", 2, 0},
-    {"Cedar Bluff Hawks", 2, 0},
+    {"Millbrook Foxes", 1, 1},
+    {"Northgate Lumberjacks", 1, 1},
+    {"Silver Lake Comets", 0, 2},
+    {"Iron Falls Forge", 1, 1},
+    {"Prairie City Bison", 2, 0},
+    {"Ridgemont Owls", 1, 1},
+    {"Stonebridge Masons", 0, 2},
+    {"Tall Pines Timberwolves", 0, 2},
+    {"Cedar Bluff Hawks", 1, 1},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 1, 1},
-    {"Fairhaven Sailors", 1, 1},
-    {"Kingsbridge Monarchs", 2, 0},
+    {"Redwood Valley Sequoias", 2, 0},
+    {"Eastport Clippers", 2, 0},
+    {"Fairhaven Sailors", 2, 0},
+    {"Kingsbridge Monarchs", 1, 1},
     {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 0, 2},
@@ -360,15 +360,15 @@ const StandingPin kPinnedStandings[] = {
     {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 1, 1},
+    {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 0, 2},
-    {"Sierra Vista Condors", 2, 0},
+    {"Golden Shore Pelicans", 1, 1},
+    {"Sierra Vista Condors", 1, 1},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Cedar Bluff Hawks";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0xd1cb4b36u;
+const char kPinnedChampion[] = "Fairhaven Sailors";
+constexpr int kPinnedGamesPosted = 62;
+constexpr uint32_t kPinnedScores = 0x23267200u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

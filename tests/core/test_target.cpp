@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "ai/defense.h"
 #include "ai/fielder.h"
+#include "core/actor.h"
 #include "core/game_reset.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
@@ -415,6 +417,48 @@ TEST_P(TargetParkTest, GroundOutTouchesDownShortAndRollsAtItsFielder) {
       EXPECT_LE(off, 1.4f * kV + kCatch + 0.5f);
       ExpectSummaryMatches(f);
     }
+}
+
+// A ground out is aimed at the infielder where he actually stands, within
+// what he can run in the time the ball takes to reach his depth after his
+// own reaction wait (longer for a poorer range rating), at his own speed.
+TEST_F(TargetTest, GroundOutIsAimedWithinReachOfTheInfielderWhereHeStands) {
+  struct {
+    int slot;       // the fielder the heading means
+    float heading;  // spray heading
+    Pt at;          // where he stands, off his usual spot
+    float range;    // range rating 1-10
+  } cases[] = {
+      {5, 60.0f, {88.0f, 74.0f}, 1.0f},    // shortstop drawn in toward the middle, slow
+      {5, 60.0f, {88.0f, 74.0f}, 10.0f},   // the same spot, quick
+      {3, 30.0f, {45.0f, 100.0f}, 1.0f},   // second baseman toward first, slow
+      {4, 82.0f, {80.0f, 30.0f}, 5.0f},    // third baseman in and off the line
+  };
+  float widest[2] = {0.0f, 0.0f};  // the shortstop's widest miss, slow and quick
+  for (const auto& c : cases) {
+    PlayerRecord* p = &g_Game->teams[1].roster[1];
+    std::memset(p, 0, sizeof(*p));
+    p->gameDefense[0] = c.range;
+    Vec3 pos = {c.at.x, 0.0f, c.at.z};
+    Actor_Place(c.slot, p, &pos, 45.0f, 0);
+    float speed = kSpeedSlow + (kSpeedFast - kSpeedSlow) * (c.range - 1.0f) / 9.0f;
+    float wait = 0.6f * ((10.0f - c.range) * 0.05f + 1.0f);
+    for (int seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << "slot " << c.slot << " range " << c.range << " seed " << seed);
+      Flight f = LaunchFrom(seed * 41, c.heading, 8, 0);
+      // The ball rolls at the fielder's own depth in one to two seconds.
+      float time = Len(c.at) / f.HorizontalSpeed();
+      EXPECT_GE(time, 1.0f - 0.01f);
+      EXPECT_LE(time, 2.0f + 0.01f);
+      float h = Heading(f.v.x, f.v.z) * static_cast<float>(kPi / 180.0);
+      float off = std::fabs(c.at.x * std::cos(h) - c.at.z * std::sin(h));
+      EXPECT_LE(off, (time - wait) * speed + kCatch + 0.5f);
+      if (c.slot == 5) widest[c.range > 5.0f] = std::max(widest[c.range > 5.0f], off);
+    }
+    Actor_Place(c.slot, nullptr, &pos, 45.0f, 0);
+  }
+  // The quicker shortstop is trusted with balls farther from him.
+  EXPECT_GT(widest[1], widest[0] + 3.0f);
 }
 
 TEST_P(TargetParkTest, GroundSingleFindsAHoleOrGoesToTheAir) {
