@@ -137,6 +137,8 @@ int32_t GFX_InitDevice(void* window, void*) {
 }
 
 int32_t GFX_ExitDevice() {
+  // A movie still playing goes with the device it draws into.
+  MOVIE_Stop();
   if (g_gfx.modeSet) ReleaseMode();
   const uint32_t flags = g_gfx.modeFlags;
   const int inactive = g_gfx.inactive;

@@ -699,7 +699,8 @@ int ReadCall(Reader* r, RecCall* c) {
     r->failed = 1;
   ReadImage(r, &c->image);
   c->pixels.resize(r->Count(1));
-  if (!r->failed) std::memcpy(c->pixels.data(), r->bytes->data() + r->at, c->pixels.size()), r->at += c->pixels.size();
+  if (!r->failed && !c->pixels.empty())
+    std::memcpy(c->pixels.data(), r->bytes->data() + r->at, c->pixels.size()), r->at += c->pixels.size();
   if (!c->pixels.empty() && (!SideOk(c->image.width) || !SideOk(c->image.height) ||
                              c->pixels.size() != static_cast<size_t>(c->image.width) * c->image.height))
     r->failed = 1;
