@@ -389,7 +389,7 @@ int32_t RecTRAM_SetLoadBuffer_FromPartOfImage(TramHandle texture, int32_t frame,
 }
 
 const RecBackEnd kRecorder = {
-    RecGFX_InitDevice, RecGFX_ExitDevice, RecGFX_ChangeDevice, RecGFX_GetNumberOfDisplayDevices,
+    {RecGFX_InitDevice, RecGFX_ExitDevice, RecGFX_ChangeDevice, RecGFX_GetNumberOfDisplayDevices,
     RecGFX_GetDisplayDeviceInfo, RecGFX_SetPickedDisplayMode, RecGFX_GetPickedDisplayMode,
     RecGFX_GetNumberOfDisplayModes, RecGFX_GetDisplayModeInfo, RecGFX_QueryDisplayMode, RecGFX_SetMode,
     RecGFX_RestoreMode, RecGFX_GetPixelFormat, RecGFX_GetBackBufPixelFormat, RecGFX_Flip,
@@ -401,7 +401,8 @@ const RecBackEnd kRecorder = {
     RecRAST_EnableAlpha, RecRAST_DisableAlpha, RecRAST_SetCullCCW, RecRAST_SetCullCW, RecRAST_DrawingGround,
     RecTRAM_Init, RecTRAM_Exit, RecTRAM_Create, RecTRAM_Destroy, RecTRAM_Load, RecTRAM_CreateLoadBuffer,
     RecTRAM_DestroyLoadBuffer, RecTRAM_SetLoadBuffer, RecTRAM_SetLoadBuffer_FromImage,
-    RecTRAM_SetLoadBuffer_FromPartOfImage, RecMOVIE_Update,
+    RecTRAM_SetLoadBuffer_FromPartOfImage},
+    RecMOVIE_Update,
 };
 
 // --- Replaying --------------------------------------------------------------
