@@ -29,6 +29,7 @@
 #include "platform/presenter.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "tests/support/ppm_file.h"
 
 namespace {
 const int kRecordedStep = 900;
@@ -71,15 +72,7 @@ void SaveShot() {
   if (path == nullptr) return;
   std::vector<uint32_t> frame(640 * 480);
   if (!Presenter_ReadBack(frame.data(), 640, 480)) return;
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return;
-  std::fprintf(f, "P6\n640 480\n255\n");
-  for (uint32_t p : frame) {
-    const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
-                                  static_cast<unsigned char>(p)};
-    std::fwrite(rgb, 1, 3, f);
-  }
-  std::fclose(f);
+  PpmFile_Write(path, frame.data(), 640, 480);
 }
 
 void Replay(benchmark::State& state, const char* file, int gl) {

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 
@@ -12,6 +11,7 @@
 #include "platform/presenter.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "tests/support/ppm_file.h"
 
 namespace {
 int Collect(const char* text, const char* caption, int, void* user) {
@@ -109,15 +109,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 void SaveFrame(const char* name, const std::vector<uint32_t>& frame) {
   const char* folder = std::getenv("VRNL_TEST_SHOTS");
   if (folder == nullptr || frame.size() != 640u * 480u) return;
-  FILE* f = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
-  if (f == nullptr) return;
-  std::fprintf(f, "P6\n640 480\n255\n");
-  for (uint32_t p : frame) {
-    const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
-                                  static_cast<unsigned char>(p)};
-    std::fwrite(rgb, 1, 3, f);
-  }
-  std::fclose(f);
+  PpmFile_Write((std::string(folder) + "/" + name + ".ppm").c_str(), frame.data(), 640, 480);
 }
 
 // The leak checker names a leak by the library that made it, which it can

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,23 +16,11 @@
 #include "platform/window.h"
 #include "tests/app/window/frontend_fixture.h"
 #include "tests/platform/display_kit.h"
+#include "tests/support/ppm_file.h"
 
 namespace {
 
 std::string RunDir() { return std::string(VRNL_TEST_TOOLS_DIR) + "/../run"; }
-
-// Writes the picture as a binary PPM (for a look at it).
-void WritePpm(const Picture& p, const char* path) {
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return;
-  std::fprintf(f, "P6\n%d %d\n255\n", PICTURE_WIDTH, PICTURE_HEIGHT);
-  for (uint32_t px : p.pixels) {
-    const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16), static_cast<unsigned char>(px >> 8),
-                                  static_cast<unsigned char>(px)};
-    std::fwrite(rgb, 1, 3, f);
-  }
-  std::fclose(f);
-}
 
 int Mismatches(const std::vector<uint32_t>& got, const Picture& want) {
   int bad = 0;
@@ -133,7 +120,7 @@ TEST_F(FrontendOnX, ThePicturePresentedIsThePicturePainted) {
   shown = Shown();
   ASSERT_EQ(shown.size(), size_t{PICTURE_WIDTH * PICTURE_HEIGHT});
   EXPECT_EQ(Mismatches(shown, *Frame_Picture()), 0);
-  if (const char* out = std::getenv("VRNL_FRONTEND_PICTURE_OUT")) WritePpm(*Frame_Picture(), out);
+  if (const char* out = std::getenv("VRNL_FRONTEND_PICTURE_OUT")) PpmFile_Write(out, Frame_Picture()->pixels, PICTURE_WIDTH, PICTURE_HEIGHT);
 }
 
 }  // namespace
