@@ -120,76 +120,68 @@ void Commit(uint32_t orders, int item, uint32_t sent) {
   Send(item, sent);
 }
 
-void OffTake() {
-  if (!AcceptOrder(!OnePitchMode(), false)) return;
-  uint32_t o = (Menu_GetOrders() ^ ORD_TAKE) & ~(ORD_SWING | ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN);
-  Commit(o, 0, o & ORD_TAKE);
-}
-void OffSwing() {
-  if (!AcceptOrder(!OnePitchMode(), false)) return;
-  uint32_t o = (Menu_GetOrders() ^ ORD_SWING) & ~(ORD_TAKE | ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN);
-  Commit(o, 1, o & ORD_SWING);
-}
-void OffBunt() {
-  if (!AcceptOrder(Enabled(ORD_BUNT), false)) return;
-  uint32_t o = Menu_GetOrders() ^ ORD_BUNT;
-  o &= ~(ORD_OFFENSE_BITS & ~ORD_BUNT);
-  Commit(o, 2, o & ORD_BUNT);
-}
-void OffSqueeze() {
-  if (!AcceptOrder(Enabled(ORD_SQUEEZE), true)) return;
-  uint32_t o = Menu_GetOrders() ^ ORD_SQUEEZE;
-  o &= ~(ORD_OFFENSE_BITS & ~ORD_SQUEEZE);
-  Commit(o, 3, o & ORD_SQUEEZE);
-}
-void OffHitAndRun() {
-  if (!AcceptOrder(Enabled(ORD_HIT_AND_RUN), false)) return;
-  uint32_t o = (Menu_GetOrders() ^ ORD_HIT_AND_RUN) & ~(0xFu | 0xE0u);
-  Commit(o, 4, o & ORD_HIT_AND_RUN);
-}
-void OffSteal2nd() {
-  if (!AcceptOrder(Enabled(ORD_STEAL_2ND), false)) return;
-  uint32_t o = (Menu_GetOrders() & ~ORD_HIT_AND_RUN) ^ ORD_STEAL_2ND;
-  if (OnBase(2)) {
-    o ^= ORD_STEAL_3RD;
-    if (OnBase(3)) o ^= ORD_STEAL_HOME;
-  }
-  Commit(o, 5, o & 0xE0);
-}
-void OffSteal3rd() {
-  if (!AcceptOrder(Enabled(ORD_STEAL_3RD), false)) return;
-  uint32_t o = Menu_GetOrders() ^ ORD_STEAL_3RD;
-  if (OnBase(3)) o ^= ORD_STEAL_HOME;
-  o &= ~ORD_HIT_AND_RUN;
-  Commit(o, 6, o & 0xC0);
-}
-void OffStealHome() {
-  if (!AcceptOrder(Enabled(ORD_STEAL_HOME), false)) return;
-  uint32_t o = (Menu_GetOrders() & ~ORD_HIT_AND_RUN) ^ ORD_STEAL_HOME;
-  Commit(o, 7, o & 0x80);
-}
-void OffButcherBoy() {
-  if (!AcceptOrder(!OnePitchMode(), false)) return;
-  uint32_t o = (Menu_GetOrders() & ~(ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN)) ^ ORD_BUTCHER_BOY;
-  Commit(o, 8, o & ORD_BUTCHER_BOY);
-}
+// An order item: the bit it toggles, the bits it clears, the bits sent to
+// the other side, and when it is refused. A steal also toggles the steals
+// of the runners ahead, from base stealsAhead on while each is occupied.
+struct OrderRule {
+  uint32_t bit;
+  uint32_t clears;
+  uint32_t sent;
+  int needsFree;    // refused while the bit is disabled
+  int notOnePitch;  // refused in one-pitch mode
+  int quietDecoy;   // the decoy plays nothing at all
+  int stealsAhead;  // 0 none
+};
 
-// A defensive order: toggled, every other defence bit cleared.
-void DefenseToggle(int index, bool enabled) {
-  if (!AcceptOrder(enabled, false)) return;
-  uint32_t bit = ORD_WALK << index;
-  uint32_t o = Menu_GetOrders() ^ bit;
-  o &= ~(ORD_DEFENSE_BITS & ~bit);
-  Commit(o, 9 + index, o & bit);
+// By item number as sent: the offence's nine, then the defence's eight
+// (each clears every other defence bit).
+const OrderRule kOrders[17] = {
+    {ORD_TAKE, ORD_SWING | ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN, ORD_TAKE, 0, 1, 0, 0},
+    {ORD_SWING, ORD_TAKE | ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN, ORD_SWING, 0, 1, 0, 0},
+    {ORD_BUNT, ORD_OFFENSE_BITS & ~ORD_BUNT, ORD_BUNT, 1, 0, 0, 0},
+    {ORD_SQUEEZE, ORD_OFFENSE_BITS & ~ORD_SQUEEZE, ORD_SQUEEZE, 1, 0, 1, 0},
+    {ORD_HIT_AND_RUN, 0xFu | 0xE0u, ORD_HIT_AND_RUN, 1, 0, 0, 0},
+    {ORD_STEAL_2ND, ORD_HIT_AND_RUN, 0xE0, 1, 0, 0, 2},
+    {ORD_STEAL_3RD, ORD_HIT_AND_RUN, 0xC0, 1, 0, 0, 3},
+    {ORD_STEAL_HOME, ORD_HIT_AND_RUN, 0x80, 1, 0, 0, 0},
+    {ORD_BUTCHER_BOY, ORD_BUNT | ORD_SQUEEZE | ORD_HIT_AND_RUN, ORD_BUTCHER_BOY, 0, 1, 0, 0},
+    {ORD_WALK, ORD_DEFENSE_BITS & ~ORD_WALK, ORD_WALK, 0, 0, 0, 0},
+    {ORD_PITCH_AROUND, ORD_DEFENSE_BITS & ~ORD_PITCH_AROUND, ORD_PITCH_AROUND, 0, 0, 0, 0},
+    {ORD_PITCH_OUT, ORD_DEFENSE_BITS & ~ORD_PITCH_OUT, ORD_PITCH_OUT, 0, 1, 0, 0},
+    {ORD_BEAN_BALL, ORD_DEFENSE_BITS & ~ORD_BEAN_BALL, ORD_BEAN_BALL, 0, 1, 0, 0},
+    {ORD_PIPE_IT, ORD_DEFENSE_BITS & ~ORD_PIPE_IT, ORD_PIPE_IT, 0, 1, 0, 0},
+    {ORD_PICKOFF_1ST, ORD_DEFENSE_BITS & ~ORD_PICKOFF_1ST, ORD_PICKOFF_1ST, 1, 1, 0, 0},
+    {ORD_PICKOFF_2ND, ORD_DEFENSE_BITS & ~ORD_PICKOFF_2ND, ORD_PICKOFF_2ND, 1, 1, 0, 0},
+    {ORD_PICKOFF_3RD, ORD_DEFENSE_BITS & ~ORD_PICKOFF_3RD, ORD_PICKOFF_3RD, 1, 1, 0, 0},
+};
+
+void ToggleOrder(int item) {
+  const OrderRule& r = kOrders[item];
+  const bool enabled = (!r.needsFree || Enabled(r.bit)) && (!r.notOnePitch || !OnePitchMode());
+  if (!AcceptOrder(enabled, r.quietDecoy != 0)) return;
+  uint32_t o = Menu_GetOrders() ^ r.bit;
+  // The steal of 3rd is ORD_STEAL_2ND << 1, of home << 2.
+  for (int base = r.stealsAhead; base >= 2 && base <= 3 && OnBase(base); ++base) o ^= ORD_STEAL_2ND << (base - 1);
+  o &= ~r.clears;
+  Commit(o, item, o & r.sent);
 }
-void DefWalk() { DefenseToggle(0, true); }
-void DefAround() { DefenseToggle(1, true); }
-void DefPitchOut() { DefenseToggle(2, !OnePitchMode()); }
-void DefBeanBall() { DefenseToggle(3, !OnePitchMode()); }
-void DefPipeIt() { DefenseToggle(4, !OnePitchMode()); }
-void DefPick1() { DefenseToggle(5, Enabled(ORD_PICKOFF_1ST) && !OnePitchMode()); }
-void DefPick2() { DefenseToggle(6, Enabled(ORD_PICKOFF_2ND) && !OnePitchMode()); }
-void DefPick3() { DefenseToggle(7, Enabled(ORD_PICKOFF_3RD) && !OnePitchMode()); }
+void OffTake() { ToggleOrder(0); }
+void OffSwing() { ToggleOrder(1); }
+void OffBunt() { ToggleOrder(2); }
+void OffSqueeze() { ToggleOrder(3); }
+void OffHitAndRun() { ToggleOrder(4); }
+void OffSteal2nd() { ToggleOrder(5); }
+void OffSteal3rd() { ToggleOrder(6); }
+void OffStealHome() { ToggleOrder(7); }
+void OffButcherBoy() { ToggleOrder(8); }
+void DefWalk() { ToggleOrder(9); }
+void DefAround() { ToggleOrder(10); }
+void DefPitchOut() { ToggleOrder(11); }
+void DefBeanBall() { ToggleOrder(12); }
+void DefPipeIt() { ToggleOrder(13); }
+void DefPick1() { ToggleOrder(14); }
+void DefPick2() { ToggleOrder(15); }
+void DefPick3() { ToggleOrder(16); }
 
 // Closing an order menu: the devices go back to play.
 void CloseForPlay() {
@@ -202,18 +194,16 @@ void CloseForPlay() {
   Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
 }
 
-void OffDone() {
+// "Done": the menu closes and the other side hears of it (item 19 the
+// offence's, 18 the defence's).
+void OrdersDone(int item) {
   if (g_ManageMenu.decoy) return;
   Menu_PlaySound(MENU_SFX_SELECT);
   CloseForPlay();
-  Send(19, 0);
+  Send(item, 0);
 }
-void DefDone() {
-  if (g_ManageMenu.decoy) return;
-  Menu_PlaySound(MENU_SFX_SELECT);
-  CloseForPlay();
-  Send(18, 0);
-}
+void OffDone() { OrdersDone(19); }
+void DefDone() { OrdersDone(18); }
 void ManageBack() { CloseForPlay(); }
 
 void SwitchColumn() {
@@ -295,33 +285,37 @@ void AlignOpen() {
 
 bool IsDone(MenuHandler h) { return h == OffDone || h == DefDone; }
 
+// An order menu's item: its select, and for every item the same way back
+// and the same change of column.
+constexpr MenuItemHandlers OrderItem(MenuHandler select) { return {select, ManageBack, SwitchColumn, SwitchColumn}; }
+
 }  // namespace
 
 MenuDescriptor g_OffenseManageMenu = {
     "Offensive Manage Only Menu", 10, 0, 0, BuildOffense, CloseAll, 1,
-    {{OffTake, ManageBack, SwitchColumn, SwitchColumn},
-     {OffSwing, ManageBack, SwitchColumn, SwitchColumn},
-     {OffBunt, ManageBack, SwitchColumn, SwitchColumn},
-     {OffSqueeze, ManageBack, SwitchColumn, SwitchColumn},
-     {OffHitAndRun, ManageBack, SwitchColumn, SwitchColumn},
-     {OffSteal2nd, ManageBack, SwitchColumn, SwitchColumn},
-     {OffSteal3rd, ManageBack, SwitchColumn, SwitchColumn},
-     {OffStealHome, ManageBack, SwitchColumn, SwitchColumn},
-     {OffButcherBoy, ManageBack, SwitchColumn, SwitchColumn},
-     {OffDone, ManageBack, SwitchColumn, SwitchColumn}}};
+    {OrderItem(OffTake),
+     OrderItem(OffSwing),
+     OrderItem(OffBunt),
+     OrderItem(OffSqueeze),
+     OrderItem(OffHitAndRun),
+     OrderItem(OffSteal2nd),
+     OrderItem(OffSteal3rd),
+     OrderItem(OffStealHome),
+     OrderItem(OffButcherBoy),
+     OrderItem(OffDone)}};
 
 MenuDescriptor g_DefenseManageMenu = {
     "Defensive Manage Only Menu", 10, 0, 0, BuildDefense, CloseAll, 1,
-    {{DefWalk, ManageBack, SwitchColumn, SwitchColumn},
-     {DefAround, ManageBack, SwitchColumn, SwitchColumn},
-     {DefPitchOut, ManageBack, SwitchColumn, SwitchColumn},
-     {DefBeanBall, ManageBack, SwitchColumn, SwitchColumn},
-     {DefPipeIt, ManageBack, SwitchColumn, SwitchColumn},
-     {DefPick1, ManageBack, SwitchColumn, SwitchColumn},
-     {DefPick2, ManageBack, SwitchColumn, SwitchColumn},
-     {DefPick3, ManageBack, SwitchColumn, SwitchColumn},
-     {AlignOpen, ManageBack, SwitchColumn, SwitchColumn},
-     {DefDone, ManageBack, SwitchColumn, SwitchColumn}}};
+    {OrderItem(DefWalk),
+     OrderItem(DefAround),
+     OrderItem(DefPitchOut),
+     OrderItem(DefBeanBall),
+     OrderItem(DefPipeIt),
+     OrderItem(DefPick1),
+     OrderItem(DefPick2),
+     OrderItem(DefPick3),
+     OrderItem(AlignOpen),
+     OrderItem(DefDone)}};
 
 MenuDescriptor g_AlignManageMenu = {
     "Defensive Alignments", 9, 0, 0, BuildAlign, CloseAlign, 0,

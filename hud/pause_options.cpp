@@ -128,6 +128,13 @@ void AlignHere(int step) {
 void AlignNextHere() { AlignHere(1); }
 void AlignPrevHere() { AlignHere(-1); }
 
+// The rows the sub-menus repeat: an item stepped with left and right, and
+// the last item, which goes back to the pause menu.
+constexpr PauseItem kLevelItem = {nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere};
+constexpr PauseItem kGfxItem = {nullptr, PauseMenu_BackToPause, GfxPrevHere, GfxNextHere};
+constexpr PauseItem kAlignItem = {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere};
+constexpr PauseItem kBackItem = {PauseMenu_BackToPause, PauseMenu_BackToPause, nullptr, nullptr};
+
 void AudioClick(int region, int kind) { SubClick(&g_AudioMenu, region, kind, 0); }
 void GraphicsClick(int region, int kind) { SubClick(&g_GraphicsMenu, region, kind, 0); }
 void QuitClick(int region, int kind) { SubClick(&g_QuitMenu, region, kind, 1); }
@@ -137,44 +144,22 @@ void AlignClick(int region, int kind) { SubClick(&g_AlignPauseMenu, region, kind
 
 PauseMenuDesc g_AudioMenu = {
     8, 7, 7, AudioMenu_Build, AudioClose,
-    {{nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere},
-     {nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere},
-     {nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere},
-     {nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere},
-     {nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere},
-     {nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere},
-     {nullptr, PauseMenu_BackToPause, LevelDownHere, LevelUpHere},
-     {PauseMenu_BackToPause, PauseMenu_BackToPause, nullptr, nullptr}},
+    {kLevelItem, kLevelItem, kLevelItem, kLevelItem, kLevelItem, kLevelItem, kLevelItem, kBackItem},
 };
 
 PauseMenuDesc g_GraphicsMenu = {
     7, 6, 6, GraphicsMenu_Build, GraphicsClose,
-    {{nullptr, PauseMenu_BackToPause, GfxPrevHere, GfxNextHere},
-     {nullptr, PauseMenu_BackToPause, GfxPrevHere, GfxNextHere},
-     {nullptr, PauseMenu_BackToPause, GfxPrevHere, GfxNextHere},
-     {nullptr, PauseMenu_BackToPause, GfxPrevHere, GfxNextHere},
-     {nullptr, PauseMenu_BackToPause, GfxPrevHere, GfxNextHere},
-     {nullptr, PauseMenu_BackToPause, GfxPrevHere, GfxNextHere},
-     {PauseMenu_BackToPause, PauseMenu_BackToPause, nullptr, nullptr}},
+    {kGfxItem, kGfxItem, kGfxItem, kGfxItem, kGfxItem, kGfxItem, kBackItem},
 };
 
 PauseMenuDesc g_QuitMenu = {
     2, 1, 1, QuitMenu_Build, QuitClose,
-    {{QuitYes, PauseMenu_BackToPause, nullptr, nullptr},
-     {PauseMenu_BackToPause, PauseMenu_BackToPause, nullptr, nullptr}},
+    {{QuitYes, PauseMenu_BackToPause, nullptr, nullptr}, kBackItem},
 };
 
 PauseMenuDesc g_AlignPauseMenu = {
     9, 0, 0, AlignPauseMenu_Build, AudioClose,
-    {{AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {AlignNextHere, PauseMenu_BackToPause, AlignPrevHere, AlignNextHere},
-     {PauseMenu_BackToPause, PauseMenu_BackToPause, nullptr, nullptr}},
+    {kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem, kBackItem},
 };
 
 void AudioMenu_Open() { Open(&g_AudioMenu, AudioClick); }
