@@ -581,153 +581,122 @@ int IsDraw(int32_t function) {
          function == F_DrawTriangles || function == F_DrawQuad || function == F_DrawPolygon;
 }
 
-// Little-endian words, one field at a time.
-struct Writer {
-  std::vector<uint8_t> bytes;
-  void U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
-  void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-  void F32(float f) {
-    uint32_t v;
-    std::memcpy(&v, &f, 4);
-    U32(v);
-  }
-  void Bytes(const void* p, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    bytes.insert(bytes.end(), b, b + n);
-  }
-};
-
-struct Reader {
-  const std::vector<uint8_t>* bytes;
+// The file, little-endian, one field at a time: the same list of fields
+// writes a call and reads it back. Reading, bytes is the file, and failed is
+// set once it is cut short or a count is more than the rest can hold (every
+// field read after that is zero).
+struct Stream {
+  std::vector<uint8_t>* bytes;
   size_t at;
+  int reading;
   int failed;
   int Has(size_t n) {
     if (failed || bytes->size() - at < n) failed = 1;
     return !failed;
   }
-  uint32_t U32() {
-    if (!Has(4)) return 0;
+  void Word(int32_t* field) { Word4(field); }
+  void Word(uint32_t* field) { Word4(field); }
+  void Word(float* field) { Word4(field); }
+  void Word4(void* field) {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>((*bytes)[at + i]) << (8 * i);
-    at += 4;
-    return v;
+    if (!reading) {
+      std::memcpy(&v, field, 4);
+      for (int i = 0; i < 4; ++i) bytes->push_back(static_cast<uint8_t>(v >> (8 * i)));
+      return;
+    }
+    if (Has(4)) {
+      for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>((*bytes)[at + i]) << (8 * i);
+      at += 4;
+    }
+    std::memcpy(field, &v, 4);
   }
-  int32_t I32() { return static_cast<int32_t>(U32()); }
-  float F32() {
-    const uint32_t v = U32();
-    float f;
-    std::memcpy(&f, &v, 4);
-    return f;
+  void Half(uint16_t* field) {
+    if (!reading) {
+      bytes->push_back(static_cast<uint8_t>(*field));
+      bytes->push_back(static_cast<uint8_t>(*field >> 8));
+    } else if (Has(2)) {
+      *field = static_cast<uint16_t>((*bytes)[at] | ((*bytes)[at + 1] << 8));
+      at += 2;
+    }
   }
-  // A count of items of this many bytes each that the rest of the file can hold.
-  size_t Count(size_t itemBytes) {
-    const uint32_t n = U32();
-    if (!failed && n > (bytes->size() - at) / itemBytes) failed = 1;
+  void Raw(void* p, size_t n) {
+    if (!reading) {
+      const uint8_t* b = static_cast<const uint8_t*>(p);
+      bytes->insert(bytes->end(), b, b + n);
+    } else if (n > 0 && Has(n)) {
+      std::memcpy(p, bytes->data() + at, n);
+      at += n;
+    }
+  }
+  // The count of a list of items of this many bytes each (have, when
+  // writing); reading, 0 when the rest of the file cannot hold them.
+  size_t Count(size_t have, size_t itemBytes) {
+    uint32_t n = static_cast<uint32_t>(have);
+    Word(&n);
+    if (reading && !failed && n > (bytes->size() - at) / itemBytes) failed = 1;
     return failed ? 0 : n;
   }
 };
 
-void WriteVertex(Writer* w, const TLVertex& v) {
-  w->F32(v.x), w->F32(v.y), w->F32(v.z), w->F32(v.rhw);
-  w->U32(v.colour), w->U32(v.specular), w->F32(v.u), w->F32(v.v);
+void MoveVertex(Stream* s, TLVertex* v) {
+  s->Word(&v->x), s->Word(&v->y), s->Word(&v->z), s->Word(&v->rhw);
+  s->Word(&v->colour), s->Word(&v->specular), s->Word(&v->u), s->Word(&v->v);
 }
 
-TLVertex ReadVertex(Reader* r) {
-  TLVertex v;
-  v.x = r->F32(), v.y = r->F32(), v.z = r->F32(), v.rhw = r->F32();
-  v.colour = r->U32(), v.specular = r->U32(), v.u = r->F32(), v.v = r->F32();
-  return v;
+void MoveImage(Stream* s, TramImage* m) {
+  s->Word(&m->width), s->Word(&m->height), s->Word(&m->unroundedWidth), s->Word(&m->unroundedHeight);
+  s->Word(&m->bitsPerPixel), s->Word(&m->transparentIndex);
+  for (TramPaletteEntry& e : m->palette) s->Raw(&e, sizeof e);
 }
 
-void WriteImage(Writer* w, const TramImage& m) {
-  w->I32(m.width), w->I32(m.height), w->I32(m.unroundedWidth), w->I32(m.unroundedHeight);
-  w->I32(m.bitsPerPixel), w->I32(m.transparentIndex);
-  for (const TramPaletteEntry& e : m.palette) w->Bytes(&e, sizeof e);
-}
-
-void ReadImage(Reader* r, TramImage* m) {
-  *m = {};
-  m->width = r->I32(), m->height = r->I32(), m->unroundedWidth = r->I32(), m->unroundedHeight = r->I32();
-  m->bitsPerPixel = r->I32(), m->transparentIndex = r->I32();
-  for (TramPaletteEntry& e : m->palette) {
-    if (!r->Has(sizeof e)) return;
-    std::memcpy(&e, r->bytes->data() + r->at, sizeof e);
-    r->at += sizeof e;
-  }
-}
-
-void WriteCall(Writer* w, const RecCall& c) {
-  w->I32(c.function);
-  for (int32_t a : c.args) w->I32(a);
-  for (float f : c.reals) w->F32(f);
-  w->I32(c.result), w->I32(c.hasPointer), w->I32(c.texelWidth), w->I32(c.texelHeight);
-  w->U32(static_cast<uint32_t>(c.vertices.size()));
-  for (const TLVertex& v : c.vertices) WriteVertex(w, v);
-  w->U32(static_cast<uint32_t>(c.texels.size()));
-  for (uint16_t t : c.texels) {
-    w->bytes.push_back(static_cast<uint8_t>(t));
-    w->bytes.push_back(static_cast<uint8_t>(t >> 8));
-  }
-  WriteImage(w, c.image);
-  w->U32(static_cast<uint32_t>(c.pixels.size()));
-  w->Bytes(c.pixels.data(), c.pixels.size());
-  w->I32(c.part.x), w->I32(c.part.y), w->I32(c.part.width), w->I32(c.part.height);
-  w->U32(static_cast<uint32_t>(c.text.size()));
-  w->Bytes(c.text.data(), c.text.size());
-}
-
-// One call, its sizes checked: 0 when it is cut short or impossible.
-int ReadCall(Reader* r, RecCall* c) {
-  *c = {};
-  c->function = r->I32();
-  for (int32_t& a : c->args) a = r->I32();
-  for (float& f : c->reals) f = r->F32();
-  c->result = r->I32(), c->hasPointer = r->I32(), c->texelWidth = r->I32(), c->texelHeight = r->I32();
-  if (c->function < 0 || c->function >= BACKEND_EXPORT_COUNT) r->failed = 1;
-  c->vertices.resize(r->Count(sizeof(TLVertex)));
-  for (TLVertex& v : c->vertices) v = ReadVertex(r);
-  c->texels.resize(r->Count(2));
-  for (uint16_t& t : c->texels) {
-    t = static_cast<uint16_t>((*r->bytes)[r->at] | ((*r->bytes)[r->at + 1] << 8));
-    r->at += 2;
-  }
+// One call, written, or read with its sizes checked: 0 when it is cut short
+// or impossible.
+int MoveCall(Stream* s, RecCall* c) {
+  if (s->reading) *c = {};
+  s->Word(&c->function);
+  for (int32_t& a : c->args) s->Word(&a);
+  for (float& f : c->reals) s->Word(&f);
+  s->Word(&c->result), s->Word(&c->hasPointer), s->Word(&c->texelWidth), s->Word(&c->texelHeight);
+  if (s->reading && (c->function < 0 || c->function >= BACKEND_EXPORT_COUNT)) s->failed = 1;
+  c->vertices.resize(s->Count(c->vertices.size(), sizeof(TLVertex)));
+  for (TLVertex& v : c->vertices) MoveVertex(s, &v);
+  c->texels.resize(s->Count(c->texels.size(), 2));
+  for (uint16_t& t : c->texels) s->Half(&t);
   // A fill's texels are exactly its sides; a blit's are its rectangle.
-  if (c->function == F_TramSetLoadBuffer && !c->texels.empty() &&
+  if (s->reading && c->function == F_TramSetLoadBuffer && !c->texels.empty() &&
       (!SideOk(c->texelWidth) || !SideOk(c->texelHeight) ||
        c->texels.size() != static_cast<size_t>(c->texelWidth) * c->texelHeight))
-    r->failed = 1;
-  ReadImage(r, &c->image);
-  c->pixels.resize(r->Count(1));
-  if (!r->failed && !c->pixels.empty())
-    std::memcpy(c->pixels.data(), r->bytes->data() + r->at, c->pixels.size()), r->at += c->pixels.size();
-  if (!c->pixels.empty() && (!SideOk(c->image.width) || !SideOk(c->image.height) ||
-                             c->pixels.size() != static_cast<size_t>(c->image.width) * c->image.height))
-    r->failed = 1;
-  c->part.x = r->I32(), c->part.y = r->I32(), c->part.width = r->I32(), c->part.height = r->I32();
-  const size_t textBytes = r->Count(1);
-  if (!r->failed) c->text.assign(reinterpret_cast<const char*>(r->bytes->data() + r->at), textBytes), r->at += textBytes;
-  return !r->failed;
+    s->failed = 1;
+  MoveImage(s, &c->image);
+  c->pixels.resize(s->Count(c->pixels.size(), 1));
+  s->Raw(c->pixels.data(), c->pixels.size());
+  if (s->reading && !c->pixels.empty() &&
+      (!SideOk(c->image.width) || !SideOk(c->image.height) ||
+       c->pixels.size() != static_cast<size_t>(c->image.width) * c->image.height))
+    s->failed = 1;
+  s->Word(&c->part.x), s->Word(&c->part.y), s->Word(&c->part.width), s->Word(&c->part.height);
+  c->text.resize(s->Count(c->text.size(), 1));
+  s->Raw(c->text.data(), c->text.size());
+  return !s->failed;
 }
 }  // namespace
 
 int32_t Rec_SaveFrame(const char* path, int32_t frame) {
   if (path == nullptr || frame < 0 || frame >= Rec_FrameCount()) return 1;
   const int32_t first = Rec_FrameStart(frame), end = Rec_FrameStart(frame + 1);
-  Writer w;
-  w.Bytes(kFileMagic, sizeof kFileMagic);
+  std::vector<uint8_t> bytes(kFileMagic, kFileMagic + sizeof kFileMagic);
+  Stream w = {&bytes, 0, 0, 0};
   int32_t kept = 0;
   for (int32_t i = 0; i < end; ++i) kept += i >= first || !IsDraw(g_rec.calls[static_cast<size_t>(i)].function);
-  w.I32(kept);
+  w.Word(&kept);
   for (int32_t i = 0; i < end; ++i) {
-    const RecCall& c = g_rec.calls[static_cast<size_t>(i)];
-    if (i >= first || !IsDraw(c.function)) WriteCall(&w, c);
+    RecCall* c = &g_rec.calls[static_cast<size_t>(i)];
+    if (i >= first || !IsDraw(c->function)) MoveCall(&w, c);
   }
   const std::string temporary = std::string(path) + ".tmp";
   FILE* f = std::fopen(temporary.c_str(), "wb");
   if (f == nullptr) return 1;
-  const int ok = std::fwrite(w.bytes.data(), 1, w.bytes.size(), f) == w.bytes.size();
+  const int ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   if ((std::fclose(f) != 0 || !ok) || std::rename(temporary.c_str(), path) != 0) {
     std::remove(temporary.c_str());
     return 1;
@@ -743,14 +712,14 @@ int32_t Rec_Load(const char* path) {
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
   std::fclose(f);
-  Reader r = {&bytes, 0, 0};
+  Stream r = {&bytes, 0, 1, 0};
   if (!r.Has(sizeof kFileMagic) || std::memcmp(bytes.data(), kFileMagic, sizeof kFileMagic) != 0) return 1;
   r.at = sizeof kFileMagic;
   // The smallest call is far more than 16 bytes.
-  const size_t count = r.Count(16);
+  const size_t count = r.Count(0, 16);
   std::vector<RecCall> calls(count);
   for (RecCall& c : calls)
-    if (!ReadCall(&r, &c)) return 1;
+    if (!MoveCall(&r, &c)) return 1;
   if (r.failed || r.at != bytes.size()) return 1;
   Rec_Reset();
   for (RecCall& c : calls) {
