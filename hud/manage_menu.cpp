@@ -288,45 +288,25 @@ bool IsDone(MenuHandler h) { return h == OffDone || h == DefDone; }
 // An order menu's item: its select, and for every item the same way back
 // and the same change of column.
 constexpr MenuItemHandlers OrderItem(MenuHandler select) { return {select, ManageBack, SwitchColumn, SwitchColumn}; }
+// An alignment item: select and right step it on, left steps it back.
+constexpr MenuItemHandlers kAlignItem = {AlignNext, AlignDone, AlignPrevious, AlignNext};
 
 }  // namespace
 
 MenuDescriptor g_OffenseManageMenu = {
     "Offensive Manage Only Menu", 10, 0, 0, BuildOffense, CloseAll, 1,
-    {OrderItem(OffTake),
-     OrderItem(OffSwing),
-     OrderItem(OffBunt),
-     OrderItem(OffSqueeze),
-     OrderItem(OffHitAndRun),
-     OrderItem(OffSteal2nd),
-     OrderItem(OffSteal3rd),
-     OrderItem(OffStealHome),
-     OrderItem(OffButcherBoy),
+    {OrderItem(OffTake), OrderItem(OffSwing), OrderItem(OffBunt), OrderItem(OffSqueeze), OrderItem(OffHitAndRun),
+     OrderItem(OffSteal2nd), OrderItem(OffSteal3rd), OrderItem(OffStealHome), OrderItem(OffButcherBoy),
      OrderItem(OffDone)}};
 
 MenuDescriptor g_DefenseManageMenu = {
     "Defensive Manage Only Menu", 10, 0, 0, BuildDefense, CloseAll, 1,
-    {OrderItem(DefWalk),
-     OrderItem(DefAround),
-     OrderItem(DefPitchOut),
-     OrderItem(DefBeanBall),
-     OrderItem(DefPipeIt),
-     OrderItem(DefPick1),
-     OrderItem(DefPick2),
-     OrderItem(DefPick3),
-     OrderItem(AlignOpen),
-     OrderItem(DefDone)}};
+    {OrderItem(DefWalk), OrderItem(DefAround), OrderItem(DefPitchOut), OrderItem(DefBeanBall), OrderItem(DefPipeIt),
+     OrderItem(DefPick1), OrderItem(DefPick2), OrderItem(DefPick3), OrderItem(AlignOpen), OrderItem(DefDone)}};
 
 MenuDescriptor g_AlignManageMenu = {
     "Defensive Alignments", 9, 0, 0, BuildAlign, CloseAlign, 0,
-    {{AlignNext, AlignDone, AlignPrevious, AlignNext},
-     {AlignNext, AlignDone, AlignPrevious, AlignNext},
-     {AlignNext, AlignDone, AlignPrevious, AlignNext},
-     {AlignNext, AlignDone, AlignPrevious, AlignNext},
-     {AlignNext, AlignDone, AlignPrevious, AlignNext},
-     {AlignNext, AlignDone, AlignPrevious, AlignNext},
-     {AlignNext, AlignDone, AlignPrevious, AlignNext},
-     {AlignNext, AlignDone, AlignPrevious, AlignNext},
+    {kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem, kAlignItem,
      {AlignDone, AlignDone, nullptr, nullptr}}};
 
 void ManageMenu_Reset() {
