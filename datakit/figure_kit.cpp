@@ -38,10 +38,13 @@ struct Builder {
   KitModel* m;
   int part = 0;
 
+  // A material is named by its picture's file name, as the uniform lists
+  // name their pictures: the scene binds the two by that name exactly.
   int Material(const char* name) {
+    const std::string picture = FigureKit_PictureName(name);
     for (size_t i = 0; i < m->materials.size(); ++i)
-      if (m->materials[i] == name) return static_cast<int>(i);
-    m->materials.push_back(name);
+      if (m->materials[i] == picture) return static_cast<int>(i);
+    m->materials.push_back(picture);
     return static_cast<int>(m->materials.size()) - 1;
   }
   Faces All(const char* name) {
@@ -407,6 +410,8 @@ const char* FigureKit_FileName(FigureKind kind, int level) {
   if (level < 0 || level >= FIGURE_LEVELS || kind < 0 || kind >= FIGURE_KIND_COUNT) return nullptr;
   return kFileNames[kind][level];
 }
+
+std::string FigureKit_PictureName(const std::string& name) { return name + ".bmp"; }
 
 std::vector<std::string> FigureKit_TeamTextureNames() {
   return {"jersy_f", "jersy_b", "cap_f",  "cap_s",    "helm_f",   "bat",     "pants",   "socks",   "shoes",
