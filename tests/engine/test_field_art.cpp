@@ -162,6 +162,69 @@ TEST_F(FieldArtTest, EveryFigureMaterialShowsItsOwnPictureOfTheSetItWears) {
   }
 }
 
+// Heights (feet) of a part's vertices in the head's frame: the head's own,
+// or the cap's lifted by the cap's joint on the head.
+void PartHeights(const KitModel& kit, int part, float* lo, float* hi) {
+  const float onHead = part == SKEL_CAP ? Skeleton_GetPart(SKEL_CAP)->pivot[2] : 0.0f;
+  *lo = 1e9f, *hi = -1e9f;
+  for (const KitVertex& v : kit.vertices) {
+    if (v.group != part) continue;
+    *lo = std::min(*lo, (v.z + onHead) * SKELETON_FEET_PER_UNIT);
+    *hi = std::max(*hi, (v.z + onHead) * SKELETON_FEET_PER_UNIT);
+  }
+}
+
+// A cap or a helmet covers the top of the skull, and a cap's rim (the
+// catcher's shell's too) lies above the middle of the head, so that the
+// face shows under it; the batter's ear flap comes down over the ear.
+TEST_F(FieldArtTest, CapsAndHelmetsSitOnTheSkull) {
+  const struct {
+    FigureKind kind;
+    bool rimAboveMiddle;
+  } cases[] = {{FIGURE_FIELDER, true}, {FIGURE_CATCHER, true}, {FIGURE_BASE_UMPIRE, true}, {FIGURE_BATTER, false}};
+  for (const auto& c : cases)
+    for (int level = 0; level < FIGURE_LEVELS - 1; ++level) {
+      SCOPED_TRACE(std::string(FigureKit_FileName(c.kind, level)) + " " + std::to_string(level));
+      const KitModel kit = FigureKit_Build(c.kind, level);
+      float headLo, headHi, capLo, capHi;
+      PartHeights(kit, SKEL_HEAD, &headLo, &headHi);
+      PartHeights(kit, SKEL_CAP, &capLo, &capHi);
+      ASSERT_LT(headLo, headHi);
+      ASSERT_LT(capLo, capHi);
+      EXPECT_GT(capHi, headHi);
+      if (c.rimAboveMiddle) {
+        EXPECT_GT(capLo, (headLo + headHi) / 2) << capLo << " on a head of " << headLo << " to " << headHi;
+      }
+    }
+}
+
+// The shirt's pictures span the spine and the chest as one: the spine
+// shows the lower part of the picture and the chest the upper, so the
+// club's letter and the number appear once.
+TEST_F(FieldArtTest, TheShirtsPictureRunsOnceOverTheTorso) {
+  for (FigureKind kind : {FIGURE_FIELDER, FIGURE_CATCHER, FIGURE_BATTER})
+    for (int level = 0; level < FIGURE_LEVELS - 1; ++level) {
+      SCOPED_TRACE(std::string(FigureKit_FileName(kind, level)) + " " + std::to_string(level));
+      const KitModel kit = FigureKit_Build(kind, level);
+      for (const char* shirt : {"jersy_f", "jersy_b"}) {
+        const auto it = std::find(kit.materials.begin(), kit.materials.end(), FigureKit_PictureName(shirt));
+        ASSERT_NE(it, kit.materials.end()) << shirt;
+        const int32_t material = static_cast<int32_t>(it - kit.materials.begin());
+        float spineTop = 2.0f, chestBottom = -1.0f;  // v grows down the picture
+        for (const KitPolygon& p : kit.polygons) {
+          if (p.texture != material) continue;
+          const int part = kit.vertices[p.index[0]].group;
+          for (const auto& uv : p.uv) {
+            if (part == SKEL_SPINE) spineTop = std::min(spineTop, uv[1]);
+            if (part == SKEL_CHEST) chestBottom = std::max(chestBottom, uv[1]);
+          }
+        }
+        EXPECT_LE(chestBottom, spineTop + 0.02f) << shirt;
+        EXPECT_GT(spineTop, 0.3f) << shirt << ": the spine shows only the picture's lower part";
+      }
+    }
+}
+
 TEST_F(FieldArtTest, TheCapAndGloveRideOnTheirOwnGroups) {
   KitModel kit = FigureKit_Build(FIGURE_FIELDER, 0);
   int counts[SKEL_PART_COUNT] = {};
