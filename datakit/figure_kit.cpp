@@ -293,9 +293,14 @@ void BuildTorso(Builder* b, FigureKind kind, int level) {
             false, false);
   }
   if (level <= 2) {
+    // The neck wears the bottom quarter of the side of the head, the skin
+    // under the ear (the hair is at the picture's top).
     b->part = SKEL_NECK;
-    b->Tube(Ft(0, 0, -0.10f), Ft(0, 0.02f, 0.30f), Taper(0.17f, 0.17f, 0.15f, 0.16f), Sides(level, 2), b->All("head_s"),
-            false, false);
+    const float neckFoot = -0.10f, neckTop = 0.30f;
+    b->SpanHeights(neckFoot, neckFoot + 4 * (neckTop - neckFoot));
+    b->Tube(Ft(0, 0, neckFoot), Ft(0, 0.02f, neckTop), Taper(0.17f, 0.17f, 0.15f, 0.16f), Sides(level, 2),
+            b->All("head_s"), false, false);
+    b->spanSet = false;
   }
 }
 
