@@ -37,12 +37,26 @@ struct Faces {
 struct Builder {
   KitModel* m;
   int part = 0;
+  // When set, the heights (model units, the part's frame) a tube's picture
+  // spans instead of the tube's own: the pieces of one garment share one
+  // picture rather than each repeating it whole.
+  bool spanSet = false;
+  float spanLo = 0, spanHi = 0;
 
+  // A material is named by its picture's file name, as the uniform lists
+  // name their pictures: the scene binds the two by that name exactly.
   int Material(const char* name) {
+    const std::string picture = FigureKit_PictureName(name);
     for (size_t i = 0; i < m->materials.size(); ++i)
-      if (m->materials[i] == name) return static_cast<int>(i);
-    m->materials.push_back(name);
+      if (m->materials[i] == picture) return static_cast<int>(i);
+    m->materials.push_back(picture);
     return static_cast<int>(m->materials.size()) - 1;
+  }
+  // Heights in feet in the current part's frame.
+  void SpanHeights(float loFeet, float hiFeet) {
+    spanSet = true;
+    spanLo = FtU(loFeet);
+    spanHi = FtU(hiFeet);
   }
   Faces All(const char* name) {
     int k = Material(name);
@@ -107,6 +121,7 @@ struct Builder {
         lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
         hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
       }
+    if (spanSet) lo.z = spanLo, hi.z = spanHi;
     for (size_t j = 0; j + 1 < stations.size(); ++j)
       for (int s = 0; s < sides; ++s) {
         int n = (s + 1) % sides;
@@ -214,23 +229,27 @@ void BuildCap(Builder* b, FigureKind kind, int level) {
   b->part = SKEL_CAP;
   if (level == 3) return;  // far off the head's own colours carry it
   const int sides = Sides(level, 0);
+  // The cap's joint lies at the height of the eyes: the crown and the shell
+  // stand this far up on it, over the top of the skull, their rims at the
+  // brow, and the face shows below them.
+  const float up = 0.26f;
   if (kind == FIGURE_BATTER || kind == FIGURE_CATCHER) {
     // A helmet: the shell lower and rounder than a cap, the batter's with
     // its ear flap on the side toward the pitcher.
     Faces shell{b->Material("helm_f"), b->Material("helm_b"), b->Material("helm_ls"), b->Material("helm_rs")};
-    b->Blob(Ft(0, 0.0f, -0.02f), 0.36f, 0.40f, 0.30f, sides, level == 0 ? 3 : 2, shell, -0.25f, 1.5707964f);
+    b->Blob(Ft(0, 0.0f, up - 0.02f), 0.36f, 0.40f, 0.30f, sides, level == 0 ? 3 : 2, shell, -0.25f, 1.5707964f);
     if (kind == FIGURE_BATTER && level <= 2)
-      b->Blob(Ft(-0.30f, -0.02f, -0.16f), 0.08f, 0.16f, 0.18f, Sides(level, 2), 2, b->All("helm_ls"));
+      b->Blob(Ft(-0.30f, -0.02f, up - 0.16f), 0.08f, 0.16f, 0.18f, Sides(level, 2), 2, b->All("helm_ls"));
     if (kind == FIGURE_BATTER && level <= 1)
-      b->Blob(Ft(0, 0.34f, -0.05f), 0.26f, 0.12f, 0.03f, Sides(level, 2), 2, b->All("helm_f"));
+      b->Blob(Ft(0, 0.34f, up - 0.05f), 0.26f, 0.12f, 0.03f, Sides(level, 2), 2, b->All("helm_f"));
     return;
   }
   const char* crown = IsUmpire(kind) ? "ump_cap" : "cap_f";
   const char* side = IsUmpire(kind) ? "ump_cap" : "cap_s";
   Faces dome{b->Material(crown), b->Material(side), b->Material(side), b->Material(side)};
-  b->Blob(Ft(0, 0.0f, 0.0f), 0.31f, 0.35f, 0.24f, sides, level == 0 ? 3 : 2, dome, 0.0f, 1.5707964f);
+  b->Blob(Ft(0, 0.0f, up), 0.31f, 0.35f, 0.24f, sides, level == 0 ? 3 : 2, dome, 0.0f, 1.5707964f);
   if (level <= 2)  // the bill
-    b->Blob(Ft(0, 0.36f, 0.01f), 0.25f, 0.20f, 0.025f, Sides(level, 1), 2, b->All(side));
+    b->Blob(Ft(0, 0.36f, up + 0.01f), 0.25f, 0.20f, 0.025f, Sides(level, 1), 2, b->All(side));
 }
 
 void BuildTorso(Builder* b, FigureKind kind, int level) {
@@ -248,13 +267,21 @@ void BuildTorso(Builder* b, FigureKind kind, int level) {
   }
   b->Tube(Ft(0, 0, -0.42f), Ft(0, 0, 0.30f), {{0, 0.50f, 0.36f}, {0.6f, 0.56f, 0.40f}, {1, 0.54f, 0.38f}}, big, pants,
           level <= 2, false);
+  // The shirt's picture spans the spine and the chest as one, from the
+  // spine's foot to the chest's top, so its letter and its number show
+  // once, on the chest and across the shoulders.
+  const float spineFoot = -0.02f, chestTop = 1.12f;
+  const float chestOnSpine = Skeleton_GetPart(SKEL_CHEST)->pivot[2] * SKELETON_FEET_PER_UNIT;
   b->part = SKEL_SPINE;
   const float belly = kind == FIGURE_PLATE_UMPIRE ? 0.48f : 0.40f;
-  b->Tube(Ft(0, 0, -0.02f), Ft(0, 0, 0.78f), Taper(0.54f, 0.38f, 0.60f, belly), big, shirt, false, false);
+  b->SpanHeights(spineFoot, chestOnSpine + chestTop);
+  b->Tube(Ft(0, 0, spineFoot), Ft(0, 0, 0.78f), Taper(0.54f, 0.38f, 0.60f, belly), big, shirt, false, false);
   b->part = SKEL_CHEST;
-  b->Tube(Ft(0, 0, 0), Ft(0, 0.02f, 1.12f),
+  b->SpanHeights(spineFoot - chestOnSpine, chestTop);
+  b->Tube(Ft(0, 0, 0), Ft(0, 0.02f, chestTop),
           {{0, 0.60f, belly}, {0.55f, 0.70f, 0.44f}, {0.85f, 0.70f, 0.42f}, {1, 0.36f, 0.26f}}, big, shirt, false,
           level <= 1);
+  b->spanSet = false;
   if ((kind == FIGURE_CATCHER || kind == FIGURE_PLATE_UMPIRE) && level <= 2) {
     // The chest protector over the jersey's front.
     b->Blob(Ft(0, 0.40f, 0.45f), 0.50f, 0.10f, 0.70f, Sides(level, 1), 2,
@@ -266,9 +293,14 @@ void BuildTorso(Builder* b, FigureKind kind, int level) {
             false, false);
   }
   if (level <= 2) {
+    // The neck wears the bottom quarter of the side of the head, the skin
+    // under the ear (the hair is at the picture's top).
     b->part = SKEL_NECK;
-    b->Tube(Ft(0, 0, -0.10f), Ft(0, 0.02f, 0.30f), Taper(0.17f, 0.17f, 0.15f, 0.16f), Sides(level, 2), b->All("head_s"),
-            false, false);
+    const float neckFoot = -0.10f, neckTop = 0.30f;
+    b->SpanHeights(neckFoot, neckFoot + 4 * (neckTop - neckFoot));
+    b->Tube(Ft(0, 0, neckFoot), Ft(0, 0.02f, neckTop), Taper(0.17f, 0.17f, 0.15f, 0.16f), Sides(level, 2),
+            b->All("head_s"), false, false);
+    b->spanSet = false;
   }
 }
 
@@ -407,6 +439,8 @@ const char* FigureKit_FileName(FigureKind kind, int level) {
   if (level < 0 || level >= FIGURE_LEVELS || kind < 0 || kind >= FIGURE_KIND_COUNT) return nullptr;
   return kFileNames[kind][level];
 }
+
+std::string FigureKit_PictureName(const std::string& name) { return name + ".bmp"; }
 
 std::vector<std::string> FigureKit_TeamTextureNames() {
   return {"jersy_f", "jersy_b", "cap_f",  "cap_s",    "helm_f",   "bat",     "pants",   "socks",   "shoes",

@@ -5,10 +5,13 @@
 // frame at its joint, model units (0.09 ft) with z up and +y forward.
 // Levels thin out by fewer sides per piece and by leaving small pieces off.
 //
-// Materials are the texture names of the uniform sets: the placeholders the
-// actor code re-dresses by skin tone ("p_arm_f", "head_f", ...) and the team
-// textures ("jersy_f", "jersy_b", "cap_f", "helm_f", "bat", "pants", ...);
-// the umpires' own ("ump_shirt", "ump_pants", "ump_cap").
+// Materials are the picture names of the uniform sets' lists ("jersy_f.bmp",
+// FigureKit_PictureName of a texture name): the placeholders the actor code
+// re-dresses by skin tone ("p_arm_f", "head_f", ...) and the team textures
+// ("jersy_f", "jersy_b", "cap_f", "helm_f", "bat", "pants", ...); the
+// umpires' own ("ump_shirt", "ump_pants", "ump_cap"). The scene binds a
+// material to the entry of its set named by the set's file name and the
+// material, so the two must spell the picture alike.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,6 +40,9 @@ KitModel FigureKit_Build(FigureKind kind, int level);
 // "cat5.mdl", ... (the catcher's and umpires' middle levels share a file,
 // so the kit writes that file once).
 const char* FigureKit_FileName(FigureKind kind, int level);
+// The file name a texture's picture has in a uniform list and a figure's
+// materials: the name and ".bmp".
+std::string FigureKit_PictureName(const std::string& name);
 // The ".tex" names every team set must hold for the players (the
 // placeholders and the team textures the player models use), and the
 // umpire set's.

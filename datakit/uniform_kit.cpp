@@ -322,7 +322,7 @@ KitCanvas UmpirePicture(const std::string& name) {
 std::vector<TexEntry> Entries(const std::vector<std::string>& names, KitCanvas (*paint)(const std::string&, void*),
                               void* context) {
   std::vector<TexEntry> out;
-  for (const std::string& n : names) out.push_back(TexEntry{n + ".bmp", 0, paint(n, context)});
+  for (const std::string& n : names) out.push_back(TexEntry{FigureKit_PictureName(n), 0, paint(n, context)});
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/backend_table.h"
 #include "engine/gfx_options.h"
@@ -198,13 +199,21 @@ int32_t SetEntryOf(const TextureSet* set, const char* material) {
 }
 
 // A level's polygons from material numbers to the set's entries; the
-// material names are not needed afterwards.
+// material names are not needed afterwards. A material the set has no
+// picture for, or a number that names no material, is drawn untextured:
+// the number is no entry of the set and would show whatever picture
+// happens to stand there.
 void ResolveMaterials(ModelDetailLevel* level, const TextureSet* set) {
+  std::vector<int32_t> entries(static_cast<size_t>(level->materialCount), -1);
+  for (int32_t m = 0; m < level->materialCount; ++m) {
+    entries[m] = SetEntryOf(set, level->materials[m].name);
+    if (entries[m] < 0)
+      std::fprintf(stderr, "Model: no picture \"%.*s\" in the texture set \"%.*s\"; drawn untextured\n",
+                   MODEL_MATERIAL_CHARS, level->materials[m].name, TEXSET_NAME_CHARS, set->fileName);
+  }
   for (int32_t p = 0; p < level->polygonCount; ++p) {
-    ModelPolygon* polygon = &level->polygons[p];
-    if (polygon->texture < 0 || polygon->texture >= level->materialCount) continue;
-    int32_t entry = SetEntryOf(set, level->materials[polygon->texture].name);
-    if (entry >= 0) polygon->texture = entry;
+    int32_t& texture = level->polygons[p].texture;
+    texture = texture >= 0 && texture < level->materialCount ? entries[texture] : -1;
   }
   Mem_Free(level->materials);
   level->materials = nullptr;
@@ -212,14 +221,7 @@ void ResolveMaterials(ModelDetailLevel* level, const TextureSet* set) {
 }
 
 // The model shows the set's list (shared, not copied).
-int Op_ApplyTextureSet(ModelObject* model, TextureSet* set) {
-  if (model == nullptr || set == nullptr) return 1;
-  model->textures = set->list;
-  model->textureCount = set->count;
-  for (ModelDetailLevel& level : model->levels)
-    if (level.materials != nullptr) ResolveMaterials(&level, set);
-  return 0;
-}
+int Op_ApplyTextureSet(ModelObject* model, TextureSet* set) { return Model_ApplyTextureSet(model, set); }
 
 AnimModel* Op_Anim(ModelObject* model) { return &model->anim; }
 
@@ -239,6 +241,15 @@ void Model_ReadGfxOptions() {
 }
 
 const ModelRastCalls* Model_BackEndRastCalls() { return &kRastCalls; }
+
+int Model_ApplyTextureSet(ModelObject* model, TextureSet* set) {
+  if (model == nullptr || set == nullptr) return 1;
+  model->textures = set->list;
+  model->textureCount = set->count;
+  for (ModelDetailLevel& level : model->levels)
+    if (level.materials != nullptr) ResolveMaterials(&level, set);
+  return 0;
+}
 
 void Model_InstallSceneOps() {
   Model_ReadGfxOptions();

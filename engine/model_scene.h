@@ -12,7 +12,9 @@
 // made or read and every view begun.
 #pragma once
 
+struct ModelObject;
 struct ModelRastCalls;
+struct TextureSet;
 
 // Installs the model table, the back-end calls and the texture loader.
 void Model_InstallSceneOps();
@@ -24,3 +26,9 @@ const ModelRastCalls* Model_BackEndRastCalls();
 // Copies the shadow quality, translucent-shadows and model-shading words of
 // the graphics options into the renderer's options.
 void Model_ReadGfxOptions();
+// The model shows the set's list (shared, not copied); the polygons of
+// every level that still holds material names take the set's entry named
+// by the set's file name followed by the material name, exactly. A
+// material without such an entry, or a number that names no material, is
+// drawn untextured (and named on standard error). 1 for no model or set.
+int Model_ApplyTextureSet(ModelObject* model, TextureSet* set);

@@ -32,6 +32,7 @@
 #include "engine/image.h"
 #include "engine/model_object.h"
 #include "engine/model_render.h"
+#include "engine/model_scene.h"
 #include "engine/model_texture.h"
 #include "engine/texture.h"
 #include "engine/texture_set.h"
@@ -205,21 +206,8 @@ int MakePose(const char* name, Pose* p) {
 
 // Binds a figure's materials to the set's textures by name, as the scene
 // dresses a model; a material the set lacks stays untextured.
-void Dress(ModelObject* m, const TextureSet* set) {
-  if (set == nullptr) return;
-  for (ModelDetailLevel& level : m->levels) {
-    if (level.polygons == nullptr) continue;
-    for (int32_t i = 0; i < level.polygonCount; ++i) {
-      ModelPolygon* p = &level.polygons[i];
-      int32_t found = -1;
-      if (p->texture >= 0 && p->texture < level.materialCount &&
-          TEXSET_FindTexture(set, level.materials[p->texture].name, 1, &found) != 0)
-        found = -1;
-      p->texture = found;
-    }
-  }
-  m->textures = set->list;
-  m->textureCount = set->count;
+void Dress(ModelObject* m, TextureSet* set) {
+  if (set != nullptr) Model_ApplyTextureSet(m, set);
 }
 
 void Undress(ModelObject* m) {

@@ -1,8 +1,9 @@
 // A seeded game rendered headless through the software back-end, as
 // vrnl-sim --shots draws it: at a step between pitches the frame shows the
 // pitcher on the mound and the batter at the plate where the game core
-// placed them, in their uniforms' colours, grass and dirt where the field
-// is, and the centre-field fence where the park's table puts it.
+// placed them, in their uniforms' colours, the plate umpire behind them in
+// his dark suit, grass and dirt where the field is, and the centre-field
+// fence where the park's table puts it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,9 +42,9 @@ namespace {
 struct Shot {
   int taken = 0;
   int step = 0;
-  std::vector<uint32_t> full, noPitcher, noBatter, noPlayers;
-  Vec3 pitcher{}, batter{}, mound{}, grass{}, fenceFoot{}, fenceFront{};
-  std::vector<KitColour> homeColours, awayColours;
+  std::vector<uint32_t> full, noPitcher, noBatter, noUmpire, noPlayers;
+  Vec3 pitcher{}, batter{}, umpire{}, mound{}, grass{}, fenceFoot{}, fenceFront{};
+  std::vector<KitColour> homeColours, awayColours, umpireColours, playerColours;
 };
 
 // The pixel of a picture, and the projected point's.
@@ -90,16 +91,21 @@ Vec3 Project(Vec3 field) {
   return Vec3{c[0] / c[3] * view->sx + view->ox, c[1] / c[3] * view->sy + view->oy, c[2] / c[3]};
 }
 
-std::vector<KitColour> SetColours(int teamId, int away) {
+// The colour each picture of a set is mostly painted in (the pictures
+// the other set also names left out): the cloth of a jersey, the pants,
+// the socks, the cap, the helmet, and the skins, shoes, glove and bat that
+// every club's set shares.
+std::vector<KitColour> MainColours(const std::vector<TexEntry>& set, const std::vector<TexEntry>& leftOut = {}) {
   std::vector<KitColour> colours;
-  for (const TexEntry& e : UniformKit_TeamSet(teamId, away)) {
+  for (const TexEntry& e : set) {
+    if (std::any_of(leftOut.begin(), leftOut.end(), [&](const TexEntry& o) { return o.name == e.name; })) continue;
     std::vector<int> used(KIT_PALETTE_COLOURS, 0);
-    for (uint8_t i : e.picture.pixels) used[i] = 1;
-    for (int i = 0; i < KIT_PALETTE_COLOURS; ++i)
-      if (used[i]) colours.push_back(e.picture.palette[i]);
+    for (uint8_t i : e.picture.pixels) used[i]++;
+    colours.push_back(e.picture.palette[std::max_element(used.begin(), used.end()) - used.begin()]);
   }
   return colours;
 }
+std::vector<KitColour> SetColours(int teamId, int away) { return MainColours(UniformKit_TeamSet(teamId, away)); }
 
 int ColourDistance(uint32_t a, const KitColour& k) {
   return std::abs(R(a) - k.r) + std::abs(G(a) - k.g) + std::abs(B(a) - k.b);
@@ -128,6 +134,7 @@ void Watch(const GameState* g, int step, void*) {
   if (s_shot.taken || step < 900 || g->playState != PS_MENUS || g->battingSide != 1) return;
   const ActorRecord& pitcher = g_Actors[ACTOR_PITCHER];
   const ActorRecord& batter = g_Actors[ACTOR_BATTER];
+  const ActorRecord& umpire = g_Actors[ACTOR_PLATE_UMPIRE];
   if (Distance(pitcher.pos, 42.8f, 42.8f) > 4.0f || Distance(batter.pos, 0, 0) > 5.0f) return;
   s_shot.taken = 1;
   s_shot.step = step;
@@ -136,6 +143,7 @@ void Watch(const GameState* g, int step, void*) {
   // the two figures, the ground of the infield and outfield, the fence.
   s_shot.pitcher = Project(Vec3{pitcher.pos.x, 4.0f, pitcher.pos.z});
   s_shot.batter = Project(Vec3{batter.pos.x, 3.5f, batter.pos.z});
+  s_shot.umpire = Project(Vec3{umpire.pos.x, 3.5f, umpire.pos.z});
   s_shot.mound = Project(Vec3{42.8f, 0.0f, 42.8f});
   s_shot.grass = Project(Vec3{150.0f, 0.0f, 150.0f});
   Vec3 fence{};
@@ -144,10 +152,23 @@ void Watch(const GameState* g, int step, void*) {
   s_shot.fenceFront = Project(Vec3{fence.x * 0.85f, 0.0f, fence.z * 0.85f});
   s_shot.noPitcher = FrameHiding(g_BallparkActors.models[ACTOR_PITCHER]);
   s_shot.noBatter = FrameHiding(g_BallparkActors.models[ACTOR_BATTER]);
+  s_shot.noUmpire = FrameHiding(g_BallparkActors.models[ACTOR_PLATE_UMPIRE]);
   s_shot.noPlayers = FrameHiding(g_Ballpark.playersGroup);
   const std::vector<KitColour> home = SetColours(g->teams[0].teamIndex, 0), away = SetColours(g->teams[1].teamIndex, 1);
   s_shot.homeColours = OwnColours(home, away);
   s_shot.awayColours = OwnColours(away, home);
+  // The umpires' own suit against the players' own uniforms: the pictures
+  // one list names and the other does not (the skins and catcher's gear
+  // they share left out).
+  const std::vector<TexEntry> umpires = UniformKit_UmpireSet();
+  std::vector<KitColour> players;
+  for (int side = 0; side < 2; ++side) {
+    const std::vector<KitColour> own = MainColours(UniformKit_TeamSet(g->teams[side].teamIndex, side), umpires);
+    players.insert(players.end(), own.begin(), own.end());
+  }
+  const std::vector<KitColour> suit = MainColours(umpires, UniformKit_TeamSet(g->teams[0].teamIndex, 0));
+  s_shot.umpireColours = OwnColours(suit, players);
+  s_shot.playerColours = OwnColours(players, suit);
 }
 
 class GamePicture : public ::testing::Test {
@@ -238,6 +259,8 @@ Changed Difference(const std::vector<uint32_t>& with, const std::vector<uint32_t
   return c;
 }
 
+// Most of what a figure adds to the picture is the cloth of its uniform,
+// hardly anything the other side's: each material shows its own picture.
 TEST_F(GamePicture, ThePitcherStandsOnTheMoundInTheHomeUniform) {
   SCOPED_TRACE(s_shot.step);
   ASSERT_GT(s_shot.pitcher.x, 0);
@@ -246,8 +269,8 @@ TEST_F(GamePicture, ThePitcherStandsOnTheMoundInTheHomeUniform) {
       Difference(s_shot.full, s_shot.noPitcher, s_shot.pitcher, 40, 60, s_shot.homeColours, s_shot.awayColours);
   EXPECT_GE(c.inside, 30);
   EXPECT_EQ(c.outside, 0);
-  EXPECT_GE(c.inOwn * 20, c.inside) << c.inOwn << " of " << c.inside;
-  EXPECT_GT(c.inOwn, 3 * c.inOther) << c.inOwn << " own, " << c.inOther << " of the other uniform";
+  EXPECT_GE(c.inOwn * 5, c.inside * 2) << c.inOwn << " of " << c.inside;
+  EXPECT_GT(c.inOwn, 10 * c.inOther) << c.inOwn << " own, " << c.inOther << " of the other uniform";
 }
 
 TEST_F(GamePicture, TheBatterStandsAtThePlateInTheRoadUniform) {
@@ -258,8 +281,22 @@ TEST_F(GamePicture, TheBatterStandsAtThePlateInTheRoadUniform) {
       Difference(s_shot.full, s_shot.noBatter, s_shot.batter, 120, 160, s_shot.awayColours, s_shot.homeColours);
   EXPECT_GE(c.inside, 100);
   EXPECT_EQ(c.outside, 0);
-  EXPECT_GE(c.inOwn * 20, c.inside) << c.inOwn << " of " << c.inside;
-  EXPECT_GT(c.inOwn, 3 * c.inOther) << c.inOwn << " own, " << c.inOther << " of the other uniform";
+  EXPECT_GE(c.inOwn * 5, c.inside * 2) << c.inOwn << " of " << c.inside;
+  EXPECT_GT(c.inOwn, 10 * c.inOther) << c.inOwn << " own, " << c.inOther << " of the other uniform";
+}
+
+// The plate umpire crouches behind the catcher in his dark suit, nothing
+// of it in a player's colours.
+TEST_F(GamePicture, ThePlateUmpireStandsBehindThePlateInHisDarkSuit) {
+  SCOPED_TRACE(s_shot.step);
+  ASSERT_GT(s_shot.umpire.x, 0);
+  ASSERT_LT(s_shot.umpire.x, PICTURE_WIDTH);
+  const Changed c =
+      Difference(s_shot.full, s_shot.noUmpire, s_shot.umpire, 120, 200, s_shot.umpireColours, s_shot.playerColours);
+  EXPECT_GE(c.inside, 100);
+  EXPECT_EQ(c.outside, 0);
+  EXPECT_GE(c.inOwn * 5, c.inside * 2) << c.inOwn << " of " << c.inside;
+  EXPECT_GT(c.inOwn, 10 * c.inOther) << c.inOwn << " own, " << c.inOther << " of the players' uniforms";
 }
 
 // The rows and columns that change when the figure is hidden: a standing

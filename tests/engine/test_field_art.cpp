@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "datakit/field_art_kit.h"
 #include "datakit/figure_kit.h"
 #include "datakit/skeleton_kit.h"
+#include "datakit/uniform_kit.h"
 #include "engine/model_object.h"
 #include "engine/model_render.h"
+#include "engine/model_scene.h"
+#include "engine/texture.h"
+#include "engine/texture_set.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -75,9 +80,12 @@ TEST_F(FieldArtTest, EveryFigureLevelReadsBackOnTheSkeletonsGroupsWithinItsBudge
       }
       EXPECT_LE(triangles, previous) << "a coarser level has more triangles";
       previous = triangles;
-      // Every material is a texture the uniform sets hold.
+      // Every material is a picture the uniform sets' lists hold.
       for (int32_t i = 0; i < l->materialCount; ++i)
-        EXPECT_NE(std::find(names.begin(), names.end(), l->materials[i].name), names.end()) << l->materials[i].name;
+        EXPECT_NE(std::find_if(names.begin(), names.end(),
+                               [&](const std::string& n) { return FigureKit_PictureName(n) == l->materials[i].name; }),
+                  names.end())
+            << l->materials[i].name;
     }
   }
 }
@@ -96,7 +104,7 @@ TEST_F(FieldArtTest, FiguresWearWhatTheirRoleWears) {
   };
   for (const auto& c : cases) {
     KitModel kit = FigureKit_Build(c.kind, 0);
-    auto it = std::find(kit.materials.begin(), kit.materials.end(), c.worn);
+    auto it = std::find(kit.materials.begin(), kit.materials.end(), FigureKit_PictureName(c.worn));
     bool used = false;
     if (it != kit.materials.end()) {
       int32_t index = static_cast<int32_t>(it - kit.materials.begin());
@@ -104,6 +112,117 @@ TEST_F(FieldArtTest, FiguresWearWhatTheirRoleWears) {
     }
     EXPECT_EQ(used, c.has) << FigureKit_FileName(c.kind, 0) << " " << c.worn;
   }
+}
+
+// Dressed as the scene dresses them - the kit's own lists as texture sets,
+// the set's entries named by its file name and the picture's - every
+// polygon of every figure at every level shows its own material's picture
+// of the set it wears: the players' of a club's home and road lists, the
+// umpires' of theirs.
+TEST_F(FieldArtTest, EveryFigureMaterialShowsItsOwnPictureOfTheSetItWears) {
+  const struct {
+    const char* set;
+    std::vector<TexEntry> entries;
+    std::vector<FigureKind> kinds;
+  } sets[] = {
+      {"h-Boston.tex", UniformKit_TeamSet(1, 0), {FIGURE_FIELDER, FIGURE_CATCHER, FIGURE_BATTER}},
+      {"a-Boston.tex", UniformKit_TeamSet(1, 1), {FIGURE_FIELDER, FIGURE_CATCHER, FIGURE_BATTER}},
+      {"umpire.tex", UniformKit_UmpireSet(), {FIGURE_PLATE_UMPIRE, FIGURE_BASE_UMPIRE}},
+  };
+  for (const auto& s : sets) {
+    ASSERT_FALSE(s.entries.empty()) << s.set;
+    std::vector<TextureSlot> slots(s.entries.size());
+    std::vector<TextureSlot*> list;
+    for (size_t i = 0; i < slots.size(); ++i) {
+      std::snprintf(slots[i].name, sizeof slots[i].name, "%s%s", s.set, s.entries[i].name.c_str());
+      list.push_back(&slots[i]);
+    }
+    TextureSet set{};
+    std::snprintf(set.fileName, sizeof set.fileName, "%s", s.set);
+    set.list = list.data();
+    set.count = static_cast<int32_t>(list.size());
+    for (FigureKind kind : s.kinds)
+      for (int level = 0; level < FIGURE_LEVELS; ++level) {
+        const char* file = FigureKit_FileName(kind, level);
+        SCOPED_TRACE(std::string(s.set) + " " + file);
+        const ModelDetailLevel* l = Load(file, FigureKit_Build(kind, level));
+        ASSERT_NE(l, nullptr);
+        std::vector<std::string> worn;
+        for (int32_t p = 0; p < l->polygonCount; ++p) worn.push_back(l->materials[l->polygons[p].texture].name);
+        ASSERT_EQ(Model_ApplyTextureSet(model_, &set), 0);
+        for (int32_t p = 0; p < l->polygonCount; ++p) {
+          const int32_t t = l->polygons[p].texture;
+          ASSERT_GE(t, 0) << worn[p];
+          ASSERT_LT(t, set.count);
+          ASSERT_EQ(std::string(set.list[t]->name), s.set + worn[p]) << p;
+        }
+        model_->textures = nullptr;  // the slots are the test's, not the model's
+        model_->textureCount = 0;
+      }
+  }
+}
+
+// Heights (feet) of a part's vertices in the head's frame: the head's own,
+// or the cap's lifted by the cap's joint on the head.
+void PartHeights(const KitModel& kit, int part, float* lo, float* hi) {
+  const float onHead = part == SKEL_CAP ? Skeleton_GetPart(SKEL_CAP)->pivot[2] : 0.0f;
+  *lo = 1e9f, *hi = -1e9f;
+  for (const KitVertex& v : kit.vertices) {
+    if (v.group != part) continue;
+    *lo = std::min(*lo, (v.z + onHead) * SKELETON_FEET_PER_UNIT);
+    *hi = std::max(*hi, (v.z + onHead) * SKELETON_FEET_PER_UNIT);
+  }
+}
+
+// A cap or a helmet covers the top of the skull, and a cap's rim (the
+// catcher's shell's too) lies above the middle of the head, so that the
+// face shows under it; the batter's ear flap comes down over the ear.
+TEST_F(FieldArtTest, CapsAndHelmetsSitOnTheSkull) {
+  const struct {
+    FigureKind kind;
+    bool rimAboveMiddle;
+  } cases[] = {{FIGURE_FIELDER, true}, {FIGURE_CATCHER, true}, {FIGURE_BASE_UMPIRE, true}, {FIGURE_BATTER, false}};
+  for (const auto& c : cases)
+    for (int level = 0; level < FIGURE_LEVELS - 1; ++level) {
+      SCOPED_TRACE(std::string(FigureKit_FileName(c.kind, level)) + " " + std::to_string(level));
+      const KitModel kit = FigureKit_Build(c.kind, level);
+      float headLo, headHi, capLo, capHi;
+      PartHeights(kit, SKEL_HEAD, &headLo, &headHi);
+      PartHeights(kit, SKEL_CAP, &capLo, &capHi);
+      ASSERT_LT(headLo, headHi);
+      ASSERT_LT(capLo, capHi);
+      EXPECT_GT(capHi, headHi);
+      if (c.rimAboveMiddle) {
+        EXPECT_GT(capLo, (headLo + headHi) / 2) << capLo << " on a head of " << headLo << " to " << headHi;
+      }
+    }
+}
+
+// The shirt's pictures span the spine and the chest as one: the spine
+// shows the lower part of the picture and the chest the upper, so the
+// club's letter and the number appear once.
+TEST_F(FieldArtTest, TheShirtsPictureRunsOnceOverTheTorso) {
+  for (FigureKind kind : {FIGURE_FIELDER, FIGURE_CATCHER, FIGURE_BATTER})
+    for (int level = 0; level < FIGURE_LEVELS - 1; ++level) {
+      SCOPED_TRACE(std::string(FigureKit_FileName(kind, level)) + " " + std::to_string(level));
+      const KitModel kit = FigureKit_Build(kind, level);
+      for (const char* shirt : {"jersy_f", "jersy_b"}) {
+        const auto it = std::find(kit.materials.begin(), kit.materials.end(), FigureKit_PictureName(shirt));
+        ASSERT_NE(it, kit.materials.end()) << shirt;
+        const int32_t material = static_cast<int32_t>(it - kit.materials.begin());
+        float spineTop = 2.0f, chestBottom = -1.0f;  // v grows down the picture
+        for (const KitPolygon& p : kit.polygons) {
+          if (p.texture != material) continue;
+          const int part = kit.vertices[p.index[0]].group;
+          for (const auto& uv : p.uv) {
+            if (part == SKEL_SPINE) spineTop = std::min(spineTop, uv[1]);
+            if (part == SKEL_CHEST) chestBottom = std::max(chestBottom, uv[1]);
+          }
+        }
+        EXPECT_LE(chestBottom, spineTop + 0.02f) << shirt;
+        EXPECT_GT(spineTop, 0.3f) << shirt << ": the spine shows only the picture's lower part";
+      }
+    }
 }
 
 TEST_F(FieldArtTest, TheCapAndGloveRideOnTheirOwnGroups) {

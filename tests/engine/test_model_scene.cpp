@@ -288,4 +288,47 @@ TEST_F(ModelSceneTest, ATextureSetGivesAFigureItsListAndItsMaterialsTheirEntries
   EXPECT_EQ(model->textures, nullptr);
 }
 
+// The kit names a set's pictures as its list file does, "<set file><picture
+// file>", and the figures' materials by the picture file: a material binds
+// to its own set's picture of that name only - not to a bare picture of the
+// same name that sets share, nor to another set's - and one the set has no
+// picture for is drawn untextured rather than in whatever entry its
+// material number happens to name.
+TEST_F(ModelSceneTest, AFigureMaterialBindsOnlyToItsOwnSetsPictureOfThatName) {
+  KitModel kit = ModelKit_Figure();
+  kit.materials = {"jersey.bmp", "pants.bmp", "skin.bmp"};
+  ASSERT_EQ(ModelKit_WriteMdl("figure.mdl", kit), 1);
+  const struct {
+    std::vector<const char*> entries;
+    int32_t entryOf[3];  // jersey, pants, skin
+  } cases[] = {
+      // The whole uniform, in another order than the materials.
+      {{"h-T.texskin.bmp", "h-T.texpants.bmp", "h-T.texjersey.bmp"}, {2, 1, 0}},
+      // Names without the extension, bare names and the road set's are other pictures.
+      {{"h-T.texjersey", "skin.bmp", "a-T.texpants.bmp", "h-T.texjersey.bmp", "h-T.texskin.bmp"}, {3, -1, 4}},
+      // Nothing of the figure's: untextured throughout, never entry 0, 1 or 2.
+      {{"h-T.texcap.bmp", "h-T.texbelt.bmp", "h-T.texsocks.bmp"}, {-1, -1, -1}},
+  };
+  for (const auto& c : cases) {
+    EngineHandle figure = -1;
+    ASSERT_EQ(OBJ_CreateModel("figure.mdl", 0, root_, 0, 1, &figure), 0);
+    const ModelObject* model = static_cast<const ModelObject*>(DrawableOf(figure)->object);
+    const ModelDetailLevel* level = &model->levels[0];
+    std::vector<int32_t> before;
+    for (int32_t p = 0; p < level->polygonCount; ++p) before.push_back(level->polygons[p].texture);
+    std::vector<TextureSlot> slots(c.entries.size());
+    std::vector<TextureSlot*> list;
+    for (size_t i = 0; i < slots.size(); ++i) {
+      std::snprintf(slots[i].name, sizeof slots[i].name, "%s", c.entries[i]);
+      list.push_back(&slots[i]);
+    }
+    TextureSet set = {"h-T.tex", list.data(), static_cast<int32_t>(list.size())};
+    ASSERT_EQ(Scene_ObjectOps()->ApplyTextureSet(figure, &set), 0);
+    for (int32_t p = 0; p < level->polygonCount; ++p)
+      ASSERT_EQ(level->polygons[p].texture, before[p] < 0 ? -1 : c.entryOf[before[p]]) << c.entries[0] << " " << p;
+    ASSERT_EQ(OBJ_ClearModelTextures(figure), 0);
+    ASSERT_EQ(OBJ_Destroy(figure), 0);
+  }
+}
+
 }  // namespace
