@@ -105,7 +105,10 @@ void Bind(int actor, PlayerRecord* p) {
 // ---------------------------------------------------------------------------
 // Appearance.
 
+// An entry the scene could not find is -1; swapping it would repaint the
+// polygons left untextured for a missing picture, so it is left alone.
 void ReplaceTexture(const ActorRecord* a, int oldTexture, int newTexture) {
+  if (oldTexture < 0 || newTexture < 0) return;
   OBJ_ReplaceModelTexture(a->model, oldTexture, newTexture);
 }
 

@@ -183,7 +183,9 @@ TramHandle MODEL_TextureHandle(const ModelObject* model, int32_t index, int mirr
     if (index == MirrorTexturePairs[0][0]) mapped = MirrorTexturePairs[0][1];
     else if (index == MirrorTexturePairs[1][0]) mapped = MirrorTexturePairs[1][1];
     else if (index == MirrorTexturePairs[2][0]) mapped = MirrorTexturePairs[2][1];
-    else if (index >= MirrorTexturePairs[3][0]) mapped = MirrorTexturePairs[3][1] + (index - MirrorTexturePairs[3][0]) / 2;
+    // Backs are stored as back s, its mirror, back s + 1, ...: back s's
+    // mirror sits as far from pair 3's mirror as back s from back 0.
+    else if (index >= MirrorTexturePairs[3][0]) mapped = MirrorTexturePairs[3][1] + (index - MirrorTexturePairs[3][0]);
     if (mapped >= model->textureCount || mapped < 0) mapped = index;
   }
   if (model->textures == nullptr || mapped >= model->textureCount) return TRAM_NONE;

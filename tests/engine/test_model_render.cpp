@@ -257,16 +257,17 @@ TEST_F(ModelRenderTest, AFailingPolygonDrawEndsTheObjectAfterResettingTheCulling
 }
 
 TEST_F(ModelRenderTest, MirroredTexturesPassThroughThePairs) {
-  ModelObject* m = Load("strip.mdl", Strip(4, 0.1f, 0.9f, Textures({{0, 8}})), {"j", "jf", "c", "cf", "n0", "n1", "nf0"});
-  const int32_t pairs[4][2] = {{0, 1}, {2, 3}, {9, 9}, {4, 6}};
+  // The backs as the scene stores them: back 0, its mirror, back 1, its mirror.
+  ModelObject* m = Load("strip.mdl", Strip(4, 0.1f, 0.9f, Textures({{0, 8}})), {"j", "jf", "c", "cf", "n0", "nf0", "n1", "nf1"});
+  const int32_t pairs[4][2] = {{0, 1}, {2, 3}, {9, 9}, {4, 5}};
   std::memcpy(MirrorTexturePairs, pairs, sizeof pairs);
   struct Case {
     int32_t index, want;
-  } cases[] = {{0, 1}, {2, 3}, {1, 1}, {4, 6}, {5, 6}, {6, 6}};  // 6 maps to 7, past the list: unmapped
+  } cases[] = {{0, 1}, {2, 3}, {1, 1}, {4, 5}, {6, 7}, {7, 7}};  // 7 maps to 8, past the list: unmapped
   for (const Case& c : cases)
     EXPECT_EQ(MODEL_TextureHandle(m, c.index, 1), TexList_Handle(m->textures[c.want])) << c.index;
   EXPECT_EQ(MODEL_TextureHandle(m, 0, 0), TexList_Handle(m->textures[0]));
-  EXPECT_EQ(MODEL_TextureHandle(m, 7, 0), TRAM_NONE);
+  EXPECT_EQ(MODEL_TextureHandle(m, 8, 0), TRAM_NONE);
   EXPECT_EQ(MODEL_TextureHandle(m, -1, 1), TRAM_NONE);
 }
 
