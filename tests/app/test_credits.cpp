@@ -245,7 +245,8 @@ class CreditsSequence : public ::testing::Test {
  protected:
   void SetUp() override {
     RunData_Link(VRNL_TEST_RUN_DIR, dir_.path());
-    std::filesystem::create_symlink(std::string(VRNL_TEST_RUN_DIR) + "/gfxopts.bin", dir_.path() + "/gfxopts.bin");
+    // A copy, so a save in the sequence never reaches the shared run folder.
+    std::filesystem::copy_file(std::string(VRNL_TEST_RUN_DIR) + "/gfxopts.bin", dir_.path() + "/gfxopts.bin");
     dir_.Enter();
     Clock_UseManual(1000);
     Shell_Reset();
