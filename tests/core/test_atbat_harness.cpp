@@ -100,6 +100,7 @@ struct PlateAppearance {
   int actual = -1;
   int playCall = 0;  // an offensive play call overrode the plan on some pitch
   int foulNotFoul = 0;  // a planned foul was launched but ended fair or caught
+  int lastPlanned = 0;  // the plan decided the appearance's last pitch
   // The last batted ball of the plate appearance: the planned result code,
   // its air flag and planned landing, and when and where a fielder first
   // had it (seconds after contact; -1 when no fielder did).
@@ -195,6 +196,7 @@ class GameRecorder {
       pitch_.planResult = plan_.result;
     }
     if (planActive_ && !waste) pa_.planned = KindOfPlan(plan_.result);
+    pa_.lastPlanned = planActive_ && followed && !waste;
   }
 
   void WatchPitch() {
@@ -503,9 +505,10 @@ class AtBatResultMatrix : public HarnessWorld {
       PlayGames(seed, kGamesPerSeed, first, rec_);
       first += kGamesPerSeed;
     }
-    // A play call lets the batter act on his own, outside the plan.
+    // A play call lets the batter act on his own, and a pitch after a
+    // pitchout (which cancels the plan) is his own too: outside the plan.
     for (const PlateAppearance& pa : rec_->appearances)
-      if (!pa.playCall) table_[pa.planned][pa.actual]++;
+      if (!pa.playCall && pa.lastPlanned) table_[pa.planned][pa.actual]++;
     std::string text = "planned \\ booked";
     for (const char* n : kKindNames) text += std::string("\t") + n;
     for (int i = 0; i < KINDS; ++i) {
@@ -558,7 +561,7 @@ TEST_F(AtBatResultMatrix, PlannedResultsAreBookedAsPlanned) {
     int kind;
     double least;
     long fewest;
-  } kCases[] = {{KIND_OUT, 0.96, 1000}, {KIND_SINGLE, 0.89, 300}, {KIND_XBH, 0.88, 80}, {KIND_HR, 0.93, 50}};
+  } kCases[] = {{KIND_OUT, 0.97, 1000}, {KIND_SINGLE, 0.89, 300}, {KIND_XBH, 0.90, 80}, {KIND_HR, 0.95, 50}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(kKindNames[c.kind]);
     long planned = Planned(c.kind);
