@@ -39,6 +39,21 @@ float ReactionExtra(int f) {
   return extra;
 }
 
+// A ball on its hop that would pass a point above a standing fielder's
+// glove gets by him there: he meets it where the hop comes down instead.
+void OverTheHop(float* px, float* pz, float* tb) {
+  constexpr float kGloveTop = 7.0f;
+  const BallState& b = g_Ball;
+  if (!b.touchedGround || b.rolling || !(*tb > 0.0f)) return;
+  float t = *tb;
+  if (b.position.y + b.velocity.y * t - 16.1f * t * t <= kGloveTop) return;
+  float down = (b.velocity.y + std::sqrt(std::fmax(0.0f, b.velocity.y * b.velocity.y + 64.4f * b.position.y))) / 32.2f;
+  if (!(down > t)) return;
+  *px = b.position.x + b.velocity.x * down;
+  *pz = b.position.z + b.velocity.z * down;
+  *tb = down;
+}
+
 void Answer(float* ox, float* oz, float* ot, int* orr, float x, float z, float t, int r) {
   if (ox) *ox = x;
   if (oz) *oz = z;
@@ -134,6 +149,7 @@ void Fielder_InterceptPoint(int f, float* outX, float* outZ, float* outTime, int
     float px = cand[i][0] + ref.x, pz = cand[i][1] + ref.z;
     if (!b.touchedGround && !Ahead(px, pz, b.landingWind.x, b.landingWind.z, s, c)) continue;
     float tb = Fielder_BallTimeToPoint(px, pz);
+    OverTheHop(&px, &pz, &tb);
     float tf = Actor_TimeToReach(f, px, pz) + extra;
     if (!(tf < 15.0f)) continue;  // also drops a time that is not a number
     if (!found) {

@@ -155,14 +155,18 @@ float Ball_PredictLanding() {
   return t;
 }
 
-void Ball_SetupCurve() {
-  float h0 = Math_HeadingDeg(g_Ball.position, g_Ball.landing);
-  float d = 45.0f - h0;
+float Ball_CurveBend(float heading, float hang) {
+  float d = 45.0f - heading;
   if (d < -180.0f) d += 360.0f;
   if (d < -60.0f) d = -60.0f;
   if (d > 60.0f) d = 60.0f;
+  return 0.3f * std::fmin(1.0f, hang / 2.0f) * d;
+}
+
+void Ball_SetupCurve() {
+  float h0 = Math_HeadingDeg(g_Ball.position, g_Ball.landing);
   float hang = g_Ball.hangTime;
-  float c = 0.3f * std::fmin(1.0f, hang / 2.0f) * d;
+  float c = Ball_CurveBend(h0, hang);
   // The bend starts toward centre field: a ball that comes down foul would
   // cross the wall line over fair ground and become a home run. It flies
   // straight to its foul landing instead.

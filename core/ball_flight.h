@@ -29,6 +29,10 @@ extern BallCatchPoint g_CatchPoint;
 // Sets landing, landingWind, hangTime, the catch point and the fielders'
 // ball target; returns the hang time. Called at contact.
 float Ball_PredictLanding();
+// The bend c of a fair ball flying along the heading toward its landing
+// for hang seconds: it leaves along heading + c and comes down (and runs on)
+// along heading - c, away from centre field.
+float Ball_CurveBend(float heading, float hang);
 // The hook or slice of a batted ball; after Ball_PredictLanding.
 void Ball_SetupCurve();
 // One flight step of dt seconds.

@@ -6,6 +6,7 @@
 #include "ai/fielder.h"
 #include "audio/api/sound.h"
 #include "core/ball.h"
+#include "core/ball_flight.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ballpark.h"
@@ -94,39 +95,94 @@ Spot FixedSpot(int slot) {
   }
 }
 
-// Where the fielder stands at contact: his actor when a player holds the
-// slot (the alignment, a charge or a hold moves him off the fixed spot),
-// else the fixed spot.
-Spot FielderStands(int slot) {
-  const Vec3* p = Actor_GetPos(slot);
-  if (Actor_GetPlayer(slot) == nullptr || p == nullptr || !std::isfinite(p->x) || !std::isfinite(p->z)) {
-    return FixedSpot(slot);
-  }
-  return {p->x, p->z};
-}
-
-// How far across the fielder in the slot gets in the given time: his own
-// run speed after his own reaction wait (the fielder AI's: 0.6 s, longer
-// for a poorer range rating), plus the catch radius. Without a player the
-// average fielder with the plain wait.
-float GroundOutReach(int slot, float time) {
-  float speed = FielderSpeed();
-  float wait = 0.6f;
-  const PlayerRecord* p = Actor_GetPlayer(slot);
-  if (p != nullptr) {
-    float s = Actor_GetRunSpeed(slot);
-    if (std::isfinite(s) && s > 0.0f) speed = s;
-    float range = ClampF(std::isfinite(p->gameDefense[0]) ? p->gameDefense[0] : 0.0f, 0.0f, 10.0f);
-    wait *= (10.0f - range) * 0.05f + 1.0f;
-  }
-  float run = time - wait;
-  return (run > 0.0f ? run : 0.0f) * speed * kGroundOutRunShare + CatchRadius();
-}
-
 Spot Outfielder(int which) {
   Spot s = {0.0f, 0.0f};
   Defense_GetOutfieldReturnSpot(which, &s.x, &s.z);
   return s;
+}
+
+// Where the fielder stands at contact: his actor when a player holds the
+// slot (the alignment, a charge or a hold moves him off the fixed spot),
+// else the fixed spot (an outfielder's alignment spot).
+Spot FielderStands(int slot) {
+  const Vec3* p = Actor_GetPos(slot);
+  if (Actor_GetPlayer(slot) == nullptr || p == nullptr || !std::isfinite(p->x) || !std::isfinite(p->z)) {
+    return slot >= 6 ? Outfielder(slot - 6) : FixedSpot(slot);
+  }
+  return {p->x, p->z};
+}
+
+// The fielder in the slot: his own run speed and his own reaction wait (the
+// fielder AI's 0.6 s, longer for a poorer range rating). Without a player
+// the average fielder with the plain wait.
+float SlotSpeed(int slot) {
+  float s = Actor_GetPlayer(slot) != nullptr ? Actor_GetRunSpeed(slot) : 0.0f;
+  return std::isfinite(s) && s > 0.0f ? s : FielderSpeed();
+}
+float SlotWait(int slot) {
+  float wait = 0.6f;
+  const PlayerRecord* p = Actor_GetPlayer(slot);
+  if (p == nullptr) return wait;
+  float range = ClampF(std::isfinite(p->gameDefense[0]) ? p->gameDefense[0] : 0.0f, 0.0f, 10.0f);
+  return wait * ((10.0f - range) * 0.05f + 1.0f);
+}
+
+// How far across the fielder in the slot gets in the given time, plus the
+// catch radius.
+float GroundOutReach(int slot, float time) {
+  float run = time - SlotWait(slot);
+  return (run > 0.0f ? run : 0.0f) * SlotSpeed(slot) * kGroundOutRunShare + CatchRadius();
+}
+
+// The fielder slot of an outfielder (left, centre, right).
+int OutfieldSlot(int which) { return 6 + which; }
+
+// 1 when no fielder but the catcher gets to a ball that comes down at P
+// after T seconds: each from where he stands, at his own speed after his
+// own reaction, with the catch radius and a step to spare. He can glove it
+// anywhere on its last stretch below his reach, which begins short of P.
+int NoneCatchesInAir(Spot P, float T) {
+  constexpr float kSpareFeet = 8.0f;
+  constexpr float kReachTop = 8.0f;  // a jump's glove
+  // The ball comes down from kReachTop in about kReachTop / (16.1 T) s.
+  float last = T > 0.0f ? kReachTop / (16.1f * T) : 0.0f;
+  if (last > T) last = T;
+  float back = 1.0f - last / T;
+  Spot Q = {P.x * back, P.z * back};
+  for (int slot = 0; slot <= 8; ++slot) {
+    if (slot == 1) continue;
+    Spot at = FielderStands(slot);
+    float run = T - SlotWait(slot);
+    float reach = (run > 0.0f ? run : 0.0f) * SlotSpeed(slot) + CatchRadius() + kSpareFeet;
+    if (Distance(P, at) <= reach) return 0;
+    run -= last;
+    reach = (run > 0.0f ? run : 0.0f) * SlotSpeed(slot) + CatchRadius() + kSpareFeet;
+    if (Distance(Q, at) <= reach) return 0;
+  }
+  return 1;
+}
+
+// 1 when the outfielder cuts off, on the ground, a single that comes down at
+// P after T seconds on heading a. The flight bends the ball away from centre
+// field, so that it comes down and runs on along a - bend, at about its
+// flight speed (an outfield hop costs it little): he has until it passes the
+// point of that path nearest to him, less a step for the line he runs, to
+// get there after his own reaction. A ball that gets by him runs on to the
+// wall, and the batter to second.
+int OutfielderCutsOff(int which, Spot P, float a, float T) {
+  constexpr float kSpare = 0.15f;
+  Spot F = Outfielder(which);
+  int slot = OutfieldSlot(which);
+  float e = a - Ball_CurveBend(a, T);
+  float ux = SinD(e), uz = CosD(e);
+  float q = Length(P) / T;
+  float s = (F.x - P.x) * ux + (F.z - P.z) * uz;
+  if (s < 0.0f) s = 0.0f;
+  Spot foot = {P.x + s * ux, P.z + s * uz};
+  float run = Distance(F, foot) - CatchRadius();
+  if (run < 0.0f) run = 0.0f;
+  float ballTime = T + (q > 0.0f ? s / q : 0.0f);
+  return SlotWait(slot) + run / SlotSpeed(slot) + kSpare <= ballTime;
 }
 
 // A point the ball can land on: inside the walls and fair.
@@ -502,13 +558,39 @@ void TARGET_DOUBLEGROUND(float a) {
   GroundThroughGap(ClampF(a, lower, upper), D, t0);
 }
 
+namespace {
+
+// The single's landing point found by search rather than by the draws.
+int SingleInTheGap(int which, float a, float middle, float T) {
+  float deepest = Length(Outfielder(which));
+  float toward = Length(Outfielder(which)) > 0.0f ? HeadingOf(Outfielder(which)) : middle;
+  for (float t = T; t >= 1.2f; t -= 0.2f) {
+    // From the heading reached toward the outfielder: the first heading he
+    // cuts the ball off on makes him run for it.
+    for (int k = 0; k <= 10; ++k) {
+      float h = a + (toward - a) * 0.1f * static_cast<float>(k);
+      for (float d = 120.0f; d <= deepest; d += 5.0f) {
+        Spot P = GroundPoint(d, h);
+        if (OnField(P) && NoneCatchesInAir(P, t) && OutfielderCutsOff(which, P, h, t)) {
+          Launch(P, 0.0f, t);
+          return 1;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 void TARGET_SINGLEAIR(float a) {
   a = SaneHeading(a);
-  Spot of, in1, in2;
+  Spot in1, in2;
+  int which;
   float b1, b2, lower, upper;
   if (a < 30.0f || a > 225.0f) {
     if (a < 0.0f || a > 225.0f) a = 0.0f;
-    of = Outfielder(OF_RIGHT);
+    which = OF_RIGHT;
     in1 = kSecondBase;
     in2 = kFirstBase;
     b1 = 135.0f;
@@ -516,7 +598,7 @@ void TARGET_SINGLEAIR(float a) {
     lower = 0.0f;
     upper = 30.0f;
   } else if (a <= 60.0f) {
-    of = Outfielder(OF_CENTRE);
+    which = OF_CENTRE;
     in1 = kSecondBase;
     in2 = kShortstop;
     b1 = 135.0f;
@@ -525,7 +607,7 @@ void TARGET_SINGLEAIR(float a) {
     upper = 60.0f;
   } else {
     if (a > 90.0f) a = 90.0f;
-    of = Outfielder(OF_LEFT);
+    which = OF_LEFT;
     in1 = kThirdBase;
     in2 = kShortstop;
     b1 = 180.0f;
@@ -534,10 +616,12 @@ void TARGET_SINGLEAIR(float a) {
     upper = 90.0f;
   }
 
+  Spot of = Outfielder(which);
   float T = 1.7f + 0.9f * U();
   float v = FielderSpeed();
   float clear = (T - 0.6f) * v + CatchRadius() + 8.0f;
   float lengthOF = Length(of);
+  float headingOF = HeadingOf(of);
   for (int round = 0; round < 10; ++round) {
     float d = 130.0f + (lengthOF - 130.0f) * U();
     float r = (lengthOF * T / d - 0.6f) * v;
@@ -545,11 +629,20 @@ void TARGET_SINGLEAIR(float a) {
     upper = Math_MinF(upper, HeadingOf(Offset(of, r, b1)) - 1.0f);
     a = Math_MinF(Math_MaxF(a, lower), upper);
     Spot P = GroundPoint(d, a);
-    if (OnField(P) && Distance(P, of) > clear && Distance(P, in1) > clear && Distance(P, in2) > clear) {
-      Launch(P, 0.0f, T);
-      return;
+    if (OnField(P) && Distance(P, of) > clear && Distance(P, in1) > clear && Distance(P, in2) > clear &&
+        NoneCatchesInAir(P, T)) {
+      if (OutfielderCutsOff(which, P, a, T)) {
+        Launch(P, 0.0f, T);
+        return;
+      }
+      // Out of his reach on the ground: a little more toward him.
+      a += (headingOF - a) * 0.15f;
     }
   }
+  // The draws found no point: the gap is searched from the infield out, from
+  // the heading reached toward the outfielder, with a shorter hang each time
+  // round (a lower liner gives every fielder less time).
+  if (SingleInTheGap(which, a, (lower + upper) * 0.5f, T)) return;
   Debug_Print("ERROR: Unable to find landing point on angle %.0f in SingleAir\n", a);
   Launch(GroundPoint(180.0f, (lower + upper) * 0.5f), 0.0f, T);
 }
@@ -599,17 +692,68 @@ void TARGET_DOUBLEAIR(float a) {
   Launch(GroundPoint(d, a), 0.0f, T);
 }
 
+namespace {
+
+// The soonest an outfielder gets to the point: from where he stands, after
+// his own reaction, at his own speed, less the catch radius.
+float OutfieldArrival(Spot P) {
+  float best = 1e9f;
+  for (int which = OF_LEFT; which <= OF_RIGHT; ++which) {
+    int slot = OutfieldSlot(which);
+    Spot at = FielderStands(slot);
+    float run = Distance(P, at) - CatchRadius();
+    float t = SlotWait(slot) + (run > 0.0f ? run : 0.0f) / SlotSpeed(slot);
+    if (t < best) best = t;
+  }
+  return best;
+}
+
+float FenceArrival(float h) {
+  Vec3 fence = {0.0f, 0.0f, 0.0f};
+  Ballpark_FencePoint(h, &fence);
+  return OutfieldArrival({fence.x, fence.z});
+}
+
+// A ball off the wall is a two-base hit when it strikes the wall where no
+// outfielder is near: one who gets there sooner plays the carom in time to
+// hold the batter to a single. The heading keeps to the spray heading when
+// that is so, else it is the one within 15 degrees of it that leaves the
+// outfielders farthest, inside the lines and the batter's longest fly.
+float OffWallHeading(float h, float M) {
+  constexpr float kDoubleArrival = 4.5f;
+  if (FenceArrival(h) >= kDoubleArrival) return h;
+  float best = h, bestTime = FenceArrival(h);
+  for (float d = -15.0f; d <= 15.0f; d += 3.0f) {
+    float g = ClampF(h + d, 1.0f, 89.0f);
+    if (Ballpark_FenceDistance(g) > M) continue;
+    float t = FenceArrival(g);
+    if (t > bestTime) {
+      best = g;
+      bestTime = t;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 void TARGET_OFFWALL(float a) {
   a = SaneHeading(a);
   float T = 2.5f + 2.5f * U();
   float h = SpraySpread(a);
   float M = Target_LongestFly();
   if (Ballpark_FenceDistance(h) <= M) {
+    h = OffWallHeading(h, M);
     Vec3 fence = {0.0f, 0.0f, 0.0f};
     Ballpark_FencePoint(h, &fence);
     float wall = fence.y;
     // The ball strikes the wall below its top.
     float height = wall < 20.0f ? U() * wall : 15.0f + U() * (wall - 15.0f);
+    // It strikes the wall a second before the first outfielder gets there,
+    // so that the carom is loose when he comes: one already there plays it
+    // at once (and low on the wall, catches it).
+    float first = OutfieldArrival({fence.x, fence.z}) - 1.0f;
+    if (T > first) T = first > 2.0f ? first : 2.0f;
     Launch({fence.x, fence.z}, height, T);
     return;
   }

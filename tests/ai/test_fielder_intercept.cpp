@@ -60,6 +60,29 @@ TEST_F(InterceptTest, AxisHeadingsGiveFinitePointsOnThePath) {
   }
 }
 
+// A ball on a high hop that would pass the fielder above his glove is not
+// met there: the point he is sent to is one where the ball is low enough to
+// glove, on its way down or where the hop lands.
+TEST_F(InterceptTest, AHopOverHisGloveIsMetWhereHeCanGloveIt) {
+  // Hopping along +z from 200 ft at 60 ft/s, up at 24 ft/s (about 10 ft
+  // high at its top, 62 ft on); the fielder stands 10 ft off the path
+  // under the top of the hop.
+  g_Ball.position = Vec3{0.0f, 1.0f, 200.0f};
+  g_Ball.velocity = Vec3{0.0f, 24.0f, 60.0f};
+  g_Ball.touchedGround = 1;
+  g_Ball.rolling = 0;
+  g_Ball.curveEndHeading = 0.0f;
+  g_Ball.landingWind = g_Ball.position;
+  Put(8, 10.0f, 262.0f);
+  float x = 0, z = 0, t = 0;
+  int reach = 0;
+  Fielder_InterceptPoint(8, &x, &z, &t, &reach);
+  EXPECT_EQ(reach, 1);
+  EXPECT_NEAR(x, 0.0f, 0.01f);
+  float when = (z - 200.0f) / 60.0f;
+  EXPECT_LE(1.0f + 24.0f * when - 16.1f * when * when, 7.0f + 0.01f) << "met at z " << z;
+}
+
 TEST_F(InterceptTest, FastBallPastAFarFielderIsUnreachableByHisLateness) {
   Rolling(Vec3{10.0f, 0.0f, 10.0f}, 45.0f, 150.0f);
   Put(4, 150.0f, 40.0f);  // far off the line toward third

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "core/pitch_model.h"
 #include "core/pitch_select.h"
 #include "core/random.h"
+#include "core/target.h"
+#include "core/game_clock.h"
 #include "core/timer.h"
 #include "datakit/anim_kit.h"
 #include "datakit/roster_kit.h"
@@ -97,6 +100,14 @@ struct PlateAppearance {
   int actual = -1;
   int playCall = 0;  // an offensive play call overrode the plan on some pitch
   int foulNotFoul = 0;  // a planned foul was launched but ended fair or caught
+  int lastPlanned = 0;  // the plan decided the appearance's last pitch
+  // The last batted ball of the plate appearance: the planned result code,
+  // its air flag and planned landing, and when and where a fielder first
+  // had it (seconds after contact; -1 when no fielder did).
+  int result = -1, air = 0;
+  float landX = 0, landZ = 0, hang = 0;
+  float fieldTime = -1, fieldX = 0, fieldZ = 0;
+  int fielder = -1;
   // The matchup odds of the batter and pitcher per plate appearance.
   float expectK = 0, expectWalk = 0, expectHits = 0, expectHr = 0;
 };
@@ -185,15 +196,27 @@ class GameRecorder {
       pitch_.planResult = plan_.result;
     }
     if (planActive_ && !waste) pa_.planned = KindOfPlan(plan_.result);
+    pa_.lastPlanned = planActive_ && followed && !waste;
   }
 
   void WatchPitch() {
+    if (pitch_.end == END_IN_PLAY && pa_.fieldTime < 0.0f && g_Ball.holder >= 0 && g_Ball.holder <= 8) {
+      pa_.fieldTime = g_Clock.gameTime - g_Ball.contactTime;
+      pa_.fieldX = g_Ball.position.x;
+      pa_.fieldZ = g_Ball.position.z;
+      pa_.fielder = g_Ball.holder;
+    }
     if (pitch_.end != END_NONE) return;
     if (g_Ball.battedBall == 1) {
-      int result = 0;
-      PB_GetContactPlan(nullptr, &result, nullptr);
+      int result = 0, air = 0;
+      PB_GetContactPlan(nullptr, &result, &air);
       pitch_.launched = result;
       pitch_.end = END_IN_PLAY;
+      pa_.result = result;
+      pa_.air = air;
+      Target_GetLaunch(&pa_.hang, &pa_.landX, &pa_.landZ);
+      pa_.fieldTime = -1.0f;
+      pa_.fielder = -1;
     } else if (g_Ball.reachedCatcher == 1) {
       int swung = g_PitchInput.swingFlag == 1 || (g_PitchInput.swinging && !g_PitchInput.checkSwing);
       int ball = g_Flow.pitchResult == PITCH_RESULT_BALL;
@@ -223,9 +246,11 @@ class GameRecorder {
   PlateAppearance pa_;
 };
 
-class AtBatHarness : public ::testing::Test {
+// The data kit's roster set, loaded once per suite, and whole games played
+// on it from a seed of their own.
+class HarnessWorld : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void OpenWorld() {
     kit_ = new TempDir();
     const char* dir = kit_->path().c_str();
     ASSERT_EQ(GameKit_Write(dir), 1);
@@ -236,17 +261,9 @@ class AtBatHarness : public ::testing::Test {
     ASSERT_EQ(Season_LoadSlot(season_, "Stats/Rom/Demo"), 1);
     ASSERT_GE(season_->numTeams, 2);
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    // The games are those of a fresh program, whatever ran before.
-    GameReset_All();
-    rec_ = new Recording();
-    Random_SetSeed(RANDOM_GAME, static_cast<int32_t>(kSeed));
-    Random_SetSeed(RANDOM_SOUND, static_cast<int32_t>(kSeed) + 1);
-    for (int n = 0; n < kGames; ++n) PlayGame(n);
   }
 
-  static void TearDownTestSuite() {
-    delete rec_;
-    rec_ = nullptr;
+  static void CloseWorld() {
     // Nothing may keep pointing into the players of the record freed here.
     GameStats_ResetGameWords();
     PB_ModelResetForBatter(nullptr);
@@ -262,7 +279,16 @@ class AtBatHarness : public ::testing::Test {
     kit_ = nullptr;
   }
 
-  static void PlayGame(int n) {
+  // Games played as a fresh program plays them from the seed, whatever ran
+  // before; game n pairs clubs 2n and 2n + 1.
+  static void PlayGames(long seed, int games, int firstGame, Recording* rec) {
+    GameReset_All();
+    Random_SetSeed(RANDOM_GAME, static_cast<int32_t>(seed));
+    Random_SetSeed(RANDOM_SOUND, static_cast<int32_t>(seed) + 1);
+    for (int n = 0; n < games; ++n) PlayGame(firstGame + n, rec);
+  }
+
+  static void PlayGame(int n, Recording* rec) {
     int h = (2 * n + 1) % season_->numTeams;
     int v = (2 * n) % season_->numTeams;
     int teams[2] = {h, v};
@@ -275,7 +301,7 @@ class AtBatHarness : public ::testing::Test {
     g_Flow.noGameFiles = 1;
     Ballpark_Setup(g);
     Game_Start();
-    GameRecorder recorder(rec_);
+    GameRecorder recorder(rec);
     int mode = LOGIC_NEW_GAME;
     for (int step = 0; step < kMaxSteps; ++step) {
       Clock_AdvanceMs(kStepMs);
@@ -285,7 +311,7 @@ class AtBatHarness : public ::testing::Test {
       int over = r == FLOW_GAME_OVER || r == FLOW_QUIT;
       recorder.AfterStep(g, over);
       if (over) {
-        rec_->gamesEnded += r == FLOW_GAME_OVER;
+        rec->gamesEnded += r == FLOW_GAME_OVER;
         break;
       }
       mode = r == FLOW_SUBSTITUTION ? LOGIC_AFTER_SCREEN : LOGIC_NORMAL;
@@ -300,6 +326,29 @@ class AtBatHarness : public ::testing::Test {
     for (TeamGame& t : g->teams)
       for (PlayerRecord& p : t.roster)
         if (p.playerId >= 0) StatsDB_PostGame(p.playerId, t.teamIndex, 9000);
+  }
+
+  static TempDir* kit_;
+  static Season* season_;
+  static char savedCwd_[4096];
+};
+
+TempDir* HarnessWorld::kit_ = nullptr;
+Season* HarnessWorld::season_ = nullptr;
+char HarnessWorld::savedCwd_[4096] = "";
+
+class AtBatHarness : public HarnessWorld {
+ protected:
+  static void SetUpTestSuite() {
+    OpenWorld();
+    rec_ = new Recording();
+    PlayGames(kSeed, kGames, 0, rec_);
+  }
+
+  static void TearDownTestSuite() {
+    delete rec_;
+    rec_ = nullptr;
+    CloseWorld();
   }
 
   // Pitches the plan decided, by planned outcome: how many, and how many
@@ -327,16 +376,10 @@ class AtBatHarness : public ::testing::Test {
     }
   }
 
-  static TempDir* kit_;
-  static Season* season_;
   static Recording* rec_;
-  static char savedCwd_[4096];
 };
 
-TempDir* AtBatHarness::kit_ = nullptr;
-Season* AtBatHarness::season_ = nullptr;
 Recording* AtBatHarness::rec_ = nullptr;
-char AtBatHarness::savedCwd_[4096] = "";
 
 TEST_F(AtBatHarness, SeveralHundredPlateAppearancesArePlayed) {
   EXPECT_GE(rec_->appearances.size(), 200u);
@@ -445,6 +488,93 @@ TEST_F(AtBatHarness, PlansFollowTheMatchupOdds) {
     EXPECT_LE(std::fabs(planned[i] - expect[i]), 4.0 * std::sqrt(var[i]) + 1.0)
         << planned[i] << " planned, " << expect[i] << " expected";
   }
+}
+
+// What the field makes of each planned result, over games from several
+// seeds: the booked kind of every plate appearance against its plan.
+class AtBatResultMatrix : public HarnessWorld {
+ protected:
+  static constexpr long kSeeds[] = {5, 17, 29, 41};
+  static constexpr int kGamesPerSeed = 10;
+
+  static void SetUpTestSuite() {
+    OpenWorld();
+    rec_ = new Recording();
+    int first = 0;
+    for (long seed : kSeeds) {
+      PlayGames(seed, kGamesPerSeed, first, rec_);
+      first += kGamesPerSeed;
+    }
+    // A play call lets the batter act on his own, and a pitch after a
+    // pitchout (which cancels the plan) is his own too: outside the plan.
+    for (const PlateAppearance& pa : rec_->appearances)
+      if (!pa.playCall && pa.lastPlanned) table_[pa.planned][pa.actual]++;
+    std::string text = "planned \\ booked";
+    for (const char* n : kKindNames) text += std::string("\t") + n;
+    for (int i = 0; i < KINDS; ++i) {
+      text += std::string("\n") + kKindNames[i];
+      for (int j = 0; j < KINDS; ++j) text += "\t" + std::to_string(table_[i][j]);
+    }
+    std::printf("%s\n", text.c_str());
+    if (std::getenv("VRNL_ATBAT_DETAIL") != nullptr) PrintDetail();
+  }
+
+  static void TearDownTestSuite() {
+    delete rec_;
+    rec_ = nullptr;
+    CloseWorld();
+  }
+
+  static void PrintDetail() {
+    for (const PlateAppearance& pa : rec_->appearances) {
+      if (pa.planned < KIND_SINGLE || pa.result < 0) continue;
+      std::printf("D %s>%s res %d air %d land %.0f %.0f hang %.2f field %.2f at %.0f %.0f by %d\n",
+                  kKindNames[pa.planned], kKindNames[pa.actual], pa.result, pa.air, pa.landX, pa.landZ, pa.hang,
+                  pa.fieldTime, pa.fieldX, pa.fieldZ, pa.fielder);
+    }
+  }
+
+  static long Planned(int kind) {
+    long n = 0;
+    for (int j = 0; j < KINDS; ++j) n += table_[kind][j];
+    return n;
+  }
+
+  static Recording* rec_;
+  static long table_[KINDS][KINDS];
+};
+
+constexpr long AtBatResultMatrix::kSeeds[];
+Recording* AtBatResultMatrix::rec_ = nullptr;
+long AtBatResultMatrix::table_[KINDS][KINDS] = {};
+
+TEST_F(AtBatResultMatrix, AllGamesRunToTheirEnd) {
+  EXPECT_EQ(rec_->gamesEnded, static_cast<int>(sizeof kSeeds / sizeof kSeeds[0]) * kGamesPerSeed);
+}
+
+// Each planned result in play is booked as that result: the aim, the
+// fielders and the runners carry the plan out. The shares are the least
+// let pass for each kind over these games; a planned strikeout never
+// becomes a hit.
+TEST_F(AtBatResultMatrix, PlannedResultsAreBookedAsPlanned) {
+  const struct {
+    int kind;
+    double least;
+    long fewest;
+  } kCases[] = {{KIND_OUT, 0.97, 1000}, {KIND_SINGLE, 0.89, 300}, {KIND_XBH, 0.90, 80}, {KIND_HR, 0.95, 50}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(kKindNames[c.kind]);
+    long planned = Planned(c.kind);
+    ASSERT_GE(planned, c.fewest) << "too few to judge";
+    long kept = table_[c.kind][c.kind];
+    EXPECT_GE(static_cast<double>(kept), c.least * static_cast<double>(planned))
+        << kept << " of " << planned << " booked as planned";
+  }
+}
+
+TEST_F(AtBatResultMatrix, NoPlannedStrikeoutBecomesAHit) {
+  ASSERT_GE(Planned(KIND_K), 50);
+  EXPECT_EQ(table_[KIND_K][KIND_SINGLE] + table_[KIND_K][KIND_XBH] + table_[KIND_K][KIND_HR], 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/actor.h"
 #include "core/game_reset.h"
 #include "core/ball.h"
+#include "core/ball_flight.h"
 #include "core/ballpark.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
@@ -512,6 +513,68 @@ TEST_P(TargetParkTest, AirHitsLandFairInsideTheWallsAwayFromTheOutfielders) {
         ++checked;
       }
   EXPECT_GT(checked, 120);  // most plans find a landing point
+}
+
+// A single in the air is a single on the field: no fielder gets under it
+// in time, and the outfielder of its third cuts it off on the ground. The
+// flight bends the ball away from centre field, so he must reach the path
+// it runs on after it comes down (along the bent heading) no later than it
+// passes him, else it gets by him to the wall.
+TEST_P(TargetParkTest, AirSingleIsCutOffOnItsBentPathAndCaughtByNone) {
+  SetUpPark(GetParam());
+  int checked = 0;
+  for (float a : {3.0f, 15.0f, 28.0f, 45.0f, 62.0f, 75.0f, 87.0f})
+    for (int seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      Random_SetSeed(RANDOM_GAME, seed * 37);
+      g_Ball.position = {0.0f, 3.0f, 0.0f};
+      trace_.clear();
+      TARGET_SINGLEAIR(a);
+      if (!trace_.empty()) continue;  // the fallback
+      Flight f = {g_Ball.position, g_Ball.velocity};
+      Pt P = f.LandPoint();
+      float T = f.LandTime();
+      for (Pt s : {kFirstBase, kSecondBase, kThirdBase, kShortstop, Pt{42.78f, 42.78f}, Outfielder(0), Outfielder(1),
+                   Outfielder(2)}) {
+        EXPECT_GT(Dist(P, s), (T - 0.6f) * kV + kCatch + 8.0f - 0.5f);
+      }
+      float h = Heading(P.x, P.z);
+      int which = a < 30.0f ? 2 : (a <= 60.0f ? 1 : 0);
+      Pt F = Outfielder(which);
+      float e = (h - Ball_CurveBend(h, T)) * static_cast<float>(kPi / 180.0);
+      float ux = std::sin(e), uz = std::cos(e);
+      float along = std::max(0.0f, (F.x - P.x) * ux + (F.z - P.z) * uz);
+      Pt foot = {P.x + along * ux, P.z + along * uz};
+      float ballThere = T + along / (Len(P) / T);
+      EXPECT_LE(0.6f + std::max(0.0f, Dist(F, foot) - kCatch) / kV, ballThere + 0.05f);
+      ++checked;
+    }
+  EXPECT_GT(checked, 100);
+}
+
+// A ball off the wall strikes it before any outfielder can be there, a
+// second ahead of the first, so that he plays a loose carom; and it strikes
+// where they are far from it.
+TEST_P(TargetParkTest, OffTheWallStrikesBeforeAnOutfielderGetsThere) {
+  SetUpPark(GetParam());
+  for (float a : {5.0f, 30.0f, 45.0f, 60.0f, 85.0f})
+    for (int seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      Random_SetSeed(RANDOM_GAME, seed * 71);
+      g_Ball.position = {0.0f, 3.0f, 0.0f};
+      TARGET_OFFWALL(a);
+      Flight f = {g_Ball.position, g_Ball.velocity};
+      float heading = Heading(f.v.x, f.v.z);
+      Vec3 fence = {};
+      Ballpark_FencePoint(heading, &fence);
+      float strike = std::hypot(fence.x, fence.z) / f.HorizontalSpeed();
+      float first = 1e9f;
+      for (int o = 0; o < 3; ++o) {
+        Pt s = Outfielder(o);
+        first = std::min(first, 0.6f + std::max(0.0f, Dist(Pt{fence.x, fence.z}, s) - kCatch) / kV);
+      }
+      EXPECT_LE(strike, std::max(first - 1.0f, 2.0f) + 0.05f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInParks, TargetParkTest, ::testing::Values(0, 7, 15, 23, 37));
