@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "app/logic.h"
 #include "app/prefs.h"
+#include "app/rate_log.h"
 #include "app/shell.h"
 #include "app/shell_front.h"
 #include "core/ballpark.h"
@@ -245,7 +246,9 @@ int App_CheckResume() {
     if (g_Shell.appState == APP_STATE_GAME) GameClock_Start();
     return 1;
   }
-  return GFX_FlipPage() == 0 ? 1 : 0;
+  if (GFX_FlipPage() != 0) return 0;
+  RateLog_CountFrame();
+  return 1;
 }
 
 void Engine_TearDownGame() {

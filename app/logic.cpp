@@ -4,6 +4,7 @@
 // itself (replay pacing) cannot start another.
 #include "app/logic.h"
 
+#include "app/rate_log.h"
 #include "app/shell.h"
 #include "app/shell_front.h"
 #include "core/flow.h"
@@ -26,6 +27,7 @@ int RunGameStep(int command) {
 }
 
 void RunStep() {
+  RateLog_CountStep();
   if (g_Game->simulatedGame == 1) {
     // No statistical step exists: such a game is complete at once.
     g_Shell.appState = APP_STATE_STAT_GAME;
