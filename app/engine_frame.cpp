@@ -8,6 +8,7 @@
 #include "app/attract.h"
 #include "app/audio_levels.h"
 #include "app/credits.h"
+#include "app/frame_pace.h"
 #include "app/game_app.h"
 #include "app/logic.h"
 #include "app/prefs.h"
@@ -222,7 +223,10 @@ int Engine_Frame() {
     case APP_STATE_FRONTEND:
       return FrontendState();
     case APP_STATE_GAME:
+      FramePace_WaitForStep();
+      FramePace_BeginFrame();
       Engine_FrameTickNoEnd();
+      FramePace_EndFrame();
       if (g_Shell.gameEndPending != 0) {
         Engine_TearDownGame();
         g_Shell.gameEndPending = 0;

@@ -19,6 +19,8 @@ const float kMilestoneMovieSeconds = 4.0f;
 
 enum { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
 
+uint32_t s_timerFires = 0;
+
 // One game step by game type; another game type has no step.
 int RunGameStep(int command) {
   if (g_Game->gameType == GAME_TYPE_BASEBALL) return Flow_GameTick(command);
@@ -95,7 +97,10 @@ void Logic_ApplyResult(int result) {
   }
 }
 
+uint32_t Logic_TimerFires() { return s_timerFires; }
+
 void Logic_OnTimer(TimerSlot*, int32_t, uint32_t) {
+  ++s_timerFires;
   Timer_Reset(kLogicTimer);
   if (g_Shell.gameEndPending != 0) return;
   Timer_Pause(kLogicTimer);
