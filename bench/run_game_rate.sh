@@ -88,7 +88,8 @@ stats() {  # column -> "min median mean"
     END { med = NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
           printf "min %d  median %.1f  mean %.2f", a[1], med, s / NR }'
 }
-echo "vrnl game rate: $count seconds after the first $skip of the game (run dir $run)"
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$run/../CMakeCache.txt" 2>/dev/null || true)
+echo "vrnl game rate: $count seconds after the first $skip of the game (run dir $run, build ${build_type:-unknown})"
 echo "  steps/s:  $(stats 1)"
 echo "  frames/s: $(stats 2)"
 echo "  peak resident size (VmHWM): $((peak_kb / 1024)) MB ($peak_kb kB)"
