@@ -1,7 +1,7 @@
-// The program's start-up and main loop. The loop polls and never sleeps:
-// every pass runs one engine frame and one timer update unless the window
-// is in the background, then hands every waiting event to the window's
-// procedure.
+// The program's start-up and main loop. The loop polls: every pass runs
+// one engine frame and one timer update unless the window is in the
+// background, then hands every waiting event to the window's procedure.
+// Only a game frame sleeps, for a step about to fall due (app/frame_pace.h).
 #include "app/game_app.h"
 
 #include <cstdio>

@@ -4,7 +4,9 @@
 // and the frames presented in that second:
 //   vrnl-rate: t=12.003 state=2 steps=30 frames=64
 // t is the end of the second in seconds since the log began, state the
-// application state at that moment. Without the switch every call here
+// application state at that moment. In the game state's first pass it writes the
+// memory the game's scene holds (Ballpark_CountMemory, engine/ballpark_frame.h):
+//   vrnl-rate: scene memory 12191280 bytes: textures ... animation 2724976 Without the switch every call here
 // does nothing.
 #pragma once
 

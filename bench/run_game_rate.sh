@@ -93,4 +93,6 @@ echo "vrnl game rate: $count seconds after the first $skip of the game (run dir 
 echo "  steps/s:  $(stats 1)"
 echo "  frames/s: $(stats 2)"
 echo "  peak resident size (VmHWM): $((peak_kb / 1024)) MB ($peak_kb kB)"
+scene=$(grep -m1 'scene memory' "$log" | sed 's/^vrnl-rate: //' || true)
+if [ -n "$scene" ]; then echo "  $scene"; fi
 echo "  machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
