@@ -8,9 +8,11 @@
 #include "app/attract.h"
 #include "app/audio_levels.h"
 #include "app/credits.h"
+#include "app/frame_pace.h"
 #include "app/game_app.h"
 #include "app/logic.h"
 #include "app/prefs.h"
+#include "app/rate_log.h"
 #include "app/shell.h"
 #include "app/shell_front.h"
 #include "core/ballpark.h"
@@ -221,7 +223,10 @@ int Engine_Frame() {
     case APP_STATE_FRONTEND:
       return FrontendState();
     case APP_STATE_GAME:
+      FramePace_WaitForStep();
+      FramePace_BeginFrame();
       Engine_FrameTickNoEnd();
+      FramePace_EndFrame();
       if (g_Shell.gameEndPending != 0) {
         Engine_TearDownGame();
         g_Shell.gameEndPending = 0;
@@ -245,7 +250,9 @@ int App_CheckResume() {
     if (g_Shell.appState == APP_STATE_GAME) GameClock_Start();
     return 1;
   }
-  return GFX_FlipPage() == 0 ? 1 : 0;
+  if (GFX_FlipPage() != 0) return 0;
+  RateLog_CountFrame();
+  return 1;
 }
 
 void Engine_TearDownGame() {

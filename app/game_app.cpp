@@ -1,13 +1,14 @@
-// The program's start-up and main loop. The loop polls and never sleeps:
-// every pass runs one engine frame and one timer update unless the window
-// is in the background, then hands every waiting event to the window's
-// procedure.
+// The program's start-up and main loop. The loop polls: every pass runs
+// one engine frame and one timer update unless the window is in the
+// background, then hands every waiting event to the window's procedure.
+// Only a game frame sleeps, for a step about to fall due (app/frame_pace.h).
 #include "app/game_app.h"
 
 #include <cstdio>
 
 #include "app/engine_frame.h"
 #include "app/options.h"
+#include "app/rate_log.h"
 #include "app/registry.h"
 #include "app/shell.h"
 #include "app/shell_front.h"
@@ -47,6 +48,7 @@ int App_InitInstance(const char* commandLine) {
   }
   s_instanceHeld = 1;
   Options_Parse(commandLine);
+  RateLog_Begin();
   int video = Window_Open(APP_WINDOW_TITLE, PICTURE_WIDTH, PICTURE_HEIGHT);
   if (video != VIDEO_OK) {
     if (video == VIDEO_NO_DISPLAY) {
@@ -95,6 +97,7 @@ int App_Run() {
   for (;;) {
     if (g_Shell.appSuspended == 0 && App_ServicePass() != 0) break;
     App_PumpMessages();
+    RateLog_Tick();
     if (g_Shell.quitSeen != 0 || g_Shell.engineShutDownDone != 0) break;
   }
   return App_ExitInstance();

@@ -4,6 +4,7 @@
 // itself (replay pacing) cannot start another.
 #include "app/logic.h"
 
+#include "app/rate_log.h"
 #include "app/shell.h"
 #include "app/shell_front.h"
 #include "core/flow.h"
@@ -18,6 +19,8 @@ const float kMilestoneMovieSeconds = 4.0f;
 
 enum { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
 
+uint32_t s_timerFires = 0;
+
 // One game step by game type; another game type has no step.
 int RunGameStep(int command) {
   if (g_Game->gameType == GAME_TYPE_BASEBALL) return Flow_GameTick(command);
@@ -26,6 +29,7 @@ int RunGameStep(int command) {
 }
 
 void RunStep() {
+  RateLog_CountStep();
   if (g_Game->simulatedGame == 1) {
     // No statistical step exists: such a game is complete at once.
     g_Shell.appState = APP_STATE_STAT_GAME;
@@ -93,7 +97,10 @@ void Logic_ApplyResult(int result) {
   }
 }
 
+uint32_t Logic_TimerFires() { return s_timerFires; }
+
 void Logic_OnTimer(TimerSlot*, int32_t, uint32_t) {
+  ++s_timerFires;
   Timer_Reset(kLogicTimer);
   if (g_Shell.gameEndPending != 0) return;
   Timer_Pause(kLogicTimer);

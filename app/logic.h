@@ -17,6 +17,8 @@ void Engine_CreateLogicTimers();
 // "LOGIC" to 33 ms, and unless a teardown is pending pauses it, runs one
 // step in the game state, applies the stored step result and resumes it.
 void Logic_OnTimer(TimerSlot* slot, int32_t value, uint32_t mode);
+// How often the "LOGIC" timer has fired since the program began (wraps).
+uint32_t Logic_TimerFires();
 
 // What the shell does with a step result (FlowTickResult of core/flow.h);
 // results outside the table change nothing.

@@ -23,4 +23,5 @@ void Options_Parse(const char* commandLine) {
   }
   g_Shell.lobbySwitch = std::strstr(line, "-lobby") != nullptr ? 1 : 0;
   g_Shell.creditsTestSwitch = std::strstr(line, "-creditstest") != nullptr ? 1 : 0;
+  g_Shell.rateLogSwitch = std::strstr(line, "-ratelog") != nullptr ? 1 : 0;
 }

@@ -3,7 +3,8 @@
 // the config switch (read by nothing), "-nomovies" sets the movie switch
 // to 0 and otherwise "-movies" to 1, "-lobby" the lobby switch;
 // "-creditstest" (for tests only) runs the credits sequence once the front
-// end reaches its main screen.
+// end reaches its main screen; "-ratelog" (for the benchmarks) starts a
+// game there and logs the steps and frames of every second (app/rate_log.h).
 #pragma once
 #include <string>
 

@@ -55,6 +55,10 @@ struct ShellWords {
   // "-creditstest", for tests: the credits run once the front end first
   // stands at its main screen (cleared when they start).
   int32_t creditsTestSwitch;
+  // "-ratelog", for the benchmarks: a game starts once the front end first
+  // stands at its main screen (cleared when it starts), and the rate log
+  // (app/rate_log.h) writes the steps and frames of every second.
+  int32_t rateLogSwitch;
   // A quit was among the events some pumping took out of the queue (a
   // long front-end step pumps too and may not read the answer): the main
   // loop ends at its next pass.

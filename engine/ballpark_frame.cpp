@@ -15,8 +15,11 @@
 #include "engine/gfx_options.h"
 #include "engine/image.h"
 #include "engine/lettering.h"
+#include "engine/model_object.h"
 #include "engine/render_system.h"
+#include "engine/scene_handles.h"
 #include "engine/scene_objects.h"
+#include "engine/scene_tree.h"
 #include "engine/texture.h"
 
 const float BALLPARK_FIXED_CAMERA_POS[3] = {-24.0f, 9.0f, -24.0f};
@@ -294,8 +297,36 @@ int Ballpark_Unload() { return Unload(); }
 
 int Ballpark_UnloadView() { return Unload(); }
 
+namespace {
+// The models under the node, the stadium's chain apart.
+void CountModels(const ObjectNode* node, const ModelObject* stadium, BallparkMemory* m) {
+  const Drawable* d = node->drawable;
+  if (d != nullptr && d->kind == DRAWABLE_MODEL && d->object != nullptr) {
+    const ModelObject* model = static_cast<const ModelObject*>(d->object);
+    if (model == stadium) {
+      m->stadiumBytes += MODEL_CountBytes(model);
+    } else {
+      m->modelBytes += MODEL_CountBytes(model);
+      m->modelCount++;
+    }
+  }
+  if (node->children == nullptr) return;
+  // The queue holds every child; a sorted group's sort tree may be stale.
+  for (const QueueEntry* e = node->children->queue.head; e != nullptr; e = e->next)
+    CountModels(reinterpret_cast<const ObjectNode*>(e), stadium, m);
+}
+
+const ModelObject* ModelOf(EngineHandle handle) {
+  const ObjectNode* node = static_cast<const ObjectNode*>(Handle_Get(handle, HANDLE_KIND_NODE));
+  if (node == nullptr || node->drawable == nullptr || node->drawable->kind != DRAWABLE_MODEL) return nullptr;
+  return static_cast<const ModelObject*>(node->drawable->object);
+}
+}  // namespace
+
 BallparkMemory Ballpark_CountMemory() {
   BallparkMemory m = {};
+  const EngineScene* scene = static_cast<const EngineScene*>(Handle_Get(g_Ballpark.scene, HANDLE_KIND_SCENE));
+  if (scene != nullptr && scene->root != nullptr) CountModels(scene->root, ModelOf(g_Ballpark.stadiumModel), &m);
   for (int32_t i = 0; i < g_Textures.capacity && g_Textures.slots != nullptr; ++i) {
     const TextureSlot& slot = g_Textures.slots[i];
     if (slot.refCount <= 0) continue;
@@ -308,7 +339,7 @@ BallparkMemory Ballpark_CountMemory() {
     m.animationBytes += (int64_t)sizeof(Animation) +
                         (int64_t)anim->keyCount * ((int64_t)sizeof(AnimationKey) + anim->partCount * (int64_t)sizeof(PartRotation));
   }
-  m.totalBytes = m.textureBytes + m.animationBytes;
+  m.totalBytes = m.textureBytes + m.modelBytes + m.stadiumBytes + m.animationBytes;
   return m;
 }
 

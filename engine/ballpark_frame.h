@@ -51,11 +51,16 @@ int Scene_CreateCamera();
 int Ballpark_PlaceFixedCamera();
 
 // The memory the loaded scene holds, as the engine counts it: the bytes of
-// the textures in the back-end's texture store (two a texel), the models'
-// and the stadium's geometry and the animation data.
+// the textures in the back-end's texture store (two a texel), the geometry
+// of every model in the scene's tree (the players, the ball and its trail,
+// the markers, the sky; each loaded copy with all its detail levels), the
+// stadium's geometry and the animation data.
 struct BallparkMemory {
   int64_t textureBytes;
   int64_t textureCount;
+  int64_t modelBytes;
+  int64_t modelCount;
+  int64_t stadiumBytes;
   int64_t animationBytes;
   int64_t totalBytes;
 };

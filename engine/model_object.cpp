@@ -64,6 +64,29 @@ int MODEL_LevelLoaded(const ModelObject* model, int level) {
   return level >= 0 && level < MODEL_LEVELS && model->levels[level].vertices != nullptr;
 }
 
+namespace {
+int64_t LevelBytes(const ModelDetailLevel& l) {
+  int64_t bytes = 0;
+  if (l.vertices != nullptr) bytes += (int64_t)l.vertexCount * (int64_t)sizeof *l.vertices;
+  if (l.templates != nullptr) bytes += (int64_t)l.polygonCount * (int64_t)sizeof *l.templates;
+  if (l.polygons != nullptr) bytes += (int64_t)l.polygonCount * (int64_t)sizeof *l.polygons;
+  if (l.faces != nullptr) bytes += (int64_t)l.polygonCount * (int64_t)sizeof *l.faces;
+  if (l.groups != nullptr) bytes += (int64_t)l.groupCount * (int64_t)sizeof *l.groups;
+  if (l.nodes != nullptr) bytes += (int64_t)l.nodeCount * (int64_t)sizeof *l.nodes;
+  if (l.materials != nullptr) bytes += (int64_t)l.materialCount * (int64_t)sizeof *l.materials;
+  return bytes;
+}
+}  // namespace
+
+int64_t MODEL_CountBytes(const ModelObject* model) {
+  int64_t bytes = 0;
+  for (const ModelObject* g = model; g != nullptr; g = g->next) {
+    bytes += (int64_t)sizeof *g;
+    for (const ModelDetailLevel& level : g->levels) bytes += LevelBytes(level);
+  }
+  return bytes;
+}
+
 CAPI_RESULT MODEL_CreateEmpty(Drawable* owner, ModelObject** out) {
   ModelObject* model = nullptr;
   if (Mem_Alloc(sizeof *model, reinterpret_cast<void**>(&model)) != 0) return CAPI_RESULT_GENERAL;

@@ -155,3 +155,6 @@ void MODEL_SetFigureBox(ModelObject* model);
 void MODEL_SyncSkeleton(ModelObject* model);
 // 1 when the level (0..3) has its vertices.
 int MODEL_LevelLoaded(const ModelObject* model, int level);
+// The bytes the object holds: its record and every loaded level's arrays,
+// for each object of a stadium chain (the shared textures not included).
+int64_t MODEL_CountBytes(const ModelObject* model);

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <errno.h>
 #include <time.h>
 
 namespace {
@@ -45,3 +46,14 @@ double Clock_GetSeconds() {
 }
 
 long long Clock_GetCalendarSeconds() { return static_cast<long long>(time(nullptr)); }
+
+void Clock_Sleep(double seconds) {
+  if (!(seconds > 0.0)) return;
+  if (seconds > 1.0e6) seconds = 1.0e6;
+  timespec ts;
+  ts.tv_sec = static_cast<time_t>(seconds);
+  ts.tv_nsec = static_cast<long>((seconds - static_cast<double>(ts.tv_sec)) * 1e9);
+  // A signal cuts the sleep short: the rest is slept.
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}

@@ -29,3 +29,6 @@ int Clock_GetLocalTime(struct tm* out);
 double Clock_GetSeconds();
 // Seconds of the calendar clock (since 1970), the time files are stamped with.
 long long Clock_GetCalendarSeconds();
+// Sleeps the calling thread for about that many seconds (nothing for 0 or
+// less); the manual clock does not move.
+void Clock_Sleep(double seconds);

@@ -26,12 +26,23 @@ int Draw() {
   return SDL_RenderCopy(g_renderer, g_texture, nullptr, &dst) == 0;
 }
 
+// The conversion of Picture_FromRgb565, inlined into the frame loops.
+inline uint32_t FromRgb565(uint32_t c) {
+  const uint32_t r = c >> 11, g = (c >> 5) & 63, b = c & 31;
+  return (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+}
+
 void ConvertFrame(const uint16_t* pixels, int width, int height, int pitchBytes, Picture* out) {
   const uint8_t* base = reinterpret_cast<const uint8_t*>(pixels);
   for (int y = 0; y < PICTURE_HEIGHT; ++y) {
     const uint16_t* row = reinterpret_cast<const uint16_t*>(base + static_cast<long>(y * height / PICTURE_HEIGHT) * pitchBytes);
     uint32_t* dst = out->pixels + y * PICTURE_WIDTH;
-    for (int x = 0; x < PICTURE_WIDTH; ++x) dst[x] = Picture_FromRgb565(row[x * width / PICTURE_WIDTH]);
+    // A frame of the picture's width (every game frame) is read straight.
+    if (width == PICTURE_WIDTH) {
+      for (int x = 0; x < PICTURE_WIDTH; ++x) dst[x] = FromRgb565(row[x]);
+    } else {
+      for (int x = 0; x < PICTURE_WIDTH; ++x) dst[x] = FromRgb565(row[x * width / PICTURE_WIDTH]);
+    }
   }
 }
 }  // namespace
@@ -40,10 +51,7 @@ void Picture_Fill(Picture* picture, uint32_t xrgb) {
   for (uint32_t& p : picture->pixels) p = xrgb;
 }
 
-uint32_t Picture_FromRgb565(uint16_t rgb565) {
-  const uint32_t r = rgb565 >> 11, g = (rgb565 >> 5) & 63, b = rgb565 & 31;
-  return Picture_Rgb(r << 3 | r >> 2, g << 2 | g >> 4, b << 3 | b >> 2);
-}
+uint32_t Picture_FromRgb565(uint16_t rgb565) { return FromRgb565(rgb565); }
 
 namespace {
 // The presenter's own drawing: an SDL renderer and its picture texture.

@@ -316,7 +316,15 @@ int Frontend_Step(int reason) {
   if (reason == END_REASON_STARTUP || reason == END_REASON_GAME_OVER || reason == END_REASON_QUIT ||
       reason == END_REASON_SUSPENDED)
     Game_SetupByKind(reason);
-  if (!s_pictureShowing && s_mode == FRONTEND_MODE_MAIN) Navigate();
+  if (!s_pictureShowing && s_mode == FRONTEND_MODE_MAIN) {
+    if (g_Shell.rateLogSwitch != 0 && g_Shell.appState == APP_STATE_FRONTEND) {
+      // The benchmark's game, as NEW GAME on the main screen starts it.
+      g_Shell.rateLogSwitch = 0;
+      Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
+      return g_Shell.frontendStepResult;
+    }
+    Navigate();
+  }
   return g_Shell.frontendStepResult;
 }
 

@@ -34,17 +34,19 @@ namespace {
 TEST(ShellOptions, FoundBySubstringAndNoMoviesWins) {
   struct Case {
     const char* line;
-    int config, movies, lobby;
+    int config, movies, lobby, rateLog;
   } cases[] = {
-      {"", 0, 0, 0},
-      {"-movies", 0, 1, 0},
-      {"-nomovies", 0, 0, 0},
-      {"-movies -nomovies", 0, 0, 0},
-      {"-nomovies -movies", 0, 0, 0},
-      {"x-lobbyist", 0, 0, 1},
-      {"-config", 1, 0, 0},
-      {"-Movies -CONFIG", 0, 0, 0},
-      {"a-configb -moviesz", 1, 1, 0},
+      {"", 0, 0, 0, 0},
+      {"-movies", 0, 1, 0, 0},
+      {"-nomovies", 0, 0, 0, 0},
+      {"-movies -nomovies", 0, 0, 0, 0},
+      {"-nomovies -movies", 0, 0, 0, 0},
+      {"x-lobbyist", 0, 0, 1, 0},
+      {"-config", 1, 0, 0, 0},
+      {"-Movies -CONFIG", 0, 0, 0, 0},
+      {"a-configb -moviesz", 1, 1, 0, 0},
+      {"-ratelog", 0, 0, 0, 1},
+      {"-nomovies -RateLog", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Shell_Reset();
@@ -52,6 +54,7 @@ TEST(ShellOptions, FoundBySubstringAndNoMoviesWins) {
     EXPECT_EQ(g_Shell.configSwitch, c.config) << c.line;
     EXPECT_EQ(g_Shell.movieSwitch, c.movies) << c.line;
     EXPECT_EQ(g_Shell.lobbySwitch, c.lobby) << c.line;
+    EXPECT_EQ(g_Shell.rateLogSwitch, c.rateLog) << c.line;
   }
   Shell_Reset();
 }

@@ -3,6 +3,8 @@
 // scratch folder, so that a test can take a file away).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -120,8 +122,20 @@ TEST_F(BallparkTest, TheGameSceneHoldsItsGroupsPlayersAndCamera) {
   const BallparkMemory m = Ballpark_CountMemory();
   EXPECT_GT(m.textureBytes, 0);
   EXPECT_LT(m.totalBytes, 64ll << 20);
-  std::printf("scene memory: %lld texture bytes in %lld textures, %lld animation bytes\n",
-              (long long)m.textureBytes, (long long)m.textureCount, (long long)m.animationBytes);
+  EXPECT_EQ(m.totalBytes, m.textureBytes + m.modelBytes + m.stadiumBytes + m.animationBytes);
+  // The geometry is counted: every model of the tree (the ball, its trail,
+  // the figures, the markers and the sky), and at least the bytes each was
+  // read from, since the loaded records are wider than the file's.
+  EXPECT_EQ(m.modelCount, 1 + 30 + 17 + 4 + 1);
+  EXPECT_GE(m.stadiumBytes, (int64_t)fs::file_size(Dir() / "Art/Stadiums/BALTIMORE.std"));
+  int64_t smallestFigure = INT64_MAX;
+  for (const auto& e : fs::directory_iterator(Dir() / "Art/Animations/models"))
+    smallestFigure = std::min(smallestFigure, (int64_t)e.file_size());
+  EXPECT_GE(m.modelBytes, 31 * (int64_t)fs::file_size(Dir() / "Art/Misc/ball.mdl") + 17 * smallestFigure);
+  std::printf("scene memory: %lld texture bytes in %lld textures, %lld model bytes in %lld models, "
+              "%lld stadium bytes, %lld animation bytes, %lld in all\n",
+              (long long)m.textureBytes, (long long)m.textureCount, (long long)m.modelBytes, (long long)m.modelCount,
+              (long long)m.stadiumBytes, (long long)m.animationBytes, (long long)m.totalBytes);
 }
 
 TEST_F(BallparkTest, UnloadLeavesNothingAndTheGraphicsInactive) {
@@ -182,6 +196,10 @@ TEST_F(BallparkTest, TheStadiumViewHasNoPlayers) {
   ASSERT_EQ(Ballpark_Load(), 0);
   EXPECT_NE(g_Ballpark.stadiumModel, ENGINE_HANDLE_NONE);
   EXPECT_EQ(ChildCount(g_Ballpark.playersGroup), 0);
+  // Its memory: the stadium and the sky, no figure.
+  const BallparkMemory m = Ballpark_CountMemory();
+  EXPECT_EQ(m.modelCount, 1);
+  EXPECT_GE(m.stadiumBytes, (int64_t)fs::file_size(Dir() / "Art/Stadiums/BALTIMORE.std"));
   EXPECT_EQ(g_BallparkActors.homeSet, nullptr);
   EXPECT_EQ(g_BallparkActors.ball, ENGINE_HANDLE_NONE);
   EXPECT_EQ(Ballpark_UnloadView(), 0);

@@ -38,11 +38,13 @@ int Mismatches(const std::vector<uint32_t>& got, const Picture& want) {
 }
 
 // Four quadrants of a 320x240 frame whose rows are padded to 700 bytes.
-std::vector<uint16_t> QuadrantFrame() {
+// Four colours in the quadrants of a width x height frame whose rows are
+// pitch pixels apart (the rest of each row another colour).
+std::vector<uint16_t> QuadrantFrame(int width = 320, int height = 240, int pitch = 350) {
   const uint16_t colours[4] = {0xF800, 0x07E0, 0x001F, 0x8410};
-  std::vector<uint16_t> frame(350 * 240, 0x1234);
-  for (int y = 0; y < 240; ++y)
-    for (int x = 0; x < 320; ++x) frame[y * 350 + x] = colours[(y >= 120) * 2 + (x >= 160)];
+  std::vector<uint16_t> frame(static_cast<size_t>(pitch) * height, 0x1234);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) frame[y * pitch + x] = colours[(y >= height / 2) * 2 + (x >= width / 2)];
   return frame;
 }
 
@@ -161,6 +163,10 @@ TEST_F(WindowOnX, ThePictureReachesTheScreenPixelForPixel) {
 }
 
 TEST_F(WindowOnX, Rgb565FramesAreConvertedAndScaledToThePicture) {
+  // A frame of the picture's size, as the game draws, is read straight.
+  const std::vector<uint16_t> full = QuadrantFrame(PICTURE_WIDTH, PICTURE_HEIGHT, 700);
+  ASSERT_EQ(Presenter_ShowRgb565(full.data(), PICTURE_WIDTH, PICTURE_HEIGHT, 1400), 1);
+  ExpectQuadrantsShown();
   const std::vector<uint16_t> frame = QuadrantFrame();
   ASSERT_EQ(Presenter_ShowRgb565(frame.data(), 320, 240, 700), 1);
   ExpectQuadrantsShown();
