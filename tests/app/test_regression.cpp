@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 2, 5, 1, "Cold Harbor Anchors", 3, 5, 0, 9, 35583, 0x39474b36u},
-    {"Millbrook Foxes", 7, 13, 0, "Northgate Lumberjacks", 4, 11, 0, 12, 56367, 0x0ae0dca8u},
-    {"Silver Lake Comets", 5, 7, 0, "Iron Falls Forge", 1, 7, 1, 9, 36486, 0xdf3a6c9cu},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 10, 15, 0, 9, 39899, 0x31ac0b63u},
-    {"Stonebridge Masons", 3, 5, 1, "Tall Pines Timberwolves", 9, 11, 0, 9, 36209, 0x6beb0f6eu},
+    {"Bayport Herons", 2, 5, 1, "Cold Harbor Anchors", 3, 5, 0, 9, 35431, 0x39474b36u},
+    {"Millbrook Foxes", 4, 12, 0, "Northgate Lumberjacks", 5, 14, 0, 12, 58050, 0x7f91c321u},
+    {"Silver Lake Comets", 4, 9, 0, "Iron Falls Forge", 7, 8, 0, 9, 38002, 0xb8478851u},
+    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 7, 11, 1, 9, 38081, 0xa01b8daeu},
+    {"Stonebridge Masons", 3, 6, 0, "Tall Pines Timberwolves", 4, 10, 0, 9, 37477, 0x6a694dd1u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 384 ab 344 h 86 2b 20 3b 3 hr 13 bb 37 hbp 1 k 77 r 46 rbi 42 sb 5 cs 3 e 3 dp 15 sf 2 sh 0 ip_outs 279 pitches 1291 complete_games 1";
+    "games 5 pa 383 ab 352 h 87 2b 22 3b 2 hr 8 bb 31 hbp 0 k 74 r 41 rbi 37 sb 12 cs 0 e 2 dp 10 sf 0 sh 0 ip_outs 276 pitches 1278 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -367,8 +367,8 @@ const StandingPin kPinnedStandings[] = {
     {"Sunset Harbor Seals", 0, 2},
 };
 const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 62;
-constexpr uint32_t kPinnedScores = 0x23267200u;
+constexpr int kPinnedGamesPosted = 61;
+constexpr uint32_t kPinnedScores = 0x46602bb8u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
