@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "app/sim_totals.h"
@@ -54,6 +55,7 @@ struct PairSums {
   double diffSquared[TOTAL_COUNT];
   long pairs;
   long equalPairs;  // every total but the steps the same
+  double seconds[2];  // processor time of the games with and without the cut
 };
 
 int ParseLong(const char* text, long lo, long hi, long* out) {
@@ -102,10 +104,12 @@ int ParseArgs(int argc, char** argv, Options* o) {
 
 // Plays the game set up in g_Game with the cut on or off: 1 with its
 // totals, 0 when it did not end.
-int PlayOne(int cut, double out[TOTAL_COUNT]) {
+int PlayOne(int cut, double out[TOTAL_COUNT], double* seconds) {
   Sim_SetPaceWaitsCut(cut);
   SimGameReport report{};
+  std::clock_t started = std::clock();
   int ended = Sim_RunGame(0, &report);
+  *seconds += static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
   SimTotals t{};
   // The game's lines leave the game year: the next game starts from none.
   SimTotals_AddGame(&t, g_Game);
@@ -120,7 +124,8 @@ int PlayOne(int cut, double out[TOTAL_COUNT]) {
 // once and the record and the streams as it left them are put back for
 // the second game. The record's references point into itself or into the
 // season, which neither game changes.
-int PlayPair(Season* season, const Options& o, int n, double with[TOTAL_COUNT], double without[TOTAL_COUNT]) {
+int PlayPair(Season* season, const Options& o, int n, double with[TOTAL_COUNT], double without[TOTAL_COUNT],
+             double seconds[2]) {
   int home = 0, visitors = 0;
   Sim_ExhibitionPairing(o.seed, n, season->numTeams, &home, &visitors);
   Random_SeedGame(static_cast<int32_t>(o.seed), n);
@@ -128,10 +133,14 @@ int PlayPair(Season* season, const Options& o, int n, double with[TOTAL_COUNT], 
   static GameState record;
   std::memcpy(&record, g_Game, sizeof record);
   const RandomStreams streams = g_Random;
-  if (!PlayOne(1, with)) return 0;
+  // Every other pair plays the game without the cut first, so that what
+  // the first game of a pair pays for (the caches) falls on both alike.
+  const int first = n % 2 == 0 ? 1 : 0;
+  double* out[2] = {without, with};
+  if (!PlayOne(first, out[first], &seconds[1 - first])) return 0;
   std::memcpy(g_Game, &record, sizeof record);
   g_Random = streams;
-  return PlayOne(0, without);
+  return PlayOne(1 - first, out[1 - first], &seconds[first]);
 }
 
 void AddPair(PairSums* s, const double with[TOTAL_COUNT], const double without[TOTAL_COUNT]) {
@@ -163,6 +172,10 @@ void PrintTable(const PairSums& s) {
   }
   std::printf("\nsteps saved a game: %.1f (%.2f%%)\n", -s.diff[TOTAL_STEPS] / n,
               s.without[TOTAL_STEPS] > 0.0 ? -100.0 * s.diff[TOTAL_STEPS] / s.without[TOTAL_STEPS] : 0.0);
+  // The two games of a pair run one after the other, so a busy machine
+  // slows both alike.
+  std::printf("processor time a game: %.2f ms with the cut, %.2f ms without\n", 1000.0 * s.seconds[0] / n,
+              1000.0 * s.seconds[1] / n);
 }
 
 }  // namespace
@@ -193,7 +206,7 @@ int main(int argc, char** argv) {
   PairSums sums{};
   for (int n = 0; n < o.games; ++n) {
     double with[TOTAL_COUNT], without[TOTAL_COUNT];
-    if (!PlayPair(&season, o, n, with, without)) {
+    if (!PlayPair(&season, o, n, with, without, sums.seconds)) {
       std::fprintf(stderr, "vrnl-pace-pairs: game %d could not be played to its end\n", n + 1);
       return 1;
     }
