@@ -34,6 +34,9 @@
 #include "league/stats.h"
 #include "platform/path.h"
 #include "platform/process.h"
+#include "platform/video.h"
+#include "platform/window.h"
+#include "tests/platform/display_kit.h"
 #include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -342,8 +345,9 @@ int ParentOf(int pid) {
 }
 
 // The windowed program's case: the pool server is forked while the program
-// runs one thread, then other threads start (here threads that allocate
-// without pause, as drivers do) and only then are the workers asked for.
+// runs one thread, then the window opens (SDL's offscreen driver) and other
+// threads start (here threads that allocate without pause, as drivers do)
+// and only then are the workers asked for.
 // They are the server's children, not copies of this many-threaded
 // process, and they play the season this process plays by itself.
 TEST_F(SeasonSim, WorkersOfThePoolServerStartSafelyWhileThreadsRun) {
@@ -357,6 +361,9 @@ TEST_F(SeasonSim, WorkersOfThePoolServerStartSafelyWhileThreadsRun) {
   ASSERT_EQ(SimPool_StartServer(), 1);
   SetUp();
   KeepFirstDays(season, days);
+  ScopedEnv env;
+  env.Set("SDL_VIDEODRIVER", "offscreen");
+  ASSERT_EQ(Window_Open("QuickSIM", PICTURE_WIDTH, PICTURE_HEIGHT), VIDEO_OK) << Video_ErrorText();
   std::atomic<int> stop{0};
   std::atomic<long> sink{0};
   std::vector<std::thread> busy;
@@ -375,6 +382,7 @@ TEST_F(SeasonSim, WorkersOfThePoolServerStartSafelyWhileThreadsRun) {
   std::string said = testing::internal::GetCapturedStderr();
   stop.store(1);
   for (std::thread& t : busy) t.join();
+  Window_Close();
   EXPECT_EQ(SimPool_Workers(), 4);
   int server = SimPool_ServerPid();
   SimPool_StopServer();
