@@ -13,6 +13,7 @@
 #include "app/shell.h"
 #include "app/shell_front.h"
 #include "core/timer.h"
+#include "league/sim_pool.h"
 #include "platform/path.h"
 #include "platform/events.h"
 #include "platform/instance.h"
@@ -49,6 +50,10 @@ int App_InitInstance(const char* commandLine) {
   s_instanceHeld = 1;
   Options_Parse(commandLine);
   RateLog_Begin();
+  // QuickSIM's workers are forked by a copy made now, while the program
+  // runs one thread: once the window, the graphics and the sound have their
+  // threads, no copy of this process may be made.
+  SimPool_StartServer();
   int video = Window_Open(APP_WINDOW_TITLE, PICTURE_WIDTH, PICTURE_HEIGHT);
   if (video != VIDEO_OK) {
     if (video == VIDEO_NO_DISPLAY) {
@@ -112,6 +117,7 @@ int App_ExitInstance() {
   Window_Close();
   Registry_CloseKey(s_registryKey);
   s_registryKey = nullptr;
+  SimPool_StopServer();
   if (s_instanceHeld != 0) Instance_Release();
   s_instanceHeld = 0;
   return APP_EXIT_OK;

@@ -70,6 +70,10 @@ struct FlowGlobals {
   // A game played with no window (the headless runner and QuickSIM): the
   // waits that only pace the presentation are cut short.
   int32_t headless;
+  // With headless: the waits that carry no play end at once instead of when
+  // a player's skip could end them; so far the wait after the last out.
+  // Off in a shown game; see Flow_SetPaceWaitsCut.
+  int32_t paceWaitsCut;
   // Every runner stood at the last step's look at a held or dead ball.
   int32_t runnersStood;
   // The game leaves no box score, event log or summary (QuickSIM).
@@ -113,6 +117,11 @@ int Game_IsOver();
 void Flow_SetPlayEndDelay(int waitForRunners);
 void Flow_PitchState();
 void Flow_PostPitchState();
+
+// The pace cut of a headless game (g_Flow.paceWaitsCut): on or off for
+// the games that follow; a shown game never has it.
+void Flow_SetPaceWaitsCut(int on);
+int Flow_PaceWaitsCut();
 
 // Pause request, button skips and the network synch state.
 void Flow_CheckPause();

@@ -165,10 +165,14 @@ void SkipSpecial() {
       Announcer_Interrupt();
       break;
     case SK_HALF_INNING_OVER:
+      // Not cut sooner, headless or not: the wait carries play (cut at once,
+      // it moved the strikeouts a game by +0.37 over 1,600 paired games).
       if (g->countdown < kHalfInningSkipBelow) g->countdown = 0.0f;
       break;
     case SK_GAME_OVER:
-      if (g->countdown < (IsDerby() ? kDerbyGameOverSkipBelow : kGameOverSkipBelow)) g->countdown = 0.0f;
+      // Nothing is played after the last out: a headless game ends at once.
+      if (g->countdown < (IsDerby() ? kDerbyGameOverSkipBelow : kGameOverSkipBelow) || Flow_PaceWaitsCut())
+        g->countdown = 0.0f;
       break;
     case SK_NOTICE:
       if (SideIsHuman(g_Flow.noticeSide)) {
@@ -308,6 +312,11 @@ void SynchPointExtras(int point) {
 }
 
 }  // namespace
+
+void Flow_SetPaceWaitsCut(int on) { g_Flow.paceWaitsCut = on != 0 ? 1 : 0; }
+
+// Only a game with no window is ever cut: nobody watches its waits.
+int Flow_PaceWaitsCut() { return g_Flow.headless && g_Flow.paceWaitsCut ? 1 : 0; }
 
 void Flow_CheckSkip() {
   GameState* g = g_Game;

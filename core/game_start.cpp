@@ -146,6 +146,10 @@ void Game_ResetScore() {
   g->strikes = 0;
   g->runs[0] = 0;
   g->runs[1] = 0;
+  // Nobody is on base before the first batter: the events logged before
+  // him must not show how the record's last game ended.
+  g->runnersOn = 0;
+  g->runnerOn1 = g->runnerOn2 = g->runnerOn3 = nullptr;
   ResetTeamScore(g->teams[0]);
   ResetTeamScore(g->teams[1]);
   Flow_SetTeamPointers();
@@ -169,6 +173,7 @@ void Flow_ResetGlobals() {
   // game is run (with or without a window, with or without its files) stays.
   FlowGlobals fresh{};
   fresh.headless = g_Flow.headless;
+  fresh.paceWaitsCut = g_Flow.paceWaitsCut;
   fresh.noGameFiles = g_Flow.noGameFiles;
   g_Flow = fresh;
   g_Flow.preGameFieldersSent = 0;

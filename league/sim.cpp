@@ -32,6 +32,7 @@ SimGameWatcher s_Watcher = nullptr;
 void* s_WatcherContext = nullptr;
 
 int s_StepLimit = SIM_MAX_STEPS;
+int s_PaceWaitsCut = 1;
 int s_StoppedCount = 0;
 char s_StoppedWhere[SIM_STOPPED_KEPT][sizeof(SimGameReport{}.where)];
 
@@ -61,6 +62,10 @@ void Sim_ExhibitionPairing(long seed, int n, int teams, int* home, int* visitors
 void Sim_SetStepLimit(int steps) { s_StepLimit = steps > 0 ? steps : SIM_MAX_STEPS; }
 
 int Sim_StepLimit() { return s_StepLimit; }
+
+void Sim_SetPaceWaitsCut(int on) { s_PaceWaitsCut = on != 0 ? 1 : 0; }
+
+int Sim_PaceWaitsCut() { return s_PaceWaitsCut; }
 
 int Sim_SetupExhibition(Season* season, int home, int visitors) {
   GameState* g = g_Game;
@@ -116,6 +121,7 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
   Timer_InitAll();
   Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
   g_Flow.headless = 1;
+  Flow_SetPaceWaitsCut(s_PaceWaitsCut);
   g_Flow.noGameFiles = writeFiles ? 0 : 1;
   // The game-launch sequence: the park first (its surfaces, walls, wind and
   // factors), then the game.
@@ -167,6 +173,7 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
   Debug_Print("Sim_RunGame: %d steps, %d innings\n", r->steps, r->innings);
 
   g_Flow.headless = 0;
+  Flow_SetPaceWaitsCut(0);
   g_Flow.noGameFiles = 0;
   return r->ended;
 }

@@ -33,6 +33,12 @@ void Sim_SetStepLimit(int steps);
 // The step limit in force.
 int Sim_StepLimit();
 
+// Whether the games that follow cut the waits that only pace the picture
+// (the flow's pace cut: the wait after the last out); on unless set. The
+// cut leaves the game as it was, in fewer steps; off is for measuring that.
+void Sim_SetPaceWaitsCut(int on);
+int Sim_PaceWaitsCut();
+
 // Prepares g_Game for an exhibition between two clubs of the season (team
 // indexes): the clubs named, the designated-hitter rule of the home park
 // decided before the line-ups are made, then the set-up. 1, or 0 when the

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/list.h"
+#include "core/mathlib.h"
 #include "core/random.h"
 #include "league/game_log.h"
 #include "league/quicksim.h"
@@ -29,6 +30,8 @@ struct Worker {
 
 Worker s_Workers[SIM_POOL_MAX_WORKERS];
 int s_WorkerCount = 0;
+
+int Pool_WaitWorker(int pid, ProcessEnd* end);
 
 // ---- messages ------------------------------------------------------------
 
@@ -200,6 +203,7 @@ void MakeRequest(Bytes* b) {
   PutInt(b, g_CalendarDay);
   Put(b, &g_PlayoffProgress, sizeof g_PlayoffProgress);
   PutInt(b, Sim_StepLimit());
+  PutInt(b, Sim_PaceWaitsCut());
   PutLines(b, g_Game);
 }
 
@@ -214,6 +218,7 @@ int TakeRequest(const Bytes& b, int fresh) {
   // A worker plays to the limit of the process that set the game up, not
   // to the one it was forked with.
   Sim_SetStepLimit(GetInt(&r));
+  Sim_SetPaceWaitsCut(GetInt(&r));
   GetLines(&r, fresh);
   return r.ok;
 }
@@ -255,6 +260,9 @@ void Worker_PlayOne(const Bytes& request, Bytes* answer) {
 }
 
 [[noreturn]] void Worker_Run(int in, int out) {
+  // A copy of a program that had not yet made its tables makes them; the
+  // game's data files it reads as any game does.
+  Math_InitTrigTables();
   if (g_Game == nullptr && Game_AllocRecord() != CAPI_RESULT_OK) Process_Exit(3);
   Bytes request, answer;
   while (ReceiveMessage(in, &request)) {
@@ -295,7 +303,7 @@ void Worker_Lost(int w, const SimBatchGame* games, Job* jobs) {
   Process_Kill(k.pid);
   ProcessEnd end{};
   char how[96] = "it could not be reached";
-  if (Process_Wait(k.pid, &end)) {
+  if (Pool_WaitWorker(k.pid, &end)) {
     if (end.signal != 0)
       std::snprintf(how, sizeof how, "signal %d, %s", end.signal, Process_SignalName(end.signal));
     else
@@ -410,40 +418,179 @@ int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, con
 
 }  // namespace
 
+namespace {
+
+// ---- the pool server ---------------------------------------------------------
+
+// The copy SimPool_StartServer forks: it forks the workers asked for over
+// its socket and waits for them when asked how they ended.
+int s_ServerPid = -1;
+int s_ServerSocket = -1;  // the caller's end
+int s_ServerAsked = 0;    // the program wants no fork but the server's
+
+enum { SERVER_START_WORKER = 1, SERVER_WAIT_WORKER = 2 };
+
+struct ServerAsk {
+  int32_t what;
+  int32_t pid;  // SERVER_WAIT_WORKER: the worker
+};
+
+struct ServerAnswer {
+  int32_t ok;
+  int32_t pid;
+  ProcessEnd end;  // SERVER_WAIT_WORKER: how it ended
+};
+
+// A worker with its two pipes: the caller's ends in *toWorker and
+// *fromWorker, the pid answered (0 in the worker, which never returns;
+// -1 when none could be made). closeInCopy is closed in the worker.
+int Fork_Worker(int* toWorker, int* fromWorker, int closeInCopy) {
+  int down[2], up[2];
+  if (!Process_Pipe(down)) return -1;
+  if (!Process_Pipe(up)) {
+    Process_Close(down[0]);
+    Process_Close(down[1]);
+    return -1;
+  }
+  int pid = Process_Fork();
+  if (pid == 0) {
+    // The copy keeps only its own two ends.
+    for (int k = 0; k < s_WorkerCount; ++k) {
+      Process_Close(s_Workers[k].toWorker);
+      Process_Close(s_Workers[k].fromWorker);
+    }
+    s_WorkerCount = 0;
+    Process_Close(closeInCopy);
+    Process_Close(down[1]);
+    Process_Close(up[0]);
+    Worker_Run(down[0], up[1]);
+  }
+  Process_Close(down[0]);
+  Process_Close(up[1]);
+  if (pid < 0) {
+    Process_Close(down[1]);
+    Process_Close(up[0]);
+    return -1;
+  }
+  *toWorker = down[1];
+  *fromWorker = up[0];
+  return pid;
+}
+
+[[noreturn]] void Server_Run(int socket) {
+  ServerAsk ask{};
+  while (Process_ReadAll(socket, &ask, sizeof ask)) {
+    ServerAnswer answer{};
+    if (ask.what == SERVER_START_WORKER) {
+      int ends[2] = {-1, -1};
+      answer.pid = Fork_Worker(&ends[0], &ends[1], socket);
+      answer.ok = answer.pid > 0 ? 1 : 0;
+      int sent = Process_SendWithFds(socket, &answer, sizeof answer, ends, answer.ok ? 2 : 0);
+      // The caller holds the ends now; the worker ends with its pipe.
+      Process_Close(ends[0]);
+      Process_Close(ends[1]);
+      if (!sent) break;
+    } else if (ask.what == SERVER_WAIT_WORKER) {
+      answer.pid = ask.pid;
+      answer.ok = Process_Wait(ask.pid, &answer.end);
+      if (!Process_WriteAll(socket, &answer, sizeof answer)) break;
+    } else {
+      break;
+    }
+  }
+  // Workers still running end with their pipes, whoever waits for them.
+  Process_Exit(0);
+}
+
+// A worker started by the server: 1 with its pid and the caller's ends.
+int Server_StartWorker(Worker* w) {
+  ServerAsk ask{SERVER_START_WORKER, 0};
+  ServerAnswer answer{};
+  int ends[2] = {-1, -1};
+  if (!Process_WriteAll(s_ServerSocket, &ask, sizeof ask) ||
+      !Process_ReceiveWithFds(s_ServerSocket, &answer, sizeof answer, ends, 2))
+    return 0;
+  if (!answer.ok || ends[0] < 0 || ends[1] < 0) {
+    Process_Close(ends[0]);
+    Process_Close(ends[1]);
+    return 0;
+  }
+  *w = Worker{answer.pid, ends[0], ends[1], -1};
+  return 1;
+}
+
+// Waits for a worker to end, as Process_Wait: the server's child when
+// there is a server.
+int Pool_WaitWorker(int pid, ProcessEnd* end) {
+  if (s_ServerSocket < 0) return Process_Wait(pid, end);
+  ServerAsk ask{SERVER_WAIT_WORKER, pid};
+  ServerAnswer answer{};
+  if (!Process_WriteAll(s_ServerSocket, &ask, sizeof ask) ||
+      !Process_ReadAll(s_ServerSocket, &answer, sizeof answer) || !answer.ok)
+    return 0;
+  if (end != nullptr) *end = answer.end;
+  return 1;
+}
+
+}  // namespace
+
+int SimPool_StartServer() {
+  if (s_ServerSocket >= 0) return 1;
+  s_ServerAsked = 1;
+  int ends[2];
+  if (!Process_SocketPair(ends)) return 0;
+  std::fflush(nullptr);
+  int pid = Process_Fork();
+  if (pid == 0) {
+    // The workers of the caller's pool are not the server's to keep open.
+    for (int k = 0; k < s_WorkerCount; ++k) {
+      Process_Close(s_Workers[k].toWorker);
+      Process_Close(s_Workers[k].fromWorker);
+    }
+    s_WorkerCount = 0;
+    Process_Close(ends[0]);
+    Server_Run(ends[1]);
+  }
+  Process_Close(ends[1]);
+  if (pid < 0) {
+    Process_Close(ends[0]);
+    return 0;
+  }
+  Process_IgnoreBrokenPipe();
+  s_ServerPid = pid;
+  s_ServerSocket = ends[0];
+  return 1;
+}
+
+void SimPool_StopServer() {
+  SimPool_Stop();
+  if (s_ServerSocket < 0) return;
+  Process_Close(s_ServerSocket);
+  Process_Wait(s_ServerPid, nullptr);
+  s_ServerSocket = -1;
+  s_ServerPid = -1;
+  s_ServerAsked = 0;
+}
+
+int SimPool_ServerPid() { return s_ServerPid; }
+
 int SimPool_Start(int workers) {
   SimPool_Stop();
   if (workers <= 1) return 0;
   if (workers > SIM_POOL_MAX_WORKERS) workers = SIM_POOL_MAX_WORKERS;
+  // A program that asked for a server forks nothing itself.
+  if (s_ServerAsked && s_ServerSocket < 0) return 0;
   Process_IgnoreBrokenPipe();
   std::fflush(nullptr);
   for (int i = 0; i < workers; ++i) {
-    int down[2], up[2];
-    if (!Process_Pipe(down)) break;
-    if (!Process_Pipe(up)) {
-      Process_Close(down[0]);
-      Process_Close(down[1]);
-      break;
+    Worker w{-1, -1, -1, -1};
+    if (s_ServerSocket >= 0) {
+      if (!Server_StartWorker(&w)) break;
+    } else {
+      w.pid = Fork_Worker(&w.toWorker, &w.fromWorker, -1);
+      if (w.pid < 0) break;
     }
-    int pid = Process_Fork();
-    if (pid == 0) {
-      // The copy keeps only its own two ends.
-      for (int k = 0; k < s_WorkerCount; ++k) {
-        Process_Close(s_Workers[k].toWorker);
-        Process_Close(s_Workers[k].fromWorker);
-      }
-      s_WorkerCount = 0;
-      Process_Close(down[1]);
-      Process_Close(up[0]);
-      Worker_Run(down[0], up[1]);
-    }
-    Process_Close(down[0]);
-    Process_Close(up[1]);
-    if (pid < 0) {
-      Process_Close(down[1]);
-      Process_Close(up[0]);
-      break;
-    }
-    s_Workers[s_WorkerCount++] = Worker{pid, down[1], up[0], -1};
+    s_Workers[s_WorkerCount++] = w;
   }
   return s_WorkerCount;
 }
@@ -453,7 +600,7 @@ void SimPool_Stop() {
     Process_Close(s_Workers[w].toWorker);
     Process_Close(s_Workers[w].fromWorker);
   }
-  for (int w = 0; w < s_WorkerCount; ++w) Process_Wait(s_Workers[w].pid, nullptr);
+  for (int w = 0; w < s_WorkerCount; ++w) Pool_WaitWorker(s_Workers[w].pid, nullptr);
   s_WorkerCount = 0;
 }
 

@@ -1,17 +1,25 @@
 // QuickSIM's worker processes, and the batches of games they play side by
 // side.
 //
-// The workers are copies of the program forked by SimPool_Start, which a
-// program calls early: after its data files are read and before any driver
-// (window, graphics, sound, network) has started, while it runs one thread.
-// A copy forked later would carry the drivers' threads and handles with it;
-// these never touch them. A worker waits on its pipe for a game: the game
-// record as its set-up left it, the random streams, the calendar words and
-// the statistics lines of the game's players and the step limit. It plays
-// the game headless (the game core only), answers with the game's report
-// (where a stopped game stood among it), the record, the streams, the
-// players' lines, the news items and the event log of the game, and waits
-// for the next; at the end of its pipe it leaves with Process_Exit.
+// A worker is a copy of the program, and a copy may only be forked while
+// the program runs one thread and no driver (window, graphics, sound,
+// network) has started: a copy forked later carries the drivers' threads
+// and locks, held or not, into a process that never sees them let go. So a
+// program that opens a window calls SimPool_StartServer first, right after
+// its start: that forks the pool server, a copy that stays single-threaded
+// and clean and forks each worker on request over a socket, handing the
+// worker's pipes back to the caller. Without a server (a program with no
+// drivers, such as vrnl-sim) SimPool_Start forks the workers itself.
+//
+// Either way a worker holds the program as it stood when its copy was made
+// (the data files read by then), and everything else a game needs comes
+// over its pipe: the game record as its set-up left it, the random
+// streams, the calendar words, the statistics lines of the game's players,
+// the step limit and the pace cut. It plays the game headless (the game
+// core only), answers with the game's report (where a stopped game stood
+// among it), the record, the streams, the players' lines, the news items
+// and the event log of the game, and waits for the next; at the end of its
+// pipe it leaves with Process_Exit.
 //
 // SimPool_PlayGames sets games up in order in the calling process, hands
 // them to the workers (or plays them itself without workers) and posts
@@ -27,9 +35,20 @@ struct Season;
 
 enum { SIM_POOL_MAX_WORKERS = 64 };
 
-// Forks the workers (capped at SIM_POOL_MAX_WORKERS), stopping any pool
-// already running. With 1 or fewer nothing is forked and games are played
-// in the calling process. Answers the workers started.
+// Forks the pool server (see above); call it while the program runs one
+// thread and before any driver starts. 1 when it runs (or already ran),
+// 0 when it could not be forked: from then on (the drivers may be running)
+// SimPool_Start starts no worker and the games are played in the caller.
+int SimPool_StartServer();
+// Stops the pool and then the server: its socket is closed, it is waited for.
+void SimPool_StopServer();
+// The server's process id, -1 when there is none.
+int SimPool_ServerPid();
+
+// Starts the workers (capped at SIM_POOL_MAX_WORKERS), stopping any pool
+// already running: the server forks them when there is one, else this
+// process does. With 1 or fewer none is started and games are played in
+// the calling process. Answers the workers started.
 int SimPool_Start(int workers);
 // Ends the workers: their pipes are closed and each is waited for.
 void SimPool_Stop();

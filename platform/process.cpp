@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,77 @@ int Process_ReadAll(int fd, void* data, size_t size) {
     if (n <= 0) return 0;
     p += n;
     size -= static_cast<size_t>(n);
+  }
+  return 1;
+}
+
+int Process_SocketPair(int fds[2]) { return socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0 ? 1 : 0; }
+
+namespace {
+
+enum { kMaxPassedFds = 4 };
+
+}  // namespace
+
+int Process_SendWithFds(int socket, const void* data, size_t size, const int* fds, int n) {
+  if (size == 0 || n < 0 || n > kMaxPassedFds || (n > 0 && fds == nullptr)) return 0;
+  iovec io{const_cast<void*>(data), size};
+  msghdr msg{};
+  msg.msg_iov = &io;
+  msg.msg_iovlen = 1;
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMaxPassedFds)];
+  if (n > 0) {
+    std::memset(control, 0, sizeof control);
+    msg.msg_control = control;
+    msg.msg_controllen = CMSG_SPACE(sizeof(int) * n);
+    cmsghdr* c = CMSG_FIRSTHDR(&msg);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_RIGHTS;
+    c->cmsg_len = CMSG_LEN(sizeof(int) * n);
+    std::memcpy(CMSG_DATA(c), fds, sizeof(int) * n);
+  }
+  ssize_t sent;
+  do {
+    sent = sendmsg(socket, &msg, MSG_NOSIGNAL);
+  } while (sent < 0 && errno == EINTR);
+  if (sent <= 0) return 0;
+  // The descriptors went with the first byte; the rest is plain data.
+  size_t done = static_cast<size_t>(sent);
+  return done == size || Process_WriteAll(socket, static_cast<const char*>(data) + done, size - done);
+}
+
+int Process_ReceiveWithFds(int socket, void* data, size_t size, int* fds, int n) {
+  if (size == 0 || n < 0 || n > kMaxPassedFds || (n > 0 && fds == nullptr)) return 0;
+  for (int i = 0; i < n; ++i) fds[i] = -1;
+  iovec io{data, size};
+  msghdr msg{};
+  msg.msg_iov = &io;
+  msg.msg_iovlen = 1;
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kMaxPassedFds)];
+  msg.msg_control = control;
+  msg.msg_controllen = sizeof control;
+  ssize_t got;
+  do {
+    got = recvmsg(socket, &msg, MSG_CMSG_CLOEXEC);
+  } while (got < 0 && errno == EINTR);
+  int kept = 0;
+  for (cmsghdr* c = got > 0 ? CMSG_FIRSTHDR(&msg) : nullptr; c != nullptr; c = CMSG_NXTHDR(&msg, c)) {
+    if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
+    int count = static_cast<int>((c->cmsg_len - CMSG_LEN(0)) / sizeof(int));
+    for (int i = 0; i < count; ++i) {
+      int fd = -1;
+      std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
+      if (kept < n) fds[kept++] = fd;
+      else close(fd);
+    }
+  }
+  size_t done = got > 0 ? static_cast<size_t>(got) : 0;
+  if (got <= 0 || (done < size && !Process_ReadAll(socket, static_cast<char*>(data) + done, size - done))) {
+    for (int i = 0; i < kept; ++i) {
+      close(fds[i]);
+      fds[i] = -1;
+    }
+    return 0;
   }
   return 1;
 }

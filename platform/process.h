@@ -4,8 +4,8 @@
 // nowhere else.
 //
 // Forking is safe only while the program runs one thread and no driver
-// (window, sound, network) has started: a caller forks its workers early
-// and keeps them.
+// (window, sound, network) has started: a caller forks early, and a
+// program that needs copies later has them forked by a copy it made then.
 #pragma once
 #include <cstddef>
 
@@ -26,6 +26,16 @@ void Process_Close(int fd);
 int Process_WriteAll(int fd, const void* data, size_t size);
 // Reads exactly size bytes: 1, or 0 at the end of the pipe or on an error.
 int Process_ReadAll(int fd, void* data, size_t size);
+// A pair of connected local sockets, both ends reading and writing: 1, or 0
+// when none could be made.
+int Process_SocketPair(int fds[2]);
+// Sends size bytes over a local socket together with n open descriptors
+// (0 to 4), which the receiver gets as its own: 1, or 0 on failure.
+int Process_SendWithFds(int socket, const void* data, size_t size, const int* fds, int n);
+// Receives exactly size bytes and up to n descriptors sent with them (the
+// ones not sent are -1; extra ones are closed): 1, or 0 at the end of the
+// socket or on an error.
+int Process_ReceiveWithFds(int socket, void* data, size_t size, int* fds, int n);
 // Waits up to timeoutMs (-1 for ever) until one of the n descriptors can be
 // read (or its writer is gone): the index of the first such, -1 on timeout
 // or error.

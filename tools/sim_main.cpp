@@ -8,7 +8,7 @@
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
 // directory; --season plays a season's games side by side on --jobs worker
-// processes, forked before the season starts; --json prints the league totals of the games played as the
+// processes, forked by the pool server it starts first; --json prints the league totals of the games played as the
 // only text on standard output (the game lines then go to standard error).
 // Every failure (a bad option, a damaged data file, an output that could
 // not be written) is one line on standard error naming the option or the
@@ -420,6 +420,10 @@ int main(int argc, char** argv) {
                  o.data != nullptr ? "--data " : "the current directory", o.data != nullptr ? o.data : "");
     return o.data != nullptr ? 2 : 1;
   }
+  // The pool server is forked first, as a program with a window forks it
+  // before its drivers start: its workers then hold no more than the data
+  // folder entered, and take every game from their pipes.
+  if (o.season) SimPool_StartServer();
   Math_InitTrigTables();
   static Season season;
   if (!Season_LoadSlot(&season, o.roster)) {
@@ -459,10 +463,9 @@ int main(int argc, char** argv) {
   Random_SetSeed(RANDOM_SOUND, (int32_t)(o.seed % 2147483646L) + 1);
 
   if (o.season) {
-    // The workers are forked here, with the data read and no driver started.
     SimPool_Start(o.jobs > 0 ? o.jobs : Process_CountCores());
     int failed = RunSeason(&season, o);
-    SimPool_Stop();
+    SimPool_StopServer();
     return failed;
   }
 

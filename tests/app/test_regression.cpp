@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 4, 6, 0, "Cold Harbor Anchors", 7, 9, 0, 9, 40521, 0x21d6b665u},
-    {"Millbrook Foxes", 4, 13, 1, "Northgate Lumberjacks", 5, 10, 0, 9, 43343, 0xc01dcfadu},
-    {"Silver Lake Comets", 10, 13, 0, "Iron Falls Forge", 0, 4, 0, 9, 38281, 0x09025160u},
-    {"Prairie City Bison", 4, 6, 0, "Ridgemont Owls", 3, 9, 0, 9, 41205, 0x00ed8212u},
-    {"Stonebridge Masons", 6, 11, 0, "Tall Pines Timberwolves", 5, 11, 0, 9, 39444, 0x14d96b41u},
+    {"Bayport Herons", 2, 5, 1, "Cold Harbor Anchors", 3, 5, 0, 9, 35431, 0x39474b36u},
+    {"Millbrook Foxes", 4, 12, 0, "Northgate Lumberjacks", 5, 14, 0, 12, 58050, 0x7f91c321u},
+    {"Silver Lake Comets", 4, 9, 0, "Iron Falls Forge", 7, 8, 0, 9, 38002, 0xb8478851u},
+    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 7, 11, 1, 9, 38081, 0xa01b8daeu},
+    {"Stonebridge Masons", 3, 6, 0, "Tall Pines Timberwolves", 4, 10, 0, 9, 37477, 0x6a694dd1u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 380 ab 343 h 92 2b 18 3b 0 hr 8 bb 32 hbp 1 k 70 r 48 rbi 46 sb 13 cs 3 e 1 dp 7 sf 4 sh 0 ip_outs 266 pitches 1245 complete_games 1";
+    "games 5 pa 383 ab 352 h 87 2b 22 3b 2 hr 8 bb 31 hbp 0 k 74 r 41 rbi 37 sb 12 cs 0 e 2 dp 10 sf 0 sh 0 ip_outs 276 pitches 1278 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
+    {"Bayport Herons", 2, 0},
     {"Cold Harbor Anchors", 1, 1},
-    {"Millbrook Foxes", 0, 2},
-    {"Northgate Lumberjacks", 2, 0},
-    {"Silver Lake Comets", 2, 0},
+    {"Millbrook Foxes", 1, 1},
+    {"Northgate Lumberjacks", 1, 1},
+    {"Silver Lake Comets", 0, 2},
     {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 2, 0},
-    {"Ridgemont Owls", 2, 0},
+    {"Ridgemont Owls", 1, 1},
     {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 0, 2},
-    {"Granite Peak Goats", 2, 0},
-    {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 0, 2},
-    {"Fairhaven Sailors", 0, 2},
+    {"Cedar Bluff Hawks", 1, 1},
+    {"Dustwater Drovers", 1, 1},
+    {"Granite Peak Goats", 1, 1},
+    {"Redwood Valley Sequoias", 2, 0},
+    {"Eastport Clippers", 2, 0},
+    {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 1, 1},
+    {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 2, 0},
+    {"River Bend Paddlers", 0, 2},
+    {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
     {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 1, 1},
+    {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 2, 0},
+    {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 2, 0},
-    {"Sierra Vista Condors", 0, 2},
+    {"Golden Shore Pelicans", 1, 1},
+    {"Sierra Vista Condors", 1, 1},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Silver Lake Comets";
-constexpr int kPinnedGamesPosted = 60;
-constexpr uint32_t kPinnedScores = 0xb1bc51cau;
+const char kPinnedChampion[] = "Fairhaven Sailors";
+constexpr int kPinnedGamesPosted = 61;
+constexpr uint32_t kPinnedScores = 0x46602bb8u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

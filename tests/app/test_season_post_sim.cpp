@@ -6,9 +6,12 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/game_state.h"
@@ -31,6 +34,9 @@
 #include "league/stats.h"
 #include "platform/path.h"
 #include "platform/process.h"
+#include "platform/video.h"
+#include "platform/window.h"
+#include "tests/platform/display_kit.h"
 #include "tests/support/game_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -248,14 +254,20 @@ void KeepFirstDays(Season* season, int days) {
 const char* const kSeasonFiles[] = {"SeasonFile.vr", "Players.vr", "Stats.vr", "Scores.vr", "Playoffs.vr",
                                     "Retired.vr", "BoxScores.txt"};
 
-// The ways a season is played: in this process, on four workers, and on
-// four workers one of which is killed before the first game.
+// The ways a season is played: in this process, on four workers, on four
+// workers one of which is killed before the first game, and on four workers
+// of the pool server (started before the season is read) with one killed.
 struct WorkerRun {
   const char* name;
   int workers;
   int killOne;
+  int server;
 };
-const WorkerRun kWorkerRuns[] = {{"in this process", 1, 0}, {"four workers", 4, 0}, {"a worker killed", 4, 1}};
+const WorkerRun kWorkerRuns[] = {{"in this process", 1, 0, 0},
+                                 {"four workers", 4, 0, 0},
+                                 {"a worker killed", 4, 1, 0},
+                                 {"a worker of the server killed", 4, 1, 1}};
+const int kWorkerRunCount = static_cast<int>(sizeof kWorkerRuns / sizeof kWorkerRuns[0]);
 
 void StartWorkers(const WorkerRun& run) {
   ASSERT_EQ(SimPool_Start(run.workers), run.workers > 1 ? run.workers : 0);
@@ -274,6 +286,10 @@ void ExpectSameSeasonFiles(const TempDir& a, const TempDir& b) {
 void SeasonSim::StartRun(int r, int days) {
   if (r > 0) {
     TearDown();
+    // The server holds no season: its workers take everything from their pipes.
+    if (kWorkerRuns[r].server) {
+      ASSERT_EQ(SimPool_StartServer(), 1);
+    }
     SetUp();
   }
   KeepFirstDays(season, days);
@@ -285,8 +301,8 @@ void SeasonSim::StartRun(int r, int days) {
 // here, to the same season.
 TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
   const int days = 2;
-  TempDir out[3];
-  for (int r = 0; r < 3; r++) {
+  TempDir out[kWorkerRunCount];
+  for (int r = 0; r < kWorkerRunCount; r++) {
     const WorkerRun& run = kWorkerRuns[r];
     SCOPED_TRACE(run.name);
     ASSERT_NO_FATAL_FAILURE(StartRun(r, days));
@@ -294,7 +310,7 @@ TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
     int posted = Season_QuickSimAll(season, nullptr, nullptr);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(SimPool_Workers(), run.workers > 1 ? run.workers - run.killOne : 0);
-    SimPool_Stop();
+    SimPool_StopServer();
     EXPECT_GT(posted, 15 * days) << "the regular season and the playoffs";
     EXPECT_GE(season->series[SEASON_SERIES - 1].winnerIdx, 0) << "a champion";
     if (run.killOne) {
@@ -311,6 +327,75 @@ TEST_F(SeasonSim, TheSameSeedGivesTheSameSeasonWhateverTheWorkers) {
   }
 }
 
+
+// The parent of a process, from the system's process table; -1 unknown.
+int ParentOf(int pid) {
+  FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (f == nullptr) return -1;
+  int parent = -1;
+  char state = 0;
+  // "pid (name) state ppid ...": the name may hold spaces and brackets.
+  char line[512] = "";
+  if (std::fgets(line, sizeof line, f) != nullptr) {
+    const char* close = std::strrchr(line, ')');
+    if (close == nullptr || std::sscanf(close + 1, " %c %d", &state, &parent) != 2) parent = -1;
+  }
+  std::fclose(f);
+  return parent;
+}
+
+// The windowed program's case: the pool server is forked while the program
+// runs one thread, then the window opens (SDL's offscreen driver) and other
+// threads start (here threads that allocate without pause, as drivers do)
+// and only then are the workers asked for.
+// They are the server's children, not copies of this many-threaded
+// process, and they play the season this process plays by itself.
+TEST_F(SeasonSim, WorkersOfThePoolServerStartSafelyWhileThreadsRun) {
+  const int days = 2;
+  TempDir out[2];
+  KeepFirstDays(season, days);
+  ASSERT_GT(Season_QuickSimAll(season, nullptr, nullptr), 0);
+  ASSERT_EQ(Season_WriteSlot(season, out[0].path().c_str()), 1);
+
+  TearDown();
+  ASSERT_EQ(SimPool_StartServer(), 1);
+  SetUp();
+  KeepFirstDays(season, days);
+  ScopedEnv env;
+  env.Set("SDL_VIDEODRIVER", "offscreen");
+  ASSERT_EQ(Window_Open("QuickSIM", PICTURE_WIDTH, PICTURE_HEIGHT), VIDEO_OK) << Video_ErrorText();
+  std::atomic<int> stop{0};
+  std::atomic<long> sink{0};
+  std::vector<std::thread> busy;
+  for (int i = 0; i < 3; i++)
+    busy.emplace_back([&stop, &sink, i] {
+      for (size_t n = 1000 + i; stop.load() == 0; n = 1000 + (n * 7919) % 100000) {
+        std::string block(n, 'x');
+        sink += block[n / 2];
+      }
+    });
+  int started = SimPool_Start(4);
+  std::vector<int> parents;
+  for (int w = 0; w < started; w++) parents.push_back(ParentOf(SimPool_WorkerPid(w)));
+  testing::internal::CaptureStderr();
+  int posted = Season_QuickSimAll(season, nullptr, nullptr);
+  std::string said = testing::internal::GetCapturedStderr();
+  stop.store(1);
+  for (std::thread& t : busy) t.join();
+  Window_Close();
+  EXPECT_EQ(SimPool_Workers(), 4);
+  int server = SimPool_ServerPid();
+  SimPool_StopServer();
+  EXPECT_EQ(SimPool_ServerPid(), -1);
+  EXPECT_EQ(ParentOf(server), -1) << "the server was waited for";
+
+  ASSERT_EQ(started, 4);
+  for (int parent : parents) EXPECT_EQ(parent, server);
+  EXPECT_EQ(said.find("QuickSIM"), std::string::npos) << said;
+  EXPECT_GT(posted, 15 * days);
+  ASSERT_EQ(Season_WriteSlot(season, out[1].path().c_str()), 1);
+  ExpectSameSeasonFiles(out[0], out[1]);
+}
 
 // A run stopped after a day, with the next day's games already set up on
 // the workers, leaves the season as a run in this process leaves it: the

@@ -357,6 +357,36 @@ TEST_F(SimGames, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(Count(a.team[1].pit.v[PIT_OUTS]), Count(b.team[1].pit.v[PIT_OUTS]));
 }
 
+// The headless pace cut ends the waits between half innings and after the
+// last out at once: the same seeded game takes fewer steps and is the same
+// game, box score and event log alike.
+TEST_F(SimGames, ThePaceCutSavesStepsAndLeavesTheGameAsItWas) {
+  const long seeds[] = {3, 11, 29};
+  for (long seed : seeds) {
+    SCOPED_TRACE(seed);
+    GameFacts f[2];
+    std::string box[2], log[2];
+    for (int cut = 0; cut < 2; ++cut) {
+      ReloadSeason();
+      Sim_SetPaceWaitsCut(cut);
+      f[cut] = Play(seed, 1, 1);
+      box[cut] = TempDir::ReadFile("BoxScore.txt");
+      log[cut] = TempDir::ReadFile("EventLog");
+    }
+    Sim_SetPaceWaitsCut(1);
+    ASSERT_EQ(f[0].report.ended, 1);
+    ASSERT_EQ(f[1].report.ended, 1);
+    // At least the game over's wait and one step of every half inning's.
+    EXPECT_LT(f[1].report.steps, f[0].report.steps - 100 - 2 * f[0].innings);
+    ASSERT_NE(box[0].find("FINAL"), std::string::npos);
+    EXPECT_TRUE(box[0] == box[1]) << "the box score changed";
+    EXPECT_FALSE(log[0].empty());
+    EXPECT_TRUE(log[0] == log[1]) << "the event log changed";
+    EXPECT_EQ(f[0].runs[0], f[1].runs[0]);
+    EXPECT_EQ(f[0].runs[1], f[1].runs[1]);
+  }
+}
+
 TEST_F(SimGames, AGameWithFilesLeavesItsThreeFiles) {
   std::remove("BoxScore.txt");
   std::remove("GameSummary.txt");
