@@ -58,7 +58,8 @@ double Relative(double measured, double target) { return target > 0.0 ? measured
 
 }  // namespace
 
-void SimCompare_AddPlayers(SimTargets* t, Season* season, int year, const double sacrificeRates[2]) {
+void SimCompare_AddPlayers(SimTargets* t, Season* season, int year, const double sacrificeRates[2],
+                           SimFieldingPercentage fieldingPercentage) {
   if (t == nullptr || season == nullptr) return;
   for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season)) {
     BattingTotals b{};
@@ -77,7 +78,8 @@ void SimCompare_AddPlayers(SimTargets* t, Season* season, int year, const double
     }
     double chances = f.v[FLD_PO] + f.v[FLD_A] + f.v[FLD_E];
     t->chances += chances;
-    t->errors += chances * (1.0 - p->fieldingSkill);
+    double pct = fieldingPercentage != nullptr ? fieldingPercentage(p->fieldingSkill) : p->fieldingSkill;
+    t->errors += chances * (1.0 - pct);
   }
 }
 

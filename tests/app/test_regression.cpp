@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 2, 5, 1, "Cold Harbor Anchors", 3, 5, 0, 9, 35583, 0x39474b36u},
-    {"Millbrook Foxes", 7, 13, 0, "Northgate Lumberjacks", 4, 11, 0, 12, 56367, 0x0ae0dca8u},
-    {"Silver Lake Comets", 5, 7, 0, "Iron Falls Forge", 1, 7, 1, 9, 36486, 0xdf3a6c9cu},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 10, 15, 0, 9, 39899, 0x31ac0b63u},
-    {"Stonebridge Masons", 3, 5, 1, "Tall Pines Timberwolves", 9, 11, 0, 9, 36209, 0x6beb0f6eu},
+    {"Bayport Herons", 0, 2, 0, "Cold Harbor Anchors", 3, 10, 0, 9, 31603, 0xc1b2b162u},
+    {"Millbrook Foxes", 4, 10, 0, "Northgate Lumberjacks", 10, 15, 0, 9, 39507, 0x8deb679eu},
+    {"Silver Lake Comets", 0, 5, 1, "Iron Falls Forge", 2, 9, 1, 9, 40968, 0xb59d4004u},
+    {"Prairie City Bison", 1, 3, 0, "Ridgemont Owls", 2, 6, 1, 9, 31246, 0x43935324u},
+    {"Stonebridge Masons", 6, 12, 2, "Tall Pines Timberwolves", 5, 5, 1, 10, 41285, 0x0d15cfacu},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 384 ab 344 h 86 2b 20 3b 3 hr 13 bb 37 hbp 1 k 77 r 46 rbi 42 sb 5 cs 3 e 3 dp 15 sf 2 sh 0 ip_outs 279 pitches 1291 complete_games 1";
+    "games 5 pa 349 ab 309 h 77 2b 19 3b 1 hr 8 bb 38 hbp 2 k 65 r 33 rbi 30 sb 12 cs 8 e 6 dp 11 sf 0 sh 0 ip_outs 264 pitches 1110 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 2, 0},
+    {"Bayport Herons", 1, 1},
     {"Cold Harbor Anchors", 1, 1},
     {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 1, 1},
-    {"Silver Lake Comets", 0, 2},
+    {"Northgate Lumberjacks", 0, 2},
+    {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 2, 0},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 0, 2},
+    {"Stonebridge Masons", 1, 1},
+    {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 1, 1},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 2, 0},
-    {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 0, 2},
+    {"Redwood Valley Sequoias", 1, 1},
+    {"Eastport Clippers", 1, 1},
+    {"Fairhaven Sailors", 1, 1},
+    {"Kingsbridge Monarchs", 0, 2},
+    {"Lantern Bay Keepers", 2, 0},
     {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 0, 2},
-    {"Maple Grove Sawyers", 1, 1},
+    {"Maple Grove Sawyers", 0, 2},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
+    {"Sandy Hollow Badgers", 2, 0},
+    {"Westfield Wagoners", 1, 1},
+    {"Thunder Ridge Storm", 2, 0},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 1, 1},
+    {"Golden Shore Pelicans", 2, 0},
+    {"Sierra Vista Condors", 0, 2},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 62;
-constexpr uint32_t kPinnedScores = 0x23267200u;
+const char kPinnedChampion[] = "Golden Shore Pelicans";
+constexpr int kPinnedGamesPosted = 66;
+constexpr uint32_t kPinnedScores = 0xcf55dbacu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
