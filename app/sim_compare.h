@@ -33,7 +33,8 @@ typedef double (*SimFieldingPercentage)(double rating);
 // `fieldingPercentage` reads a rating (null: the rating is the percentage).
 void SimCompare_AddPlayers(SimTargets* targets, Season* season, int year, const double sacrificeRates[2],
                            SimFieldingPercentage fieldingPercentage);
-// The table: count, target and measured per plate appearance, the relative
+// The table: count, target and measured per plate appearance (the target
+// in the parks of the games the totals count), the relative
 // difference and its tolerance; then errors per chance. Answers 1 when
 // every row is within its tolerance.
 int SimCompare_Print(const SimTargets* targets, const SimTotals* totals, FILE* out);
