@@ -25,6 +25,7 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
 };
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.70;
+const double kRosterKitPlannedWalkShare = 0.92;
 const double kRosterKitLeftPitcherShare = 0.28;
 const double kRosterKitLeftBatterShare[2] = {0.30, 0.38};
 
@@ -639,8 +640,11 @@ void RosterKit_FloorRates(float avg[2], float obp[2], float slg[2]) {
 // switch hitter always bats from the opposite side, so his split is small.
 void RosterKit_SetHandSplits(KitDraft* d) {
   PlayerRecord* p = d->p;
+  double planned[RATE_COUNT];
+  for (int i = 0; i < RATE_COUNT; ++i) planned[i] = d->batRate[i];
+  planned[RATE_WALK] *= kRosterKitPlannedWalkShare;
   double avg, obp, slg;
-  RosterKit_Rates(d->batRate, &avg, &obp, &slg);
+  RosterKit_Rates(planned, &avg, &obp, &slg);
   double sign = p->bats == 1 ? 1.0 : (p->bats == 0 ? -1.0 : 0.2 * RosterKit_Gaussian());
   double e = d->platoon * sign;
   double share0 = kRosterKitLeftPitcherShare;
@@ -944,12 +948,15 @@ void RosterKit_SplitBatting(const KitDraft* d, BattingTotals out[2]) {
   double pa = t[BAT_AB] + walksTotal;
   double pa0 = floor(pa * kRosterKitLeftPitcherShare + 0.5);
   double share = pa > 0 ? pa0 / pa : 0.0;
+  // The hand rates hold the plan's share of the walks: per plate
+  // appearance they give the hits and bases; the walks are all of them.
   double avg = p->batVsHand[0], obp = p->obpVsHand[0], slg = p->slgVsHand[0];
-  double walkRate = avg < 1.0 ? RosterKit_Clamp((obp - avg) / (1.0 - avg), 0.0, 0.5) : 0.0;
+  double plannedWalks = avg < 1.0 ? RosterKit_Clamp((obp - avg) / (1.0 - avg), 0.0, 0.5) : 0.0;
+  double walkRate = RosterKit_Clamp(plannedWalks / kRosterKitPlannedWalkShare, 0.0, 0.5);
   double walks0 = floor(pa0 * walkRate + 0.5);
   double ab0 = pa0 - walks0;
-  double h0 = floor(ab0 * avg + 0.5);
-  double extra0 = ab0 * slg - h0;
+  double h0 = floor(pa0 * (1.0 - plannedWalks) * avg + 0.5);
+  double extra0 = pa0 * (1.0 - plannedWalks) * slg - h0;
   double xb = t[BAT_2B] + 2.0 * t[BAT_3B] + 3.0 * t[BAT_HR];
   double unit = xb > 0 ? extra0 / xb : 0.0;
   s0->v[BAT_AB] = (float)ab0;

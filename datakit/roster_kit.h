@@ -57,6 +57,14 @@ extern const double kRosterKitErrorsPerMiss;
 double RosterKit_FieldingRating(double fieldingPercentage);
 double RosterKit_FieldingPercentage(double rating);
 
+// The share of a profile's walks the at-bat plan is to draw. The rest come
+// without it: the manager's intentional walks and pitch-outs, and the
+// pitches of a plan the play cannot follow. A season and runs of
+// exhibitions of the kit's players gave 8% of their walks so. The hand
+// splits (which the plan reads) hold the plan's share of the walks; the
+// profile and the lines hold them all.
+extern const double kRosterKitPlannedWalkShare;
+
 // Builds the roster set of iYear `year` from `seed` into a zeroed season
 // (its players go into the season's tree; last year's statistics lines into
 // the statistics store, which should be empty). The game's random streams

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 0, 2, 0, "Cold Harbor Anchors", 3, 10, 0, 9, 31603, 0xc1b2b162u},
-    {"Millbrook Foxes", 4, 10, 0, "Northgate Lumberjacks", 10, 15, 0, 9, 39507, 0x8deb679eu},
-    {"Silver Lake Comets", 0, 5, 1, "Iron Falls Forge", 2, 9, 1, 9, 40968, 0xb59d4004u},
-    {"Prairie City Bison", 1, 3, 0, "Ridgemont Owls", 2, 6, 1, 9, 31246, 0x43935324u},
-    {"Stonebridge Masons", 6, 12, 2, "Tall Pines Timberwolves", 5, 5, 1, 10, 41285, 0x0d15cfacu},
+    {"Bayport Herons", 0, 5, 0, "Cold Harbor Anchors", 4, 8, 0, 9, 31406, 0xaa4fd862u},
+    {"Millbrook Foxes", 13, 14, 1, "Northgate Lumberjacks", 7, 11, 0, 9, 49910, 0x4383da1cu},
+    {"Silver Lake Comets", 2, 7, 1, "Iron Falls Forge", 3, 11, 2, 9, 36413, 0x0ea379d9u},
+    {"Prairie City Bison", 3, 3, 2, "Ridgemont Owls", 4, 12, 2, 9, 37946, 0x71ee1a95u},
+    {"Stonebridge Masons", 7, 11, 1, "Tall Pines Timberwolves", 6, 8, 1, 9, 46225, 0x55aff774u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 349 ab 309 h 77 2b 19 3b 1 hr 8 bb 38 hbp 2 k 65 r 33 rbi 30 sb 12 cs 8 e 6 dp 11 sf 0 sh 0 ip_outs 264 pitches 1110 complete_games 0";
+    "games 5 pa 375 ab 336 h 90 2b 20 3b 1 hr 13 bb 29 hbp 3 k 83 r 49 rbi 46 sb 12 cs 1 e 10 dp 7 sf 7 sh 0 ip_outs 262 pitches 1242 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
+    {"Bayport Herons", 2, 0},
     {"Cold Harbor Anchors", 1, 1},
     {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 0, 2},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 1, 1},
+    {"Ridgemont Owls", 0, 2},
+    {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 1, 1},
     {"Dustwater Drovers", 1, 1},
-    {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 1, 1},
+    {"Granite Peak Goats", 0, 2},
+    {"Redwood Valley Sequoias", 2, 0},
+    {"Eastport Clippers", 0, 2},
     {"Fairhaven Sailors", 1, 1},
-    {"Kingsbridge Monarchs", 0, 2},
-    {"Lantern Bay Keepers", 2, 0},
+    {"Kingsbridge Monarchs", 1, 1},
+    {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 0, 2},
-    {"Maple Grove Sawyers", 0, 2},
-    {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 2, 0},
-    {"Westfield Wagoners", 1, 1},
-    {"Thunder Ridge Storm", 2, 0},
+    {"River Bend Paddlers", 1, 1},
+    {"Maple Grove Sawyers", 1, 1},
+    {"Copper Hill Miners", 0, 2},
+    {"Sandy Hollow Badgers", 1, 1},
+    {"Westfield Wagoners", 2, 0},
+    {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 1, 1},
-    {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 2, 0},
-    {"Sierra Vista Condors", 0, 2},
-    {"Sunset Harbor Seals", 0, 2},
+    {"Blue Mesa Coyotes", 0, 1},
+    {"Golden Shore Pelicans", 1, 1},
+    {"Sierra Vista Condors", 1, 1},
+    {"Sunset Harbor Seals", 2, 0},
 };
-const char kPinnedChampion[] = "Golden Shore Pelicans";
-constexpr int kPinnedGamesPosted = 66;
-constexpr uint32_t kPinnedScores = 0xcf55dbacu;
+const char kPinnedChampion[] = "Bayport Herons";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0x88518d80u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

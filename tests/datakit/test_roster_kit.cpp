@@ -45,10 +45,11 @@ double ProfilePa(const float* b) { return (b[BAT_AB] + b[BAT_BB] + b[BAT_HBP]) /
 
 // The average and on-base rates the at-bat model reads from a profile: its
 // appearances are walks (hit batters among them) and at-bats with the
-// sacrifices among the outs.
-void ModelRates(const float* b, double* avg, double* obp) {
+// sacrifices among the outs. A batter's rates hold the share of his walks
+// the plan draws (the rest come without it); a pitcher's hold them all.
+void ModelRates(const float* b, double walkShare, double* avg, double* obp) {
   double pa = ProfilePa(b);
-  double walks = b[BAT_BB] + b[BAT_HBP];
+  double walks = (b[BAT_BB] + b[BAT_HBP]) * walkShare;
   *avg = b[BAT_H] / (pa - walks);
   *obp = (b[BAT_H] + walks) / pa;
 }
@@ -241,7 +242,7 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
       // Hand splits: the model weighs them by how often each hand is faced.
       const float* b = p->battingProfile;
       double avg, obp;
-      ModelRates(b, &avg, &obp);
+      ModelRates(b, kRosterKitPlannedWalkShare, &avg, &obp);
       double w0 = kRosterKitLeftPitcherShare;
       EXPECT_NEAR(w0 * p->batVsHand[0] + (1 - w0) * p->batVsHand[1], avg, 0.002);
       EXPECT_NEAR(w0 * p->obpVsHand[0] + (1 - w0) * p->obpVsHand[1], obp, 0.002);
@@ -295,7 +296,7 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
       EXPECT_NEAR(shares, 1.0, 1e-5);
       const float* q = p->pitchingProfile;
       double allowedAvg, allowedObp;
-      ModelRates(q, &allowedAvg, &allowedObp);
+      ModelRates(q, 1.0, &allowedAvg, &allowedObp);
       EXPECT_NEAR(mixAvg, allowedAvg, 0.002);
 
       if (IsPitcher(p)) {
