@@ -56,9 +56,28 @@ double ProfileRates(const PlayerRecord* p, const double sacrificeRates[2], doubl
 
 double Relative(double measured, double target) { return target > 0.0 ? measured / target - 1.0 : 0.0; }
 
+// The at-bat plan scales a matchup's odds by the park's factors: the
+// profiles' league, played in the games' parks, is scaled the same way.
+double ParkFactor(const SimTotals* m, int row) {
+  if (m->parkGames <= 0) return 1.0;
+  int park;
+  switch (row) {
+    case SIM_CMP_H: park = SIM_PARK_H; break;
+    case SIM_CMP_2B: park = SIM_PARK_2B; break;
+    case SIM_CMP_3B: park = SIM_PARK_3B; break;
+    case SIM_CMP_HR: park = SIM_PARK_HR; break;
+    case SIM_CMP_BB: case SIM_CMP_HBP: park = SIM_PARK_BB; break;
+    case SIM_CMP_K: park = SIM_PARK_K; break;
+    default: return 1.0;
+  }
+  double f = m->park[park] / (double)m->parkGames;
+  return f > 0.0 ? f : 1.0;
+}
+
 }  // namespace
 
-void SimCompare_AddPlayers(SimTargets* t, Season* season, int year, const double sacrificeRates[2]) {
+void SimCompare_AddPlayers(SimTargets* t, Season* season, int year, const double sacrificeRates[2],
+                           SimFieldingPercentage fieldingPercentage) {
   if (t == nullptr || season == nullptr) return;
   for (PlayerRecord* p = Season_FirstPlayer(season); p != nullptr; p = Season_NextPlayer(season)) {
     BattingTotals b{};
@@ -77,7 +96,8 @@ void SimCompare_AddPlayers(SimTargets* t, Season* season, int year, const double
     }
     double chances = f.v[FLD_PO] + f.v[FLD_A] + f.v[FLD_E];
     t->chances += chances;
-    t->errors += chances * (1.0 - p->fieldingSkill);
+    double pct = fieldingPercentage != nullptr ? fieldingPercentage(p->fieldingSkill) : p->fieldingSkill;
+    t->errors += chances * (1.0 - pct);
   }
 }
 
@@ -87,7 +107,7 @@ int SimCompare_Print(const SimTargets* t, const SimTotals* m, FILE* out) {
   std::fprintf(out, "%-18s %10s %10s %8s %6s\n", "per PA", "target", "measured", "diff", "allowed");
   double pa = m->pa > 0 ? (double)m->pa : 1.0;
   for (int r = 0; r < SIM_CMP_COUNT; ++r) {
-    double target = t->pa > 0.0 ? t->count[r] / t->pa : 0.0;
+    double target = t->pa > 0.0 ? t->count[r] / t->pa * ParkFactor(m, r) : 0.0;
     double measured = Measured(m, r) / pa;
     double diff = Relative(measured, target);
     bool ok = std::fabs(diff) <= kRows[r].tolerance;

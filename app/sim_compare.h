@@ -3,7 +3,8 @@
 // weighted by the plate appearances the games actually gave him, summed
 // into targets, printed beside the measured totals with the tolerance each
 // count is held to. The fielding target is the chance-weighted mean of
-// 1 - fieldingSkill (a fielding percentage), against errors per chance.
+// 1 minus the fielding percentage each fielder's rating stands for,
+// against errors per chance.
 #pragma once
 #include <cstdio>
 
@@ -19,15 +20,21 @@ struct SimTargets {
   double pa;                    // plate appearances the lines gave the players
   double count[SIM_CMP_COUNT];  // the profiles' counts at those appearances
   double chances;               // fielding chances (putouts, assists, errors) of the lines
-  double errors;                // the chances times 1 - fieldingSkill
+  double errors;                // the chances times 1 - the fielding percentage
 };
+
+// The fielding percentage a `fieldingSkill` rating stands for.
+typedef double (*SimFieldingPercentage)(double rating);
 
 // Adds every player of the season's tree: his major-league lines of `year`
 // (situation 0) give his plate appearances and fielding chances, his
 // batting profile the rates. Sacrifices are not in the profile's layout:
 // their rates per appearance come from `sacrificeRates` (hits, flies).
-void SimCompare_AddPlayers(SimTargets* targets, Season* season, int year, const double sacrificeRates[2]);
-// The table: count, target and measured per plate appearance, the relative
+// `fieldingPercentage` reads a rating (null: the rating is the percentage).
+void SimCompare_AddPlayers(SimTargets* targets, Season* season, int year, const double sacrificeRates[2],
+                           SimFieldingPercentage fieldingPercentage);
+// The table: count, target and measured per plate appearance (the target
+// in the parks of the games the totals count), the relative
 // difference and its tolerance; then errors per chance. Answers 1 when
 // every row is within its tolerance.
 int SimCompare_Print(const SimTargets* targets, const SimTotals* totals, FILE* out);

@@ -64,10 +64,22 @@ void AddLogCounts(SimTotals* t) {
   }
 }
 
+void AddParkFactors(SimTotals* t, const GameState* game) {
+  const StadiumRecord& p = game->park;
+  t->parkGames++;
+  t->park[SIM_PARK_H] += p.hitsFactor;
+  t->park[SIM_PARK_2B] += p.hitsFactor * p.doublesFactor;
+  t->park[SIM_PARK_3B] += p.hitsFactor * p.triplesFactor;
+  t->park[SIM_PARK_HR] += p.hitsFactor * p.homeRunsFactor;
+  t->park[SIM_PARK_BB] += p.walksFactor;
+  t->park[SIM_PARK_K] += p.strikeoutsFactor;
+}
+
 }  // namespace
 
 void SimTotals_AddGameEvents(SimTotals* t, GameState* game) {
   if (t == nullptr || game == nullptr) return;
+  AddParkFactors(t, game);
   for (TeamGame& team : game->teams) {
     for (PlayerRecord& p : team.roster) {
       if (p.playerId >= 0 && p.pitchCount > 0) t->pitches += p.pitchCount;

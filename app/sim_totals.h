@@ -12,10 +12,17 @@ struct Season;
 // The year an exhibition run's played lines are moved to once counted.
 enum { SIM_TOTALS_COUNTED_YEAR = 9000 };
 
+// The parks' factors of the games, summed game by game as the at-bat plan
+// applies them: hits; doubles, triples and home runs as shares of the hits
+// (so times the hits factor); walks (the hit batters among them); strikeouts.
+enum { SIM_PARK_H, SIM_PARK_2B, SIM_PARK_3B, SIM_PARK_HR, SIM_PARK_BB, SIM_PARK_K, SIM_PARK_COUNT };
+
 struct SimTotals {
   long games, pa, ab, h, doubles, triples, hr, bb, hbp, k, r, rbi, sb, cs, e, dp, sf, sh, ipOuts,
       pitches, completeGames, po, a;
   double wallSeconds;
+  long parkGames;                 // games whose park factors are summed
+  double park[SIM_PARK_COUNT];    // the sums
 };
 
 // Adds the game just played (its statistics lines are then moved out of
@@ -25,7 +32,8 @@ void SimTotals_AddGame(SimTotals* totals, GameState* game);
 // leaves them there (for a caller whose post-game moves them).
 void SimTotals_AddPlayedGame(SimTotals* totals, GameState* game);
 // Adds only what the store does not keep of the game just played: its
-// pitches, sacrifice flies, sacrifices and double plays.
+// pitches, sacrifice flies, sacrifices and double plays, and its park's
+// factors.
 void SimTotals_AddGameEvents(SimTotals* totals, GameState* game);
 // A game watcher (Sim_SetGameWatcher, ctx the SimTotals) for a season run:
 // SimTotals_AddGameEvents for each regular-season game; playoff games are

@@ -24,8 +24,21 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
     0.0075,                                                        // caught stealing
 };
 const double kRosterKitLeagueGroundBall = 0.56;
+const double kRosterKitErrorsPerMiss = 0.70;
+const double kRosterKitPlannedWalkShare = 0.92;
 const double kRosterKitLeftPitcherShare = 0.28;
 const double kRosterKitLeftBatterShare[2] = {0.30, 0.38};
+
+double RosterKit_FieldingRating(double fieldingPercentage) {
+  double miss = (1.0 - fieldingPercentage) / kRosterKitErrorsPerMiss;
+  double root = miss < 0.0 ? 1.0 : (miss > 1.0 ? 0.0 : 1.0 - miss);
+  return root * root;
+}
+
+double RosterKit_FieldingPercentage(double rating) {
+  double r = rating > 0.0 ? (rating < 1.0 ? rating : 1.0) : 0.0;  // also a NaN rating
+  return 1.0 - kRosterKitErrorsPerMiss * (1.0 - sqrt(r));
+}
 
 namespace {
 
@@ -69,6 +82,7 @@ struct KitDraft {
   double pitRate[RATE_COUNT];
   double stealRate;    // stolen bases per plate appearance
   double caughtShare;  // caught stealing per stolen base
+  double fieldPct;     // fielding percentage behind the fielding line
   double groundTrend;  // a pitcher's sinker-ball tendency, standard units
   double platoon;      // size of the hand splits, 1 average
   BattingTotals batLine;
@@ -108,7 +122,12 @@ void RosterKit_ClubPlan(KitPlan plan[ROSTER_KIT_CLUB_PLAYERS]) {
 
 // Per position code (index 0..10): the bat of the position (added to the
 // quality), the base run speed, the range (low, high), the fielding
-// percentage (low, high) and the arm (low, high).
+// percentage (low, high) and the arm (low, high). The fielding percentages
+// of the infield's left side start where the rating that gives them back
+// still lets the manager play the fielder there (0.9). The catchers' arms
+// centre near the one the manager's steal odds take as neutral (5): a
+// league of strong arms would scare its runners off the steals their
+// profiles give them.
 struct KitPositionTraits {
   double bat;
   double speed;
@@ -120,11 +139,11 @@ struct KitPositionTraits {
 const KitPositionTraits kTraits[11] = {
     {0, 5, 2, 4, 0.975, 0.99, 2, 6},              // none
     {0, 2, 2, 5, 0.95, 0.99, 8, 10},              // P
-    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 5, 9},   // C
+    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 3.5, 7.5},  // C
     {0.35, 3.5, 2.5, 4.5, 0.985, 0.995, 2, 6},    // 1B
     {-0.2, 6.0, 5.0, 8.5, 0.975, 0.99, 4, 8},     // 2B
-    {0.1, 4.5, 4.0, 7.5, 0.95, 0.975, 6, 9.5},    // 3B
-    {-0.35, 6.5, 5.5, 9.0, 0.96, 0.98, 6, 9.5},   // SS
+    {0.1, 4.5, 4.0, 7.5, 0.965, 0.98, 6, 9.5},    // 3B
+    {-0.35, 6.5, 5.5, 9.0, 0.965, 0.982, 6, 9.5},  // SS
     {0.2, 5.2, 4.0, 7.0, 0.975, 0.99, 3, 7},      // LF
     {-0.05, 7.0, 5.5, 9.0, 0.98, 0.995, 5, 8.5},  // CF
     {0.2, 5.0, 4.0, 7.0, 0.975, 0.99, 6, 9.5},    // RF
@@ -337,8 +356,8 @@ void RosterKit_DrawBatter(KitDraft* d) {
   bool outfielder = p->position >= POS_LF && p->position <= POS_RF;
   p->outfieldRange = (float)(outfielder ? range : other);
   p->infieldRange = (float)(outfielder ? other : range);
-  p->fieldingSkill = (float)(tr->fieldLow + (tr->fieldHigh - tr->fieldLow) *
-                                                RosterKit_Clamp(0.6 * d->defence + 0.4 * RosterKit_Uniform(), 0, 1));
+  d->fieldPct = tr->fieldLow + (tr->fieldHigh - tr->fieldLow) * RosterKit_Clamp(0.6 * d->defence + 0.4 * RosterKit_Uniform(), 0, 1);
+  p->fieldingSkill = (float)RosterKit_FieldingRating(d->fieldPct);
   p->armStrength = (float)RosterKit_Between(tr->armLow, tr->armHigh);
   for (int i = 0; i < 9; ++i) p->positionSkill[i] = kFamiliarity[p->position][i];
   if (p->role == ROLE_BENCH && p->position == POS_SS) {
@@ -411,7 +430,8 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   d->defence = RosterKit_Uniform();
   p->infieldRange = (float)(2.0 + 3.0 * d->defence);
   p->outfieldRange = (float)(2.0 + 2.0 * RosterKit_Uniform());
-  p->fieldingSkill = (float)RosterKit_Between(0.95, 0.99);
+  d->fieldPct = RosterKit_Between(0.95, 0.99);
+  p->fieldingSkill = (float)RosterKit_FieldingRating(d->fieldPct);
   p->armStrength = (float)RosterKit_Between(8.0, 10.0);
   for (int i = 0; i < 9; ++i) p->positionSkill[i] = 0.0f;
   p->positionSkill[0] = 1.0f;
@@ -620,8 +640,11 @@ void RosterKit_FloorRates(float avg[2], float obp[2], float slg[2]) {
 // switch hitter always bats from the opposite side, so his split is small.
 void RosterKit_SetHandSplits(KitDraft* d) {
   PlayerRecord* p = d->p;
+  double planned[RATE_COUNT];
+  for (int i = 0; i < RATE_COUNT; ++i) planned[i] = d->batRate[i];
+  planned[RATE_WALK] *= kRosterKitPlannedWalkShare;
   double avg, obp, slg;
-  RosterKit_Rates(d->batRate, &avg, &obp, &slg);
+  RosterKit_Rates(planned, &avg, &obp, &slg);
   double sign = p->bats == 1 ? 1.0 : (p->bats == 0 ? -1.0 : 0.2 * RosterKit_Gaussian());
   double e = d->platoon * sign;
   double share0 = kRosterKitLeftPitcherShare;
@@ -727,7 +750,7 @@ void RosterKit_FieldingLine(KitDraft* d) {
   f[FLD_PO] = RosterKit_Round(putouts);
   f[FLD_A] = RosterKit_Round(assists);
   f[FLD_DP] = RosterKit_Round(c[2] * full);
-  f[FLD_E] = RosterKit_Round((f[FLD_PO] + f[FLD_A]) * (1.0 - p->fieldingSkill) / p->fieldingSkill);
+  f[FLD_E] = RosterKit_Round((f[FLD_PO] + f[FLD_A]) * (1.0 - d->fieldPct) / d->fieldPct);
   if (p->position == POS_C) {
     f[FLD_SB] = RosterKit_Round(0.55 * full);
     f[FLD_CS] = RosterKit_Round((0.2 + 0.1 * d->defence) * full);
@@ -925,12 +948,15 @@ void RosterKit_SplitBatting(const KitDraft* d, BattingTotals out[2]) {
   double pa = t[BAT_AB] + walksTotal;
   double pa0 = floor(pa * kRosterKitLeftPitcherShare + 0.5);
   double share = pa > 0 ? pa0 / pa : 0.0;
+  // The hand rates hold the plan's share of the walks: per plate
+  // appearance they give the hits and bases; the walks are all of them.
   double avg = p->batVsHand[0], obp = p->obpVsHand[0], slg = p->slgVsHand[0];
-  double walkRate = avg < 1.0 ? RosterKit_Clamp((obp - avg) / (1.0 - avg), 0.0, 0.5) : 0.0;
+  double plannedWalks = avg < 1.0 ? RosterKit_Clamp((obp - avg) / (1.0 - avg), 0.0, 0.5) : 0.0;
+  double walkRate = RosterKit_Clamp(plannedWalks / kRosterKitPlannedWalkShare, 0.0, 0.5);
   double walks0 = floor(pa0 * walkRate + 0.5);
   double ab0 = pa0 - walks0;
-  double h0 = floor(ab0 * avg + 0.5);
-  double extra0 = ab0 * slg - h0;
+  double h0 = floor(pa0 * (1.0 - plannedWalks) * avg + 0.5);
+  double extra0 = pa0 * (1.0 - plannedWalks) * slg - h0;
   double xb = t[BAT_2B] + 2.0 * t[BAT_3B] + 3.0 * t[BAT_HR];
   double unit = xb > 0 ? extra0 / xb : 0.0;
   s0->v[BAT_AB] = (float)ab0;

@@ -45,6 +45,26 @@ extern const double kRosterKitLeftPitcherShare;
 // ([0] left-handed pitchers, [1] right-handed).
 extern const double kRosterKitLeftBatterShare[2];
 
+// A fielder's rating (`fieldingSkill`) is what the game's error tests read:
+// each test fails with 1 - sqrt(rating) (a catch times the park's error
+// factor). A chance does not run one test each: a fielder camped under the
+// ball is never tested, a short throw is not, a bobble he recovers from in
+// time is charged to nobody. kRosterKitErrorsPerMiss is what a season of
+// the kit's players gives: charged errors per chance for each unit of
+// 1 - sqrt(rating). The kit draws every fielder's fielding percentage and
+// writes the rating that gives it back; the two below are inverses.
+extern const double kRosterKitErrorsPerMiss;
+double RosterKit_FieldingRating(double fieldingPercentage);
+double RosterKit_FieldingPercentage(double rating);
+
+// The share of a profile's walks the at-bat plan is to draw. The rest come
+// without it: the manager's intentional walks and pitch-outs, and the
+// pitches of a plan the play cannot follow. A season and runs of
+// exhibitions of the kit's players gave 8% of their walks so. The hand
+// splits (which the plan reads) hold the plan's share of the walks; the
+// profile and the lines hold them all.
+extern const double kRosterKitPlannedWalkShare;
+
 // Builds the roster set of iYear `year` from `seed` into a zeroed season
 // (its players go into the season's tree; last year's statistics lines into
 // the statistics store, which should be empty). The game's random streams

@@ -278,7 +278,7 @@ void PrintComparison(Season* season, int year, const SimTotals& totals, FILE* ou
   const double sacrifices[2] = {kRosterKitLeagueRates[KIT_RATE_SACRIFICE_HIT],
                                 kRosterKitLeagueRates[KIT_RATE_SACRIFICE_FLY]};
   SimTargets targets{};
-  SimCompare_AddPlayers(&targets, season, year, sacrifices);
+  SimCompare_AddPlayers(&targets, season, year, sacrifices, RosterKit_FieldingPercentage);
   int within = SimCompare_Print(&targets, &totals, out);
   std::fprintf(out, "%s\n", within ? "every count within its tolerance" : "some counts outside their tolerance");
 }

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 2, 5, 1, "Cold Harbor Anchors", 3, 5, 0, 9, 35431, 0x39474b36u},
-    {"Millbrook Foxes", 4, 12, 0, "Northgate Lumberjacks", 5, 14, 0, 12, 58050, 0x7f91c321u},
-    {"Silver Lake Comets", 4, 9, 0, "Iron Falls Forge", 7, 8, 0, 9, 38002, 0xb8478851u},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 7, 11, 1, 9, 38081, 0xa01b8daeu},
-    {"Stonebridge Masons", 3, 6, 0, "Tall Pines Timberwolves", 4, 10, 0, 9, 37477, 0x6a694dd1u},
+    {"Bayport Herons", 3, 9, 0, "Cold Harbor Anchors", 4, 5, 0, 9, 36432, 0xa86d1756u},
+    {"Millbrook Foxes", 4, 9, 0, "Northgate Lumberjacks", 3, 14, 0, 14, 64428, 0x4a93cc91u},
+    {"Silver Lake Comets", 8, 14, 0, "Iron Falls Forge", 1, 5, 1, 9, 40081, 0xc2de04bfu},
+    {"Prairie City Bison", 10, 15, 0, "Ridgemont Owls", 9, 13, 0, 9, 49400, 0xa0ebad91u},
+    {"Stonebridge Masons", 2, 10, 1, "Tall Pines Timberwolves", 4, 6, 0, 9, 35484, 0x5a21af89u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 383 ab 352 h 87 2b 22 3b 2 hr 8 bb 31 hbp 0 k 74 r 41 rbi 37 sb 12 cs 0 e 2 dp 10 sf 0 sh 0 ip_outs 276 pitches 1278 complete_games 1";
+    "games 5 pa 420 ab 379 h 100 2b 25 3b 0 hr 13 bb 37 hbp 4 k 74 r 48 rbi 44 sb 15 cs 3 e 2 dp 11 sf 0 sh 0 ip_outs 296 pitches 1383 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 1, 1},
-    {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 1, 1},
-    {"Silver Lake Comets", 0, 2},
+    {"Bayport Herons", 1, 1},
+    {"Cold Harbor Anchors", 0, 2},
+    {"Millbrook Foxes", 2, 0},
+    {"Northgate Lumberjacks", 0, 2},
+    {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 2, 0},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 1, 1},
-    {"Dustwater Drovers", 1, 1},
+    {"Stonebridge Masons", 1, 1},
+    {"Tall Pines Timberwolves", 2, 0},
+    {"Cedar Bluff Hawks", 2, 0},
+    {"Dustwater Drovers", 0, 2},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 2, 0},
+    {"Redwood Valley Sequoias", 0, 2},
+    {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 0, 2},
-    {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 0, 2},
+    {"Kingsbridge Monarchs", 0, 2},
+    {"Lantern Bay Keepers", 2, 0},
+    {"Oakmont Acorns", 0, 1},
+    {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 1, 1},
+    {"Copper Hill Miners", 2, 0},
     {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 2, 0},
+    {"Westfield Wagoners", 0, 2},
     {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 1, 1},
+    {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 61;
-constexpr uint32_t kPinnedScores = 0x46602bb8u;
+const char kPinnedChampion[] = "Tall Pines Timberwolves";
+constexpr int kPinnedGamesPosted = 67;
+constexpr uint32_t kPinnedScores = 0x76a49132u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

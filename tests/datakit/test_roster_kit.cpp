@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/list.h"
 #include "core/random.h"
+#include "ai/defense_ratings.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
 #include "league/gm_values.h"
@@ -44,10 +45,11 @@ double ProfilePa(const float* b) { return (b[BAT_AB] + b[BAT_BB] + b[BAT_HBP]) /
 
 // The average and on-base rates the at-bat model reads from a profile: its
 // appearances are walks (hit batters among them) and at-bats with the
-// sacrifices among the outs.
-void ModelRates(const float* b, double* avg, double* obp) {
+// sacrifices among the outs. A batter's rates hold the share of his walks
+// the plan draws (the rest come without it); a pitcher's hold them all.
+void ModelRates(const float* b, double walkShare, double* avg, double* obp) {
   double pa = ProfilePa(b);
-  double walks = b[BAT_BB] + b[BAT_HBP];
+  double walks = (b[BAT_BB] + b[BAT_HBP]) * walkShare;
   *avg = b[BAT_H] / (pa - walks);
   *obp = (b[BAT_H] + walks) / pa;
 }
@@ -240,7 +242,7 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
       // Hand splits: the model weighs them by how often each hand is faced.
       const float* b = p->battingProfile;
       double avg, obp;
-      ModelRates(b, &avg, &obp);
+      ModelRates(b, kRosterKitPlannedWalkShare, &avg, &obp);
       double w0 = kRosterKitLeftPitcherShare;
       EXPECT_NEAR(w0 * p->batVsHand[0] + (1 - w0) * p->batVsHand[1], avg, 0.002);
       EXPECT_NEAR(w0 * p->obpVsHand[0] + (1 - w0) * p->obpVsHand[1], obp, 0.002);
@@ -262,8 +264,8 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
       EXPECT_LE(p->armStrength, 10.0f);
       EXPECT_GE(p->runSpeed, 1.0f);
       EXPECT_LE(p->runSpeed, 10.0f);
-      EXPECT_GE(p->fieldingSkill, 0.95f);
-      EXPECT_LE(p->fieldingSkill, 0.995f);
+      EXPECT_GE(p->fieldingSkill, 0.85f);
+      EXPECT_LE(p->fieldingSkill, 0.99f);
       EXPECT_GE(p->holdRunners, 1.0f);
 
       // Pitch mix: 1..9 codes, shares summing to 1, the rest of the slots empty.
@@ -294,7 +296,7 @@ TEST_F(RosterKit, PlayerRecordsAreComplete) {
       EXPECT_NEAR(shares, 1.0, 1e-5);
       const float* q = p->pitchingProfile;
       double allowedAvg, allowedObp;
-      ModelRates(q, &allowedAvg, &allowedObp);
+      ModelRates(q, 1.0, &allowedAvg, &allowedObp);
       EXPECT_NEAR(mixAvg, allowedAvg, 0.002);
 
       if (IsPitcher(p)) {
@@ -511,6 +513,51 @@ TEST_F(RosterKit, LastYearsLinesMatchProfilesAndClubs) {
       losses += (int)clubPit.v[PIT_L];
     }
     EXPECT_EQ(wins, losses);
+  }
+}
+
+TEST(RosterKitFielding, RatingAndPercentageAreInverses) {
+  const double percentages[] = {0.95, 0.96, 0.975, 0.983, 0.99, 0.995, 1.0};
+  for (double pct : percentages) {
+    double rating = RosterKit_FieldingRating(pct);
+    EXPECT_LT(rating, pct + 1e-12) << pct;  // a chance runs less than one whole test
+    EXPECT_NEAR(RosterKit_FieldingPercentage(rating), pct, 1e-12) << pct;
+  }
+  // Ratings outside 0-1 (or not a number) read as the nearest end.
+  EXPECT_DOUBLE_EQ(RosterKit_FieldingPercentage(1.5), 1.0);
+  EXPECT_DOUBLE_EQ(RosterKit_FieldingPercentage(-1.0), 1.0 - kRosterKitErrorsPerMiss);
+  EXPECT_DOUBLE_EQ(RosterKit_FieldingPercentage(std::nan("")), 1.0 - kRosterKitErrorsPerMiss);
+}
+
+// The game's rule on the written rating, at the chances a season gives a
+// chance, gives back the errors of each fielder's line; and every regular
+// is rated good enough for the manager to play him at his own position.
+TEST_F(RosterKit, FieldingRatingsGiveBackTheFieldingLines) {
+  for (int set = 0; set < 2; ++set) {
+    Season* s = Load(set);
+    int year = kSets[set].year - 1;
+    double chances = 0.0, errors = 0.0, ruled = 0.0;
+    for (PlayerRecord* p = Season_FirstPlayer(s); p != nullptr; p = Season_NextPlayer(s)) {
+      if (p->level != 0 || p->position == POS_DH) continue;
+      SCOPED_TRACE(std::string(p->firstName) + " " + p->lastName + " id " + std::to_string(p->playerId));
+      FieldingTotals f;
+      ASSERT_EQ(StatsDB_SumFielding(&f, p->playerId, STATS_PLAYERS, year, p->position, 0), CAPI_RESULT_OK);
+      double c = f.v[FLD_PO] + f.v[FLD_A] + f.v[FLD_E];
+      double rule = kRosterKitErrorsPerMiss * (1.0 - std::sqrt((double)p->fieldingSkill));
+      EXPECT_NEAR(f.v[FLD_E], c * rule, 0.6 + 0.002 * c);
+      chances += c;
+      errors += f.v[FLD_E];
+      ruled += c * rule;
+      if (p->position != POS_P) {
+        float range = 0.0f, fielding = 0.0f;
+        Player_DefenseRatings(p, p->position, &range, &fielding, nullptr);
+        EXPECT_GE(fielding, 0.9f);
+      }
+    }
+    ASSERT_GT(chances, 0.0);
+    EXPECT_NEAR(errors / chances, ruled / chances, 0.02 * ruled / chances);
+    // A league fielding at about .983 (the kit's position ranges).
+    EXPECT_NEAR(errors / chances, 0.017, 0.003);
   }
 }
 
