@@ -4,6 +4,15 @@
 
 #include "backends/sw/clip.h"
 
+// Small triangles are filled eight pixels at a time with SSE2 (part of
+// every x86-64 processor); elsewhere every row takes the plain loops.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define SPAN_EIGHTS 1
+#else
+#define SPAN_EIGHTS 0
+#endif
+
 namespace {
 // The frame.
 uint16_t* g_colour = nullptr;
@@ -196,27 +205,212 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
   }
 }
 
+#if SPAN_EIGHTS
+// Eight neighbouring pixels of a row: their u, v and depth, lane i holding
+// the values at the first pixel's column + i. The sums wrap at 2^32 as the
+// plain loops' do, so that each lane holds what they would reach there.
+struct Lanes {
+  __m128i uLo, uHi, vLo, vHi, zLo, zHi;
+};
+
+inline __m128i Ramp(uint32_t start, uint32_t step) {
+  return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step), static_cast<int>(start + 2 * step),
+                        static_cast<int>(start + 3 * step));
+}
+
+// The lanes at column x of row y.
+inline Lanes LanesAt(const Gradients& g, int32_t x, int32_t y) {
+  const uint32_t cx = static_cast<uint32_t>(x), cy = static_cast<uint32_t>(y);
+  const uint32_t u = g.u0 + g.uy * cy + g.ux * cx, v = g.v0 + g.vy * cy + g.vx * cx;
+  const uint32_t z = static_cast<uint32_t>(g.z0) + static_cast<uint32_t>(g.zy) * cy + static_cast<uint32_t>(g.zx) * cx;
+  const uint32_t zx = static_cast<uint32_t>(g.zx);
+  Lanes l;
+  l.uLo = Ramp(u, g.ux), l.uHi = Ramp(u + 4 * g.ux, g.ux);
+  l.vLo = Ramp(v, g.vx), l.vHi = Ramp(v + 4 * g.vx, g.vx);
+  l.zLo = Ramp(z, zx), l.zHi = Ramp(z + 4 * zx, zx);
+  return l;
+}
+
+inline void Advance(Lanes* l, __m128i du, __m128i dv, __m128i dz) {
+  l->uLo = _mm_add_epi32(l->uLo, du), l->uHi = _mm_add_epi32(l->uHi, du);
+  l->vLo = _mm_add_epi32(l->vLo, dv), l->vHi = _mm_add_epi32(l->vHi, dv);
+  l->zLo = _mm_add_epi32(l->zLo, dz), l->zHi = _mm_add_epi32(l->zHi, dz);
+}
+
+// The texels under the lanes, for a side of 1 << shift with shift 1..8:
+// every index then fits the 16 bits a lane's low half gives out.
+inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l) {
+  const int down = 32 - shift;
+  const __m128i lo = _mm_add_epi32(_mm_srli_epi32(l.uLo, down), _mm_slli_epi32(_mm_srli_epi32(l.vLo, down), shift));
+  const __m128i hi = _mm_add_epi32(_mm_srli_epi32(l.uHi, down), _mm_slli_epi32(_mm_srli_epi32(l.vHi, down), shift));
+  __m128i t = _mm_cvtsi32_si128(texels[_mm_extract_epi16(lo, 0)]);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 2)], 1);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 4)], 2);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 6)], 3);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 0)], 4);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 2)], 5);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 4)], 6);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 6)], 7);
+  return t;
+}
+
+// The low 16 bits of eight 32-bit values, in order.
+inline __m128i Low16(__m128i lo, __m128i hi) {
+  return _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(lo, 16), 16), _mm_srai_epi32(_mm_slli_epi32(hi, 16), 16));
+}
+
+// Span_Blend565 on four pixels widened to 32 bits; a16 holds the 0..32
+// weight in every 16-bit lane.
+inline __m128i Blend4(__m128i src, __m128i dst, __m128i a16) {
+  const __m128i fields = _mm_set1_epi32(0x07E0F81F);
+  const __m128i s = _mm_and_si128(_mm_or_si128(src, _mm_slli_epi32(src, 16)), fields);
+  const __m128i d = _mm_and_si128(_mm_or_si128(dst, _mm_slli_epi32(dst, 16)), fields);
+  const __m128i diff = _mm_sub_epi32(s, d);
+  // diff x weight modulo 2^32 from 16-bit products: the low half's full
+  // product plus the high half's low 16 bits moved up.
+  const __m128i product = _mm_add_epi32(_mm_mullo_epi16(diff, a16), _mm_slli_epi32(_mm_mulhi_epu16(diff, a16), 16));
+  const __m128i r = _mm_and_si128(_mm_add_epi32(d, _mm_srli_epi32(product, 5)), fields);
+  return _mm_or_si128(r, _mm_srli_epi32(r, 16));
+}
+
+inline __m128i Blend8(__m128i src, __m128i dst, __m128i a16) {
+  const __m128i zero = _mm_setzero_si128();
+  return Low16(Blend4(_mm_unpacklo_epi16(src, zero), _mm_unpacklo_epi16(dst, zero), a16),
+               Blend4(_mm_unpackhi_epi16(src, zero), _mm_unpackhi_epi16(dst, zero), a16));
+}
+
+inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// What eight pixels draw with: the mode's constants in lanes.
+struct EightsMode {
+  const uint16_t* texels;
+  __m128i key, flat, weight;
+};
+
+inline EightsMode CurrentEightsMode() {
+  return {g_texels, _mm_set1_epi16(static_cast<int16_t>(g_key)), _mm_set1_epi16(static_cast<int16_t>(g_flat)),
+          _mm_set1_epi16(static_cast<int16_t>((g_alpha + 4) >> 3))};
+}
+
+// The lanes' depths, their top bit flipped so that they compare as signed
+// 16-bit values.
+inline __m128i FlippedDepth(const Lanes& l) {
+  const __m128i flip32 = _mm_set1_epi32(static_cast<int>(0x80000000u));
+  return _mm_packs_epi32(_mm_srai_epi32(_mm_xor_si128(l.zLo, flip32), 16), _mm_srai_epi32(_mm_xor_si128(l.zHi, flip32), 16));
+}
+
+// Eight pixels of one row, those of the mask drawn as the plain loops
+// would draw them, the others written back as they were.
+inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift, const EightsMode& e, const Lanes& l,
+                                                __m128i mask, uint16_t* cp, uint16_t* dp) {
+  const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
+  const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
+  const __m128i flip16 = _mm_set1_epi16(-32768);
+  __m128i d = _mm_setzero_si128(), old = _mm_setzero_si128();
+  if (depth) {
+    d = FlippedDepth(l);
+    old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp));
+    mask = _mm_and_si128(mask, _mm_cmplt_epi16(d, _mm_xor_si128(old, flip16)));
+  }
+  const __m128i t = textured ? Texels8(e.texels, shift, l) : e.flat;
+  if (mode == SPAN_TEXTURED_KEYED) mask = _mm_andnot_si128(_mm_cmpeq_epi16(t, e.key), mask);
+  const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp));
+  const __m128i c = blend ? Blend8(t, here, e.weight) : t;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(cp), Select(mask, c, here));
+  if (depth) _mm_storeu_si128(reinterpret_cast<__m128i*>(dp), Select(mask, _mm_xor_si128(d, flip16), old));
+}
+
+// Lane masks: 16-bit lane i of the eight read from kFrom + 8 - a is set
+// when i >= a, of those read from kBelow + 8 - b when i < b (a, b 0..8).
+alignas(16) const int16_t kFrom[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+alignas(16) const int16_t kBelow[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+
+inline __m128i Columns(int32_t a, int32_t b) {
+  return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kFrom + 8 - a)),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBelow + 8 - b)));
+}
+
+inline int64_t ColumnOf(int64_t x, int32_t width) {
+  x >>= 32;
+  return x < 0 ? 0 : (x > width ? width : x);
+}
+
+// A half triangle whose columns all lie in eight neighbouring ones drawn as
+// one block of eight pixels a row, the lanes stepping down the rows; 0 when
+// it is not such a half (or its depth leaves the range the plain loops
+// keep without clamping), and nothing drawn.
+inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradients& g, int mode, int blend, int shift) {
+  const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
+  const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
+  if (textured && shift == 0) return 0;
+  const int32_t width = g_width, pitch = g_pitch, last = h.y1 - 1 - h.y0;
+  if (width < 8) return 0;
+  // Each edge's columns run one way down the rows: its first and last rows
+  // bound them.
+  const int64_t l0 = ColumnOf(h.left.x, width), l1 = ColumnOf(h.left.x + h.left.step * last, width);
+  const int64_t r0 = ColumnOf(h.right.x, width), r1 = ColumnOf(h.right.x + h.right.step * last, width);
+  int64_t lo = l0 < l1 ? l0 : l1, hi = r0 > r1 ? r0 : r1;
+  if (hi - lo > 8) return 0;
+  if (lo > width - 8) lo = width - 8;
+  const int32_t x = static_cast<int32_t>(lo);
+  if (depth) {
+    // The plain loops' depth at the block's corners, every drawn pixel's between them.
+    const int64_t kMax = 0xFFFFFFFFll, kSmall = 1ll << 40;
+    if (g.zx > kSmall || g.zx < -kSmall || g.zy > kSmall || g.zy < -kSmall) return 0;
+    const int64_t top = g.z0 + g.zy * h.y0 + g.zx * x, bottom = top + g.zy * last;
+    const int64_t c[4] = {top, top + g.zx * 7, bottom, bottom + g.zx * 7};
+    for (int64_t value : c)
+      if (value < 0 || value > kMax) return 0;
+  }
+  const EightsMode e = CurrentEightsMode();
+  Lanes l = LanesAt(g, x, h.y0);
+  const __m128i du = _mm_set1_epi32(static_cast<int>(g.uy)), dv = _mm_set1_epi32(static_cast<int>(g.vy));
+  const __m128i dz = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(g.zy)));
+  Edge left = h.left, right = h.right;
+  uint16_t* colourRow = g_colour + static_cast<int64_t>(h.y0) * pitch + x;
+  uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width + x;
+  for (int32_t y = h.y0; y < h.y1; ++y) {
+    const int32_t a = static_cast<int32_t>(ColumnOf(left.x, width) - x), b = static_cast<int32_t>(ColumnOf(right.x, width) - x);
+    Draw8(mode, blend, shift, e, l, Columns(a, b), colourRow, depthRow);
+    Advance(&l, du, dv, dz);
+    left.x += left.step, right.x += right.step;
+    colourRow += pitch, depthRow += width;
+  }
+  return 1;
+}
+#endif
+
+// The half triangle: eight pixels at a time where it is small, else row by row.
+inline __attribute__((always_inline)) void Half(const HalfRows& h, const Gradients& g, int mode, int blend, int shift) {
+#if SPAN_EIGHTS
+  if (Block(h, g, mode, blend, shift)) return;
+#endif
+  Rows(h, g, mode, blend, shift);
+}
+
 // A textured mode's rows, the common texture sides (32 to 256) as constants.
-inline __attribute__((always_inline)) void TexturedRows(const HalfRows& h, const Gradients& g, int mode, int blend) {
+inline __attribute__((always_inline)) void TexturedHalf(const HalfRows& h, const Gradients& g, int mode, int blend) {
   switch (g_widthShift) {
-    case 5: Rows(h, g, mode, blend, 5); break;
-    case 6: Rows(h, g, mode, blend, 6); break;
-    case 7: Rows(h, g, mode, blend, 7); break;
-    case 8: Rows(h, g, mode, blend, 8); break;
-    default: Rows(h, g, mode, blend, 0); break;
+    case 5: Half(h, g, mode, blend, 5); break;
+    case 6: Half(h, g, mode, blend, 6); break;
+    case 7: Half(h, g, mode, blend, 7); break;
+    case 8: Half(h, g, mode, blend, 8); break;
+    default: Half(h, g, mode, blend, 0); break;
   }
 }
 
 void FillHalf(const HalfRows& h, const Gradients& g) {
   const int blend = g_alpha < 255;
   switch (g_mode) {
-    case SPAN_FLAT_DEPTH: blend ? Rows(h, g, SPAN_FLAT_DEPTH, 1, 0) : Rows(h, g, SPAN_FLAT_DEPTH, 0, 0); break;
-    case SPAN_FLAT: blend ? Rows(h, g, SPAN_FLAT, 1, 0) : Rows(h, g, SPAN_FLAT, 0, 0); break;
+    case SPAN_FLAT_DEPTH: blend ? Half(h, g, SPAN_FLAT_DEPTH, 1, 0) : Half(h, g, SPAN_FLAT_DEPTH, 0, 0); break;
+    case SPAN_FLAT: blend ? Half(h, g, SPAN_FLAT, 1, 0) : Half(h, g, SPAN_FLAT, 0, 0); break;
     case SPAN_TEXTURED_DEPTH:
-      blend ? TexturedRows(h, g, SPAN_TEXTURED_DEPTH, 1) : TexturedRows(h, g, SPAN_TEXTURED_DEPTH, 0);
+      blend ? TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 1) : TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 0);
       break;
-    case SPAN_TEXTURED: blend ? TexturedRows(h, g, SPAN_TEXTURED, 1) : TexturedRows(h, g, SPAN_TEXTURED, 0); break;
-    default: blend ? TexturedRows(h, g, SPAN_TEXTURED_KEYED, 1) : TexturedRows(h, g, SPAN_TEXTURED_KEYED, 0); break;
+    case SPAN_TEXTURED: blend ? TexturedHalf(h, g, SPAN_TEXTURED, 1) : TexturedHalf(h, g, SPAN_TEXTURED, 0); break;
+    default: blend ? TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 1) : TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 0); break;
   }
 }
 
