@@ -62,8 +62,11 @@ int Clip_Finite(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
 }
 
 int Clip_Inside(const TLVertex* a, const TLVertex* b, const TLVertex* c, float left, float top, float right, float bottom) {
+  // Every comparison made, none skipped: a batch of triangles inside is the
+  // common case, and one combined answer costs no branch per coordinate.
+  // A coordinate that is not a number fails its comparisons.
   const TLVertex* v[3] = {a, b, c};
-  for (const TLVertex* p : v)
-    if (!(p->x >= left && p->x <= right && p->y >= top && p->y <= bottom)) return 0;
-  return 1;
+  int inside = 1;
+  for (const TLVertex* p : v) inside &= (p->x >= left) & (p->x <= right) & (p->y >= top) & (p->y <= bottom);
+  return inside;
 }

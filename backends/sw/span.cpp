@@ -225,9 +225,10 @@ inline Lanes LanesAt(const Gradients& g, int32_t x, int32_t y) {
   const uint32_t z = static_cast<uint32_t>(g.z0) + static_cast<uint32_t>(g.zy) * cy + static_cast<uint32_t>(g.zx) * cx;
   const uint32_t zx = static_cast<uint32_t>(g.zx);
   Lanes l;
-  l.uLo = Ramp(u, g.ux), l.uHi = Ramp(u + 4 * g.ux, g.ux);
-  l.vLo = Ramp(v, g.vx), l.vHi = Ramp(v + 4 * g.vx, g.vx);
-  l.zLo = Ramp(z, zx), l.zHi = Ramp(z + 4 * zx, zx);
+  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
+  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
+  // The depth lanes carry their top bit flipped (see FlippedDepth).
+  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
   return l;
 }
 
@@ -294,11 +295,11 @@ inline EightsMode CurrentEightsMode() {
           _mm_set1_epi16(static_cast<int16_t>((g_alpha + 4) >> 3))};
 }
 
-// The lanes' depths, their top bit flipped so that they compare as signed
-// 16-bit values.
+// The lanes' 16-bit depths, their top bit flipped so that they compare as
+// signed values: the depth lanes hold z + 2^31, whose top bit is z's
+// flipped, and keep it so as they step.
 inline __m128i FlippedDepth(const Lanes& l) {
-  const __m128i flip32 = _mm_set1_epi32(static_cast<int>(0x80000000u));
-  return _mm_packs_epi32(_mm_srai_epi32(_mm_xor_si128(l.zLo, flip32), 16), _mm_srai_epi32(_mm_xor_si128(l.zHi, flip32), 16));
+  return _mm_packs_epi32(_mm_srai_epi32(l.zLo, 16), _mm_srai_epi32(l.zHi, 16));
 }
 
 // Eight pixels of one row, those of the mask drawn as the plain loops
@@ -332,11 +333,6 @@ inline __m128i Columns(int32_t a, int32_t b) {
                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBelow + 8 - b)));
 }
 
-inline int64_t ColumnOf(int64_t x, int32_t width) {
-  x >>= 32;
-  return x < 0 ? 0 : (x > width ? width : x);
-}
-
 // A half triangle whose columns all lie in eight neighbouring ones drawn as
 // one block of eight pixels a row, the lanes stepping down the rows; 0 when
 // it is not such a half (or its depth leaves the range the plain loops
@@ -348,11 +344,12 @@ inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradien
   const int32_t width = g_width, pitch = g_pitch, last = h.y1 - 1 - h.y0;
   if (width < 8) return 0;
   // Each edge's columns run one way down the rows: its first and last rows
-  // bound them.
-  const int64_t l0 = ColumnOf(h.left.x, width), l1 = ColumnOf(h.left.x + h.left.step * last, width);
-  const int64_t r0 = ColumnOf(h.right.x, width), r1 = ColumnOf(h.right.x + h.right.step * last, width);
+  // bound them. A half reaching past the left or right border keeps the
+  // row loops, which cut each row.
+  const int64_t l0 = h.left.x >> 32, l1 = (h.left.x + h.left.step * last) >> 32;
+  const int64_t r0 = h.right.x >> 32, r1 = (h.right.x + h.right.step * last) >> 32;
   int64_t lo = l0 < l1 ? l0 : l1, hi = r0 > r1 ? r0 : r1;
-  if (hi - lo > 8) return 0;
+  if (lo < 0 || hi > width || hi - lo > 8) return 0;
   if (lo > width - 8) lo = width - 8;
   const int32_t x = static_cast<int32_t>(lo);
   if (depth) {
@@ -371,8 +368,8 @@ inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradien
   Edge left = h.left, right = h.right;
   uint16_t* colourRow = g_colour + static_cast<int64_t>(h.y0) * pitch + x;
   uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width + x;
-  for (int32_t y = h.y0; y < h.y1; ++y) {
-    const int32_t a = static_cast<int32_t>(ColumnOf(left.x, width) - x), b = static_cast<int32_t>(ColumnOf(right.x, width) - x);
+  for (int32_t rows = h.y1 - h.y0; rows > 0; --rows) {
+    const int32_t a = static_cast<int32_t>((left.x >> 32) - x), b = static_cast<int32_t>((right.x >> 32) - x);
     Draw8(mode, blend, shift, e, l, Columns(a, b), colourRow, depthRow);
     Advance(&l, du, dv, dz);
     left.x += left.step, right.x += right.step;
@@ -554,8 +551,9 @@ void Span_DrawTriangles(const TLVertex* v, int32_t count, int clockwise) {
   for (int32_t k = 0; k < count; ++k) {
     const TLVertex* t = v + 3 * static_cast<int64_t>(k);
     const TLVertex *a = clockwise ? t + 2 : t, *b = t + 1, *c = clockwise ? t : t + 2;
-    if (!Clip_Finite(a, b, c)) continue;
+    // Vertices inside the guard band are finite.
     if (!Clip_Inside(a, b, c, -kGuard, -kGuard, w + kGuard, h + kGuard)) {
+      if (!Clip_Finite(a, b, c)) continue;
       if (have) Fill(pending[1 - next]), have = 0;
       Span_DrawTriangle(a, b, c);
       continue;
