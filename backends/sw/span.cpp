@@ -35,24 +35,28 @@ const double kTwo32 = 4294967296.0;
 // The nearest depth below 1 that a vertex keeps (z x 65536 must fit in 16 bits).
 const float kFarthestZ = 0.99999994f;
 
-// The largest integer not above value, for |value| below 2^62 (no library call).
-inline int64_t Floor64(double value) {
+// The largest integer not above value, for |value| below 2^62. With
+// rounding set the processor rounds down in one instruction (SSE4.1: the
+// caller is compiled for it), else the truncation is corrected (no library
+// call); both give the same integer.
+inline __attribute__((always_inline)) int64_t Floor64(double value, int rounding) {
+  if (rounding) return static_cast<int64_t>(__builtin_floor(value));
   const int64_t t = static_cast<int64_t>(value);
   return t - (static_cast<double>(t) > value);
 }
 
 // A fraction of the unit range as 32 fraction bits, rounded; values wrap at 1.
-uint32_t ToWrap32(double value) {
+inline __attribute__((always_inline)) uint32_t ToWrap32(double value, int rounding) {
   if (!(std::fabs(value) < 1e9)) return 0;
-  return static_cast<uint32_t>(static_cast<uint64_t>(Floor64(value * kTwo32 + 0.5)));
+  return static_cast<uint32_t>(static_cast<uint64_t>(Floor64(value * kTwo32 + 0.5, rounding)));
 }
 
 // A depth gradient or value in units of z x 2^32, bounded.
-int64_t ToDepth(double value) {
+inline __attribute__((always_inline)) int64_t ToDepth(double value, int rounding) {
   if (!(value == value)) return 0;
   if (value > 1e6) value = 1e6;
   if (value < -1e6) value = -1e6;
-  return Floor64(value * kTwo32 + 0.5);
+  return Floor64(value * kTwo32 + 0.5, rounding);
 }
 
 // One edge: x in 32.32 at the current row and its step per row.
@@ -70,9 +74,9 @@ double SlopeOf(const TLVertex* from, const TLVertex* to) {
   return slope;
 }
 
-Edge EdgeAt(const TLVertex* from, double slope, int32_t row) {
+inline __attribute__((always_inline)) Edge EdgeAt(const TLVertex* from, double slope, int32_t row, int rounding) {
   const double x = from->x + slope * (row + 0.5 - from->y) + 0.5;
-  return {Floor64(x * kTwo32), Floor64(slope * kTwo32)};
+  return {Floor64(x * kTwo32, rounding), Floor64(slope * kTwo32, rounding)};
 }
 
 struct Plane {
@@ -417,7 +421,9 @@ inline float ClampZ(float z) {
   return z < kFarthestZ ? z : kFarthestZ;
 }
 
-int32_t RoundRow(float y) { return static_cast<int32_t>(Floor64(y + 0.5)); }
+inline __attribute__((always_inline)) int32_t RoundRow(float y, int rounding) {
+  return static_cast<int32_t>(Floor64(y + 0.5, rounding));
+}
 
 // A triangle set up for filling: its two halves' rows and edges, and its
 // gradients.
@@ -427,7 +433,8 @@ struct Prepared {
 };
 
 // Sets the triangle up: 0 when it draws nothing.
-int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+inline __attribute__((always_inline)) int PrepareWith(const TLVertex* a, const TLVertex* b, const TLVertex* c,
+                                                     Prepared* p, int rounding) {
   const double area = (static_cast<double>(b->x) - a->x) * (static_cast<double>(c->y) - b->y) -
                       (static_cast<double>(b->y) - a->y) * (static_cast<double>(c->x) - b->x);
   if (!(area > 0)) return 0;
@@ -438,7 +445,7 @@ int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p
   sorted[rankB] = b;
   sorted[3 - rankA - rankB] = c;
   const TLVertex *t = sorted[0], *m = sorted[1], *bt = sorted[2];
-  const int32_t yt = RoundRow(t->y), ym = RoundRow(m->y), yb = RoundRow(bt->y);
+  const int32_t yt = RoundRow(t->y, rounding), ym = RoundRow(m->y, rounding), yb = RoundRow(bt->y, rounding);
   if (yt == yb) return 0;
   const double det = (static_cast<double>(m->x) - t->x) * (static_cast<double>(bt->y) - m->y) -
                      (static_cast<double>(m->y) - t->y) * (static_cast<double>(bt->x) - m->x);
@@ -452,32 +459,60 @@ int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p
   if (g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) {
     const Plane pu = PlaneOf(t, m, bt, t->u, m->u, bt->u, inverse);
     const Plane pv = PlaneOf(t, m, bt, t->v, m->v, bt->v, inverse);
-    g.u0 = ToWrap32(pu.atOrigin), g.ux = ToWrap32(pu.dx), g.uy = ToWrap32(pu.dy);
-    g.v0 = ToWrap32(pv.atOrigin), g.vx = ToWrap32(pv.dx), g.vy = ToWrap32(pv.dy);
+    g.u0 = ToWrap32(pu.atOrigin, rounding), g.ux = ToWrap32(pu.dx, rounding), g.uy = ToWrap32(pu.dy, rounding);
+    g.v0 = ToWrap32(pv.atOrigin, rounding), g.vx = ToWrap32(pv.dx, rounding), g.vy = ToWrap32(pv.dy, rounding);
   }
   if (g_mode == SPAN_FLAT_DEPTH || g_mode == SPAN_TEXTURED_DEPTH) {
     const double zt = ClampZ(t->z), zm = ClampZ(m->z), zb = ClampZ(bt->z);
     const Plane pz = PlaneOf(t, m, bt, zt, zm, zb, inverse);
-    g.z0 = ToDepth(pz.atOrigin), g.zx = ToDepth(pz.dx), g.zy = ToDepth(pz.dy);
+    g.z0 = ToDepth(pz.atOrigin, rounding), g.zx = ToDepth(pz.dx, rounding), g.zy = ToDepth(pz.dy, rounding);
   }
 
   const double longSlope = SlopeOf(t, bt);
   const int32_t top0 = yt < 0 ? 0 : yt, top1 = ym < g_height ? ym : g_height;
   p->top.y0 = top0, p->top.y1 = top1;
   if (top1 > top0) {
-    const Edge lng = EdgeAt(t, longSlope, top0), shortEdge = EdgeAt(t, SlopeOf(t, m), top0);
+    const Edge lng = EdgeAt(t, longSlope, top0, rounding), shortEdge = EdgeAt(t, SlopeOf(t, m), top0, rounding);
     p->top.left = midLeft ? shortEdge : lng;
     p->top.right = midLeft ? lng : shortEdge;
   }
   const int32_t bot0 = ym < 0 ? 0 : ym, bot1 = yb < g_height ? yb : g_height;
   p->bottom.y0 = bot0, p->bottom.y1 = bot1;
   if (bot1 > bot0) {
-    const Edge lng = EdgeAt(t, longSlope, bot0), shortEdge = EdgeAt(m, SlopeOf(m, bt), bot0);
+    const Edge lng = EdgeAt(t, longSlope, bot0, rounding), shortEdge = EdgeAt(m, SlopeOf(m, bt), bot0, rounding);
     p->bottom.left = midLeft ? shortEdge : lng;
     p->bottom.right = midLeft ? lng : shortEdge;
   }
   return 1;
 }
+
+// The set-up compiled twice: for the processors that round down in one
+// instruction (nearly every x86-64 one) and for the others.
+int PreparePlain(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+  return PrepareWith(a, b, c, p, 0);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("sse4.1"))) int PrepareRounding(const TLVertex* a, const TLVertex* b, const TLVertex* c,
+                                                      Prepared* p) {
+  return PrepareWith(a, b, c, p, 1);
+}
+
+int RoundsDown() {
+  __builtin_cpu_init();  // this runs among the constructors
+  return __builtin_cpu_supports("sse4.1");
+}
+
+const int kRoundsDown = RoundsDown();
+
+inline int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+  return kRoundsDown ? PrepareRounding(a, b, c, p) : PreparePlain(a, b, c, p);
+}
+#else
+inline int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+  return PreparePlain(a, b, c, p);
+}
+#endif
 
 void Fill(const Prepared& p) {
   if (p.top.y1 > p.top.y0) FillHalf(p.top, p.g);
