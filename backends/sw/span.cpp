@@ -92,6 +92,25 @@ Plane PlaneOf(const TLVertex* t, const TLVertex* m, const TLVertex* b, double vt
   return p;
 }
 
+// u and v side by side: the same operations in the same order on each,
+// two at a time.
+typedef double Pair __attribute__((vector_size(16)));
+
+struct PlanePair {
+  Pair atOrigin, dx, dy;
+};
+
+inline __attribute__((always_inline)) PlanePair TexturePlanesOf(const TLVertex* t, const TLVertex* m, const TLVertex* b,
+                                                                double inverse) {
+  const Pair vt = {t->u, t->v}, vm = {m->u, m->v}, vb = {b->u, b->v};
+  const Pair d1 = vm - vt, d2 = vb - vm;
+  PlanePair p;
+  p.dx = (d1 * (static_cast<double>(b->y) - m->y) - d2 * (static_cast<double>(m->y) - t->y)) * inverse;
+  p.dy = (d2 * (static_cast<double>(m->x) - t->x) - d1 * (static_cast<double>(b->x) - m->x)) * inverse;
+  p.atOrigin = vt + p.dx * (0.5 - t->x) + p.dy * (0.5 - t->y);
+  return p;
+}
+
 struct Gradients {
   uint32_t u0, ux, uy, v0, vx, vy;  // wrapping 32-fraction-bit values
   int64_t z0, zx, zy;               // depth in units of z x 2^32
@@ -217,13 +236,13 @@ struct Lanes {
   __m128i uLo, uHi, vLo, vHi, zLo, zHi;
 };
 
-inline __m128i Ramp(uint32_t start, uint32_t step) {
+inline __attribute__((always_inline)) __m128i Ramp(uint32_t start, uint32_t step) {
   return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step), static_cast<int>(start + 2 * step),
                         static_cast<int>(start + 3 * step));
 }
 
 // The lanes at column x of row y.
-inline Lanes LanesAt(const Gradients& g, int32_t x, int32_t y) {
+inline __attribute__((always_inline)) Lanes LanesAt(const Gradients& g, int32_t x, int32_t y) {
   const uint32_t cx = static_cast<uint32_t>(x), cy = static_cast<uint32_t>(y);
   const uint32_t u = g.u0 + g.uy * cy + g.ux * cx, v = g.v0 + g.vy * cy + g.vx * cx;
   const uint32_t z = static_cast<uint32_t>(g.z0) + static_cast<uint32_t>(g.zy) * cy + static_cast<uint32_t>(g.zx) * cx;
@@ -294,7 +313,7 @@ struct EightsMode {
   __m128i key, flat, weight;
 };
 
-inline EightsMode CurrentEightsMode() {
+inline __attribute__((always_inline)) EightsMode CurrentEightsMode() {
   return {g_texels, _mm_set1_epi16(static_cast<int16_t>(g_key)), _mm_set1_epi16(static_cast<int16_t>(g_flat)),
           _mm_set1_epi16(static_cast<int16_t>((g_alpha + 4) >> 3))};
 }
@@ -402,7 +421,7 @@ inline __attribute__((always_inline)) void TexturedHalf(const HalfRows& h, const
   }
 }
 
-void FillHalf(const HalfRows& h, const Gradients& g) {
+inline __attribute__((always_inline)) void FillHalfWith(const HalfRows& h, const Gradients& g) {
   const int blend = g_alpha < 255;
   switch (g_mode) {
     case SPAN_FLAT_DEPTH: blend ? Half(h, g, SPAN_FLAT_DEPTH, 1, 0) : Half(h, g, SPAN_FLAT_DEPTH, 0, 0); break;
@@ -414,6 +433,26 @@ void FillHalf(const HalfRows& h, const Gradients& g) {
     default: blend ? TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 1) : TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 0); break;
   }
 }
+
+// The fill compiled twice as well: with the AVX2 encoding, whose
+// three-operand forms spare the copies the SSE2 forms need (the same
+// operations on the same lanes), and for every processor.
+void FillHalfPlain(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g); }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void FillHalfWide(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g); }
+
+int HasAvx2() {
+  __builtin_cpu_init();  // this runs among the constructors
+  return __builtin_cpu_supports("avx2");
+}
+
+const int kWide = HasAvx2();
+
+inline void FillHalf(const HalfRows& h, const Gradients& g) { kWide ? FillHalfWide(h, g) : FillHalfPlain(h, g); }
+#else
+inline void FillHalf(const HalfRows& h, const Gradients& g) { FillHalfPlain(h, g); }
+#endif
 
 // A depth held to 0..kFarthestZ; not a number gives 0.
 inline float ClampZ(float z) {
@@ -457,10 +496,9 @@ inline __attribute__((always_inline)) int PrepareWith(const TLVertex* a, const T
   Gradients& g = p->g;
   g = {};
   if (g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) {
-    const Plane pu = PlaneOf(t, m, bt, t->u, m->u, bt->u, inverse);
-    const Plane pv = PlaneOf(t, m, bt, t->v, m->v, bt->v, inverse);
-    g.u0 = ToWrap32(pu.atOrigin, rounding), g.ux = ToWrap32(pu.dx, rounding), g.uy = ToWrap32(pu.dy, rounding);
-    g.v0 = ToWrap32(pv.atOrigin, rounding), g.vx = ToWrap32(pv.dx, rounding), g.vy = ToWrap32(pv.dy, rounding);
+    const PlanePair uv = TexturePlanesOf(t, m, bt, inverse);
+    g.u0 = ToWrap32(uv.atOrigin[0], rounding), g.ux = ToWrap32(uv.dx[0], rounding), g.uy = ToWrap32(uv.dy[0], rounding);
+    g.v0 = ToWrap32(uv.atOrigin[1], rounding), g.vx = ToWrap32(uv.dx[1], rounding), g.vy = ToWrap32(uv.dy[1], rounding);
   }
   if (g_mode == SPAN_FLAT_DEPTH || g_mode == SPAN_TEXTURED_DEPTH) {
     const double zt = ClampZ(t->z), zm = ClampZ(m->z), zb = ClampZ(bt->z);
