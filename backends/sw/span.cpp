@@ -8,6 +8,7 @@
 // every x86-64 processor); elsewhere every row takes the plain loops.
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #define SPAN_EIGHTS 1
 #else
 #define SPAN_EIGHTS 0
@@ -261,12 +262,23 @@ inline void Advance(Lanes* l, __m128i du, __m128i dv, __m128i dz) {
   l->zLo = _mm_add_epi32(l->zLo, dz), l->zHi = _mm_add_epi32(l->zHi, dz);
 }
 
+// Eight texels at once (AVX2): each lane reads the 32 bits at its texel,
+// the texel and the one after it (the texture memory keeps one texel more
+// than the texture), and keeps the low half.
+__attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* texels, __m128i lo, __m128i hi) {
+  const __m256i pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), _mm256_set_m128i(hi, lo), 2);
+  const __m256i low = _mm256_and_si256(pairs, _mm256_set1_epi32(0xFFFF));
+  return _mm_packus_epi32(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
+}
+
 // The texels under the lanes, for a side of 1 << shift with shift 1..8:
-// every index then fits the 16 bits a lane's low half gives out.
-inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l) {
+// every index then fits the 16 bits a lane's low half gives out. wide: the
+// caller is compiled for AVX2.
+inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l, int wide) {
   const int down = 32 - shift;
   const __m128i lo = _mm_add_epi32(_mm_srli_epi32(l.uLo, down), _mm_slli_epi32(_mm_srli_epi32(l.vLo, down), shift));
   const __m128i hi = _mm_add_epi32(_mm_srli_epi32(l.uHi, down), _mm_slli_epi32(_mm_srli_epi32(l.vHi, down), shift));
+  if (wide) return GatheredTexels(texels, lo, hi);
   __m128i t = _mm_cvtsi32_si128(texels[_mm_extract_epi16(lo, 0)]);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 2)], 1);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 4)], 2);
@@ -327,8 +339,8 @@ inline __m128i FlippedDepth(const Lanes& l) {
 
 // Eight pixels of one row, those of the mask drawn as the plain loops
 // would draw them, the others written back as they were.
-inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift, const EightsMode& e, const Lanes& l,
-                                                __m128i mask, uint16_t* cp, uint16_t* dp) {
+inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift, int wide, const EightsMode& e,
+                                                const Lanes& l, __m128i mask, uint16_t* cp, uint16_t* dp) {
   const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
   const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
   const __m128i flip16 = _mm_set1_epi16(-32768);
@@ -338,7 +350,7 @@ inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift,
     old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp));
     mask = _mm_and_si128(mask, _mm_cmplt_epi16(d, _mm_xor_si128(old, flip16)));
   }
-  const __m128i t = textured ? Texels8(e.texels, shift, l) : e.flat;
+  const __m128i t = textured ? Texels8(e.texels, shift, l, wide) : e.flat;
   if (mode == SPAN_TEXTURED_KEYED) mask = _mm_andnot_si128(_mm_cmpeq_epi16(t, e.key), mask);
   const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp));
   const __m128i c = blend ? Blend8(t, here, e.weight) : t;
@@ -360,7 +372,8 @@ inline __m128i Columns(int32_t a, int32_t b) {
 // one block of eight pixels a row, the lanes stepping down the rows; 0 when
 // it is not such a half (or its depth leaves the range the plain loops
 // keep without clamping), and nothing drawn.
-inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradients& g, int mode, int blend, int shift) {
+inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradients& g, int mode, int blend, int shift,
+                                                int wide) {
   const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
   const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
   if (textured && shift == 0) return 0;
@@ -393,7 +406,7 @@ inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradien
   uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width + x;
   for (int32_t rows = h.y1 - h.y0; rows > 0; --rows) {
     const int32_t a = static_cast<int32_t>((left.x >> 32) - x), b = static_cast<int32_t>((right.x >> 32) - x);
-    Draw8(mode, blend, shift, e, l, Columns(a, b), colourRow, depthRow);
+    Draw8(mode, blend, shift, wide, e, l, Columns(a, b), colourRow, depthRow);
     Advance(&l, du, dv, dz);
     left.x += left.step, right.x += right.step;
     colourRow += pitch, depthRow += width;
@@ -403,44 +416,46 @@ inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradien
 #endif
 
 // The half triangle: eight pixels at a time where it is small, else row by row.
-inline __attribute__((always_inline)) void Half(const HalfRows& h, const Gradients& g, int mode, int blend, int shift) {
+inline __attribute__((always_inline)) void Half(const HalfRows& h, const Gradients& g, int mode, int blend, int shift,
+                                                int wide) {
 #if SPAN_EIGHTS
-  if (Block(h, g, mode, blend, shift)) return;
+  if (Block(h, g, mode, blend, shift, wide)) return;
 #endif
   Rows(h, g, mode, blend, shift);
 }
 
 // A textured mode's rows, the common texture sides (32 to 256) as constants.
-inline __attribute__((always_inline)) void TexturedHalf(const HalfRows& h, const Gradients& g, int mode, int blend) {
+inline __attribute__((always_inline)) void TexturedHalf(const HalfRows& h, const Gradients& g, int mode, int blend,
+                                                        int wide) {
   switch (g_widthShift) {
-    case 5: Half(h, g, mode, blend, 5); break;
-    case 6: Half(h, g, mode, blend, 6); break;
-    case 7: Half(h, g, mode, blend, 7); break;
-    case 8: Half(h, g, mode, blend, 8); break;
-    default: Half(h, g, mode, blend, 0); break;
+    case 5: Half(h, g, mode, blend, 5, wide); break;
+    case 6: Half(h, g, mode, blend, 6, wide); break;
+    case 7: Half(h, g, mode, blend, 7, wide); break;
+    case 8: Half(h, g, mode, blend, 8, wide); break;
+    default: Half(h, g, mode, blend, 0, wide); break;
   }
 }
 
-inline __attribute__((always_inline)) void FillHalfWith(const HalfRows& h, const Gradients& g) {
+inline __attribute__((always_inline)) void FillHalfWith(const HalfRows& h, const Gradients& g, int wide) {
   const int blend = g_alpha < 255;
   switch (g_mode) {
-    case SPAN_FLAT_DEPTH: blend ? Half(h, g, SPAN_FLAT_DEPTH, 1, 0) : Half(h, g, SPAN_FLAT_DEPTH, 0, 0); break;
-    case SPAN_FLAT: blend ? Half(h, g, SPAN_FLAT, 1, 0) : Half(h, g, SPAN_FLAT, 0, 0); break;
+    case SPAN_FLAT_DEPTH: blend ? Half(h, g, SPAN_FLAT_DEPTH, 1, 0, wide) : Half(h, g, SPAN_FLAT_DEPTH, 0, 0, wide); break;
+    case SPAN_FLAT: blend ? Half(h, g, SPAN_FLAT, 1, 0, wide) : Half(h, g, SPAN_FLAT, 0, 0, wide); break;
     case SPAN_TEXTURED_DEPTH:
-      blend ? TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 1) : TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 0);
+      blend ? TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 1, wide) : TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 0, wide);
       break;
-    case SPAN_TEXTURED: blend ? TexturedHalf(h, g, SPAN_TEXTURED, 1) : TexturedHalf(h, g, SPAN_TEXTURED, 0); break;
-    default: blend ? TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 1) : TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 0); break;
+    case SPAN_TEXTURED: blend ? TexturedHalf(h, g, SPAN_TEXTURED, 1, wide) : TexturedHalf(h, g, SPAN_TEXTURED, 0, wide); break;
+    default: blend ? TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 1, wide) : TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 0, wide); break;
   }
 }
 
 // The fill compiled twice as well: with the AVX2 encoding, whose
 // three-operand forms spare the copies the SSE2 forms need (the same
 // operations on the same lanes), and for every processor.
-void FillHalfPlain(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g); }
+void FillHalfPlain(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g, 0); }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"))) void FillHalfWide(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g); }
+__attribute__((target("avx2"))) void FillHalfWide(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g, 1); }
 
 int HasAvx2() {
   __builtin_cpu_init();  // this runs among the constructors
