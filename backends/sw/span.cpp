@@ -189,7 +189,14 @@ struct HalfRows {
   int32_t y0, y1;
 };
 
-inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradients& g, int mode, int blend, int shift) {
+#if SPAN_EIGHTS
+inline __attribute__((always_inline)) int LongSpan(int mode, int blend, int shift, int wide, const Gradients& g,
+                                                  uint16_t* cp, uint16_t* dp, int32_t n, int32_t room, uint32_t u,
+                                                  uint32_t v, uint32_t z);
+#endif
+
+inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradients& g, int mode, int blend, int shift,
+                                               int wide) {
   const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
   const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
   const uint64_t kMax = 0xFFFFFFFFull;
@@ -221,7 +228,14 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
           ClampedDepth(start, end, n, &z, &dz);
         }
       }
-      Span(mode, blend, shift, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
+#if SPAN_EIGHTS
+      // A long row eight pixels at a time, where its depth needs no clamping
+      // (the flat rows but the depth-tested opaque one vectorise as they are).
+      const int lanes = textured ? shift > 0 : mode == SPAN_FLAT_DEPTH && !blend;
+      const int eights = n >= 16 && lanes && (!depth || dz == static_cast<uint32_t>(g.zx));
+      if (!eights || !LongSpan(mode, blend, shift, wide, g, colourRow + x, depthRow + x, n, width - x, u, v, z))
+#endif
+        Span(mode, blend, shift, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
     }
     left.x += left.step, right.x += right.step;
     colourRow += pitch, depthRow += width;
@@ -358,12 +372,45 @@ inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift,
   if (depth) _mm_storeu_si128(reinterpret_cast<__m128i*>(dp), Select(mask, _mm_xor_si128(d, flip16), old));
 }
 
+// A row of n >= 16 pixels from u, v and z, room pixels from its first to
+// the row's end: whole chunks of eight, then the last pixels as a masked
+// chunk where eight fit before the row's end, else by the plain loop.
+// Always draws (1).
+inline __attribute__((always_inline)) __m128i Columns(int32_t a, int32_t b);
+
+inline __attribute__((always_inline)) int LongSpan(int mode, int blend, int shift, int wide, const Gradients& g,
+                                                  uint16_t* cp, uint16_t* dp, int32_t n, int32_t room, uint32_t u,
+                                                  uint32_t v, uint32_t z) {
+  const uint32_t zx = static_cast<uint32_t>(g.zx);
+  const EightsMode e = CurrentEightsMode();
+  Lanes l;
+  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
+  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
+  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
+  const __m128i du = _mm_set1_epi32(static_cast<int>(8 * g.ux)), dv = _mm_set1_epi32(static_cast<int>(8 * g.vx));
+  const __m128i dz = _mm_set1_epi32(static_cast<int>(8 * zx)), all = _mm_set1_epi16(-1);
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Draw8(mode, blend, shift, wide, e, l, all, cp + i, dp + i);
+    Advance(&l, du, dv, dz);
+  }
+  if (i == n) return 1;
+  if (i + 8 <= room) {
+    Draw8(mode, blend, shift, wide, e, l, Columns(0, n - i), cp + i, dp + i);
+    return 1;
+  }
+  const Sampler s = CurrentSampler();
+  const uint32_t at = static_cast<uint32_t>(i);
+  Span(mode, blend, shift, s, cp + i, dp + i, n - i, u + g.ux * at, v + g.vx * at, z + zx * at, g.ux, g.vx, zx);
+  return 1;
+}
+
 // Lane masks: 16-bit lane i of the eight read from kFrom + 8 - a is set
 // when i >= a, of those read from kBelow + 8 - b when i < b (a, b 0..8).
 alignas(16) const int16_t kFrom[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
 alignas(16) const int16_t kBelow[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
 
-inline __m128i Columns(int32_t a, int32_t b) {
+inline __attribute__((always_inline)) __m128i Columns(int32_t a, int32_t b) {
   return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kFrom + 8 - a)),
                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBelow + 8 - b)));
 }
@@ -421,7 +468,7 @@ inline __attribute__((always_inline)) void Half(const HalfRows& h, const Gradien
 #if SPAN_EIGHTS
   if (Block(h, g, mode, blend, shift, wide)) return;
 #endif
-  Rows(h, g, mode, blend, shift);
+  Rows(h, g, mode, blend, shift, wide);
 }
 
 // A textured mode's rows, the common texture sides (32 to 256) as constants.
