@@ -1,6 +1,7 @@
 #include "backends/sw/clip.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // Which side of one of the four borders: the signed distance inside.
@@ -62,8 +63,13 @@ int Clip_Finite(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
 }
 
 int Clip_Inside(const TLVertex* a, const TLVertex* b, const TLVertex* c, float left, float top, float right, float bottom) {
-  const TLVertex* v[3] = {a, b, c};
-  for (const TLVertex* p : v)
-    if (!(p->x >= left && p->x <= right && p->y >= top && p->y <= bottom)) return 0;
-  return 1;
+  // Every comparison made at once, none skipped: a batch of triangles
+  // inside is the common case. A coordinate that is not a number fails its
+  // comparisons.
+  typedef float Four __attribute__((vector_size(16)));
+  typedef int32_t FourInts __attribute__((vector_size(16)));
+  const Four ab = {a->x, a->y, b->x, b->y}, cc = {c->x, c->y, c->x, c->y};
+  const Four low = {left, top, left, top}, high = {right, bottom, right, bottom};
+  const FourInts inside = (ab >= low) & (ab <= high) & (cc >= low) & (cc <= high);
+  return (inside[0] & inside[1] & inside[2] & inside[3]) != 0;
 }

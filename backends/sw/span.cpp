@@ -4,6 +4,16 @@
 
 #include "backends/sw/clip.h"
 
+// Small triangles are filled eight pixels at a time with SSE2 (part of
+// every x86-64 processor); elsewhere every row takes the plain loops.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <immintrin.h>
+#define SPAN_EIGHTS 1
+#else
+#define SPAN_EIGHTS 0
+#endif
+
 namespace {
 // The frame.
 uint16_t* g_colour = nullptr;
@@ -26,24 +36,28 @@ const double kTwo32 = 4294967296.0;
 // The nearest depth below 1 that a vertex keeps (z x 65536 must fit in 16 bits).
 const float kFarthestZ = 0.99999994f;
 
-// The largest integer not above value, for |value| below 2^62 (no library call).
-inline int64_t Floor64(double value) {
+// The largest integer not above value, for |value| below 2^62. With
+// rounding set the processor rounds down in one instruction (SSE4.1: the
+// caller is compiled for it), else the truncation is corrected (no library
+// call); both give the same integer.
+inline __attribute__((always_inline)) int64_t Floor64(double value, int rounding) {
+  if (rounding) return static_cast<int64_t>(__builtin_floor(value));
   const int64_t t = static_cast<int64_t>(value);
   return t - (static_cast<double>(t) > value);
 }
 
 // A fraction of the unit range as 32 fraction bits, rounded; values wrap at 1.
-uint32_t ToWrap32(double value) {
+inline __attribute__((always_inline)) uint32_t ToWrap32(double value, int rounding) {
   if (!(std::fabs(value) < 1e9)) return 0;
-  return static_cast<uint32_t>(static_cast<uint64_t>(Floor64(value * kTwo32 + 0.5)));
+  return static_cast<uint32_t>(static_cast<uint64_t>(Floor64(value * kTwo32 + 0.5, rounding)));
 }
 
 // A depth gradient or value in units of z x 2^32, bounded.
-int64_t ToDepth(double value) {
+inline __attribute__((always_inline)) int64_t ToDepth(double value, int rounding) {
   if (!(value == value)) return 0;
   if (value > 1e6) value = 1e6;
   if (value < -1e6) value = -1e6;
-  return Floor64(value * kTwo32 + 0.5);
+  return Floor64(value * kTwo32 + 0.5, rounding);
 }
 
 // One edge: x in 32.32 at the current row and its step per row.
@@ -61,9 +75,9 @@ double SlopeOf(const TLVertex* from, const TLVertex* to) {
   return slope;
 }
 
-Edge EdgeAt(const TLVertex* from, double slope, int32_t row) {
+inline __attribute__((always_inline)) Edge EdgeAt(const TLVertex* from, double slope, int32_t row, int rounding) {
   const double x = from->x + slope * (row + 0.5 - from->y) + 0.5;
-  return {Floor64(x * kTwo32), Floor64(slope * kTwo32)};
+  return {Floor64(x * kTwo32, rounding), Floor64(slope * kTwo32, rounding)};
 }
 
 struct Plane {
@@ -73,6 +87,25 @@ struct Plane {
 Plane PlaneOf(const TLVertex* t, const TLVertex* m, const TLVertex* b, double vt, double vm, double vb, double inverse) {
   const double d1 = vm - vt, d2 = vb - vm;
   Plane p;
+  p.dx = (d1 * (static_cast<double>(b->y) - m->y) - d2 * (static_cast<double>(m->y) - t->y)) * inverse;
+  p.dy = (d2 * (static_cast<double>(m->x) - t->x) - d1 * (static_cast<double>(b->x) - m->x)) * inverse;
+  p.atOrigin = vt + p.dx * (0.5 - t->x) + p.dy * (0.5 - t->y);
+  return p;
+}
+
+// u and v side by side: the same operations in the same order on each,
+// two at a time.
+typedef double Pair __attribute__((vector_size(16)));
+
+struct PlanePair {
+  Pair atOrigin, dx, dy;
+};
+
+inline __attribute__((always_inline)) PlanePair TexturePlanesOf(const TLVertex* t, const TLVertex* m, const TLVertex* b,
+                                                                double inverse) {
+  const Pair vt = {t->u, t->v}, vm = {m->u, m->v}, vb = {b->u, b->v};
+  const Pair d1 = vm - vt, d2 = vb - vm;
+  PlanePair p;
   p.dx = (d1 * (static_cast<double>(b->y) - m->y) - d2 * (static_cast<double>(m->y) - t->y)) * inverse;
   p.dy = (d2 * (static_cast<double>(m->x) - t->x) - d1 * (static_cast<double>(b->x) - m->x)) * inverse;
   p.atOrigin = vt + p.dx * (0.5 - t->x) + p.dy * (0.5 - t->y);
@@ -156,7 +189,14 @@ struct HalfRows {
   int32_t y0, y1;
 };
 
-inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradients& g, int mode, int blend, int shift) {
+#if SPAN_EIGHTS
+inline __attribute__((always_inline)) int LongSpan(int mode, int blend, int shift, int wide, const Gradients& g,
+                                                  uint16_t* cp, uint16_t* dp, int32_t n, int32_t room, uint32_t u,
+                                                  uint32_t v, uint32_t z);
+#endif
+
+inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradients& g, int mode, int blend, int shift,
+                                               int wide) {
   const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
   const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
   const uint64_t kMax = 0xFFFFFFFFull;
@@ -188,7 +228,14 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
           ClampedDepth(start, end, n, &z, &dz);
         }
       }
-      Span(mode, blend, shift, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
+#if SPAN_EIGHTS
+      // A long row eight pixels at a time, where its depth needs no clamping
+      // (the flat rows but the depth-tested opaque one vectorise as they are).
+      const int lanes = textured ? shift > 0 : mode == SPAN_FLAT_DEPTH && !blend;
+      const int eights = n >= 16 && lanes && (!depth || dz == static_cast<uint32_t>(g.zx));
+      if (!eights || !LongSpan(mode, blend, shift, wide, g, colourRow + x, depthRow + x, n, width - x, u, v, z))
+#endif
+        Span(mode, blend, shift, s, colourRow + x, depthRow + x, n, u, v, z, g.ux, g.vx, dz);
     }
     left.x += left.step, right.x += right.step;
     colourRow += pitch, depthRow += width;
@@ -196,29 +243,278 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
   }
 }
 
+#if SPAN_EIGHTS
+// Eight neighbouring pixels of a row: their u, v and depth, lane i holding
+// the values at the first pixel's column + i. The sums wrap at 2^32 as the
+// plain loops' do, so that each lane holds what they would reach there.
+struct Lanes {
+  __m128i uLo, uHi, vLo, vHi, zLo, zHi;
+};
+
+inline __attribute__((always_inline)) __m128i Ramp(uint32_t start, uint32_t step) {
+  return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step), static_cast<int>(start + 2 * step),
+                        static_cast<int>(start + 3 * step));
+}
+
+// The lanes at column x of row y.
+inline __attribute__((always_inline)) Lanes LanesAt(const Gradients& g, int32_t x, int32_t y) {
+  const uint32_t cx = static_cast<uint32_t>(x), cy = static_cast<uint32_t>(y);
+  const uint32_t u = g.u0 + g.uy * cy + g.ux * cx, v = g.v0 + g.vy * cy + g.vx * cx;
+  const uint32_t z = static_cast<uint32_t>(g.z0) + static_cast<uint32_t>(g.zy) * cy + static_cast<uint32_t>(g.zx) * cx;
+  const uint32_t zx = static_cast<uint32_t>(g.zx);
+  Lanes l;
+  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
+  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
+  // The depth lanes carry their top bit flipped (see FlippedDepth).
+  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
+  return l;
+}
+
+inline void Advance(Lanes* l, __m128i du, __m128i dv, __m128i dz) {
+  l->uLo = _mm_add_epi32(l->uLo, du), l->uHi = _mm_add_epi32(l->uHi, du);
+  l->vLo = _mm_add_epi32(l->vLo, dv), l->vHi = _mm_add_epi32(l->vHi, dv);
+  l->zLo = _mm_add_epi32(l->zLo, dz), l->zHi = _mm_add_epi32(l->zHi, dz);
+}
+
+// Eight texels at once (AVX2): each lane reads the 32 bits at its texel,
+// the texel and the one after it (the texture memory keeps one texel more
+// than the texture), and keeps the low half.
+__attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* texels, __m128i lo, __m128i hi) {
+  const __m256i pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), _mm256_set_m128i(hi, lo), 2);
+  const __m256i low = _mm256_and_si256(pairs, _mm256_set1_epi32(0xFFFF));
+  return _mm_packus_epi32(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
+}
+
+// The texels under the lanes, for a side of 1 << shift with shift 1..8:
+// every index then fits the 16 bits a lane's low half gives out. wide: the
+// caller is compiled for AVX2.
+inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l, int wide) {
+  const int down = 32 - shift;
+  const __m128i lo = _mm_add_epi32(_mm_srli_epi32(l.uLo, down), _mm_slli_epi32(_mm_srli_epi32(l.vLo, down), shift));
+  const __m128i hi = _mm_add_epi32(_mm_srli_epi32(l.uHi, down), _mm_slli_epi32(_mm_srli_epi32(l.vHi, down), shift));
+  if (wide) return GatheredTexels(texels, lo, hi);
+  __m128i t = _mm_cvtsi32_si128(texels[_mm_extract_epi16(lo, 0)]);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 2)], 1);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 4)], 2);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 6)], 3);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 0)], 4);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 2)], 5);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 4)], 6);
+  t = _mm_insert_epi16(t, texels[_mm_extract_epi16(hi, 6)], 7);
+  return t;
+}
+
+// The low 16 bits of eight 32-bit values, in order.
+inline __m128i Low16(__m128i lo, __m128i hi) {
+  return _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(lo, 16), 16), _mm_srai_epi32(_mm_slli_epi32(hi, 16), 16));
+}
+
+// Span_Blend565 on four pixels widened to 32 bits; a16 holds the 0..32
+// weight in every 16-bit lane.
+inline __m128i Blend4(__m128i src, __m128i dst, __m128i a16) {
+  const __m128i fields = _mm_set1_epi32(0x07E0F81F);
+  const __m128i s = _mm_and_si128(_mm_or_si128(src, _mm_slli_epi32(src, 16)), fields);
+  const __m128i d = _mm_and_si128(_mm_or_si128(dst, _mm_slli_epi32(dst, 16)), fields);
+  const __m128i diff = _mm_sub_epi32(s, d);
+  // diff x weight modulo 2^32 from 16-bit products: the low half's full
+  // product plus the high half's low 16 bits moved up.
+  const __m128i product = _mm_add_epi32(_mm_mullo_epi16(diff, a16), _mm_slli_epi32(_mm_mulhi_epu16(diff, a16), 16));
+  const __m128i r = _mm_and_si128(_mm_add_epi32(d, _mm_srli_epi32(product, 5)), fields);
+  return _mm_or_si128(r, _mm_srli_epi32(r, 16));
+}
+
+inline __m128i Blend8(__m128i src, __m128i dst, __m128i a16) {
+  const __m128i zero = _mm_setzero_si128();
+  return Low16(Blend4(_mm_unpacklo_epi16(src, zero), _mm_unpacklo_epi16(dst, zero), a16),
+               Blend4(_mm_unpackhi_epi16(src, zero), _mm_unpackhi_epi16(dst, zero), a16));
+}
+
+inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// What eight pixels draw with: the mode's constants in lanes.
+struct EightsMode {
+  const uint16_t* texels;
+  __m128i key, flat, weight;
+};
+
+inline __attribute__((always_inline)) EightsMode CurrentEightsMode() {
+  return {g_texels, _mm_set1_epi16(static_cast<int16_t>(g_key)), _mm_set1_epi16(static_cast<int16_t>(g_flat)),
+          _mm_set1_epi16(static_cast<int16_t>((g_alpha + 4) >> 3))};
+}
+
+// The lanes' 16-bit depths, their top bit flipped so that they compare as
+// signed values: the depth lanes hold z + 2^31, whose top bit is z's
+// flipped, and keep it so as they step.
+inline __m128i FlippedDepth(const Lanes& l) {
+  return _mm_packs_epi32(_mm_srai_epi32(l.zLo, 16), _mm_srai_epi32(l.zHi, 16));
+}
+
+// Eight pixels of one row, those of the mask drawn as the plain loops
+// would draw them, the others written back as they were.
+inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift, int wide, const EightsMode& e,
+                                                const Lanes& l, __m128i mask, uint16_t* cp, uint16_t* dp) {
+  const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
+  const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
+  const __m128i flip16 = _mm_set1_epi16(-32768);
+  __m128i d = _mm_setzero_si128(), old = _mm_setzero_si128();
+  if (depth) {
+    d = FlippedDepth(l);
+    old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp));
+    mask = _mm_and_si128(mask, _mm_cmplt_epi16(d, _mm_xor_si128(old, flip16)));
+  }
+  const __m128i t = textured ? Texels8(e.texels, shift, l, wide) : e.flat;
+  if (mode == SPAN_TEXTURED_KEYED) mask = _mm_andnot_si128(_mm_cmpeq_epi16(t, e.key), mask);
+  const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp));
+  const __m128i c = blend ? Blend8(t, here, e.weight) : t;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(cp), Select(mask, c, here));
+  if (depth) _mm_storeu_si128(reinterpret_cast<__m128i*>(dp), Select(mask, _mm_xor_si128(d, flip16), old));
+}
+
+// A row of n >= 16 pixels from u, v and z, room pixels from its first to
+// the row's end: whole chunks of eight, then the last pixels as a masked
+// chunk where eight fit before the row's end, else by the plain loop.
+// Always draws (1).
+inline __attribute__((always_inline)) __m128i Columns(int32_t a, int32_t b);
+
+inline __attribute__((always_inline)) int LongSpan(int mode, int blend, int shift, int wide, const Gradients& g,
+                                                  uint16_t* cp, uint16_t* dp, int32_t n, int32_t room, uint32_t u,
+                                                  uint32_t v, uint32_t z) {
+  const uint32_t zx = static_cast<uint32_t>(g.zx);
+  const EightsMode e = CurrentEightsMode();
+  Lanes l;
+  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
+  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
+  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
+  const __m128i du = _mm_set1_epi32(static_cast<int>(8 * g.ux)), dv = _mm_set1_epi32(static_cast<int>(8 * g.vx));
+  const __m128i dz = _mm_set1_epi32(static_cast<int>(8 * zx)), all = _mm_set1_epi16(-1);
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Draw8(mode, blend, shift, wide, e, l, all, cp + i, dp + i);
+    Advance(&l, du, dv, dz);
+  }
+  if (i == n) return 1;
+  if (i + 8 <= room) {
+    Draw8(mode, blend, shift, wide, e, l, Columns(0, n - i), cp + i, dp + i);
+    return 1;
+  }
+  const Sampler s = CurrentSampler();
+  const uint32_t at = static_cast<uint32_t>(i);
+  Span(mode, blend, shift, s, cp + i, dp + i, n - i, u + g.ux * at, v + g.vx * at, z + zx * at, g.ux, g.vx, zx);
+  return 1;
+}
+
+// Lane masks: 16-bit lane i of the eight read from kFrom + 8 - a is set
+// when i >= a, of those read from kBelow + 8 - b when i < b (a, b 0..8).
+alignas(16) const int16_t kFrom[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+alignas(16) const int16_t kBelow[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+
+inline __attribute__((always_inline)) __m128i Columns(int32_t a, int32_t b) {
+  return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kFrom + 8 - a)),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBelow + 8 - b)));
+}
+
+// A half triangle whose columns all lie in eight neighbouring ones drawn as
+// one block of eight pixels a row, the lanes stepping down the rows; 0 when
+// it is not such a half (or its depth leaves the range the plain loops
+// keep without clamping), and nothing drawn.
+inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradients& g, int mode, int blend, int shift,
+                                                int wide) {
+  const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
+  const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
+  if (textured && shift == 0) return 0;
+  const int32_t width = g_width, pitch = g_pitch, last = h.y1 - 1 - h.y0;
+  if (width < 8) return 0;
+  // Each edge's columns run one way down the rows: its first and last rows
+  // bound them. A half reaching past the left or right border keeps the
+  // row loops, which cut each row.
+  const int64_t l0 = h.left.x >> 32, l1 = (h.left.x + h.left.step * last) >> 32;
+  const int64_t r0 = h.right.x >> 32, r1 = (h.right.x + h.right.step * last) >> 32;
+  int64_t lo = l0 < l1 ? l0 : l1, hi = r0 > r1 ? r0 : r1;
+  if (lo < 0 || hi > width || hi - lo > 8) return 0;
+  if (lo > width - 8) lo = width - 8;
+  const int32_t x = static_cast<int32_t>(lo);
+  if (depth) {
+    // The plain loops' depth at the block's corners, every drawn pixel's between them.
+    const int64_t kMax = 0xFFFFFFFFll, kSmall = 1ll << 40;
+    if (g.zx > kSmall || g.zx < -kSmall || g.zy > kSmall || g.zy < -kSmall) return 0;
+    const int64_t top = g.z0 + g.zy * h.y0 + g.zx * x, bottom = top + g.zy * last;
+    const int64_t c[4] = {top, top + g.zx * 7, bottom, bottom + g.zx * 7};
+    for (int64_t value : c)
+      if (value < 0 || value > kMax) return 0;
+  }
+  const EightsMode e = CurrentEightsMode();
+  Lanes l = LanesAt(g, x, h.y0);
+  const __m128i du = _mm_set1_epi32(static_cast<int>(g.uy)), dv = _mm_set1_epi32(static_cast<int>(g.vy));
+  const __m128i dz = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(g.zy)));
+  Edge left = h.left, right = h.right;
+  uint16_t* colourRow = g_colour + static_cast<int64_t>(h.y0) * pitch + x;
+  uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width + x;
+  for (int32_t rows = h.y1 - h.y0; rows > 0; --rows) {
+    const int32_t a = static_cast<int32_t>((left.x >> 32) - x), b = static_cast<int32_t>((right.x >> 32) - x);
+    Draw8(mode, blend, shift, wide, e, l, Columns(a, b), colourRow, depthRow);
+    Advance(&l, du, dv, dz);
+    left.x += left.step, right.x += right.step;
+    colourRow += pitch, depthRow += width;
+  }
+  return 1;
+}
+#endif
+
+// The half triangle: eight pixels at a time where it is small, else row by row.
+inline __attribute__((always_inline)) void Half(const HalfRows& h, const Gradients& g, int mode, int blend, int shift,
+                                                int wide) {
+#if SPAN_EIGHTS
+  if (Block(h, g, mode, blend, shift, wide)) return;
+#endif
+  Rows(h, g, mode, blend, shift, wide);
+}
+
 // A textured mode's rows, the common texture sides (32 to 256) as constants.
-inline __attribute__((always_inline)) void TexturedRows(const HalfRows& h, const Gradients& g, int mode, int blend) {
+inline __attribute__((always_inline)) void TexturedHalf(const HalfRows& h, const Gradients& g, int mode, int blend,
+                                                        int wide) {
   switch (g_widthShift) {
-    case 5: Rows(h, g, mode, blend, 5); break;
-    case 6: Rows(h, g, mode, blend, 6); break;
-    case 7: Rows(h, g, mode, blend, 7); break;
-    case 8: Rows(h, g, mode, blend, 8); break;
-    default: Rows(h, g, mode, blend, 0); break;
+    case 5: Half(h, g, mode, blend, 5, wide); break;
+    case 6: Half(h, g, mode, blend, 6, wide); break;
+    case 7: Half(h, g, mode, blend, 7, wide); break;
+    case 8: Half(h, g, mode, blend, 8, wide); break;
+    default: Half(h, g, mode, blend, 0, wide); break;
   }
 }
 
-void FillHalf(const HalfRows& h, const Gradients& g) {
+inline __attribute__((always_inline)) void FillHalfWith(const HalfRows& h, const Gradients& g, int wide) {
   const int blend = g_alpha < 255;
   switch (g_mode) {
-    case SPAN_FLAT_DEPTH: blend ? Rows(h, g, SPAN_FLAT_DEPTH, 1, 0) : Rows(h, g, SPAN_FLAT_DEPTH, 0, 0); break;
-    case SPAN_FLAT: blend ? Rows(h, g, SPAN_FLAT, 1, 0) : Rows(h, g, SPAN_FLAT, 0, 0); break;
+    case SPAN_FLAT_DEPTH: blend ? Half(h, g, SPAN_FLAT_DEPTH, 1, 0, wide) : Half(h, g, SPAN_FLAT_DEPTH, 0, 0, wide); break;
+    case SPAN_FLAT: blend ? Half(h, g, SPAN_FLAT, 1, 0, wide) : Half(h, g, SPAN_FLAT, 0, 0, wide); break;
     case SPAN_TEXTURED_DEPTH:
-      blend ? TexturedRows(h, g, SPAN_TEXTURED_DEPTH, 1) : TexturedRows(h, g, SPAN_TEXTURED_DEPTH, 0);
+      blend ? TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 1, wide) : TexturedHalf(h, g, SPAN_TEXTURED_DEPTH, 0, wide);
       break;
-    case SPAN_TEXTURED: blend ? TexturedRows(h, g, SPAN_TEXTURED, 1) : TexturedRows(h, g, SPAN_TEXTURED, 0); break;
-    default: blend ? TexturedRows(h, g, SPAN_TEXTURED_KEYED, 1) : TexturedRows(h, g, SPAN_TEXTURED_KEYED, 0); break;
+    case SPAN_TEXTURED: blend ? TexturedHalf(h, g, SPAN_TEXTURED, 1, wide) : TexturedHalf(h, g, SPAN_TEXTURED, 0, wide); break;
+    default: blend ? TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 1, wide) : TexturedHalf(h, g, SPAN_TEXTURED_KEYED, 0, wide); break;
   }
 }
+
+// The fill compiled twice as well: with the AVX2 encoding, whose
+// three-operand forms spare the copies the SSE2 forms need (the same
+// operations on the same lanes), and for every processor.
+void FillHalfPlain(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g, 0); }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void FillHalfWide(const HalfRows& h, const Gradients& g) { FillHalfWith(h, g, 1); }
+
+int HasAvx2() {
+  __builtin_cpu_init();  // this runs among the constructors
+  return __builtin_cpu_supports("avx2");
+}
+
+const int kWide = HasAvx2();
+
+inline void FillHalf(const HalfRows& h, const Gradients& g) { kWide ? FillHalfWide(h, g) : FillHalfPlain(h, g); }
+#else
+inline void FillHalf(const HalfRows& h, const Gradients& g) { FillHalfPlain(h, g); }
+#endif
 
 // A depth held to 0..kFarthestZ; not a number gives 0.
 inline float ClampZ(float z) {
@@ -226,7 +522,9 @@ inline float ClampZ(float z) {
   return z < kFarthestZ ? z : kFarthestZ;
 }
 
-int32_t RoundRow(float y) { return static_cast<int32_t>(Floor64(y + 0.5)); }
+inline __attribute__((always_inline)) int32_t RoundRow(float y, int rounding) {
+  return static_cast<int32_t>(Floor64(y + 0.5, rounding));
+}
 
 // A triangle set up for filling: its two halves' rows and edges, and its
 // gradients.
@@ -236,7 +534,8 @@ struct Prepared {
 };
 
 // Sets the triangle up: 0 when it draws nothing.
-int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+inline __attribute__((always_inline)) int PrepareWith(const TLVertex* a, const TLVertex* b, const TLVertex* c,
+                                                     Prepared* p, int rounding) {
   const double area = (static_cast<double>(b->x) - a->x) * (static_cast<double>(c->y) - b->y) -
                       (static_cast<double>(b->y) - a->y) * (static_cast<double>(c->x) - b->x);
   if (!(area > 0)) return 0;
@@ -247,7 +546,7 @@ int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p
   sorted[rankB] = b;
   sorted[3 - rankA - rankB] = c;
   const TLVertex *t = sorted[0], *m = sorted[1], *bt = sorted[2];
-  const int32_t yt = RoundRow(t->y), ym = RoundRow(m->y), yb = RoundRow(bt->y);
+  const int32_t yt = RoundRow(t->y, rounding), ym = RoundRow(m->y, rounding), yb = RoundRow(bt->y, rounding);
   if (yt == yb) return 0;
   const double det = (static_cast<double>(m->x) - t->x) * (static_cast<double>(bt->y) - m->y) -
                      (static_cast<double>(m->y) - t->y) * (static_cast<double>(bt->x) - m->x);
@@ -259,34 +558,61 @@ int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p
   Gradients& g = p->g;
   g = {};
   if (g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) {
-    const Plane pu = PlaneOf(t, m, bt, t->u, m->u, bt->u, inverse);
-    const Plane pv = PlaneOf(t, m, bt, t->v, m->v, bt->v, inverse);
-    g.u0 = ToWrap32(pu.atOrigin), g.ux = ToWrap32(pu.dx), g.uy = ToWrap32(pu.dy);
-    g.v0 = ToWrap32(pv.atOrigin), g.vx = ToWrap32(pv.dx), g.vy = ToWrap32(pv.dy);
+    const PlanePair uv = TexturePlanesOf(t, m, bt, inverse);
+    g.u0 = ToWrap32(uv.atOrigin[0], rounding), g.ux = ToWrap32(uv.dx[0], rounding), g.uy = ToWrap32(uv.dy[0], rounding);
+    g.v0 = ToWrap32(uv.atOrigin[1], rounding), g.vx = ToWrap32(uv.dx[1], rounding), g.vy = ToWrap32(uv.dy[1], rounding);
   }
   if (g_mode == SPAN_FLAT_DEPTH || g_mode == SPAN_TEXTURED_DEPTH) {
     const double zt = ClampZ(t->z), zm = ClampZ(m->z), zb = ClampZ(bt->z);
     const Plane pz = PlaneOf(t, m, bt, zt, zm, zb, inverse);
-    g.z0 = ToDepth(pz.atOrigin), g.zx = ToDepth(pz.dx), g.zy = ToDepth(pz.dy);
+    g.z0 = ToDepth(pz.atOrigin, rounding), g.zx = ToDepth(pz.dx, rounding), g.zy = ToDepth(pz.dy, rounding);
   }
 
   const double longSlope = SlopeOf(t, bt);
   const int32_t top0 = yt < 0 ? 0 : yt, top1 = ym < g_height ? ym : g_height;
   p->top.y0 = top0, p->top.y1 = top1;
   if (top1 > top0) {
-    const Edge lng = EdgeAt(t, longSlope, top0), shortEdge = EdgeAt(t, SlopeOf(t, m), top0);
+    const Edge lng = EdgeAt(t, longSlope, top0, rounding), shortEdge = EdgeAt(t, SlopeOf(t, m), top0, rounding);
     p->top.left = midLeft ? shortEdge : lng;
     p->top.right = midLeft ? lng : shortEdge;
   }
   const int32_t bot0 = ym < 0 ? 0 : ym, bot1 = yb < g_height ? yb : g_height;
   p->bottom.y0 = bot0, p->bottom.y1 = bot1;
   if (bot1 > bot0) {
-    const Edge lng = EdgeAt(t, longSlope, bot0), shortEdge = EdgeAt(m, SlopeOf(m, bt), bot0);
+    const Edge lng = EdgeAt(t, longSlope, bot0, rounding), shortEdge = EdgeAt(m, SlopeOf(m, bt), bot0, rounding);
     p->bottom.left = midLeft ? shortEdge : lng;
     p->bottom.right = midLeft ? lng : shortEdge;
   }
   return 1;
 }
+
+// The set-up compiled twice: for the processors that round down in one
+// instruction (nearly every x86-64 one) and for the others.
+int PreparePlain(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+  return PrepareWith(a, b, c, p, 0);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("sse4.1"))) int PrepareRounding(const TLVertex* a, const TLVertex* b, const TLVertex* c,
+                                                      Prepared* p) {
+  return PrepareWith(a, b, c, p, 1);
+}
+
+int RoundsDown() {
+  __builtin_cpu_init();  // this runs among the constructors
+  return __builtin_cpu_supports("sse4.1");
+}
+
+const int kRoundsDown = RoundsDown();
+
+inline int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+  return kRoundsDown ? PrepareRounding(a, b, c, p) : PreparePlain(a, b, c, p);
+}
+#else
+inline int Prepare(const TLVertex* a, const TLVertex* b, const TLVertex* c, Prepared* p) {
+  return PreparePlain(a, b, c, p);
+}
+#endif
 
 void Fill(const Prepared& p) {
   if (p.top.y1 > p.top.y0) FillHalf(p.top, p.g);
@@ -360,8 +686,9 @@ void Span_DrawTriangles(const TLVertex* v, int32_t count, int clockwise) {
   for (int32_t k = 0; k < count; ++k) {
     const TLVertex* t = v + 3 * static_cast<int64_t>(k);
     const TLVertex *a = clockwise ? t + 2 : t, *b = t + 1, *c = clockwise ? t : t + 2;
-    if (!Clip_Finite(a, b, c)) continue;
+    // Vertices inside the guard band are finite.
     if (!Clip_Inside(a, b, c, -kGuard, -kGuard, w + kGuard, h + kGuard)) {
+      if (!Clip_Finite(a, b, c)) continue;
       if (have) Fill(pending[1 - next]), have = 0;
       Span_DrawTriangle(a, b, c);
       continue;

@@ -21,7 +21,8 @@ enum SpanMode {
 // (width entries per row) and the render size.
 void Span_SetFrame(uint16_t* colour, int32_t pitchPixels, uint16_t* depth, int32_t width, int32_t height);
 // The mode with its texture (texels of a square of side 1 << widthShift,
-// which must hold at least that many rows), key and flat colour.
+// which must hold at least that many rows and one texel more, read but
+// never used), key and flat colour.
 void Span_SetMode(int mode, const uint16_t* texels, int32_t widthShift, uint16_t key, uint16_t flat);
 // Blending of what is drawn over the buffer: alpha 0..255, 255 opaque.
 void Span_SetAlpha(int32_t alpha);

@@ -101,7 +101,8 @@ int32_t TRAM_Create(int32_t width, int32_t height, const void*, int32_t key, int
   }
   TramSlot slot = {};
   slot.rows = height > width ? height : width;
-  slot.texels = static_cast<uint16_t*>(std::calloc(static_cast<size_t>(width) * slot.rows, 2));
+  // One texel more than the texture: the span renderer reads texels in pairs.
+  slot.texels = static_cast<uint16_t*>(std::calloc(static_cast<size_t>(width) * slot.rows + 1, 2));
   if (slot.texels == nullptr) {
     Box("failed to alloc buffer memory");
     return 1;

@@ -14,7 +14,7 @@ struct TramSlot {
   uint16_t** loadBuffers;    // frames - 1 entries (load buffer f is entry f - 1), null for one frame
   int32_t pitch;             // width x 2 bytes
   int32_t loadBufferCount;   // frames - 1, or 0
-  uint16_t* texels;          // width x rows texels; load buffer 0
+  uint16_t* texels;          // width x rows texels and one more; load buffer 0
   int32_t width;             // the rasteriser takes it as the height too (square textures)
   int32_t widthMask;
   int32_t widthShift;
