@@ -383,6 +383,14 @@ float ScaledDistance(const Vec3* camera, const Vec3* point, float fov) {
 
 }  // namespace
 
+void Actor_ForgetPlayersIn(const void* block, size_t bytes) {
+  const char* begin = static_cast<const char*>(block);
+  for (ActorRecord& a : g_Actors) {
+    const char* at = reinterpret_cast<const char*>(a.player);
+    if (begin != nullptr && at >= begin && at < begin + bytes) a.player = nullptr;
+  }
+}
+
 void Actor_ClearAll() {
   // The undrawn models the actors were given go back to the pool; a model
   // of the scene is the scene's to free.

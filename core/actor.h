@@ -13,6 +13,7 @@
 // orders and the locomotion are the runner's (core/actor_runner.h, included
 // at the end); the task table and animation time are core/actor_tasks.h's.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "core/mathlib.h"
@@ -77,6 +78,9 @@ extern ActorRecord g_Actors[ACTOR_COUNT];
 // Every actor record back as the program started: nobody on the field and
 // no model (the undrawn models the actors were given go back to the pool).
 void Actor_ClearAll();
+// Actors whose player lies in the block (a game record about to be freed)
+// keep their place but no longer name him.
+void Actor_ForgetPlayersIn(const void* block, size_t bytes);
 int Actor_GetActive(int actor);
 void Actor_SetActive(int actor, int active);
 PlayerRecord* Actor_GetPlayer(int actor);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/actor.h"
 #include "league/season_context.h"
 
 GameState* g_Game = nullptr;
@@ -16,6 +17,8 @@ CAPI_RESULT Game_AllocRecord() {
 }
 
 void Game_FreeRecord() {
+  // The actors point at the record's roster copies.
+  Actor_ForgetPlayersIn(g_Game, sizeof(GameState));
   std::free(g_Game);
   g_Game = nullptr;
 }

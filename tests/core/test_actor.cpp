@@ -589,3 +589,19 @@ TEST_F(ActorViewTest, NoModelMeansNoRootMotion) {
 }
 
 }  // namespace
+
+// A freed game record takes its roster copies with it: an actor placed with
+// one of them must not keep naming him (the next scene build reads him).
+TEST(ActorRecordLifetime, FreeingTheGameRecordForgetsThePlayersInIt) {
+  GameState* saved = g_Game;
+  g_Game = nullptr;
+  ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  PlayerRecord outside{};
+  Actor_Place(ACTOR_BATTER, &g_Game->teams[1].roster[4], nullptr, 0.0f, 1);
+  Actor_Place(10, &outside, nullptr, 0.0f, 189);
+  Game_FreeRecord();
+  EXPECT_EQ(Actor_GetPlayer(ACTOR_BATTER), nullptr);
+  EXPECT_EQ(Actor_GetPlayer(10), &outside);
+  Actor_ClearAll();
+  g_Game = saved;
+}
