@@ -125,7 +125,8 @@ struct PaWatch {
   int lastPath = 2;
   int contactResult = -1, air = 0;
   int batted = 0, hitWall = 0, thrown = 0, fieldedAt = -1, destAtField = -1, baseAtThrow = -1, fielder = -1;
-  int onBase = 0, receiver = -1, badThrow = 0, errorsBefore = 0;
+  int onBase = 0, receiver = -1, badThrow = 0, errorsBefore = 0, errorsCharged = -1;
+  const TeamGame* fielding = nullptr;
   float landDist = 0, hang = 0;
   float fieldDist = 0;
   double plan[4] = {}, target[4] = {};
@@ -176,7 +177,7 @@ void AddPa(Sums* s, const PaWatch& w, int booked) {
     if (w.destAtField >= 0) h += " dest@field " + std::to_string(w.destAtField);
     if (w.baseAtThrow >= 0) h += " base@1stthrow " + std::to_string(w.baseAtThrow);
     h += w.fieldDist > 280.0f ? " deep" : " short";
-    if (w.badThrow) h += " badthrow";
+    if (w.badThrow) h += " badthrow errors " + std::to_string(w.errorsCharged);
     if (contact == KIND_1B && !w.hitWall) h += " on " + std::to_string(w.onBase) + " to " + std::to_string(w.receiver);
     s->how[h]++;
   }
@@ -189,6 +190,7 @@ void ClosePa(GameState* g) {
   BattingTotals d{};
   for (int i = 0; i < BATTING_TOTALS; ++i) d.v[i] = after.v[i] - w.before.v[i];
   int booked = KindOfLine(d);
+  if (w.fielding != nullptr) w.errorsCharged = w.fielding->lineErrors - w.errorsBefore;
   if (w.expected && booked != KIND_NONE) {
     AddPa(&g_probe.all, w, booked);
     AddPa(&g_probe.byPark[g->park.stadiumIndex], w, booked);
@@ -254,6 +256,7 @@ void Watch(const GameState* cg, int, void*) {
         w.onBase |= 1 << (g_Runners[s].startBase - 1);
     w.receiver = -1;
     w.badThrow = 0;
+    w.fielding = g->fieldingTeam;
     w.errorsBefore = g->fieldingTeam != nullptr ? g->fieldingTeam->lineErrors : 0;
     w.fieldedAt = -1;
     w.baseAtThrow = -1;
