@@ -127,12 +127,6 @@ void Stats_BookHit(int bases) {
   if (g_Game != nullptr && g_Game->battingTeam != nullptr) g_Game->battingTeam->lineHits += 1;
 }
 
-int Stats_BaseSum() {
-  GameState* g = g_Game;
-  if (g == nullptr) return 0;
-  return (g->runnerOn1 ? 1 : 0) + (g->runnerOn2 ? 2 : 0) + (g->runnerOn3 ? 3 : 0);
-}
-
 PlayerRecord* Stats_RunnerOnBase(int base) {
   GameState* g = g_Game;
   if (g == nullptr) return nullptr;

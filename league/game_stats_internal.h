@@ -30,8 +30,6 @@ float Stats_WinExpectancy();
 // A hit of 1 to 3 bases for the current batter and pitcher: the lines, the
 // half-inning counters and the batting team's line-score hits.
 void Stats_BookHit(int bases);
-// Sum of the base numbers occupied in the game record.
-int Stats_BaseSum();
 // The runner occupying a base in the game record (1-3), else null.
 PlayerRecord* Stats_RunnerOnBase(int base);
 PlayerRecord* Stats_ResponsibleOnBase(int base);

@@ -75,6 +75,17 @@ void CreditRunsBattedIn(int outsInPlay) {
   }
 }
 
+// The bases occupied at the end of the play, batter-runner included, as the
+// sum of their numbers.
+int BaseSumAfterPlay() {
+  int occupied[4] = {0, 0, 0, 0};
+  for (int s = 0; s < RUNNER_SLOTS; ++s) {
+    const RunnerRecord& r = g_Runners[s];
+    if (r.active && r.base >= 1 && r.base <= 3) occupied[r.base] = 1;
+  }
+  return occupied[1] * 1 + occupied[2] * 2 + occupied[3] * 3;
+}
+
 bool IsThrowEvent(int type) { return type == PLAY_EVENT_THROW || type == PLAY_EVENT_PIVOT_THROW; }
 
 // A runner tagged or forced out (the tag-out call does not count here).
@@ -94,7 +105,11 @@ void GameStats_NoteMisplay(PlayerRecord* fielder) {
     m.outs = g->outs + (result == 7 || result == 8 || result == 9 ? 1 : 0);
     int a = ExpectedAdvance(result);
     int occupied[4] = {0, 0, 0, 0};
-    for (int s = 1; s < RUNNER_SLOTS; ++s) {
+    // The batter-runner of a batted ball is one of the runners the misplay
+    // can move: without him a wild throw that sends him on to second would
+    // give nothing away.
+    int first = g_Ball.battedBall != 0 && g_Runners[0].active ? 0 : 1;
+    for (int s = first; s < RUNNER_SLOTS; ++s) {
       if (!g_Runners[s].active) continue;
       int reach = g_Runners[s].startBase + a;
       if (reach >= 4) m.runs += 1;
@@ -120,7 +135,10 @@ void GameStats_EndPlay() {
   if (st.pitcher != nullptr) st.pitcher->winValue -= change;
   st.winValueBefore = after;
 
-  int baseSum = Stats_BaseSum();
+  // The game record still holds the bases the play started from (they are
+  // written back after the play is scored); what the misplays gave away is
+  // read from where the runners stand now.
+  int baseSum = BaseSumAfterPlay();
   for (int i = 0; i < st.misplayCount && i < STATS_MAX_MISPLAYS; ++i) {
     const MisplayRecord& m = st.misplay[i];
     int runs = g->runs[bat];

@@ -306,6 +306,59 @@ TEST_F(GameStatsTest, MisplayedHitIsPlayedOnceInTheReconstruction) {
   EXPECT_EQ(0.0f, GamePitching(Pitcher()).v[PIT_ER]);
 }
 
+// A misplay is an error when the play gave away more than the play the
+// fielder had in hand: the bases are the ones the runners reached in this
+// play, the batter-runner's among them, against where the misplay's expected
+// advance would have put them.
+TEST_F(GameStatsTest, MisplayIsAnErrorOnlyWhenThePlayGaveBasesAway) {
+  struct Case {
+    const char* what;
+    int runnerOnFirst;
+    int misplay;      // 0 none, else the error event
+    int playResult;   // the fielder AI's result when the misplay happens
+    int runnerTo, batterTo;
+    int errors, hitBases;
+  };
+  const Case cases[] = {
+      {"wild throw on a picked-up grounder sends the batter to second", 0, EV_THROWING_ERROR, 10, 0, 2, 1, 1},
+      {"wild throw moves the runner to third and the batter to second", 1, EV_THROWING_ERROR, 10, 3, 2, 1, 1},
+      {"wild throw the first baseman still holds the batter to first", 0, EV_THROWING_ERROR, 10, 0, 1, 0, 1},
+      {"bobbled single gives the runner nothing beyond second", 1, EV_CATCHING_ERROR, 3, 2, 1, 0, 1},
+      {"clean double", 0, 0, 4, 0, 2, 0, 2},
+      {"clean double moves the runner to third", 1, 0, 4, 3, 2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int errorsBefore = g->teams[0].lineErrors;
+    float shortstopErrors = GameFielding(Fielder(POS_SS), POS_SS).v[FLD_E];
+    g->outs = 0;
+    g->runnerOn1 = c.runnerOnFirst ? &g->battingTeam->roster[8] : nullptr;
+    g->runnerOn2 = g->runnerOn3 = nullptr;
+    PlayerRecord* batter = Batter();
+    BattingTotals before = GameBatting(batter);
+    NewBatter();
+    Pitch();
+    Contact();
+    Fielder_SetPlayResult(c.playResult);
+    if (c.misplay != 0) {
+      g_Ball.errorEvent = c.misplay;
+      g_Ball.errorActor = POS_SS - 1;  // the shortstop's actor
+      GameStats_NoteMisplay(Fielder(POS_SS));
+    }
+    if (c.runnerOnFirst) Reach(1, c.runnerTo);
+    Reach(0, c.batterTo);
+    EndPlay();
+    BattingTotals after = GameBatting(batter);
+    EXPECT_EQ(c.errors, g->teams[0].lineErrors - errorsBefore);
+    EXPECT_EQ(static_cast<float>(c.errors), GameFielding(Fielder(POS_SS), POS_SS).v[FLD_E] - shortstopErrors);
+    EXPECT_EQ(1.0f, after.v[BAT_H] - before.v[BAT_H]);
+    EXPECT_EQ(c.hitBases == 2 ? 1.0f : 0.0f, after.v[BAT_2B] - before.v[BAT_2B]);
+    EXPECT_EQ(1.0f, after.v[BAT_AB] - before.v[BAT_AB]);
+    NextBatter();
+  }
+  EXPECT_NE(std::string::npos, Summary().find("\nHal Home5 (SS) made a throwing error."));
+}
+
 TEST_F(GameStatsTest, ShortStartLosesTheWinToTheBestReliever) {
   TeamGame& home = g->teams[0];
   PlayerRecord* starter = &home.roster[0];
