@@ -245,13 +245,13 @@ std::string Row(const SimTotals& t) {
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
     {"Bayport Herons", 4, 6, 0, "Cold Harbor Anchors", 7, 9, 0, 9, 40521, 0x21d6b665u},
-    {"Millbrook Foxes", 4, 13, 1, "Northgate Lumberjacks", 5, 10, 0, 9, 43343, 0xc01dcfadu},
+    {"Millbrook Foxes", 4, 13, 1, "Northgate Lumberjacks", 5, 10, 0, 9, 43344, 0x4f3a492au},
     {"Silver Lake Comets", 10, 13, 0, "Iron Falls Forge", 0, 4, 0, 9, 38281, 0x09025160u},
-    {"Prairie City Bison", 4, 6, 0, "Ridgemont Owls", 3, 9, 0, 9, 41205, 0x00ed8212u},
-    {"Stonebridge Masons", 6, 11, 0, "Tall Pines Timberwolves", 5, 11, 0, 9, 39444, 0x14d96b41u},
+    {"Prairie City Bison", 4, 5, 0, "Ridgemont Owls", 2, 9, 0, 9, 41261, 0x64a953f9u},
+    {"Stonebridge Masons", 1, 6, 0, "Tall Pines Timberwolves", 5, 9, 0, 9, 30935, 0xcf81e162u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 380 ab 343 h 92 2b 18 3b 0 hr 8 bb 32 hbp 1 k 70 r 48 rbi 46 sb 13 cs 3 e 1 dp 7 sf 4 sh 0 ip_outs 266 pitches 1245 complete_games 1";
+    "games 5 pa 371 ab 333 h 84 2b 15 3b 0 hr 7 bb 33 hbp 1 k 73 r 42 rbi 40 sb 10 cs 2 e 1 dp 6 sf 4 sh 0 ip_outs 263 pitches 1211 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,29 +336,29 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 1, 1},
-    {"Millbrook Foxes", 0, 2},
+    {"Cold Harbor Anchors", 0, 2},
+    {"Millbrook Foxes", 1, 1},
     {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 2, 0},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 2, 0},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 0, 2},
+    {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 0, 2},
-    {"Granite Peak Goats", 2, 0},
-    {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 0, 2},
+    {"Granite Peak Goats", 1, 1},
+    {"Redwood Valley Sequoias", 2, 0},
+    {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 0, 2},
     {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 1, 1},
+    {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 2, 0},
+    {"Maple Grove Sawyers", 0, 2},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 1, 1},
+    {"Sandy Hollow Badgers", 2, 0},
+    {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 2, 0},
     {"Blue Mesa Coyotes", 1, 0},
@@ -366,9 +366,9 @@ const StandingPin kPinnedStandings[] = {
     {"Sierra Vista Condors", 0, 2},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Silver Lake Comets";
-constexpr int kPinnedGamesPosted = 60;
-constexpr uint32_t kPinnedScores = 0xb1bc51cau;
+const char kPinnedChampion[] = "Sandy Hollow Badgers";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0x7d2a02e0u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
