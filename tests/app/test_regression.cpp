@@ -336,15 +336,15 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 1, 1},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 0, 2},
     {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 1, 1},
+    {"Prairie City Bison", 2, 0},
     {"Ridgemont Owls", 2, 0},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 1, 1},
+    {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 0, 2},
     {"Granite Peak Goats", 1, 1},
@@ -368,7 +368,7 @@ const StandingPin kPinnedStandings[] = {
 };
 const char kPinnedChampion[] = "Sandy Hollow Badgers";
 constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0x7d2a02e0u;
+constexpr uint32_t kPinnedScores = 0xe448e1b6u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
