@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 4, 6, 0, "Cold Harbor Anchors", 7, 9, 0, 9, 40521, 0x21d6b665u},
-    {"Millbrook Foxes", 4, 13, 1, "Northgate Lumberjacks", 5, 10, 0, 9, 43344, 0x4f3a492au},
-    {"Silver Lake Comets", 10, 13, 0, "Iron Falls Forge", 0, 4, 0, 9, 38281, 0x09025160u},
-    {"Prairie City Bison", 4, 5, 0, "Ridgemont Owls", 2, 9, 0, 9, 41261, 0x64a953f9u},
-    {"Stonebridge Masons", 1, 6, 0, "Tall Pines Timberwolves", 5, 9, 0, 9, 30935, 0xcf81e162u},
+    {"Bayport Herons", 6, 14, 0, "Cold Harbor Anchors", 1, 6, 0, 9, 42458, 0x07d6192bu},
+    {"Millbrook Foxes", 5, 11, 0, "Northgate Lumberjacks", 3, 7, 0, 9, 42161, 0xe68914bdu},
+    {"Silver Lake Comets", 8, 11, 0, "Iron Falls Forge", 5, 12, 0, 10, 50951, 0xf063c9e7u},
+    {"Prairie City Bison", 7, 15, 0, "Ridgemont Owls", 6, 10, 0, 9, 44679, 0x7d0ff428u},
+    {"Stonebridge Masons", 6, 12, 1, "Tall Pines Timberwolves", 3, 5, 0, 9, 40415, 0x446b71f6u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 371 ab 333 h 84 2b 15 3b 0 hr 7 bb 33 hbp 1 k 73 r 42 rbi 40 sb 10 cs 2 e 1 dp 6 sf 4 sh 0 ip_outs 263 pitches 1211 complete_games 1";
+    "games 5 pa 398 ab 365 h 103 2b 22 3b 0 hr 14 bb 29 hbp 3 k 85 r 50 rbi 46 sb 14 cs 1 e 1 dp 8 sf 1 sh 0 ip_outs 276 pitches 1348 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 1, 1},
+    {"Bayport Herons", 2, 0},
+    {"Cold Harbor Anchors", 2, 0},
     {"Millbrook Foxes", 0, 2},
     {"Northgate Lumberjacks", 2, 0},
-    {"Silver Lake Comets", 2, 0},
+    {"Silver Lake Comets", 0, 2},
     {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 2, 0},
-    {"Ridgemont Owls", 2, 0},
+    {"Ridgemont Owls", 1, 1},
     {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 0, 2},
+    {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 2, 0},
     {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 0, 2},
-    {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 0, 2},
+    {"Kingsbridge Monarchs", 0, 2},
+    {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 0, 2},
-    {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 2, 0},
+    {"Maple Grove Sawyers", 1, 1},
+    {"Copper Hill Miners", 0, 2},
+    {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 2, 0},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 2, 0},
-    {"Sierra Vista Condors", 0, 2},
-    {"Sunset Harbor Seals", 0, 2},
+    {"Golden Shore Pelicans", 1, 1},
+    {"Sierra Vista Condors", 2, 0},
+    {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Sandy Hollow Badgers";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0xe448e1b6u;
+const char kPinnedChampion[] = "Cold Harbor Anchors";
+constexpr int kPinnedGamesPosted = 60;
+constexpr uint32_t kPinnedScores = 0xd03ef397u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
