@@ -517,6 +517,9 @@ void TARGET_SINGLEGROUND(float a) {
   else gap = 4;
 
   if (gap == 0 || gap == 4) t0 *= 0.9f;  // down the lines the ball must be quicker
+  // Up the middle the ball passes the mound: it must be by the pitcher
+  // before he is out of his delivery and can react.
+  if (gap == 2) t0 *= 0.75f;
   float R = 2.0f * c + (t0 - 0.6f) * v;
 
   float lower = 0.0f, upper = 0.0f, D = 1.0f;

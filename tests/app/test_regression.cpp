@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 6, 14, 0, "Cold Harbor Anchors", 1, 6, 0, 9, 42458, 0x07d6192bu},
-    {"Millbrook Foxes", 5, 11, 0, "Northgate Lumberjacks", 3, 7, 0, 9, 42161, 0xe68914bdu},
-    {"Silver Lake Comets", 8, 11, 0, "Iron Falls Forge", 5, 12, 0, 10, 50951, 0xf063c9e7u},
-    {"Prairie City Bison", 7, 15, 0, "Ridgemont Owls", 6, 10, 0, 9, 44679, 0x7d0ff428u},
-    {"Stonebridge Masons", 6, 12, 1, "Tall Pines Timberwolves", 3, 5, 0, 9, 40415, 0x446b71f6u},
+    {"Bayport Herons", 5, 10, 0, "Cold Harbor Anchors", 4, 10, 0, 9, 40008, 0x135c98abu},
+    {"Millbrook Foxes", 2, 9, 2, "Northgate Lumberjacks", 10, 16, 0, 9, 37957, 0x1bf2d9efu},
+    {"Silver Lake Comets", 1, 7, 1, "Iron Falls Forge", 2, 8, 0, 10, 45899, 0x3ee93912u},
+    {"Prairie City Bison", 7, 15, 0, "Ridgemont Owls", 2, 8, 1, 9, 42166, 0x1e442f55u},
+    {"Stonebridge Masons", 6, 14, 0, "Tall Pines Timberwolves", 3, 9, 0, 9, 42053, 0xa19d59f3u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 398 ab 365 h 103 2b 22 3b 0 hr 14 bb 29 hbp 3 k 85 r 50 rbi 46 sb 14 cs 1 e 1 dp 8 sf 1 sh 0 ip_outs 276 pitches 1348 complete_games 0";
+    "games 5 pa 389 ab 354 h 106 2b 21 3b 0 hr 5 bb 32 hbp 2 k 72 r 42 rbi 36 sb 7 cs 6 e 4 dp 14 sf 0 sh 1 ip_outs 270 pitches 1266 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,39 +336,39 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 2, 0},
+    {"Cold Harbor Anchors", 1, 1},
     {"Millbrook Foxes", 0, 2},
-    {"Northgate Lumberjacks", 2, 0},
-    {"Silver Lake Comets", 0, 2},
-    {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 2, 0},
+    {"Northgate Lumberjacks", 1, 1},
+    {"Silver Lake Comets", 2, 0},
+    {"Iron Falls Forge", 2, 0},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 0, 2},
+    {"Stonebridge Masons", 1, 1},
     {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 1, 1},
+    {"Dustwater Drovers", 0, 2},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 1, 1},
-    {"Fairhaven Sailors", 0, 2},
+    {"Eastport Clippers", 2, 0},
+    {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 1, 1},
+    {"River Bend Paddlers", 0, 2},
+    {"Maple Grove Sawyers", 2, 0},
     {"Copper Hill Miners", 0, 2},
     {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 1, 1},
+    {"Westfield Wagoners", 1, 1},
+    {"Thunder Ridge Storm", 0, 2},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
+    {"Golden Shore Pelicans", 0, 2},
     {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Cold Harbor Anchors";
+const char kPinnedChampion[] = "Silver Lake Comets";
 constexpr int kPinnedGamesPosted = 60;
-constexpr uint32_t kPinnedScores = 0xd03ef397u;
+constexpr uint32_t kPinnedScores = 0xb5b3a22au;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

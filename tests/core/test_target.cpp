@@ -497,6 +497,22 @@ TEST_F(TargetTest, GroundOutIsAimedWithinReachOfTheInfielderWhereHeStands) {
   EXPECT_GT(widest[1], widest[0] + 3.0f);
 }
 
+// The gap between the second baseman and the shortstop lies over the
+// mound: a single through it gets by the pitcher, beyond his reach (he
+// goes back along its path to about 72 ft) before his reaction time (0.6 s
+// after contact) is up.
+TEST_F(TargetTest, GroundSingleUpTheMiddleIsByThePitcherBeforeHeCanReact) {
+  const float kMound = 75.0f;  // from the plate: the mound and his reach
+  for (float a : {43.0f, 45.0f, 47.0f})
+    for (int seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      Flight f = LaunchFrom(seed * 53, a, 3, 0);
+      float h = Heading(f.v.x, f.v.z);
+      float along = kMound * std::cos((h - 45.0f) * static_cast<float>(kPi / 180.0));
+      EXPECT_LT(along / f.HorizontalSpeed(), 0.6f);
+    }
+}
+
 TEST_P(TargetParkTest, GroundSingleFindsAHoleOrGoesToTheAir) {
   SetUpPark(GetParam());
   int throughHole = 0;
