@@ -7,6 +7,7 @@
 #include "ai/fielder_internal.h"
 #include "core/actor.h"
 #include "core/ball.h"
+#include "core/ball_flight.h"
 #include "core/task_ids.h"
 #include "league/player.h"
 
@@ -52,6 +53,58 @@ void OverTheHop(float* px, float* pz, float* tb) {
   *px = b.position.x + b.velocity.x * down;
   *pz = b.position.z + b.velocity.z * down;
   *tb = down;
+}
+
+// The first hop of a ball still in the air: it comes down at its landing
+// point in the outfield and bounces up off the grass before it runs on. A point on the
+// ground line that the hop passes above a standing fielder's glove gets it
+// by him there as well: he charges to where it is still low on its way up
+// when he gets there in time, else he meets it where the hop comes down.
+void OverTheFirstHop(int f, float extra, float s, float c, float* px, float* pz, float* tb) {
+  constexpr float kGloveTop = 7.0f;
+  constexpr float kLowHop = 6.5f;
+  const BallState& b = g_Ball;
+  if (b.touchedGround || b.phase != BALL_IN_FLIGHT) return;
+  float left = b.hangTimeLeft;
+  if (!(left > 0.0f)) return;
+  const Vec3& land = b.landingWind;
+  float fall = b.velocity.y - BALL_GRAVITY * left;
+  float across = std::sqrt(b.velocity.x * b.velocity.x + b.velocity.z * b.velocity.z);
+  if (!(fall < 0.0f) || !(across > 1.0f)) return;
+  // A ball that comes down on the infield is a grounder off its first
+  // short hop, played as it comes once it is down.
+  if (land.x > -3.0f && land.x < 140.0f && land.z > -3.0f && land.z < 140.0f) return;
+  float e = b.outfieldBounce;
+  float fr = b.outfieldFriction;
+  // The bounce keeps about the surface's share of the fall (the flight
+  // step's bounce takes off little more at the angles a batted ball comes
+  // down at).
+  float up = -fall * e;
+  float cap = std::sqrt(std::fmax(0.0f, (BALL_MAX_BOUNCE_HEIGHT - b.radius) * 2.0f * BALL_GRAVITY));
+  if (up > cap) up = cap;
+  // It leaves the ground from as high as it sank into it on the last step.
+  float from = std::fmin(-fall * Step(), 1.5f);
+  float disc = up * up - 2.0f * BALL_GRAVITY * (kGloveTop - from);
+  if (!(up > 3.0f) || !(disc > 0.0f)) return;
+  float run = across * (1.0f - 0.05f * fr);
+  float d = (*px - land.x) * s + (*pz - land.z) * c;
+  if (!(d > 0.0f)) return;
+  float t = d / run;
+  if (from + up * t - 0.5f * BALL_GRAVITY * t * t <= kGloveTop) return;
+  // He takes it rising while it is still well inside his glove's reach.
+  float low = up * up - 2.0f * BALL_GRAVITY * std::fmax(0.0f, kLowHop - from);
+  float rise = (up - std::sqrt(std::fmax(0.0f, low))) / BALL_GRAVITY;
+  float fx = land.x + s * run * rise, fz = land.z + c * run * rise;
+  if (Actor_TimeToReach(f, fx, fz) + extra <= left + rise) {
+    *px = fx;
+    *pz = fz;
+    *tb = left + rise;
+    return;
+  }
+  float down = (up + std::sqrt(up * up + 2.0f * BALL_GRAVITY * from)) / BALL_GRAVITY;
+  *px = land.x + s * run * down;
+  *pz = land.z + c * run * down;
+  *tb = left + down;
 }
 
 void Answer(float* ox, float* oz, float* ot, int* orr, float x, float z, float t, int r) {
@@ -150,6 +203,7 @@ void Fielder_InterceptPoint(int f, float* outX, float* outZ, float* outTime, int
     if (!b.touchedGround && !Ahead(px, pz, b.landingWind.x, b.landingWind.z, s, c)) continue;
     float tb = Fielder_BallTimeToPoint(px, pz);
     OverTheHop(&px, &pz, &tb);
+    OverTheFirstHop(f, extra, s, c, &px, &pz, &tb);
     float tf = Actor_TimeToReach(f, px, pz) + extra;
     if (!(tf < 15.0f)) continue;  // also drops a time that is not a number
     if (!found) {

@@ -438,7 +438,9 @@ void LooseBallFielder(int* fielder, Vec3* point, float* reach) {
 int GoesOn(int slot, int decided) {
   const RunnerRecord& r = g_Runners[slot];
   int beyond = decided + 1;
-  if (slot == RUNNER_BATTER_SLOT || decided != r.base + 1 || beyond > 4) return decided;
+  // The batter-runner is waved on only from second: bound for first he
+  // runs it out, and his turn toward second is his own read.
+  if ((slot == RUNNER_BATTER_SLOT && decided < 2) || decided != r.base + 1 || beyond > 4) return decided;
   if (r.nextBase != decided || r.tagUp || Actor_GetTask(ActorOf(slot)) != TASK_RUNNER_RUN) return decided;
   if (g_Ball.infieldFlyCalled || NextBaseBlocked(slot, beyond)) return decided;
   // A wild throw or a pitch that got away has its own races.

@@ -406,6 +406,42 @@ void Target_GroundOut(float a) {
   Target_SolveLaunch(L * SinD(tried), 0.0f, L * CosD(tried), L / q, &g_Ball.velocity);
 }
 
+namespace {
+
+// The height to aim a home run at over the fence point P, reached after T
+// seconds: H, raised when the bent flight would not clear the wall where
+// it really crosses the wall line. The flight bends the ball toward the
+// line it is nearer, so it bows out toward centre field and meets the wall
+// line elsewhere, often later (where the wall stands deeper) and so lower;
+// it must clear the wall there by more than its fall over one step, as the
+// wall test sees it only where each step ends.
+float HomeRunHeight(Spot P, float H, float T) {
+  constexpr float kClearance = 4.5f;
+  constexpr float kStep = 1.0f / 60.0f;
+  float y0 = g_Ball.position.y;
+  float h0 = HeadingOf(P);
+  float bend = Ball_CurveBend(h0, T);
+  float speed = Length(P) / T;
+  Spot at = {0.0f, 0.0f};
+  for (float t = kStep; t < 2.0f * T; t += kStep) {
+    float h = h0 + bend - 2.0f * bend * (t - kStep) / T;
+    Spot next = {at.x + speed * SinD(h) * kStep, at.z + speed * CosD(h) * kStep};
+    if (Ballpark_WallIntersect(next.x, 0.0f, next.z) == 0) {
+      Vec3 there = {0.0f, 0.0f, 0.0f};
+      Ballpark_FencePoint(HeadingOf(next), &there);
+      float need = there.y + kClearance;
+      // The launch of Target_SolveLaunch passes height H at time T; at t
+      // it is y0 + (16.1 T + (H - y0) / T) t - 16.1 t^2.
+      float least = y0 + (need - y0 + 16.1f * t * t - 16.1f * T * t) * T / t;
+      return H > least ? H : least;
+    }
+    at = next;
+  }
+  return H;
+}
+
+}  // namespace
+
 void Target_HomeRun(float a) {
   a = SaneHeading(a);
   float T = 3.0f + 3.0f * U();
@@ -430,7 +466,7 @@ void Target_HomeRun(float a) {
   const PlayerRecord* b = CurrentBatter();
   if (b != nullptr) E = b->battingProfile[5] * b->battingProfile[1] / 300.0f + 30.0f;
   float H = wall + 1.0f < E ? wall + U() * (E - wall - 1.0f) : wall + 10.0f * U();
-  Launch({fence.x, fence.z}, H, T);
+  Launch({fence.x, fence.z}, HomeRunHeight({fence.x, fence.z}, H, T), T);
 }
 
 void TARGET_POPOUT(float a) {
@@ -481,6 +517,9 @@ void TARGET_SINGLEGROUND(float a) {
   else gap = 4;
 
   if (gap == 0 || gap == 4) t0 *= 0.9f;  // down the lines the ball must be quicker
+  // Up the middle the ball passes the mound: it must be by the pitcher
+  // before he is out of his delivery and can react.
+  if (gap == 2) t0 *= 0.75f;
   float R = 2.0f * c + (t0 - 0.6f) * v;
 
   float lower = 0.0f, upper = 0.0f, D = 1.0f;

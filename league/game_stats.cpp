@@ -309,7 +309,9 @@ void GameStats_RecordOut(int slot, int kind) {
       // A runner put out on a batted ball is the batter's at-bat (a
       // fielder's choice); a pickoff or a runner thrown out on a pitch that
       // was not hit is not.
-      if (g_Ball.battedBall) st.countsAsAtBat = 1;
+      // After a caught fly the batter's own out decided it, and a sacrifice
+      // fly stays one when a runner is doubled off after the run.
+      if (g_Ball.battedBall && st.outKind[0] != OUT_KIND_CAUGHT_FLY) st.countsAsAtBat = 1;
       if (!g_Ball.battedBall && !Stats_BallGotAway()) Stats_BookBatting(st.batter, BAT_PUT_OUT_UNBATTED, -1);
       // A forced runner's out on a batted ball takes the batter's hit away;
       // a runner picked off earlier in the at-bat leaves his later hit alone.

@@ -83,6 +83,42 @@ TEST_F(InterceptTest, AHopOverHisGloveIsMetWhereHeCanGloveIt) {
   EXPECT_LE(1.0f + 24.0f * when - 16.1f * when * when, 7.0f + 0.01f) << "met at z " << z;
 }
 
+// A liner still in the air that will bounce high off the grass is not met
+// under its first hop, where it passes above a standing fielder's glove:
+// he charges to where it is still low on its way up, or goes back to where
+// the hop comes down. Fielders standing under the hop at several depths.
+TEST_F(InterceptTest, AFirstHopOverHisGloveIsNotMetUnderIt) {
+  // Coming down at 50 ft/s onto (0, 200) a second from now, 80 ft/s along
+  // +z: off the grass at about 25 ft/s, above 7 ft from some 28 to 90 ft on.
+  const float kBounce = 0.5f, kFriction = 0.74f;
+  const float depths[] = {240.0f, 260.0f, 280.0f};
+  for (float depth : depths) {
+    SCOPED_TRACE(depth);
+    g_Ball.phase = BALL_IN_FLIGHT;
+    g_Ball.touchedGround = 0;
+    g_Ball.rolling = 0;
+    g_Ball.position = Vec3{0.0f, 33.9f, 120.0f};
+    g_Ball.velocity = Vec3{0.0f, -17.8f, 80.0f};
+    g_Ball.hangTimeLeft = 1.0f;
+    g_Ball.landingWind = Vec3{0.0f, 0.0f, 200.0f};
+    g_Ball.curveEndHeading = 0.0f;
+    g_Ball.outfieldBounce = kBounce;
+    g_Ball.outfieldFriction = kFriction;
+    g_Ball.radius = 0.12f;
+    Put(8, 10.0f, depth);
+    float x = 0, z = 0, t = 0;
+    int reach = 0;
+    Fielder_InterceptPoint(8, &x, &z, &t, &reach);
+    EXPECT_NEAR(x, 0.0f, 0.01f);
+    float up = 50.0f * kBounce;
+    float run = 80.0f * (1.0f - 0.05f * kFriction);
+    float when = (z - 200.0f) / run;
+    if (when > 0.0f && when < 2.0f * up / 32.2f) {
+      EXPECT_LE(up * when - 16.1f * when * when, 7.0f + 0.01f) << "met at z " << z;
+    }
+  }
+}
+
 TEST_F(InterceptTest, FastBallPastAFarFielderIsUnreachableByHisLateness) {
   Rolling(Vec3{10.0f, 0.0f, 10.0f}, 45.0f, 150.0f);
   Put(4, 150.0f, 40.0f);  // far off the line toward third

@@ -124,4 +124,30 @@ TEST_F(RunnerDecide, OnHisWayToThirdHeScoresOnlyWhenTheBallCannotBeatHim) {
   EXPECT_LE(Runner_DecideBase(2, 2), 3);
 }
 
+// The batter-runner on his way to second keeps going to third when the
+// ball, held deep in the corner, cannot get there before him, and pulls up
+// at second when it is held at the right fielder's spot.
+TEST_F(RunnerDecide, TheBatterBoundForSecondGoesOnToThirdOnlyWhenTheBallCannotBeatHim) {
+  struct Case {
+    const char* what;
+    float x, z;  // where the right fielder holds the ball
+    int base;    // the base the batter-runner then runs for
+  };
+  const Case cases[] = {
+      {"chased into the corner", 60.0f, 330.0f, 3},
+      {"fielded at his spot", 80.0f, 230.0f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    ResetPlay();
+    PutRunner(0, 1, 80.0f, 90.0f, RUNNER_TASK_RUN, 195);
+    g_Runners[0].destBase = g_Runners[0].nextBase = 2;
+    g_Runners[0].forcedBase = 0;
+    MoveFielder(8, c.x, c.z);
+    HeldBy(8);
+    EXPECT_EQ(Runner_DecideBase(0, 2), c.base);
+  }
+}
+
 }  // namespace

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 3, 9, 0, "Cold Harbor Anchors", 4, 5, 0, 9, 36432, 0xa86d1756u},
-    {"Millbrook Foxes", 4, 9, 0, "Northgate Lumberjacks", 3, 14, 0, 14, 64428, 0x4a93cc91u},
-    {"Silver Lake Comets", 8, 14, 0, "Iron Falls Forge", 1, 5, 1, 9, 40081, 0xc2de04bfu},
-    {"Prairie City Bison", 10, 15, 0, "Ridgemont Owls", 9, 13, 0, 9, 49400, 0xa0ebad91u},
-    {"Stonebridge Masons", 2, 10, 1, "Tall Pines Timberwolves", 4, 6, 0, 9, 35484, 0x5a21af89u},
+    {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x8d18a9edu},
+    {"Millbrook Foxes", 6, 12, 1, "Northgate Lumberjacks", 7, 16, 2, 10, 44980, 0x3d70e057u},
+    {"Silver Lake Comets", 2, 10, 1, "Iron Falls Forge", 1, 9, 1, 9, 39009, 0x6aad1fa1u},
+    {"Prairie City Bison", 3, 9, 0, "Ridgemont Owls", 0, 1, 1, 9, 34027, 0x4cd91e0eu},
+    {"Stonebridge Masons", 3, 10, 0, "Tall Pines Timberwolves", 4, 9, 0, 9, 34504, 0x842f2904u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 420 ab 379 h 100 2b 25 3b 0 hr 13 bb 37 hbp 4 k 74 r 48 rbi 44 sb 15 cs 3 e 2 dp 11 sf 0 sh 0 ip_outs 296 pitches 1383 complete_games 0";
+    "games 5 pa 371 ab 352 h 100 2b 17 3b 2 hr 7 bb 16 hbp 2 k 63 r 41 rbi 35 sb 17 cs 6 e 9 dp 13 sf 1 sh 0 ip_outs 272 pitches 1173 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 2, 0},
+    {"Bayport Herons", 2, 0},
+    {"Cold Harbor Anchors", 2, 0},
+    {"Millbrook Foxes", 1, 1},
     {"Northgate Lumberjacks", 0, 2},
-    {"Silver Lake Comets", 2, 0},
+    {"Silver Lake Comets", 1, 1},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 1, 1},
+    {"Prairie City Bison", 2, 0},
+    {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 2, 0},
-    {"Cedar Bluff Hawks", 2, 0},
-    {"Dustwater Drovers", 0, 2},
+    {"Tall Pines Timberwolves", 0, 2},
+    {"Cedar Bluff Hawks", 1, 1},
+    {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 0, 2},
-    {"Eastport Clippers", 1, 1},
+    {"Redwood Valley Sequoias", 1, 1},
+    {"Eastport Clippers", 2, 0},
     {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 2, 0},
     {"Oakmont Acorns", 0, 1},
     {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 2, 0},
-    {"Sandy Hollow Badgers", 1, 1},
+    {"Maple Grove Sawyers", 2, 0},
+    {"Copper Hill Miners", 1, 1},
+    {"Sandy Hollow Badgers", 0, 2},
     {"Westfield Wagoners", 0, 2},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 2, 0},
-    {"Sunset Harbor Seals", 0, 2},
+    {"Golden Shore Pelicans", 0, 2},
+    {"Sierra Vista Condors", 1, 1},
+    {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Tall Pines Timberwolves";
-constexpr int kPinnedGamesPosted = 67;
-constexpr uint32_t kPinnedScores = 0x76a49132u;
+const char kPinnedChampion[] = "Desert Springs Scorpions";
+constexpr int kPinnedGamesPosted = 61;
+constexpr uint32_t kPinnedScores = 0x4bec52eau;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

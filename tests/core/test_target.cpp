@@ -374,6 +374,41 @@ TEST_P(TargetParkTest, HomeRunClearsTheFenceOnItsHeading) {
     }
 }
 
+// The flight bends a ball toward the line it is nearer: on that bent path
+// it reaches the wall line a touch later and lower than the straight aim
+// says, and a home run must still clear the wall there, over its top by
+// more than the ball's own size and the fall of one frame step.
+TEST_P(TargetParkTest, HomeRunClearsTheWallOnItsBentPath) {
+  SetUpPark(GetParam());
+  SetBatter(0.2f, 5.0f, 500.0f);  // few home runs: he aims just over the wall
+  for (float a : {2.0f, 10.0f, 20.0f, 45.0f, 70.0f, 80.0f, 88.0f})
+    for (int seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      Flight f = LaunchFrom(seed * 131, a, 6, 1);
+      float h0 = Heading(f.v.x, f.v.z);
+      float hang = f.LandTime();
+      float c = Ball_CurveBend(h0, hang);
+      float speed = f.HorizontalSpeed();
+      Pt at = {f.p0.x, f.p0.z};
+      const float dt = 1.0f / 120.0f;
+      float crossed = -1.0f, wall = 0.0f;
+      for (float t = 0.0f; t < hang; t += dt) {
+        float h = (h0 + c - 2.0f * c * t / hang) * static_cast<float>(kPi / 180.0);
+        Pt next = {at.x + speed * std::sin(h) * dt, at.z + speed * std::cos(h) * dt};
+        if (Ballpark_WallIntersect(next.x, 0.0f, next.z) == 0) {
+          Vec3 fence = {};
+          Ballpark_FencePoint(Heading(next.x, next.z), &fence);
+          crossed = f.HeightAt(t + dt);
+          wall = fence.y;
+          break;
+        }
+        at = next;
+      }
+      ASSERT_GE(crossed, 0.0f) << "never reached the wall line";
+      EXPECT_GT(crossed, wall + 2.0f);
+    }
+}
+
 TEST_P(TargetParkTest, OffTheWallStrikesTheWallBelowItsTop) {
   SetUpPark(GetParam());
   for (float a : {5.0f, 30.0f, 45.0f, 60.0f, 85.0f})
@@ -460,6 +495,22 @@ TEST_F(TargetTest, GroundOutIsAimedWithinReachOfTheInfielderWhereHeStands) {
   }
   // The quicker shortstop is trusted with balls farther from him.
   EXPECT_GT(widest[1], widest[0] + 3.0f);
+}
+
+// The gap between the second baseman and the shortstop lies over the
+// mound: a single through it gets by the pitcher, beyond his reach (he
+// goes back along its path to about 72 ft) before his reaction time (0.6 s
+// after contact) is up.
+TEST_F(TargetTest, GroundSingleUpTheMiddleIsByThePitcherBeforeHeCanReact) {
+  const float kMound = 75.0f;  // from the plate: the mound and his reach
+  for (float a : {43.0f, 45.0f, 47.0f})
+    for (int seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      Flight f = LaunchFrom(seed * 53, a, 3, 0);
+      float h = Heading(f.v.x, f.v.z);
+      float along = kMound * std::cos((h - 45.0f) * static_cast<float>(kPi / 180.0));
+      EXPECT_LT(along / f.HorizontalSpeed(), 0.6f);
+    }
 }
 
 TEST_P(TargetParkTest, GroundSingleFindsAHoleOrGoesToTheAir) {
@@ -577,7 +628,7 @@ TEST_P(TargetParkTest, OffTheWallStrikesBeforeAnOutfielderGetsThere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltInParks, TargetParkTest, ::testing::Values(0, 7, 15, 23, 37));
+INSTANTIATE_TEST_SUITE_P(BuiltInParks, TargetParkTest, ::testing::Values(0, 1, 7, 15, 23, 37));
 
 // --- fair and foul by heading ------------------------------------------------
 

@@ -226,6 +226,23 @@ TEST_F(GameStatsTest, SacrificeFlyAndSacrificeBuntAreNoAtBats) {
   EXPECT_EQ(1.0f, GameFielding(Fielder(POS_CF), POS_CF).v[FLD_PO]);
   NextBatter();
 
+  // The run scores after the catch and the runner on first is doubled off
+  // after it: still a sacrifice fly, no at-bat.
+  g->outs = 0;
+  g->runnerOn1 = &g->battingTeam->roster[6];
+  g->runnerOn3 = &g->battingTeam->roster[5];
+  PlayerRecord* second = Batter();
+  NewBatter();
+  Pitch();
+  Contact();
+  Out(0, OUT_KIND_CAUGHT_FLY, 7);
+  Reach(3, 4);
+  Out(1, OUT_KIND_TAGGED, 2);
+  EndPlay();
+  EXPECT_EQ(2, CountEvents(EV_SACRIFICE_FLY));
+  EXPECT_EQ(0.0f, GameBatting(second).v[BAT_AB]);
+  NextBatter();
+
   g->outs = 0;
   g->runnerOn1 = &g->battingTeam->roster[7];
   g->runnersOn = 1;
