@@ -247,40 +247,63 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
 // Eight neighbouring pixels of a row: their u, v and depth, lane i holding
 // the values at the first pixel's column + i. The sums wrap at 2^32 as the
 // plain loops' do, so that each lane holds what they would reach there.
+// Eight 32-bit lanes as one value: one register where the fill is compiled
+// for AVX2, two for SSE2.
+typedef uint32_t Eight32 __attribute__((vector_size(32)));
+typedef int32_t EightSigned __attribute__((vector_size(32)));
+typedef int32_t FourSigned __attribute__((vector_size(16)));
+
 struct Lanes {
-  __m128i uLo, uHi, vLo, vHi, zLo, zHi;
+  Eight32 u, v, z;
 };
 
-inline __attribute__((always_inline)) __m128i Ramp(uint32_t start, uint32_t step) {
-  return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step), static_cast<int>(start + 2 * step),
-                        static_cast<int>(start + 3 * step));
+// The lanes' steps down a row or along it.
+struct LaneSteps {
+  Eight32 u, v, z;
+};
+
+inline __attribute__((always_inline)) void Ramp(Eight32* lanes, uint32_t start, uint32_t step) {
+  const Eight32 index = {0, 1, 2, 3, 4, 5, 6, 7};
+  *lanes = start + step * index;
+}
+
+inline __attribute__((always_inline)) void StartLanes(Lanes* l, const Gradients& g, uint32_t u, uint32_t v, uint32_t z) {
+  Ramp(&l->u, u, g.ux), Ramp(&l->v, v, g.vx);
+  // The depth lanes carry their top bit flipped (see FlippedDepth).
+  Ramp(&l->z, z + 0x80000000u, static_cast<uint32_t>(g.zx));
 }
 
 // The lanes at column x of row y.
-inline __attribute__((always_inline)) Lanes LanesAt(const Gradients& g, int32_t x, int32_t y) {
+inline __attribute__((always_inline)) void LanesAt(Lanes* l, const Gradients& g, int32_t x, int32_t y) {
   const uint32_t cx = static_cast<uint32_t>(x), cy = static_cast<uint32_t>(y);
   const uint32_t u = g.u0 + g.uy * cy + g.ux * cx, v = g.v0 + g.vy * cy + g.vx * cx;
   const uint32_t z = static_cast<uint32_t>(g.z0) + static_cast<uint32_t>(g.zy) * cy + static_cast<uint32_t>(g.zx) * cx;
-  const uint32_t zx = static_cast<uint32_t>(g.zx);
-  Lanes l;
-  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
-  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
-  // The depth lanes carry their top bit flipped (see FlippedDepth).
-  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
-  return l;
+  StartLanes(l, g, u, v, z);
 }
 
-inline void Advance(Lanes* l, __m128i du, __m128i dv, __m128i dz) {
-  l->uLo = _mm_add_epi32(l->uLo, du), l->uHi = _mm_add_epi32(l->uHi, du);
-  l->vLo = _mm_add_epi32(l->vLo, dv), l->vHi = _mm_add_epi32(l->vHi, dv);
-  l->zLo = _mm_add_epi32(l->zLo, dz), l->zHi = _mm_add_epi32(l->zHi, dz);
+inline __attribute__((always_inline)) void StepsOf(LaneSteps* s, uint32_t du, uint32_t dv, uint32_t dz) {
+  const Eight32 zero = {0, 0, 0, 0, 0, 0, 0, 0};
+  s->u = zero + du, s->v = zero + dv, s->z = zero + dz;
+}
+
+inline __attribute__((always_inline)) void Advance(Lanes* l, const LaneSteps& s) {
+  l->u += s.u, l->v += s.v, l->z += s.z;
+}
+
+// The first and last four lanes.
+inline __attribute__((always_inline)) __m128i LowFour(const Eight32& e) {
+  return reinterpret_cast<__m128i>(__builtin_shufflevector(e, e, 0, 1, 2, 3));
+}
+
+inline __attribute__((always_inline)) __m128i HighFour(const Eight32& e) {
+  return reinterpret_cast<__m128i>(__builtin_shufflevector(e, e, 4, 5, 6, 7));
 }
 
 // Eight texels at once (AVX2): each lane reads the 32 bits at its texel,
 // the texel and the one after it (the texture memory keeps one texel more
 // than the texture), and keeps the low half.
-__attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* texels, __m128i lo, __m128i hi) {
-  const __m256i pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), _mm256_set_m128i(hi, lo), 2);
+__attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* texels, const Eight32& index) {
+  const __m256i pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), reinterpret_cast<__m256i>(index), 2);
   const __m256i low = _mm256_and_si256(pairs, _mm256_set1_epi32(0xFFFF));
   return _mm_packus_epi32(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
 }
@@ -290,9 +313,9 @@ __attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* te
 // caller is compiled for AVX2.
 inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l, int wide) {
   const int down = 32 - shift;
-  const __m128i lo = _mm_add_epi32(_mm_srli_epi32(l.uLo, down), _mm_slli_epi32(_mm_srli_epi32(l.vLo, down), shift));
-  const __m128i hi = _mm_add_epi32(_mm_srli_epi32(l.uHi, down), _mm_slli_epi32(_mm_srli_epi32(l.vHi, down), shift));
-  if (wide) return GatheredTexels(texels, lo, hi);
+  const Eight32 index = (l.u >> down) + ((l.v >> down) << shift);
+  if (wide) return GatheredTexels(texels, index);
+  const __m128i lo = LowFour(index), hi = HighFour(index);
   __m128i t = _mm_cvtsi32_si128(texels[_mm_extract_epi16(lo, 0)]);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 2)], 1);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 4)], 2);
@@ -348,7 +371,8 @@ inline __attribute__((always_inline)) EightsMode CurrentEightsMode() {
 // signed values: the depth lanes hold z + 2^31, whose top bit is z's
 // flipped, and keep it so as they step.
 inline __m128i FlippedDepth(const Lanes& l) {
-  return _mm_packs_epi32(_mm_srai_epi32(l.zLo, 16), _mm_srai_epi32(l.zHi, 16));
+  const EightSigned high = reinterpret_cast<EightSigned>(l.z) >> 16;
+  return _mm_packs_epi32(LowFour(reinterpret_cast<const Eight32&>(high)), HighFour(reinterpret_cast<const Eight32&>(high)));
 }
 
 // Eight pixels of one row, those of the mask drawn as the plain loops
@@ -384,15 +408,14 @@ inline __attribute__((always_inline)) int LongSpan(int mode, int blend, int shif
   const uint32_t zx = static_cast<uint32_t>(g.zx);
   const EightsMode e = CurrentEightsMode();
   Lanes l;
-  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
-  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
-  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
-  const __m128i du = _mm_set1_epi32(static_cast<int>(8 * g.ux)), dv = _mm_set1_epi32(static_cast<int>(8 * g.vx));
-  const __m128i dz = _mm_set1_epi32(static_cast<int>(8 * zx)), all = _mm_set1_epi16(-1);
+  StartLanes(&l, g, u, v, z);
+  LaneSteps along;
+  StepsOf(&along, 8 * g.ux, 8 * g.vx, 8 * zx);
+  const __m128i all = _mm_set1_epi16(-1);
   int32_t i = 0;
   for (; i + 8 <= n; i += 8) {
     Draw8(mode, blend, shift, wide, e, l, all, cp + i, dp + i);
-    Advance(&l, du, dv, dz);
+    Advance(&l, along);
   }
   if (i == n) return 1;
   if (i + 8 <= room) {
@@ -445,16 +468,17 @@ inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradien
       if (value < 0 || value > kMax) return 0;
   }
   const EightsMode e = CurrentEightsMode();
-  Lanes l = LanesAt(g, x, h.y0);
-  const __m128i du = _mm_set1_epi32(static_cast<int>(g.uy)), dv = _mm_set1_epi32(static_cast<int>(g.vy));
-  const __m128i dz = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(g.zy)));
+  Lanes l;
+  LanesAt(&l, g, x, h.y0);
+  LaneSteps down;
+  StepsOf(&down, g.uy, g.vy, static_cast<uint32_t>(g.zy));
   Edge left = h.left, right = h.right;
   uint16_t* colourRow = g_colour + static_cast<int64_t>(h.y0) * pitch + x;
   uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width + x;
   for (int32_t rows = h.y1 - h.y0; rows > 0; --rows) {
     const int32_t a = static_cast<int32_t>((left.x >> 32) - x), b = static_cast<int32_t>((right.x >> 32) - x);
     Draw8(mode, blend, shift, wide, e, l, Columns(a, b), colourRow, depthRow);
-    Advance(&l, du, dv, dz);
+    Advance(&l, down);
     left.x += left.step, right.x += right.step;
     colourRow += pitch, depthRow += width;
   }
