@@ -248,18 +248,28 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
 // the values at the first pixel's column + i. The sums wrap at 2^32 as the
 // plain loops' do, so that each lane holds what they would reach there.
 // Eight 32-bit lanes as one value: one register where the fill is compiled
-// for AVX2, two for SSE2.
+// for AVX2 (wide). The SSE2 fill keeps each in two halves of its own: GCC
+// keeps a value of eight lanes in memory where no register holds it.
 typedef uint32_t Eight32 __attribute__((vector_size(32)));
 typedef int32_t EightSigned __attribute__((vector_size(32)));
-typedef int32_t FourSigned __attribute__((vector_size(16)));
 
+// Each fill uses the lanes of its own kind only (apart, as one record of
+// both would be too large for GCC to keep in registers).
 struct Lanes {
-  Eight32 u, v, z;
+  Eight32 u, v, z;                        // wide
+};
+
+struct LaneHalves {
+  __m128i uLo, uHi, vLo, vHi, zLo, zHi;   // SSE2
 };
 
 // The lanes' steps down a row or along it.
 struct LaneSteps {
-  Eight32 u, v, z;
+  Eight32 u, v, z;     // wide
+};
+
+struct HalfSteps {
+  __m128i du, dv, dz;  // SSE2
 };
 
 inline __attribute__((always_inline)) void Ramp(Eight32* lanes, uint32_t start, uint32_t step) {
@@ -267,27 +277,53 @@ inline __attribute__((always_inline)) void Ramp(Eight32* lanes, uint32_t start, 
   *lanes = start + step * index;
 }
 
-inline __attribute__((always_inline)) void StartLanes(Lanes* l, const Gradients& g, uint32_t u, uint32_t v, uint32_t z) {
-  Ramp(&l->u, u, g.ux), Ramp(&l->v, v, g.vx);
+inline __attribute__((always_inline)) void RampHalves(__m128i* lo, __m128i* hi, uint32_t start, uint32_t step) {
+  *lo = _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step), static_cast<int>(start + 2 * step),
+                       static_cast<int>(start + 3 * step));
+  *hi = _mm_add_epi32(*lo, _mm_set1_epi32(static_cast<int>(4 * step)));
+}
+
+inline __attribute__((always_inline)) void StartLanes(Lanes* l, LaneHalves* h, const Gradients& g, uint32_t u,
+                                                      uint32_t v, uint32_t z, int wide) {
   // The depth lanes carry their top bit flipped (see FlippedDepth).
-  Ramp(&l->z, z + 0x80000000u, static_cast<uint32_t>(g.zx));
+  const uint32_t zx = static_cast<uint32_t>(g.zx);
+  if (wide) {
+    Ramp(&l->u, u, g.ux), Ramp(&l->v, v, g.vx), Ramp(&l->z, z + 0x80000000u, zx);
+  } else {
+    RampHalves(&h->uLo, &h->uHi, u, g.ux), RampHalves(&h->vLo, &h->vHi, v, g.vx);
+    RampHalves(&h->zLo, &h->zHi, z + 0x80000000u, zx);
+  }
 }
 
 // The lanes at column x of row y.
-inline __attribute__((always_inline)) void LanesAt(Lanes* l, const Gradients& g, int32_t x, int32_t y) {
+inline __attribute__((always_inline)) void LanesAt(Lanes* l, LaneHalves* h, const Gradients& g, int32_t x, int32_t y,
+                                                   int wide) {
   const uint32_t cx = static_cast<uint32_t>(x), cy = static_cast<uint32_t>(y);
   const uint32_t u = g.u0 + g.uy * cy + g.ux * cx, v = g.v0 + g.vy * cy + g.vx * cx;
   const uint32_t z = static_cast<uint32_t>(g.z0) + static_cast<uint32_t>(g.zy) * cy + static_cast<uint32_t>(g.zx) * cx;
-  StartLanes(l, g, u, v, z);
+  StartLanes(l, h, g, u, v, z, wide);
 }
 
-inline __attribute__((always_inline)) void StepsOf(LaneSteps* s, uint32_t du, uint32_t dv, uint32_t dz) {
-  const Eight32 zero = {0, 0, 0, 0, 0, 0, 0, 0};
-  s->u = zero + du, s->v = zero + dv, s->z = zero + dz;
+inline __attribute__((always_inline)) void StepsOf(LaneSteps* s, HalfSteps* h, uint32_t du, uint32_t dv, uint32_t dz,
+                                                   int wide) {
+  if (wide) {
+    const Eight32 zero = {0, 0, 0, 0, 0, 0, 0, 0};
+    s->u = zero + du, s->v = zero + dv, s->z = zero + dz;
+  } else {
+    h->du = _mm_set1_epi32(static_cast<int>(du)), h->dv = _mm_set1_epi32(static_cast<int>(dv));
+    h->dz = _mm_set1_epi32(static_cast<int>(dz));
+  }
 }
 
-inline __attribute__((always_inline)) void Advance(Lanes* l, const LaneSteps& s) {
-  l->u += s.u, l->v += s.v, l->z += s.z;
+inline __attribute__((always_inline)) void Advance(Lanes* l, LaneHalves* h, const LaneSteps& s, const HalfSteps& hs,
+                                                   int wide) {
+  if (wide) {
+    l->u += s.u, l->v += s.v, l->z += s.z;
+  } else {
+    h->uLo = _mm_add_epi32(h->uLo, hs.du), h->uHi = _mm_add_epi32(h->uHi, hs.du);
+    h->vLo = _mm_add_epi32(h->vLo, hs.dv), h->vHi = _mm_add_epi32(h->vHi, hs.dv);
+    h->zLo = _mm_add_epi32(h->zLo, hs.dz), h->zHi = _mm_add_epi32(h->zHi, hs.dz);
+  }
 }
 
 // The first and last four lanes.
@@ -311,11 +347,12 @@ __attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* te
 // The texels under the lanes, for a side of 1 << shift with shift 1..8:
 // every index then fits the 16 bits a lane's low half gives out. wide: the
 // caller is compiled for AVX2.
-inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l, int wide) {
+inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l,
+                                                    const LaneHalves& h, int wide) {
   const int down = 32 - shift;
-  const Eight32 index = (l.u >> down) + ((l.v >> down) << shift);
-  if (wide) return GatheredTexels(texels, index);
-  const __m128i lo = LowFour(index), hi = HighFour(index);
+  if (wide) return GatheredTexels(texels, (l.u >> down) + ((l.v >> down) << shift));
+  const __m128i lo = _mm_add_epi32(_mm_srli_epi32(h.uLo, down), _mm_slli_epi32(_mm_srli_epi32(h.vLo, down), shift));
+  const __m128i hi = _mm_add_epi32(_mm_srli_epi32(h.uHi, down), _mm_slli_epi32(_mm_srli_epi32(h.vHi, down), shift));
   __m128i t = _mm_cvtsi32_si128(texels[_mm_extract_epi16(lo, 0)]);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 2)], 1);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 4)], 2);
@@ -370,7 +407,8 @@ inline __attribute__((always_inline)) EightsMode CurrentEightsMode() {
 // The lanes' 16-bit depths, their top bit flipped so that they compare as
 // signed values: the depth lanes hold z + 2^31, whose top bit is z's
 // flipped, and keep it so as they step.
-inline __m128i FlippedDepth(const Lanes& l) {
+inline __attribute__((always_inline)) __m128i FlippedDepth(const Lanes& l, const LaneHalves& h, int wide) {
+  if (!wide) return _mm_packs_epi32(_mm_srai_epi32(h.zLo, 16), _mm_srai_epi32(h.zHi, 16));
   const EightSigned high = reinterpret_cast<EightSigned>(l.z) >> 16;
   return _mm_packs_epi32(LowFour(reinterpret_cast<const Eight32&>(high)), HighFour(reinterpret_cast<const Eight32&>(high)));
 }
@@ -378,17 +416,18 @@ inline __m128i FlippedDepth(const Lanes& l) {
 // Eight pixels of one row, those of the mask drawn as the plain loops
 // would draw them, the others written back as they were.
 inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift, int wide, const EightsMode& e,
-                                                const Lanes& l, __m128i mask, uint16_t* cp, uint16_t* dp) {
+                                                const Lanes& l, const LaneHalves& h, __m128i mask, uint16_t* cp,
+                                                uint16_t* dp) {
   const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
   const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
   const __m128i flip16 = _mm_set1_epi16(-32768);
   __m128i d = _mm_setzero_si128(), old = _mm_setzero_si128();
   if (depth) {
-    d = FlippedDepth(l);
+    d = FlippedDepth(l, h, wide);
     old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp));
     mask = _mm_and_si128(mask, _mm_cmplt_epi16(d, _mm_xor_si128(old, flip16)));
   }
-  const __m128i t = textured ? Texels8(e.texels, shift, l, wide) : e.flat;
+  const __m128i t = textured ? Texels8(e.texels, shift, l, h, wide) : e.flat;
   if (mode == SPAN_TEXTURED_KEYED) mask = _mm_andnot_si128(_mm_cmpeq_epi16(t, e.key), mask);
   const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp));
   const __m128i c = blend ? Blend8(t, here, e.weight) : t;
@@ -408,18 +447,20 @@ inline __attribute__((always_inline)) int LongSpan(int mode, int blend, int shif
   const uint32_t zx = static_cast<uint32_t>(g.zx);
   const EightsMode e = CurrentEightsMode();
   Lanes l;
-  StartLanes(&l, g, u, v, z);
+  LaneHalves lh;
+  StartLanes(&l, &lh, g, u, v, z, wide);
   LaneSteps along;
-  StepsOf(&along, 8 * g.ux, 8 * g.vx, 8 * zx);
+  HalfSteps alongHalves;
+  StepsOf(&along, &alongHalves, 8 * g.ux, 8 * g.vx, 8 * zx, wide);
   const __m128i all = _mm_set1_epi16(-1);
   int32_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    Draw8(mode, blend, shift, wide, e, l, all, cp + i, dp + i);
-    Advance(&l, along);
+    Draw8(mode, blend, shift, wide, e, l, lh, all, cp + i, dp + i);
+    Advance(&l, &lh, along, alongHalves, wide);
   }
   if (i == n) return 1;
   if (i + 8 <= room) {
-    Draw8(mode, blend, shift, wide, e, l, Columns(0, n - i), cp + i, dp + i);
+    Draw8(mode, blend, shift, wide, e, l, lh, Columns(0, n - i), cp + i, dp + i);
     return 1;
   }
   const Sampler s = CurrentSampler();
@@ -469,16 +510,18 @@ inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradien
   }
   const EightsMode e = CurrentEightsMode();
   Lanes l;
-  LanesAt(&l, g, x, h.y0);
+  LaneHalves lh;
+  LanesAt(&l, &lh, g, x, h.y0, wide);
   LaneSteps down;
-  StepsOf(&down, g.uy, g.vy, static_cast<uint32_t>(g.zy));
+  HalfSteps downHalves;
+  StepsOf(&down, &downHalves, g.uy, g.vy, static_cast<uint32_t>(g.zy), wide);
   Edge left = h.left, right = h.right;
   uint16_t* colourRow = g_colour + static_cast<int64_t>(h.y0) * pitch + x;
   uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width + x;
   for (int32_t rows = h.y1 - h.y0; rows > 0; --rows) {
     const int32_t a = static_cast<int32_t>((left.x >> 32) - x), b = static_cast<int32_t>((right.x >> 32) - x);
-    Draw8(mode, blend, shift, wide, e, l, Columns(a, b), colourRow, depthRow);
-    Advance(&l, down);
+    Draw8(mode, blend, shift, wide, e, l, lh, Columns(a, b), colourRow, depthRow);
+    Advance(&l, &lh, down, downHalves, wide);
     left.x += left.step, right.x += right.step;
     colourRow += pitch, depthRow += width;
   }
