@@ -304,11 +304,17 @@ inline __attribute__((always_inline)) void LanesAt(Lanes* l, LaneHalves* h, cons
   StartLanes(l, h, g, u, v, z, wide);
 }
 
+// One value in every lane, in one instruction: GCC builds a vector of a
+// scalar by inserting the lanes one at a time into the value there before
+// (and warns of it at -O2). Only the AVX2 fill calls it.
+__attribute__((target("avx2"))) inline void Broadcast(Eight32* lanes, uint32_t value) {
+  *lanes = reinterpret_cast<Eight32>(_mm256_set1_epi32(static_cast<int>(value)));
+}
+
 inline __attribute__((always_inline)) void StepsOf(LaneSteps* s, HalfSteps* h, uint32_t du, uint32_t dv, uint32_t dz,
                                                    int wide) {
   if (wide) {
-    const Eight32 zero = {0, 0, 0, 0, 0, 0, 0, 0};
-    s->u = zero + du, s->v = zero + dv, s->z = zero + dz;
+    Broadcast(&s->u, du), Broadcast(&s->v, dv), Broadcast(&s->z, dz);
   } else {
     h->du = _mm_set1_epi32(static_cast<int>(du)), h->dv = _mm_set1_epi32(static_cast<int>(dv));
     h->dz = _mm_set1_epi32(static_cast<int>(dz));
