@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/backends/sw_kit.h"
 
@@ -285,5 +287,86 @@ TEST_F(SwRaster, ABatchDrawsInItsOrderWhenOneTriangleIsCut) {
     EXPECT_EQ(Pixel(95, 150), 0);
   }
   RAST_SetCullCCW();
+}
+}  // namespace
+
+namespace {
+// A list's triangles are set up several at a time; drawn as one list they
+// must give the pixels and depths that each drawn alone (a polygon of
+// three) gives, whatever their sizes, windings and depths, in every mode.
+struct Frame {
+  std::vector<uint16_t> colour, depth;
+};
+
+Frame Buffers() {
+  const SwBuffers* b = Sw_Buffers();
+  const size_t n = static_cast<size_t>(b->width) * b->height;
+  return {std::vector<uint16_t>(b->colour, b->colour + n), std::vector<uint16_t>(b->depth, b->depth + n)};
+}
+
+void ClearBuffers() {
+  SwBuffers* b = Sw_Buffers();
+  const size_t n = static_cast<size_t>(b->width) * b->height;
+  std::fill(b->colour, b->colour + n, 0);
+  std::fill(b->depth, b->depth + n, 0xFFFF);
+}
+
+// Triangles from tiny to far past the target, some flat, some cut, some
+// turned the culled way; texture coordinates well past one.
+std::vector<TLVertex> MixedTriangles(int count) {
+  uint32_t seed = 2024;
+  auto next = [&seed](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  const float reach[] = {3, 12, 40, 300, 9000};
+  std::vector<TLVertex> v;
+  for (int k = 0; k < count; ++k) {
+    const float size = reach[k % 5], x = next(-20, 660), y = next(-20, 500);
+    for (int i = 0; i < 3; ++i) {
+      TLVertex p = Vertex(x + next(-size, size), y + next(-size, size), next(-0.2f, 1.2f), next(-3, 3), next(-3, 3));
+      if (k % 7 == 3 && i == 1) p.y = v.back().y;  // a flat top or bottom
+      v.push_back(p);
+    }
+  }
+  return v;
+}
+
+TEST_F(SwRaster, AListDrawsAsItsTrianglesDrawnOneByOne) {
+  const TramHandle plain = Texture(64, [](int x, int y) -> uint16_t { return static_cast<uint16_t>(x * 37 + y * 11 + 1); });
+  const TramHandle keyed = Texture(32, [](int x, int y) -> uint16_t { return (x + y) % 5 ? static_cast<uint16_t>(x * 7 + y) : 0; }, 0);
+  struct Case {
+    const char* name;
+    int depth;
+    TramHandle texture;
+    float alpha;
+  } cases[] = {
+      {"flat", 0, TRAM_NONE, 1},           {"flat depth", 1, TRAM_NONE, 1},
+      {"textured", 0, plain, 1},           {"textured depth", 1, plain, 1},
+      {"keyed", 0, keyed, 1},              {"textured depth blended", 1, plain, 0.5f},
+  };
+  std::vector<TLVertex> triangles = MixedTriangles(203);
+  for (TLVertex& p : triangles) p.colour = 0xFF20C040;
+  const int count = static_cast<int>(triangles.size() / 3);
+  for (const Case& c : cases) {
+    for (int cw : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + (cw ? " clockwise" : ""));
+      cw ? RAST_SetCullCW() : RAST_SetCullCCW();
+      c.depth ? RAST_EnableZNormalMode() : RAST_DisableZBuffer();
+      c.alpha < 1 ? RAST_EnableAlpha(1, 1, 1, c.alpha) : RAST_DisableAlpha();
+      ClearBuffers();
+      RAST_DrawTriangles(triangles.data(), c.texture, count);
+      const Frame list = Buffers();
+      ClearBuffers();
+      for (int k = 0; k < count; ++k) RAST_DrawPolygon(triangles.data() + 3 * k, c.texture, 3);
+      const Frame one = Buffers();
+      EXPECT_GT(std::count_if(list.colour.begin(), list.colour.end(), [](uint16_t p) { return p != 0; }), 1000);
+      EXPECT_TRUE(list.colour == one.colour);
+      EXPECT_TRUE(list.depth == one.depth);
+    }
+  }
+  RAST_SetCullCCW();
+  RAST_DisableZBuffer();
+  RAST_DisableAlpha();
 }
 }  // namespace
