@@ -24,7 +24,7 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
     0.0075,                                                        // caught stealing
 };
 const double kRosterKitLeagueGroundBall = 0.56;
-const double kRosterKitErrorsPerMiss = 0.70;
+const double kRosterKitErrorsPerMiss = 0.80;
 const double kRosterKitPlannedWalkShare = 0.92;
 const double kRosterKitLeftPitcherShare = 0.28;
 const double kRosterKitLeftBatterShare[2] = {0.30, 0.38};
@@ -139,7 +139,7 @@ struct KitPositionTraits {
 const KitPositionTraits kTraits[11] = {
     {0, 5, 2, 4, 0.975, 0.99, 2, 6},              // none
     {0, 2, 2, 5, 0.95, 0.99, 8, 10},              // P
-    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 3.5, 7.5},  // C
+    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 4.0, 8.0},  // C
     {0.35, 3.5, 2.5, 4.5, 0.985, 0.995, 2, 6},    // 1B
     {-0.2, 6.0, 5.0, 8.5, 0.975, 0.99, 4, 8},     // 2B
     {0.1, 4.5, 4.0, 7.5, 0.965, 0.98, 6, 9.5},    // 3B

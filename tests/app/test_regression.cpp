@@ -245,13 +245,13 @@ std::string Row(const SimTotals& t) {
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
     {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x8d18a9edu},
-    {"Millbrook Foxes", 6, 12, 1, "Northgate Lumberjacks", 7, 16, 2, 10, 44980, 0x3d70e057u},
-    {"Silver Lake Comets", 2, 10, 1, "Iron Falls Forge", 1, 9, 1, 9, 39009, 0x6aad1fa1u},
-    {"Prairie City Bison", 3, 9, 0, "Ridgemont Owls", 0, 1, 1, 9, 34027, 0x4cd91e0eu},
-    {"Stonebridge Masons", 3, 10, 0, "Tall Pines Timberwolves", 4, 9, 0, 9, 34504, 0x842f2904u},
+    {"Millbrook Foxes", 1, 5, 2, "Northgate Lumberjacks", 3, 12, 1, 9, 35481, 0xc53f2fc9u},
+    {"Silver Lake Comets", 8, 15, 0, "Iron Falls Forge", 9, 13, 1, 9, 49761, 0x16d4145cu},
+    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 0, 6, 1, 9, 37473, 0x06aaf57cu},
+    {"Stonebridge Masons", 2, 6, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 33066, 0x2177e089u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 371 ab 352 h 100 2b 17 3b 2 hr 7 bb 16 hbp 2 k 63 r 41 rbi 35 sb 17 cs 6 e 9 dp 13 sf 1 sh 0 ip_outs 272 pitches 1173 complete_games 0";
+    "games 5 pa 371 ab 345 h 95 2b 14 3b 1 hr 9 bb 22 hbp 3 k 74 r 43 rbi 38 sb 13 cs 3 e 9 dp 6 sf 1 sh 0 ip_outs 261 pitches 1209 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,16 +335,16 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 0, 2},
-    {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 2, 0},
-    {"Ridgemont Owls", 0, 2},
-    {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 0, 2},
+    {"Bayport Herons", 0, 2},
+    {"Cold Harbor Anchors", 0, 2},
+    {"Millbrook Foxes", 2, 0},
+    {"Northgate Lumberjacks", 2, 0},
+    {"Silver Lake Comets", 2, 0},
+    {"Iron Falls Forge", 2, 0},
+    {"Prairie City Bison", 0, 2},
+    {"Ridgemont Owls", 1, 1},
+    {"Stonebridge Masons", 0, 2},
+    {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 1, 1},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
@@ -352,23 +352,23 @@ const StandingPin kPinnedStandings[] = {
     {"Eastport Clippers", 2, 0},
     {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 0, 2},
-    {"Lantern Bay Keepers", 2, 0},
+    {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 0, 1},
     {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 2, 0},
     {"Copper Hill Miners", 1, 1},
     {"Sandy Hollow Badgers", 0, 2},
-    {"Westfield Wagoners", 0, 2},
+    {"Westfield Wagoners", 1, 1},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 1, 1},
+    {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 0, 2},
-    {"Sierra Vista Condors", 1, 1},
+    {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Desert Springs Scorpions";
-constexpr int kPinnedGamesPosted = 61;
-constexpr uint32_t kPinnedScores = 0x4bec52eau;
+const char kPinnedChampion[] = "Cedar Bluff Hawks";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0x84faac9eu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
