@@ -23,6 +23,7 @@
 #include "hud/api/hud.h"
 #include "core/input.h"
 #include "league/box_score.h"
+#include "league/earned.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
 #include "net/api/net.h"
@@ -304,6 +305,10 @@ void ClosePlay() {
   Runner_WriteBases();
 
   ChooseNextState();
+  // The statistics were scored before the bases were written back, so the
+  // earned-run reconstruction follows the bases (and a foul bunt's third
+  // strike) only now, while no misplay has started it.
+  Earned_SyncBases();
   Flow_EndPlay();
 
   if (noticeDue) {

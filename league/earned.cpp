@@ -88,6 +88,12 @@ void Earned_SyncBases() {
   g_Earned.outs = g->outs;
 }
 
+void Earned_OnRunBeforeMisplay(int base) {
+  if (g_Earned.active != 0 || base < 0 || base > 2) return;
+  g_Earned.occupied[base] = 0;
+  g_Earned.responsible[base] = nullptr;
+}
+
 void Earned_OnMisplay() {
   g_Earned.active = 1;
   if (g_Game != nullptr && g_Game->simulatedGame) {

@@ -25,6 +25,11 @@ void Earned_Reset();
 void Earned_BeginPlateAppearance();
 // Until the first misplay, the reconstruction copies the real bases and outs.
 void Earned_SyncBases();
+// A run charged as earned while the reconstruction is not running (base 0,
+// 1, 2 for the runner who was on first, second, third): he leaves the
+// reconstructed bases as he left the real ones, so a misplay later in the
+// same play cannot score him a second time.
+void Earned_OnRunBeforeMisplay(int base);
 // The fielder's misplay: the reconstruction starts (or goes on) and plays
 // the result the fielder should have produced, once per batter.
 void Earned_OnMisplay();

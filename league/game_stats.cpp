@@ -158,6 +158,10 @@ int Stats_BatterBunted() { return g_PitchInput.humanBunt != 0 || Batter_LastSwin
 
 namespace {
 
+// The earned-run module's base of a runner slot: the runners who were on
+// first, second, third are 0 to 2, the batter 3.
+const int kEarnedBase[STATS_RUNNER_SLOTS] = {3, 0, 1, 2};
+
 bool ValidSlot(int slot) { return slot >= 0 && slot < STATS_RUNNER_SLOTS; }
 
 void ScorePendingRuns() {
@@ -336,7 +340,6 @@ void GameStats_RecordOut(int slot, int kind) {
     GameLog_AddEvent(EV_SINGLE + batterBase - 1, 1);
   }
 
-  static const int kEarnedBase[STATS_RUNNER_SLOTS] = {3, 0, 1, 2};
   Earned_OnOut(kEarnedBase[slot]);
 
   if (st.stealAttempt[slot] == 1) {
@@ -444,7 +447,10 @@ void GameStats_ScoreRun(int slot) {
   if (scorer == nullptr && slot > 0) scorer = Runner_GetPlayer(slot);
   Stats_BookPitching(responsible, PIT_R, -1);
   Stats_BookBatting(scorer, BAT_R, -1);
-  if (Earned_IsActive() == 0) Stats_BookPitching(responsible, PIT_ER, -1);
+  if (Earned_IsActive() == 0) {
+    Stats_BookPitching(responsible, PIT_ER, -1);
+    Earned_OnRunBeforeMisplay(kEarnedBase[slot]);
+  }
 
   if (g->runs[0] == g->runs[1]) {
     st.losingPitcher = responsible;

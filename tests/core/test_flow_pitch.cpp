@@ -17,6 +17,7 @@
 #include "core/tuning.h"
 #include "hud/api/hud.h"
 #include "core/input.h"
+#include "league/earned.h"
 #include "league/team_game.h"
 #include "net/api/net.h"
 
@@ -322,6 +323,68 @@ TEST_F(FlowPitchTest, PlayWithoutInjuryOrEjectionPostsNoNotice) {
   Flow_PitchState();
   EXPECT_EQ(Notice_ShowStep(), 1);
   EXPECT_EQ(g_Game->nextPlayState, PS_PRE_AT_BAT);
+}
+
+// ---- the bases the play ends with ----
+
+// The statistics of a play are scored before its bases are written back;
+// the earned-run reconstruction must still end the play on the bases the
+// play ended with, or a runner who just reached is missing from it when the
+// next play brings the half inning's first misplay.
+struct BasesCase {
+  const char* what;
+  int onFirstBefore;   // a runner on first when the ball was pitched
+  int runnerReaches;   // where he ends the play (0: no runner)
+  int batterReaches;
+  int occupied[3];
+  int responsibleIsStarter[3];  // 1: the pitcher who let the runner on
+};
+
+TEST_F(FlowPitchTest, TheEarnedRunReconstructionEndsThePlayOnItsBases) {
+  const BasesCase cases[] = {
+      {"leadoff single", 0, 0, 1, {1, 0, 0}, {0, 0, 0}},
+      {"double, the runner from first to third", 1, 3, 2, {0, 1, 1}, {0, 0, 1}},
+      {"single, the runner from first to second", 1, 2, 1, {1, 1, 0}, {0, 1, 0}},
+  };
+  GameState* g = g_Game;
+  PlayerRecord* current = &g->fieldingTeam->roster[0];
+  PlayerRecord* starter = &g->fieldingTeam->roster[9];  // since relieved
+  for (const BasesCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Earned_Reset();
+    g->outs = 0;
+    g->runnerOn1 = c.onFirstBefore ? &g->battingTeam->roster[5] : nullptr;
+    g->respPitcher1 = c.onFirstBefore ? starter : nullptr;
+    g->runnerOn2 = g->runnerOn3 = g->respPitcher2 = g->respPitcher3 = nullptr;
+    Earned_SyncBases();  // as the close of the play before left it
+    int reach[2] = {c.batterReaches, c.runnerReaches};
+    PlayerRecord* who[2] = {&g->battingTeam->roster[4], g->runnerOn1};
+    for (int slot = 0; slot < 4; ++slot) g_Runners[slot] = RunnerRecord{};
+    for (int slot = 0; slot < 2; ++slot) {
+      if (reach[slot] == 0) continue;
+      RunnerRecord& r = g_Runners[slot];
+      r.active = 1;
+      r.startBase = slot;
+      r.base = r.destBase = r.nextBase = reach[slot];
+      r.task = RUNNER_TASK_ON_BASE;
+      int actor = ACTOR_BATTER + slot;
+      g_Actors[actor].player = who[slot];
+      Vec3 p = Actor_BasePoint(reach[slot]);
+      Actor_SetAnchorPos(actor, &p);
+    }
+    g->nextPlayState = PS_PITCH;
+    BallFielded();
+    g_Flow.playEndDelay = 0.0f;
+    Flow_PitchState();
+    ASSERT_EQ(g->nextPlayState, PS_PRE_AT_BAT) << "the play closed";
+    ASSERT_EQ(Earned_IsActive(), 0);
+    for (int b = 0; b < 3; ++b) {
+      SCOPED_TRACE(b);
+      EXPECT_EQ(g_Earned.occupied[b], c.occupied[b]);
+      PlayerRecord* expect = !c.occupied[b] ? nullptr : (c.responsibleIsStarter[b] ? starter : current);
+      EXPECT_EQ(g_Earned.responsible[b], expect);
+    }
+  }
 }
 
 // ---- the walk-off run ----

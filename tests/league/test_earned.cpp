@@ -62,6 +62,59 @@ TEST_F(EarnedTest, TwoOutErrorLeavesEveryLaterRunUnearned) {
   EXPECT_EQ(0.0f, GamePitching(Pitcher()).v[PIT_ER]);
 }
 
+// The batter who reached before the first misplay stands on the
+// reconstructed bases from the end of his own play: a ground ball booted
+// behind him and a home run bring in three runs, his and the home run
+// hitter's earned, the one of the batter who reached on the misplay not.
+TEST_F(EarnedTest, ARunnerWhoReachedCleanlyScoresEarnedAfterAMisplay) {
+  struct Case {
+    const char* what;
+    int bases;  // how the leadoff batter reached: 0 a walk, else a hit
+  };
+  const Case cases[] = {{"single", 1}, {"walk", 0}, {"double", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StatsDB_FreeAll();
+    HalfInningOver();
+    if (c.bases == 0) Walk();
+    else Hit(c.bases);
+    EXPECT_EQ(1, g_Earned.occupied[c.bases == 0 ? 0 : c.bases - 1]) << "the runner is in the reconstruction";
+    NewBatter();
+    Pitch();
+    Contact();
+    Fielder_SetPlayResult(8);  // a routine ground ball booted
+    GameStats_NoteMisplay(Fielder(POS_SS));
+    for (int s = 3; s >= 1; --s)
+      if (g_Runners[s].active) Reach(s, s + 1);
+    Reach(0, 1);
+    EndPlay();
+    NextBatter();
+    Hit(4);
+    EXPECT_EQ(3.0f, GamePitching(Pitcher()).v[PIT_R]);
+    EXPECT_EQ(2.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  }
+}
+
+// A runner who scores on a play before its first misplay is charged an
+// earned run at once; the misplay's result played afterwards on the
+// reconstructed bases must not score him again.
+TEST_F(EarnedTest, ARunChargedBeforeThePlaysMisplayIsNotChargedAgain) {
+  Hit(3);
+  NewBatter();
+  Pitch();
+  Contact();
+  Reach(3, 4);               // he scores on the hit...
+  Fielder_SetPlayResult(4);  // ...and the double is misplayed behind him
+  GameStats_NoteMisplay(Fielder(POS_LF));
+  Reach(0, 3);
+  EndPlay();
+  EXPECT_EQ(1, Earned_IsActive());
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_R]);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_ER]);
+  EXPECT_EQ(1, g_Earned.occupied[1]) << "the batter stands on second in the reconstruction";
+  EXPECT_EQ(0, g_Earned.occupied[2]);
+}
+
 TEST_F(EarnedTest, HomeRunAfterAMisplayEarnsTheReconstructedRunnersAndTheBatter) {
   StartReconstruction(g, 1, 0, 0, 1);
   Earned_OnHomeRun();

@@ -142,8 +142,9 @@ class ScoredGame : public ::testing::Test {
     g_Runners[slot].active = 0;
   }
 
-  // The end of a play: statistics, then the bases written back from the
-  // runners still on base.
+  // The end of a play as the play close makes it: statistics, then the
+  // bases written back from the runners still on base, then the earned-run
+  // reconstruction brought up to them.
   void EndPlay() {
     GameStats_EndPlay();
     BoxScore_AddLeftOnBase(g, g->runnersOn, g_Flow.outsAtPitch, g_Flow.runsAtPitch);
@@ -165,6 +166,7 @@ class ScoredGame : public ::testing::Test {
     g->respPitcher3 = resp[3];
     g->runnersOn = (on[1] != nullptr) + (on[2] != nullptr) + (on[3] != nullptr);
     g->balls = g->strikes = 0;
+    Earned_SyncBases();
   }
 
   void NextBatter() {
