@@ -28,6 +28,7 @@
 #include "core/random.h"
 #include "core/target.h"
 #include "core/timer.h"
+#include "core/tuning.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
 #include "datakit/task_kit.h"
@@ -98,6 +99,11 @@ class Plays : public ::testing::Test {
     Random_SetSeed(RANDOM_SOUND, 12);
     int teams[2] = {1, 0};
     ASSERT_EQ(Season_SetupGame(g_Game, season_, teams, GAME_KIND_EXHIBITION), 1);
+    // An exhibition takes its level from the settings screen, which this
+    // harness skips; left at 0 it would be played at the rookie level, whose
+    // computer runners are the slowest and misread the ball by up to 1.5 s.
+    // The plays are judged at the level the kit's seasons and the demo play.
+    for (TeamGame& t : g_Game->teams) t.controlSettings[CTRL_DIFFICULTY] = TUNING_PRO;
     Clock_UseManual(1000);
     Timer_InitAll();
     Timer_Create(TIMER_COUNTUP, 0, nullptr, "SYSTIME");
