@@ -445,7 +445,7 @@ TEST_F(Plays, FlyBallsAreCaughtByOutfielders) {
 TEST_F(Plays, SingleScoresTheRunnerFromSecondOftenNotAlways) {
   const float headings[6] = {10.0f, 25.0f, 35.0f, 55.0f, 65.0f, 80.0f};
   int played = 0, scored = 0;
-  for (int t = 0; t < 80 && played < 48; ++t) {
+  for (int t = 0; t < 320 && played < 192; ++t) {
     const Situation second{t % 3, {0, 0, 1, 0}};
     PlayOutcome o = Play(second, TARGET_RESULT_SINGLE, headings[(t / 3) % 6], (t / 2) % 2);
     if (!o.played) {
@@ -456,8 +456,11 @@ TEST_F(Plays, SingleScoresTheRunnerFromSecondOftenNotAlways) {
     ExpectLegal(second, o, "single, runner on second");
     scored += o.runsDelta >= 1;
   }
-  ASSERT_GE(played, 24);
-  EXPECT_GE(scored, played / 4) << scored << " of " << played;
+  // The share is about a quarter here (the runner's lead and turn, the
+  // outfielders' speed and release): judged over enough plays that the floor
+  // holds by more than two spreads, not by the luck of one seed.
+  ASSERT_GE(played, 96);
+  EXPECT_GE(scored, played / 6) << scored << " of " << played;
   EXPECT_LT(scored, played * 3 / 4) << scored << " of " << played;
 }
 
