@@ -247,40 +247,105 @@ inline __attribute__((always_inline)) void Rows(const HalfRows& h, const Gradien
 // Eight neighbouring pixels of a row: their u, v and depth, lane i holding
 // the values at the first pixel's column + i. The sums wrap at 2^32 as the
 // plain loops' do, so that each lane holds what they would reach there.
+// Eight 32-bit lanes as one value: one register where the fill is compiled
+// for AVX2 (wide). The SSE2 fill keeps each in two halves of its own: GCC
+// keeps a value of eight lanes in memory where no register holds it.
+typedef uint32_t Eight32 __attribute__((vector_size(32)));
+typedef int32_t EightSigned __attribute__((vector_size(32)));
+
+// Each fill uses the lanes of its own kind only (apart, as one record of
+// both would be too large for GCC to keep in registers).
 struct Lanes {
-  __m128i uLo, uHi, vLo, vHi, zLo, zHi;
+  Eight32 u, v, z;                        // wide
 };
 
-inline __attribute__((always_inline)) __m128i Ramp(uint32_t start, uint32_t step) {
-  return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step), static_cast<int>(start + 2 * step),
-                        static_cast<int>(start + 3 * step));
+struct LaneHalves {
+  __m128i uLo, uHi, vLo, vHi, zLo, zHi;   // SSE2
+};
+
+// The lanes' steps down a row or along it.
+struct LaneSteps {
+  Eight32 u, v, z;     // wide
+};
+
+struct HalfSteps {
+  __m128i du, dv, dz;  // SSE2
+};
+
+inline __attribute__((always_inline)) void Ramp(Eight32* lanes, uint32_t start, uint32_t step) {
+  const Eight32 index = {0, 1, 2, 3, 4, 5, 6, 7};
+  *lanes = start + step * index;
+}
+
+inline __attribute__((always_inline)) void RampHalves(__m128i* lo, __m128i* hi, uint32_t start, uint32_t step) {
+  *lo = _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step), static_cast<int>(start + 2 * step),
+                       static_cast<int>(start + 3 * step));
+  *hi = _mm_add_epi32(*lo, _mm_set1_epi32(static_cast<int>(4 * step)));
+}
+
+inline __attribute__((always_inline)) void StartLanes(Lanes* l, LaneHalves* h, const Gradients& g, uint32_t u,
+                                                      uint32_t v, uint32_t z, int wide) {
+  // The depth lanes carry their top bit flipped (see FlippedDepth).
+  const uint32_t zx = static_cast<uint32_t>(g.zx);
+  if (wide) {
+    Ramp(&l->u, u, g.ux), Ramp(&l->v, v, g.vx), Ramp(&l->z, z + 0x80000000u, zx);
+  } else {
+    RampHalves(&h->uLo, &h->uHi, u, g.ux), RampHalves(&h->vLo, &h->vHi, v, g.vx);
+    RampHalves(&h->zLo, &h->zHi, z + 0x80000000u, zx);
+  }
 }
 
 // The lanes at column x of row y.
-inline __attribute__((always_inline)) Lanes LanesAt(const Gradients& g, int32_t x, int32_t y) {
+inline __attribute__((always_inline)) void LanesAt(Lanes* l, LaneHalves* h, const Gradients& g, int32_t x, int32_t y,
+                                                   int wide) {
   const uint32_t cx = static_cast<uint32_t>(x), cy = static_cast<uint32_t>(y);
   const uint32_t u = g.u0 + g.uy * cy + g.ux * cx, v = g.v0 + g.vy * cy + g.vx * cx;
   const uint32_t z = static_cast<uint32_t>(g.z0) + static_cast<uint32_t>(g.zy) * cy + static_cast<uint32_t>(g.zx) * cx;
-  const uint32_t zx = static_cast<uint32_t>(g.zx);
-  Lanes l;
-  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
-  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
-  // The depth lanes carry their top bit flipped (see FlippedDepth).
-  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
-  return l;
+  StartLanes(l, h, g, u, v, z, wide);
 }
 
-inline void Advance(Lanes* l, __m128i du, __m128i dv, __m128i dz) {
-  l->uLo = _mm_add_epi32(l->uLo, du), l->uHi = _mm_add_epi32(l->uHi, du);
-  l->vLo = _mm_add_epi32(l->vLo, dv), l->vHi = _mm_add_epi32(l->vHi, dv);
-  l->zLo = _mm_add_epi32(l->zLo, dz), l->zHi = _mm_add_epi32(l->zHi, dz);
+// One value in every lane, in one instruction: GCC builds a vector of a
+// scalar by inserting the lanes one at a time into the value there before
+// (and warns of it at -O2). Only the AVX2 fill calls it.
+__attribute__((target("avx2"))) inline void Broadcast(Eight32* lanes, uint32_t value) {
+  *lanes = reinterpret_cast<Eight32>(_mm256_set1_epi32(static_cast<int>(value)));
+}
+
+inline __attribute__((always_inline)) void StepsOf(LaneSteps* s, HalfSteps* h, uint32_t du, uint32_t dv, uint32_t dz,
+                                                   int wide) {
+  if (wide) {
+    Broadcast(&s->u, du), Broadcast(&s->v, dv), Broadcast(&s->z, dz);
+  } else {
+    h->du = _mm_set1_epi32(static_cast<int>(du)), h->dv = _mm_set1_epi32(static_cast<int>(dv));
+    h->dz = _mm_set1_epi32(static_cast<int>(dz));
+  }
+}
+
+inline __attribute__((always_inline)) void Advance(Lanes* l, LaneHalves* h, const LaneSteps& s, const HalfSteps& hs,
+                                                   int wide) {
+  if (wide) {
+    l->u += s.u, l->v += s.v, l->z += s.z;
+  } else {
+    h->uLo = _mm_add_epi32(h->uLo, hs.du), h->uHi = _mm_add_epi32(h->uHi, hs.du);
+    h->vLo = _mm_add_epi32(h->vLo, hs.dv), h->vHi = _mm_add_epi32(h->vHi, hs.dv);
+    h->zLo = _mm_add_epi32(h->zLo, hs.dz), h->zHi = _mm_add_epi32(h->zHi, hs.dz);
+  }
+}
+
+// The first and last four lanes.
+inline __attribute__((always_inline)) __m128i LowFour(const Eight32& e) {
+  return reinterpret_cast<__m128i>(__builtin_shufflevector(e, e, 0, 1, 2, 3));
+}
+
+inline __attribute__((always_inline)) __m128i HighFour(const Eight32& e) {
+  return reinterpret_cast<__m128i>(__builtin_shufflevector(e, e, 4, 5, 6, 7));
 }
 
 // Eight texels at once (AVX2): each lane reads the 32 bits at its texel,
 // the texel and the one after it (the texture memory keeps one texel more
 // than the texture), and keeps the low half.
-__attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* texels, __m128i lo, __m128i hi) {
-  const __m256i pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), _mm256_set_m128i(hi, lo), 2);
+__attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* texels, const Eight32& index) {
+  const __m256i pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), reinterpret_cast<__m256i>(index), 2);
   const __m256i low = _mm256_and_si256(pairs, _mm256_set1_epi32(0xFFFF));
   return _mm_packus_epi32(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
 }
@@ -288,11 +353,12 @@ __attribute__((target("avx2"))) inline __m128i GatheredTexels(const uint16_t* te
 // The texels under the lanes, for a side of 1 << shift with shift 1..8:
 // every index then fits the 16 bits a lane's low half gives out. wide: the
 // caller is compiled for AVX2.
-inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l, int wide) {
+inline __attribute__((always_inline)) __m128i Texels8(const uint16_t* texels, int shift, const Lanes& l,
+                                                    const LaneHalves& h, int wide) {
   const int down = 32 - shift;
-  const __m128i lo = _mm_add_epi32(_mm_srli_epi32(l.uLo, down), _mm_slli_epi32(_mm_srli_epi32(l.vLo, down), shift));
-  const __m128i hi = _mm_add_epi32(_mm_srli_epi32(l.uHi, down), _mm_slli_epi32(_mm_srli_epi32(l.vHi, down), shift));
-  if (wide) return GatheredTexels(texels, lo, hi);
+  if (wide) return GatheredTexels(texels, (l.u >> down) + ((l.v >> down) << shift));
+  const __m128i lo = _mm_add_epi32(_mm_srli_epi32(h.uLo, down), _mm_slli_epi32(_mm_srli_epi32(h.vLo, down), shift));
+  const __m128i hi = _mm_add_epi32(_mm_srli_epi32(h.uHi, down), _mm_slli_epi32(_mm_srli_epi32(h.vHi, down), shift));
   __m128i t = _mm_cvtsi32_si128(texels[_mm_extract_epi16(lo, 0)]);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 2)], 1);
   t = _mm_insert_epi16(t, texels[_mm_extract_epi16(lo, 4)], 2);
@@ -347,24 +413,27 @@ inline __attribute__((always_inline)) EightsMode CurrentEightsMode() {
 // The lanes' 16-bit depths, their top bit flipped so that they compare as
 // signed values: the depth lanes hold z + 2^31, whose top bit is z's
 // flipped, and keep it so as they step.
-inline __m128i FlippedDepth(const Lanes& l) {
-  return _mm_packs_epi32(_mm_srai_epi32(l.zLo, 16), _mm_srai_epi32(l.zHi, 16));
+inline __attribute__((always_inline)) __m128i FlippedDepth(const Lanes& l, const LaneHalves& h, int wide) {
+  if (!wide) return _mm_packs_epi32(_mm_srai_epi32(h.zLo, 16), _mm_srai_epi32(h.zHi, 16));
+  const EightSigned high = reinterpret_cast<EightSigned>(l.z) >> 16;
+  return _mm_packs_epi32(LowFour(reinterpret_cast<const Eight32&>(high)), HighFour(reinterpret_cast<const Eight32&>(high)));
 }
 
 // Eight pixels of one row, those of the mask drawn as the plain loops
 // would draw them, the others written back as they were.
 inline __attribute__((always_inline)) void Draw8(int mode, int blend, int shift, int wide, const EightsMode& e,
-                                                const Lanes& l, __m128i mask, uint16_t* cp, uint16_t* dp) {
+                                                const Lanes& l, const LaneHalves& h, __m128i mask, uint16_t* cp,
+                                                uint16_t* dp) {
   const int textured = mode == SPAN_TEXTURED_DEPTH || mode == SPAN_TEXTURED || mode == SPAN_TEXTURED_KEYED;
   const int depth = mode == SPAN_FLAT_DEPTH || mode == SPAN_TEXTURED_DEPTH;
   const __m128i flip16 = _mm_set1_epi16(-32768);
   __m128i d = _mm_setzero_si128(), old = _mm_setzero_si128();
   if (depth) {
-    d = FlippedDepth(l);
+    d = FlippedDepth(l, h, wide);
     old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp));
     mask = _mm_and_si128(mask, _mm_cmplt_epi16(d, _mm_xor_si128(old, flip16)));
   }
-  const __m128i t = textured ? Texels8(e.texels, shift, l, wide) : e.flat;
+  const __m128i t = textured ? Texels8(e.texels, shift, l, h, wide) : e.flat;
   if (mode == SPAN_TEXTURED_KEYED) mask = _mm_andnot_si128(_mm_cmpeq_epi16(t, e.key), mask);
   const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp));
   const __m128i c = blend ? Blend8(t, here, e.weight) : t;
@@ -384,19 +453,20 @@ inline __attribute__((always_inline)) int LongSpan(int mode, int blend, int shif
   const uint32_t zx = static_cast<uint32_t>(g.zx);
   const EightsMode e = CurrentEightsMode();
   Lanes l;
-  l.uLo = Ramp(u, g.ux), l.uHi = _mm_add_epi32(l.uLo, _mm_set1_epi32(static_cast<int>(4 * g.ux)));
-  l.vLo = Ramp(v, g.vx), l.vHi = _mm_add_epi32(l.vLo, _mm_set1_epi32(static_cast<int>(4 * g.vx)));
-  l.zLo = Ramp(z + 0x80000000u, zx), l.zHi = _mm_add_epi32(l.zLo, _mm_set1_epi32(static_cast<int>(4 * zx)));
-  const __m128i du = _mm_set1_epi32(static_cast<int>(8 * g.ux)), dv = _mm_set1_epi32(static_cast<int>(8 * g.vx));
-  const __m128i dz = _mm_set1_epi32(static_cast<int>(8 * zx)), all = _mm_set1_epi16(-1);
+  LaneHalves lh;
+  StartLanes(&l, &lh, g, u, v, z, wide);
+  LaneSteps along;
+  HalfSteps alongHalves;
+  StepsOf(&along, &alongHalves, 8 * g.ux, 8 * g.vx, 8 * zx, wide);
+  const __m128i all = _mm_set1_epi16(-1);
   int32_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    Draw8(mode, blend, shift, wide, e, l, all, cp + i, dp + i);
-    Advance(&l, du, dv, dz);
+    Draw8(mode, blend, shift, wide, e, l, lh, all, cp + i, dp + i);
+    Advance(&l, &lh, along, alongHalves, wide);
   }
   if (i == n) return 1;
   if (i + 8 <= room) {
-    Draw8(mode, blend, shift, wide, e, l, Columns(0, n - i), cp + i, dp + i);
+    Draw8(mode, blend, shift, wide, e, l, lh, Columns(0, n - i), cp + i, dp + i);
     return 1;
   }
   const Sampler s = CurrentSampler();
@@ -445,16 +515,19 @@ inline __attribute__((always_inline)) int Block(const HalfRows& h, const Gradien
       if (value < 0 || value > kMax) return 0;
   }
   const EightsMode e = CurrentEightsMode();
-  Lanes l = LanesAt(g, x, h.y0);
-  const __m128i du = _mm_set1_epi32(static_cast<int>(g.uy)), dv = _mm_set1_epi32(static_cast<int>(g.vy));
-  const __m128i dz = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(g.zy)));
+  Lanes l;
+  LaneHalves lh;
+  LanesAt(&l, &lh, g, x, h.y0, wide);
+  LaneSteps down;
+  HalfSteps downHalves;
+  StepsOf(&down, &downHalves, g.uy, g.vy, static_cast<uint32_t>(g.zy), wide);
   Edge left = h.left, right = h.right;
   uint16_t* colourRow = g_colour + static_cast<int64_t>(h.y0) * pitch + x;
   uint16_t* depthRow = g_depth + static_cast<int64_t>(h.y0) * width + x;
   for (int32_t rows = h.y1 - h.y0; rows > 0; --rows) {
     const int32_t a = static_cast<int32_t>((left.x >> 32) - x), b = static_cast<int32_t>((right.x >> 32) - x);
-    Draw8(mode, blend, shift, wide, e, l, Columns(a, b), colourRow, depthRow);
-    Advance(&l, du, dv, dz);
+    Draw8(mode, blend, shift, wide, e, l, lh, Columns(a, b), colourRow, depthRow);
+    Advance(&l, &lh, down, downHalves, wide);
     left.x += left.step, right.x += right.step;
     colourRow += pitch, depthRow += width;
   }
@@ -619,6 +692,188 @@ void Fill(const Prepared& p) {
   if (p.bottom.y1 > p.bottom.y0) FillHalf(p.bottom, p.g);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four triangles set up at once (AVX2), one a lane: PrepareWith's
+// operations in its order on each lane, its tests as lane masks, so that
+// every value comes out as the one-at-a-time set-up makes it. Only the
+// conversions to integers are left to each lane.
+typedef double Doubles __attribute__((vector_size(32)));
+typedef int64_t Masks __attribute__((vector_size(32)));
+
+// One vertex role of the four triangles, coordinate by coordinate.
+struct FourVertices {
+  __m128 x, y, z, u, v;
+};
+
+__attribute__((target("avx2"), always_inline)) inline FourVertices LoadFour(const TLVertex* const* p) {
+  __m128 r0 = _mm_loadu_ps(&p[0]->x), r1 = _mm_loadu_ps(&p[1]->x), r2 = _mm_loadu_ps(&p[2]->x),
+         r3 = _mm_loadu_ps(&p[3]->x);
+  _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+  const __m128 uv01 = _mm_unpacklo_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&p[0]->u))),
+                                      _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&p[1]->u))));
+  const __m128 uv23 = _mm_unpacklo_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&p[2]->u))),
+                                      _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&p[3]->u))));
+  return {r0, r1, r2, _mm_movelh_ps(uv01, uv23), _mm_movehl_ps(uv23, uv01)};
+}
+
+// The lanes of a where isA, else of b where isB, else of c.
+__attribute__((target("avx2"), always_inline)) inline __m128 Pick(__m128 isA, __m128 isB, __m128 a, __m128 b, __m128 c) {
+  return _mm_blendv_ps(_mm_blendv_ps(c, b, isB), a, isA);
+}
+
+// The vertices of rank k (0 the top) of each lane.
+__attribute__((target("avx2"), always_inline)) inline FourVertices Ranked(const FourVertices& a, const FourVertices& b,
+                                                                          const FourVertices& c, __m128i rankA,
+                                                                          __m128i rankB, int k) {
+  const __m128 isA = _mm_castsi128_ps(_mm_cmpeq_epi32(rankA, _mm_set1_epi32(k)));
+  const __m128 isB = _mm_castsi128_ps(_mm_cmpeq_epi32(rankB, _mm_set1_epi32(k)));
+  return {Pick(isA, isB, a.x, b.x, c.x), Pick(isA, isB, a.y, b.y, c.y), Pick(isA, isB, a.z, b.z, c.z),
+          Pick(isA, isB, a.u, b.u, c.u), Pick(isA, isB, a.v, b.v, c.v)};
+}
+
+__attribute__((target("avx2"), always_inline)) inline Doubles Wide(__m128 f) {
+  return reinterpret_cast<Doubles>(_mm256_cvtps_pd(f));
+}
+
+__attribute__((target("avx2"), always_inline)) inline Doubles FloorFour(Doubles d) {
+  return reinterpret_cast<Doubles>(_mm256_floor_pd(reinterpret_cast<__m256d>(d)));
+}
+
+__attribute__((target("avx2"), always_inline)) inline Doubles Where(Masks m, Doubles yes, Doubles no) {
+  return reinterpret_cast<Doubles>((m & reinterpret_cast<Masks>(yes)) | (~m & reinterpret_cast<Masks>(no)));
+}
+
+// ClampZ on each lane.
+__attribute__((target("avx2"), always_inline)) inline __m128 ClampZFour(__m128 z) {
+  return _mm_and_ps(_mm_cmpgt_ps(z, _mm_setzero_ps()), _mm_min_ps(z, _mm_set1_ps(kFarthestZ)));
+}
+
+// SlopeOf on each lane.
+__attribute__((target("avx2"), always_inline)) inline Doubles SlopesOf(Doubles fromX, Doubles fromY, Doubles toX,
+                                                                       Doubles toY) {
+  const Doubles dy = toY - fromY, zero = {0, 0, 0, 0}, high = {32768.0, 32768.0, 32768.0, 32768.0};
+  Doubles slope = Where(dy > zero, (toX - fromX) / dy, zero);
+  slope = Where(slope > high, high, slope);
+  return Where(slope < -high, -high, slope);
+}
+
+// ToWrap32 up to its conversion: the rounded value, 0 where it is out of range.
+__attribute__((target("avx2"), always_inline)) inline Doubles WrapFour(Doubles value) {
+  const Doubles scale = {kTwo32, kTwo32, kTwo32, kTwo32}, half = {0.5, 0.5, 0.5, 0.5}, range = {1e9, 1e9, 1e9, 1e9};
+  const Masks magnitude = reinterpret_cast<Masks>(value) & 0x7FFFFFFFFFFFFFFFll;
+  const Doubles zero = {0, 0, 0, 0};
+  return Where(reinterpret_cast<Doubles>(magnitude) < range, FloorFour(value * scale + half), zero);
+}
+
+// ToDepth up to its conversion.
+__attribute__((target("avx2"), always_inline)) inline Doubles DepthFour(Doubles value) {
+  const Doubles scale = {kTwo32, kTwo32, kTwo32, kTwo32}, half = {0.5, 0.5, 0.5, 0.5}, bound = {1e6, 1e6, 1e6, 1e6};
+  const Doubles zero = {0, 0, 0, 0};
+  value = Where(value == value, value, zero);
+  value = Where(value > bound, bound, value);
+  value = Where(value < -bound, -bound, value);
+  return FloorFour(value * scale + half);
+}
+
+// EdgeAt's x up to its conversion.
+__attribute__((target("avx2"), always_inline)) inline Doubles EdgeXFour(Doubles fromX, Doubles fromY, Doubles slope,
+                                                                        Doubles row) {
+  const Doubles scale = {kTwo32, kTwo32, kTwo32, kTwo32}, half = {0.5, 0.5, 0.5, 0.5};
+  return FloorFour((fromX + slope * (row + half - fromY) + half) * scale);
+}
+
+// What the lanes hand over, one row of four a value.
+struct FourResults {
+  alignas(32) double u0[4], ux[4], uy[4], v0[4], vx[4], vy[4], z0[4], zx[4], zy[4];
+  alignas(32) double topLong[4], topShort[4], bottomLong[4], bottomShort[4], longStep[4], topStep[4], bottomStep[4];
+  alignas(32) int64_t draws[4], midLeft[4];
+};
+
+// AVX2 like its callers: a 32-byte vector passed by value to a function
+// built without AVX travels another way, which an unoptimised build shows.
+__attribute__((target("avx2"), always_inline)) inline void Store(double* to, Doubles d) {
+  __builtin_memcpy(to, &d, sizeof d);
+}
+
+// Sets up the four triangles (a[i], b[i], c[i]); bit i of the result set
+// when triangle i draws, p[i] then prepared as Prepare prepares it.
+__attribute__((target("avx2"))) int PrepareFour(const TLVertex* const* a, const TLVertex* const* b,
+                                                const TLVertex* const* c, Prepared* p) {
+  const FourVertices va = LoadFour(a), vb = LoadFour(b), vc = LoadFour(c);
+  const Doubles ax = Wide(va.x), ay = Wide(va.y), bx = Wide(vb.x), by = Wide(vb.y), cx = Wide(vc.x), cy = Wide(vc.y);
+  const Doubles zero = {0, 0, 0, 0}, half = {0.5, 0.5, 0.5, 0.5}, one = {1, 1, 1, 1};
+  const Doubles area = (bx - ax) * (cy - by) - (by - ay) * (cx - bx);
+  // Ranks as PrepareWith counts them (the compares give -1 each).
+  const __m128i rankA = _mm_sub_epi32(_mm_setzero_si128(), _mm_add_epi32(_mm_castps_si128(_mm_cmple_ps(vb.y, va.y)),
+                                                                         _mm_castps_si128(_mm_cmple_ps(vc.y, va.y))));
+  const __m128i rankB = _mm_sub_epi32(_mm_setzero_si128(), _mm_add_epi32(_mm_castps_si128(_mm_cmplt_ps(va.y, vb.y)),
+                                                                         _mm_castps_si128(_mm_cmplt_ps(vc.y, vb.y))));
+  FourVertices top = Ranked(va, vb, vc, rankA, rankB, 0), mid = Ranked(va, vb, vc, rankA, rankB, 1),
+               bot = Ranked(va, vb, vc, rankA, rankB, 2);
+  const Doubles tx = Wide(top.x), ty = Wide(top.y), mx = Wide(mid.x), my = Wide(mid.y), bx2 = Wide(bot.x),
+                by2 = Wide(bot.y);
+  const Doubles yt = FloorFour(ty + half), ym = FloorFour(my + half), yb = FloorFour(by2 + half);
+  const Doubles det = (mx - tx) * (by2 - my) - (my - ty) * (bx2 - mx);
+  const Masks draws = (area > zero) & (yt != yb) & (det != zero);
+  const Doubles inverse = one / Where(draws, det, one);
+  FourResults r;
+  Store(r.u0, zero), Store(r.ux, zero), Store(r.uy, zero), Store(r.v0, zero), Store(r.vx, zero), Store(r.vy, zero);
+  Store(r.z0, zero), Store(r.zx, zero), Store(r.zy, zero);
+  const Doubles towardX = half - tx, towardY = half - ty;
+  if (g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) {
+    const Doubles ut = Wide(top.u), um = Wide(mid.u), ub = Wide(bot.u);
+    const Doubles vt = Wide(top.v), vm = Wide(mid.v), vbt = Wide(bot.v);
+    const Doubles du1 = um - ut, du2 = ub - um, dv1 = vm - vt, dv2 = vbt - vm;
+    const Doubles udx = (du1 * (by2 - my) - du2 * (my - ty)) * inverse, udy = (du2 * (mx - tx) - du1 * (bx2 - mx)) * inverse;
+    const Doubles vdx = (dv1 * (by2 - my) - dv2 * (my - ty)) * inverse, vdy = (dv2 * (mx - tx) - dv1 * (bx2 - mx)) * inverse;
+    Store(r.u0, WrapFour(ut + udx * towardX + udy * towardY)), Store(r.ux, WrapFour(udx)), Store(r.uy, WrapFour(udy));
+    Store(r.v0, WrapFour(vt + vdx * towardX + vdy * towardY)), Store(r.vx, WrapFour(vdx)), Store(r.vy, WrapFour(vdy));
+  }
+  if (g_mode == SPAN_FLAT_DEPTH || g_mode == SPAN_TEXTURED_DEPTH) {
+    const Doubles zt = Wide(ClampZFour(top.z)), zm = Wide(ClampZFour(mid.z)), zb = Wide(ClampZFour(bot.z));
+    const Doubles d1 = zm - zt, d2 = zb - zm;
+    const Doubles zdx = (d1 * (by2 - my) - d2 * (my - ty)) * inverse, zdy = (d2 * (mx - tx) - d1 * (bx2 - mx)) * inverse;
+    Store(r.z0, DepthFour(zt + zdx * towardX + zdy * towardY)), Store(r.zx, DepthFour(zdx)), Store(r.zy, DepthFour(zdy));
+  }
+  const Doubles longSlope = SlopesOf(tx, ty, bx2, by2), topSlope = SlopesOf(tx, ty, mx, my);
+  const Doubles bottomSlope = SlopesOf(mx, my, bx2, by2);
+  const Doubles top0 = Where(yt < zero, zero, yt), bot0 = Where(ym < zero, zero, ym);
+  const Doubles scale = {kTwo32, kTwo32, kTwo32, kTwo32};
+  Store(r.topLong, EdgeXFour(tx, ty, longSlope, top0)), Store(r.topShort, EdgeXFour(tx, ty, topSlope, top0));
+  Store(r.bottomLong, EdgeXFour(tx, ty, longSlope, bot0)), Store(r.bottomShort, EdgeXFour(mx, my, bottomSlope, bot0));
+  Store(r.longStep, FloorFour(longSlope * scale)), Store(r.topStep, FloorFour(topSlope * scale));
+  Store(r.bottomStep, FloorFour(bottomSlope * scale));
+  const Masks midLeft = ~(det > zero);
+  __builtin_memcpy(r.draws, &draws, sizeof draws);
+  __builtin_memcpy(r.midLeft, &midLeft, sizeof midLeft);
+  const __m128i rows[3] = {_mm256_cvttpd_epi32(reinterpret_cast<__m256d>(yt)), _mm256_cvttpd_epi32(reinterpret_cast<__m256d>(ym)),
+                           _mm256_cvttpd_epi32(reinterpret_cast<__m256d>(yb))};
+  alignas(16) int32_t rowValues[3][4];
+  for (int k = 0; k < 3; ++k) _mm_store_si128(reinterpret_cast<__m128i*>(rowValues[k]), rows[k]);
+  int drawn = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (!r.draws[i]) continue;
+    drawn |= 1 << i;
+    Gradients& g = p[i].g;
+    g.u0 = static_cast<uint32_t>(static_cast<int64_t>(r.u0[i])), g.ux = static_cast<uint32_t>(static_cast<int64_t>(r.ux[i]));
+    g.uy = static_cast<uint32_t>(static_cast<int64_t>(r.uy[i])), g.v0 = static_cast<uint32_t>(static_cast<int64_t>(r.v0[i]));
+    g.vx = static_cast<uint32_t>(static_cast<int64_t>(r.vx[i])), g.vy = static_cast<uint32_t>(static_cast<int64_t>(r.vy[i]));
+    g.z0 = static_cast<int64_t>(r.z0[i]), g.zx = static_cast<int64_t>(r.zx[i]), g.zy = static_cast<int64_t>(r.zy[i]);
+    const int32_t ytI = rowValues[0][i], ymI = rowValues[1][i], ybI = rowValues[2][i];
+    const Edge longTop = {static_cast<int64_t>(r.topLong[i]), static_cast<int64_t>(r.longStep[i])};
+    const Edge shortTop = {static_cast<int64_t>(r.topShort[i]), static_cast<int64_t>(r.topStep[i])};
+    const Edge longBottom = {static_cast<int64_t>(r.bottomLong[i]), static_cast<int64_t>(r.longStep[i])};
+    const Edge shortBottom = {static_cast<int64_t>(r.bottomShort[i]), static_cast<int64_t>(r.bottomStep[i])};
+    const int left = r.midLeft[i] != 0;
+    p[i].top.y0 = ytI < 0 ? 0 : ytI, p[i].top.y1 = ymI < g_height ? ymI : g_height;
+    p[i].top.left = left ? shortTop : longTop, p[i].top.right = left ? longTop : shortTop;
+    p[i].bottom.y0 = ymI < 0 ? 0 : ymI, p[i].bottom.y1 = ybI < g_height ? ybI : g_height;
+    p[i].bottom.left = left ? shortBottom : longBottom, p[i].bottom.right = left ? longBottom : shortBottom;
+  }
+  return drawn;
+}
+#endif
+
 // The triangle inside the guard band, each row and span cut to the target.
 void Raster(const TLVertex* a, const TLVertex* b, const TLVertex* c) {
   Prepared p;
@@ -679,6 +934,50 @@ void Span_DrawTriangles(const TLVertex* v, int32_t count, int clockwise) {
   if (g_colour == nullptr || v == nullptr) return;
   if (g_texels == nullptr && g_mode != SPAN_FLAT && g_mode != SPAN_FLAT_DEPTH) return;
   const float w = static_cast<float>(g_width), h = static_cast<float>(g_height);
+#if defined(__x86_64__) && defined(__GNUC__)
+  // Four triangles inside the guard band are set up together, then filled
+  // in their order; a triangle to cut first waits for those before it.
+  if (kWide) {
+    const TLVertex *a[4], *b[4], *c[4];
+    int waiting = 0;
+    for (int32_t k = 0; k <= count; ++k) {
+      const TLVertex* t = v + 3 * static_cast<int64_t>(k);
+      const int last = k == count;
+      const int inside = !last && Clip_Inside(clockwise ? t + 2 : t, t + 1, clockwise ? t : t + 2, -kGuard, -kGuard,
+                                              w + kGuard, h + kGuard);
+      if (inside) {
+        a[waiting] = clockwise ? t + 2 : t, b[waiting] = t + 1, c[waiting] = clockwise ? t : t + 2;
+        if (++waiting < 4) continue;
+      }
+      if (waiting > 0) {
+        // Lanes past the last triangle waiting repeat the first.
+        for (int i = waiting; i < 4; ++i) a[i] = a[0], b[i] = b[0], c[i] = c[0];
+        Prepared p[4];
+        const int drawn = PrepareFour(a, b, c, p);
+#ifdef SPAN_CHECK_FOUR
+        for (int i = 0; i < waiting; ++i) {
+          Prepared q;
+          const int one = PrepareRounding(a[i], b[i], c[i], &q);
+          if (one != ((drawn >> i) & 1)) __builtin_trap();
+          if (!one) continue;
+          if (__builtin_memcmp(&q.g, &p[i].g, sizeof q.g) != 0) __builtin_trap();
+          if (q.top.y0 != p[i].top.y0 || q.top.y1 != p[i].top.y1 || q.bottom.y0 != p[i].bottom.y0 ||
+              q.bottom.y1 != p[i].bottom.y1) __builtin_trap();
+          if (q.top.y1 > q.top.y0 && __builtin_memcmp(&q.top, &p[i].top, sizeof q.top) != 0) __builtin_trap();
+          if (q.bottom.y1 > q.bottom.y0 && __builtin_memcmp(&q.bottom, &p[i].bottom, sizeof q.bottom) != 0) __builtin_trap();
+        }
+#endif
+        for (int i = 0; i < waiting; ++i)
+          if (drawn & (1 << i)) Fill(p[i]);
+        waiting = 0;
+      }
+      if (inside || last) continue;
+      const TLVertex *ta = clockwise ? t + 2 : t, *tc = clockwise ? t : t + 2;
+      if (Clip_Finite(ta, t + 1, tc)) Span_DrawTriangle(ta, t + 1, tc);
+    }
+    return;
+  }
+#endif
   // Each triangle is set up before the one before it is filled: the set-up's
   // long chain of arithmetic then runs while the previous rows are written.
   Prepared pending[2];
