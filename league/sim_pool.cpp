@@ -441,6 +441,16 @@ struct ServerAnswer {
   ProcessEnd end;  // SERVER_WAIT_WORKER: how it ended
 };
 
+// In a fresh copy of the process: the pipe ends of the pool's workers are
+// the parent's, so the copy closes them and forgets the workers.
+void CloseWorkerEndsInCopy() {
+  for (int k = 0; k < s_WorkerCount; ++k) {
+    Process_Close(s_Workers[k].toWorker);
+    Process_Close(s_Workers[k].fromWorker);
+  }
+  s_WorkerCount = 0;
+}
+
 // A worker with its two pipes: the caller's ends in *toWorker and
 // *fromWorker, the pid answered (0 in the worker, which never returns;
 // -1 when none could be made). closeInCopy is closed in the worker.
@@ -455,11 +465,7 @@ int Fork_Worker(int* toWorker, int* fromWorker, int closeInCopy) {
   int pid = Process_Fork();
   if (pid == 0) {
     // The copy keeps only its own two ends.
-    for (int k = 0; k < s_WorkerCount; ++k) {
-      Process_Close(s_Workers[k].toWorker);
-      Process_Close(s_Workers[k].fromWorker);
-    }
-    s_WorkerCount = 0;
+    CloseWorkerEndsInCopy();
     Process_Close(closeInCopy);
     Process_Close(down[1]);
     Process_Close(up[0]);
@@ -543,11 +549,7 @@ int SimPool_StartServer() {
   int pid = Process_Fork();
   if (pid == 0) {
     // The workers of the caller's pool are not the server's to keep open.
-    for (int k = 0; k < s_WorkerCount; ++k) {
-      Process_Close(s_Workers[k].toWorker);
-      Process_Close(s_Workers[k].fromWorker);
-    }
-    s_WorkerCount = 0;
+    CloseWorkerEndsInCopy();
     Process_Close(ends[0]);
     Server_Run(ends[1]);
   }

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "tools/option_number.h"
 #include "ai/manager.h"
 #include "ai/runner.h"
 #include "app/sim_compare.h"
@@ -337,10 +338,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : "";
-    if (a == "--data") data = argv[++i];
-    else if (a == "--seed") seed = std::atol(argv[++i]);
-    else if (a == "--games") games = std::atoi(argv[++i]);
-    else if (a == "--season-days") days = std::atoi(argv[++i]);
+    long v = 0;
+    int counted = a == "--seed" || a == "--games" || a == "--season-days";
+    if (counted && !OptionNumber_Parse(i + 1 < argc ? argv[i + 1] : nullptr, 0, 2147483646L, &v)) {
+      std::fprintf(stderr, "vrnl-hit-probe: %s needs a whole number\n", a.c_str());
+      return 2;
+    }
+    if (a == "--data" && i + 1 < argc) data = argv[++i];
+    else if (a == "--seed") seed = v, ++i;
+    else if (a == "--games") games = static_cast<int>(v), ++i;
+    else if (a == "--season-days") days = static_cast<int>(v), ++i;
     else if (a == "--list") g_probe.list = 1;
     else if (a == "--bare") bare = 1;  // set up as the at-bat harness does
     else if (a == "--no-wind") noWind = 1;

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <string>
 
+#include "tools/option_number.h"
 #include "app/sim_totals.h"
 #include "core/game_state.h"
 #include "core/load_error.h"
@@ -58,15 +59,6 @@ struct PairSums {
   double seconds[2];  // processor time of the games with and without the cut
 };
 
-int ParseLong(const char* text, long lo, long hi, long* out) {
-  if (text == nullptr || *text == '\0') return 0;
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (*end != '\0' || v < lo || v > hi) return 0;
-  *out = v;
-  return 1;
-}
-
 int ParseArgs(int argc, char** argv, Options* o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -85,12 +77,12 @@ int ParseArgs(int argc, char** argv, Options* o) {
     } else if (a == "--roster") {
       o->roster = next;
     } else if (a == "--seed") {
-      if (!ParseLong(next, 1, 2147483646L, &o->seed)) {
+      if (!OptionNumber_Parse(next, 1, 2147483646L, &o->seed)) {
         std::fprintf(stderr, "vrnl-pace-pairs: --seed '%s' is not a whole number from 1 to 2147483646\n", next);
         return 0;
       }
     } else if (a == "--games") {
-      if (!ParseLong(next, 1, 100000L, &o->games)) {
+      if (!OptionNumber_Parse(next, 1, 100000L, &o->games)) {
         std::fprintf(stderr, "vrnl-pace-pairs: --games '%s' is not a whole number from 1 to 100000\n", next);
         return 0;
       }

@@ -26,6 +26,7 @@
 #include <strings.h>
 #include <string>
 
+#include "tools/option_number.h"
 #include "league/sim.h"
 #include "app/sim_compare.h"
 #include "app/sim_shots.h"
@@ -128,16 +129,6 @@ int OptionError(const char* format, const char* option, const char* value) {
   return 0;
 }
 
-// A whole number in [lo, hi]; 0 when the text is not one.
-int ParseLong(const char* text, long lo, long hi, long* out) {
-  if (text == nullptr || *text == '\0') return 0;
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (*end != '\0' || v < lo || v > hi) return 0;
-  *out = v;
-  return 1;
-}
-
 int ParseArgs(int argc, char** argv, Options* o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -152,23 +143,23 @@ int ParseArgs(int argc, char** argv, Options* o) {
     } else if (a == "--roster") {
       o->roster = argv[++i];
     } else if (a == "--seed") {
-      if (!ParseLong(next, 1, kMaxSeed, &v))
+      if (!OptionNumber_Parse(next, 1, kMaxSeed, &v))
         return OptionError("%s '%s' is not a whole number from 1 to 2147483646", "--seed", next);
       o->seed = v;
       ++i;
     } else if (a == "--games") {
-      if (!ParseLong(next, 1, kMaxGames, &v))
+      if (!OptionNumber_Parse(next, 1, kMaxGames, &v))
         return OptionError("%s '%s' is not a whole number from 1 to 100000", "--games", next);
       o->games = (int)v;
       o->gamesGiven = 1;
       ++i;
     } else if (a == "--jobs") {
-      if (!ParseLong(next, 1, kMaxJobs, &v))
+      if (!OptionNumber_Parse(next, 1, kMaxJobs, &v))
         return OptionError("%s '%s' is not a whole number from 1 to 64", "--jobs", next);
       o->jobs = (int)v;
       ++i;
     } else if (a == "--every") {
-      if (!ParseLong(next, 1, kMaxEvery, &v))
+      if (!OptionNumber_Parse(next, 1, kMaxEvery, &v))
         return OptionError("%s '%s' is not a whole number from 1 to 1000000", "--every", next);
       o->every = v;
       o->everyGiven = 1;
@@ -230,7 +221,7 @@ std::string ClubName(int club) {
 // A club of the season by its team index or its name; -1 none.
 int FindTeam(const Season* s, const char* text) {
   long v = 0;
-  if (ParseLong(text, 0, s->numTeams - 1, &v)) return (int)v;
+  if (OptionNumber_Parse(text, 0, s->numTeams - 1, &v)) return (int)v;
   for (int t = 0; t < s->numTeams; ++t)
     if (strcasecmp(ClubName(s->teams[t].clubIndex).c_str(), text) == 0) return t;
   return -1;
