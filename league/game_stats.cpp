@@ -236,6 +236,7 @@ void GameStats_BeginPitch() {
   PlayStatsState& st = g_PlayStats;
   st.misplayCount = 0;
   st.hitValue = 0;
+  st.hitEarnedBase = -1;
   st.errorOnPlay = 0;
   st.rbiWaiting = 0;
   for (int s = 0; s < STATS_RUNNER_SLOTS; ++s) {

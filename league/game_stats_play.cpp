@@ -122,6 +122,15 @@ void GameStats_NoteMisplay(PlayerRecord* fielder) {
   Earned_OnMisplay();
 }
 
+void GameStats_NoteThrow() {
+  PlayStatsState& st = g_PlayStats;
+  const RunnerRecord& b = g_Runners[0];
+  if (st.hitEarnedBase >= 0 || g_Ball.battedBall == 0 || b.active == 0) return;
+  // Where he stands or is already bound for: a runner going for two when the
+  // ball is thrown has his double whatever the throw does.
+  st.hitEarnedBase = b.destBase > b.base ? b.destBase : b.base;
+}
+
 void GameStats_EndPlay() {
   GameState* g = g_Game;
   if (g == nullptr) return;
@@ -150,7 +159,12 @@ void GameStats_EndPlay() {
   // Only a batted ball makes a hit: on a pitch that got away the batter
   // record still holds the last batter-runner's base.
   if (st.outKind[0] == 0 && st.hitPossible == 1 && g_Ball.battedBall != 0) {
-    if (st.errorOnPlay == 0) st.hitValue = g_Runners[0].base;
+    if (st.errorOnPlay == 0) {
+      st.hitValue = g_Runners[0].base;
+      // Taking a base on a throw to another is scored as the hit he had and
+      // an advance on the throw.
+      if (st.hitEarnedBase >= 1 && st.hitValue > st.hitEarnedBase) st.hitValue = st.hitEarnedBase;
+    }
     if (st.hitValue >= 1 && st.hitValue <= 3) {
       Stats_BookHit(st.hitValue);
       st.countsAsAtBat = 1;

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x8d18a9edu},
-    {"Millbrook Foxes", 1, 5, 2, "Northgate Lumberjacks", 3, 12, 1, 9, 35481, 0xc53f2fc9u},
+    {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x7c73f6c1u},
+    {"Millbrook Foxes", 1, 5, 2, "Northgate Lumberjacks", 3, 12, 1, 9, 35481, 0xc183499fu},
     {"Silver Lake Comets", 8, 15, 0, "Iron Falls Forge", 9, 13, 1, 9, 49761, 0x16d4145cu},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 0, 6, 1, 9, 37473, 0x06aaf57cu},
+    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 0, 6, 1, 9, 37473, 0x8d52cf56u},
     {"Stonebridge Masons", 2, 6, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 33066, 0x2177e089u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 371 ab 345 h 95 2b 14 3b 1 hr 9 bb 22 hbp 3 k 74 r 43 rbi 38 sb 13 cs 3 e 9 dp 6 sf 1 sh 0 ip_outs 261 pitches 1209 complete_games 0";
+    "games 5 pa 371 ab 345 h 95 2b 11 3b 1 hr 9 bb 22 hbp 3 k 74 r 43 rbi 38 sb 13 cs 3 e 9 dp 6 sf 1 sh 0 ip_outs 261 pitches 1209 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
