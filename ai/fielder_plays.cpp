@@ -13,7 +13,6 @@
 #include "core/play_events.h"
 #include "core/task_ids.h"
 #include "hud/api/hud.h"
-#include "league/game_stats.h"
 
 using namespace fielder;
 
@@ -39,7 +38,6 @@ void Fielder_UpdateThrowTimer() {
   }
   Runner_DelayedStealOfHome();
   Event_LogActor(g_Ball.holder, PLAY_EVENT_THROW);
-  GameStats_NoteThrow();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "core/ball.h"
 #include "core/ball_throw.h"
 #include "core/game_state.h"
+#include "league/game_stats.h"
 #include "core/random.h"
 #include "core/task_ids.h"
 #include "league/player.h"
@@ -361,6 +362,7 @@ int Fielder_BallToBase(int base) {
     }
   }
 
+  GameStats_NoteThrowToBase(cover);
   if (AnyRunnerActive() || U() < 0.1f) {
     Vec3 q = Ground(bp.x + 1.15f * g_Ball.velocity.x, bp.z + 1.15f * g_Ball.velocity.z);
     int pick = -1;

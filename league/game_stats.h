@@ -45,9 +45,9 @@ struct PlayStatsState {
   int32_t pendingRun[STATS_RUNNER_SLOTS];
   int32_t stealAttempt[STATS_RUNNER_SLOTS];
   int32_t hitValue;
-  // The bases the batter-runner's hit had earned when the play's first
-  // throw left the fielder's hand (-1 before it): what he takes on that
-  // throw, or on a later one, is his advance on the throw, not his hit.
+  // The bases the batter-runner's hit had earned when a fielder first threw
+  // to a base other than the one he was bound for (-1 before): what he takes
+  // on that throw, or on a later one, is his advance on the throw.
   int32_t hitEarnedBase;
   int32_t errorOnPlay;
   int32_t misplayCount;
@@ -105,8 +105,8 @@ void GameStats_RunnerReachedHome(int slot);
 void GameStats_ScoreRun(int slot);
 // The fielder's misplay (catching or throwing error).
 void GameStats_NoteMisplay(PlayerRecord* fielder);
-// A fielder released a throw.
-void GameStats_NoteThrow();
+// A fielder throws to a base (4 home), through the cut-off man or not.
+void GameStats_NoteThrowToBase(int base);
 // The end of every play, of every half inning (the at-bat result) and of the
 // game.
 void GameStats_EndPlay();

@@ -122,13 +122,16 @@ void GameStats_NoteMisplay(PlayerRecord* fielder) {
   Earned_OnMisplay();
 }
 
-void GameStats_NoteThrow() {
+void GameStats_NoteThrowToBase(int base) {
   PlayStatsState& st = g_PlayStats;
   const RunnerRecord& b = g_Runners[0];
   if (st.hitEarnedBase >= 0 || g_Ball.battedBall == 0 || b.active == 0) return;
   // Where he stands or is already bound for: a runner going for two when the
-  // ball is thrown has his double whatever the throw does.
-  st.hitEarnedBase = b.destBase > b.base ? b.destBase : b.base;
+  // ball is thrown elsewhere has his double whatever the throw does, and a
+  // throw to the base he is bound for is a play on him, not on another.
+  int bound = b.destBase > b.base ? b.destBase : b.base;
+  if (base == bound) return;
+  st.hitEarnedBase = bound;
 }
 
 void GameStats_EndPlay() {

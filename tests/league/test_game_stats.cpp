@@ -376,22 +376,26 @@ TEST_F(GameStatsTest, MisplayIsAnErrorOnlyWhenThePlayGaveBasesAway) {
   EXPECT_NE(std::string::npos, Summary().find("\nHal Home5 (SS) made a throwing error."));
 }
 
-// The hit is the bases the batter had when the ball was thrown: what he
-// takes on a throw made to another base is his advance on the throw.
+// The hit is the bases the batter had when the ball was thrown to another
+// base: what he takes on that throw is his advance on the throw.
 TEST_F(GameStatsTest, BaseTakenOnAThrowToAnotherBaseIsNoPartOfTheHit) {
   struct Case {
     const char* what;
-    int baseAtThrow, destAtThrow;  // the batter-runner's when the ball is thrown; -1 no throw
+    int throwTo;                   // the base thrown to (4 home); 0 no throw
+    int baseAtThrow, destAtThrow;  // the batter-runner's when the ball is thrown
     int batterTo;
     int hitBases;
   };
   const Case cases[] = {
-      {"single, then second on the throw home", 1, 1, 2, 1},
-      {"single before he reached first, then second on the throw", 0, 1, 2, 1},
-      {"bound for second when the ball was thrown: a double", 1, 2, 2, 2},
-      {"double, then third on the throw home", 2, 2, 3, 2},
-      {"no throw: a double stretched from a single is his", -1, -1, 2, 2},
-      {"thrown to while he holds first: a single", 1, 1, 1, 1},
+      {"single, then second on the throw home", 4, 1, 1, 2, 1},
+      {"single before he reached first, then second on the throw home", 4, 0, 1, 2, 1},
+      {"bound for second when the ball was thrown home: a double", 4, 1, 2, 2, 2},
+      {"double, then third on the throw home", 4, 2, 2, 3, 2},
+      {"thrown to second, the base he is bound for, and safe: a double", 2, 1, 2, 2, 2},
+      {"thrown to third, the base he is bound for, and safe: a triple", 3, 2, 3, 3, 3},
+      {"thrown behind him to first, then third: a double", 1, 1, 2, 3, 2},
+      {"no throw: a double stretched from a single is his", 0, 0, 0, 2, 2},
+      {"thrown home while he holds first: a single", 4, 1, 1, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -405,14 +409,15 @@ TEST_F(GameStatsTest, BaseTakenOnAThrowToAnotherBaseIsNoPartOfTheHit) {
     Pitch();
     Contact();
     Fielder_SetPlayResult(3);
-    if (c.baseAtThrow >= 0) {
+    if (c.throwTo != 0) {
       g_Runners[0].base = c.baseAtThrow;
       g_Runners[0].destBase = c.destAtThrow;
-      GameStats_NoteThrow();
-      // A later throw (the relay, the throw behind him) changes nothing.
+      GameStats_NoteThrowToBase(c.throwTo);
+      // A later throw elsewhere (the cut-off man's on to another base)
+      // changes nothing.
       g_Runners[0].base = c.batterTo;
       g_Runners[0].destBase = c.batterTo;
-      GameStats_NoteThrow();
+      GameStats_NoteThrowToBase(c.batterTo == 1 ? 2 : 1);
     }
     Reach(2, 4);
     Reach(0, c.batterTo);
@@ -420,19 +425,20 @@ TEST_F(GameStatsTest, BaseTakenOnAThrowToAnotherBaseIsNoPartOfTheHit) {
     BattingTotals after = GameBatting(batter);
     EXPECT_EQ(1.0f, after.v[BAT_H] - before.v[BAT_H]);
     EXPECT_EQ(c.hitBases == 2 ? 1.0f : 0.0f, after.v[BAT_2B] - before.v[BAT_2B]);
-    EXPECT_EQ(0.0f, after.v[BAT_3B] - before.v[BAT_3B]);
+    EXPECT_EQ(c.hitBases == 3 ? 1.0f : 0.0f, after.v[BAT_3B] - before.v[BAT_3B]);
     EXPECT_EQ(1.0f, after.v[BAT_RBI] - before.v[BAT_RBI]);
     NextBatter();
   }
 }
 
-// A throw on a pitch not put in play (a pickoff, a steal) earns no hit.
+// A throw on a pitch not put in play (a pickoff, a steal) takes nothing
+// from the batter's later hit.
 TEST_F(GameStatsTest, ThrowOnAPitchNotPutInPlayLeavesTheNextHitWhole) {
   PlayerRecord* batter = Batter();
   NewBatter();
   Pitch();
   g_Runners[0].active = 1;
-  GameStats_NoteThrow();
+  GameStats_NoteThrowToBase(2);
   EndPlay();
   Pitch();
   Contact();
