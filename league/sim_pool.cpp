@@ -35,9 +35,13 @@ int Pool_WaitWorker(int pid, ProcessEnd* end);
 
 // ---- messages ------------------------------------------------------------
 
+// Grown and copied rather than inserted: GCC 12's link-time optimiser
+// warns of an overflow it imagines in a range insert into an empty vector.
 void Put(Bytes* b, const void* data, size_t size) {
-  const uint8_t* p = static_cast<const uint8_t*>(data);
-  b->insert(b->end(), p, p + size);
+  if (size == 0) return;
+  size_t at = b->size();
+  b->resize(at + size);
+  std::memcpy(b->data() + at, data, size);
 }
 void PutInt(Bytes* b, int32_t v) { Put(b, &v, sizeof v); }
 

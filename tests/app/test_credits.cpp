@@ -246,7 +246,8 @@ class CreditsSequence : public ::testing::Test {
   void SetUp() override {
     RunData_Link(VRNL_TEST_RUN_DIR, dir_.path());
     // A copy, so a save in the sequence never reaches the shared run folder.
-    std::filesystem::copy_file(std::string(VRNL_TEST_RUN_DIR) + "/gfxopts.bin", dir_.path() + "/gfxopts.bin");
+    std::filesystem::copy_file(std::filesystem::path(VRNL_TEST_RUN_DIR) / "gfxopts.bin",
+                               std::filesystem::path(dir_.path()) / "gfxopts.bin");
     dir_.Enter();
     Clock_UseManual(1000);
     Shell_Reset();

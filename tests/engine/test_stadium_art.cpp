@@ -88,10 +88,11 @@ TEST(StadiumArt, TheWallDrawnIsTheWallInTheBallparkTable) {
 TEST(StadiumArt, ParksDifferAsTheirTablesSay) {
   // Parks whose wall lists differ are built differently.
   std::set<const WallVertex*> lists;
-  std::set<std::vector<uint8_t>> files;
+  std::set<std::string> files;
   for (int park = 0; park < STADIUM_COUNT; ++park) {
     lists.insert(ParkTable_Get(park)->wallList);
-    files.insert(ModelKit_StdBytes(StadiumKit_Build(park)));
+    std::vector<uint8_t> bytes = ModelKit_StdBytes(StadiumKit_Build(park));
+    files.insert(std::string(bytes.begin(), bytes.end()));
   }
   EXPECT_GE(files.size(), lists.size()) << "two parks built alike";
   EXPECT_EQ(ModelKit_StdBytes(StadiumKit_Build(5)), ModelKit_StdBytes(StadiumKit_Build(5))) << "not deterministic";
