@@ -89,8 +89,13 @@ int Season_SeedPlayoffs(Season* season, int startDay);
 // and everyone's fatigue wears off by SEASON_DAILY_RECOVERY of what is left
 // (below SEASON_FATIGUE_GONE it is gone). The games only ever add fatigue
 // and injury days; without this a season's players grow ever more tired and
-// the injured never come back. Nothing happens without a season.
-constexpr float SEASON_DAILY_RECOVERY = 0.2f;
+// the injured never come back. Half a day lets a starter on four days' rest
+// begin his turn with a sixteenth of his last start's fatigue, under what
+// the managers take as fit to start, while a reliever used day after day
+// still carries his; at a fifth a day he began it a third as tired as he
+// left, and the rates a tired arm allows were the league's every day.
+// Nothing happens without a season.
+constexpr float SEASON_DAILY_RECOVERY = 0.5f;
 constexpr float SEASON_FATIGUE_GONE = 0.0001f;
 void Season_PassDay(Season* season);
 // The day passing for one player as Season_PassDay passes it for all.

@@ -335,17 +335,17 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 0, 2},
+    {"Bayport Herons", 1, 1},
     {"Cold Harbor Anchors", 0, 2},
     {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 2, 0},
-    {"Iron Falls Forge", 2, 0},
+    {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 0, 2},
-    {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 0, 2},
+    {"Ridgemont Owls", 0, 2},
+    {"Stonebridge Masons", 1, 1},
     {"Tall Pines Timberwolves", 1, 1},
-    {"Cedar Bluff Hawks", 1, 1},
+    {"Cedar Bluff Hawks", 2, 0},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 1, 1},
@@ -366,9 +366,9 @@ const StandingPin kPinnedStandings[] = {
     {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Cedar Bluff Hawks";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0x84faac9eu;
+const char kPinnedChampion[] = "Silver Lake Comets";
+constexpr int kPinnedGamesPosted = 66;
+constexpr uint32_t kPinnedScores = 0x0357bc96u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -299,9 +299,9 @@ TEST_F(SeasonPostTest, InjuredPlayerLeavesRotationAndLineups) {
   EXPECT_EQ(g_InjuryNoticePlayer, hurt);
 }
 
-// A day off heals a day of every injury and lets a fifth of the fatigue
-// go, so a starter is near fresh at his next turn and nobody's fatigue
-// grows without end over a season.
+// A day off heals a day of every injury and lets half the fatigue go, so a
+// starter is fresh at his next turn and nobody's fatigue grows without end
+// over a season.
 TEST_F(SeasonPostTest, ADayPassesForEveryPlayer) {
   struct Case {
     int16_t injuryDays;
@@ -310,7 +310,7 @@ TEST_F(SeasonPostTest, ADayPassesForEveryPlayer) {
     float fatigueAfter;
   } cases[] = {
       {21, 0.0f, 20, 0.0f},     // one day nearer his return
-      {1, 0.03f, 0, 0.024f},    // healed, and a start's fatigue wears off
+      {1, 0.03f, 0, 0.015f},    // healed, and a start's fatigue wears off
       {0, 0.0001f, 0, 0.0f},    // what is left is gone
       {-2, 0.0f, 0, 0.0f},      // a bad count is no injury
   };
@@ -326,14 +326,17 @@ TEST_F(SeasonPostTest, ADayPassesForEveryPlayer) {
     EXPECT_EQ(players[i]->injuryDays, cases[i].injuryAfter) << "case " << i;
     EXPECT_NEAR(players[i]->fatigue, cases[i].fatigueAfter, 1e-7f) << "case " << i;
   }
-  // A starter every fifth day reaches a steady level well below a start.
+  // A starter every fifth day begins each turn all but fresh: under a
+  // tenth of a start's fatigue, however long the season.
   PlayerRecord* starter = players[1];
   starter->fatigue = 0.0f;
   for (int day = 0; day < 200; ++day) {
-    if (day % 5 == 0) starter->fatigue += 0.026f;
+    if (day % 5 == 0) {
+      EXPECT_LT(starter->fatigue, 0.0026f) << "day " << day;
+      starter->fatigue += 0.026f;
+    }
     Season_PassDay(season);
   }
-  EXPECT_LT(starter->fatigue, 0.026f);
   Season_PassDay(nullptr);
 }
 
