@@ -10,6 +10,7 @@
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ballpark.h"
+#include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/tuning.h"
@@ -212,6 +213,52 @@ float SpraySpread(float a) {
 
 void Launch(Spot p, float height, float time) {
   Target_SolveLaunch(p.x, height, p.z, time, &g_Ball.velocity);
+}
+
+// Where the ball just launched meets the wall line, flown as the ball's
+// flight flies it: from where it was hit (in front of the plate, not at
+// it), one straight step, then bent toward centre field and back over its
+// hang time, carried by the wind, in steps of the game clock. 1 with the
+// ball's height and the wall's there and its distance from the plate; 0
+// when it comes down first.
+int PathAtWall(float* ballHeight, float* wallHeight, float* distance) {
+  float step = g_Clock.frameStep > 0.0f && g_Clock.frameStep < 0.2f ? g_Clock.frameStep : 1.0f / 30.0f;
+  Vec3 p = g_Ball.position;
+  Vec3 v = g_Ball.velocity;
+  float hang = FallTime(p.y, v.y);
+  if (!(hang > 0.0f)) return 0;
+  float h0 = HeadingOf(v.x, v.z);
+  float landX = p.x + (v.x + g_Park.driftX) * hang, landZ = p.z + (v.z + g_Park.driftZ) * hang;
+  float bend = landX < 0.0f || landZ < 0.0f ? 0.0f : Ball_CurveBend(h0, hang);
+  float speed = std::hypot(v.x, v.z);
+  float vy = v.y;
+  for (float t = 0.0f; t < hang + step; t += step) {
+    Vec3 next = p;
+    if (t > 0.0f) {
+      float h = h0 + bend - 2.0f * bend * t / hang;
+      next.x += (speed * SinD(h) + g_Park.driftX) * step;
+      next.z += (speed * CosD(h) + g_Park.driftZ) * step;
+    } else {
+      next.x += v.x * step;
+      next.z += v.z * step;
+    }
+    next.y += vy * step - 16.1f * step * step;
+    vy -= kGravity * step;
+    if (next.y < 0.0f) return 0;
+    if (Ballpark_WallIntersect(next.x, 0.0f, next.z) == 0) {
+      Vec3 fence = {0.0f, 0.0f, 0.0f};
+      Ballpark_FencePoint(HeadingOf(next.x, next.z), &fence);
+      // The height where the step crossed the fence distance.
+      float r0 = std::hypot(p.x, p.z), r1 = std::hypot(next.x, next.z), rf = std::hypot(fence.x, fence.z);
+      float share = r1 > r0 ? ClampF((rf - r0) / (r1 - r0), 0.0f, 1.0f) : 1.0f;
+      *ballHeight = p.y + (next.y - p.y) * share;
+      *wallHeight = fence.y;
+      *distance = r0 + (r1 - r0) * share;
+      return 1;
+    }
+    p = next;
+  }
+  return 0;
 }
 
 // The ground launch of the hits through the infield: first touch at 10-80
@@ -484,6 +531,19 @@ void TARGET_POPOUT(float a) {
   float M = Target_LongestFly();
   if (d > M) d = M - 10.0f * U();
   Launch(GroundPoint(d, h), 0.0f, T);
+  // An out comes down inside the walls: hit from in front of the plate and
+  // bent on its way, a pop-up drawn to the foot of the wall would carry over
+  // it, and one drawn toward the stands in foul ground (where the fence
+  // distance may read as no wall at all) would fly into them. It is pulled
+  // in short of where it would meet the wall until it stays inside.
+  constexpr float kPullIn = 5.0f;
+  float y = 0.0f, top = 0.0f, at = 0.0f;
+  for (int round = 0; round < 8 && PathAtWall(&y, &top, &at); ++round) {
+    float shorter = Math_MinF(d - kPullIn, at - kPullIn);
+    if (!(shorter > 0.0f)) break;
+    d = shorter;
+    Launch(GroundPoint(d, h), 0.0f, T);
+  }
 }
 
 void TARGET_FOULFLY(float a) {
@@ -794,6 +854,19 @@ void TARGET_OFFWALL(float a) {
     float first = OutfieldArrival({fence.x, fence.z}) - 1.0f;
     if (T > first) T = first > 2.0f ? first : 2.0f;
     Launch({fence.x, fence.z}, height, T);
+    // The aim is the fence point as seen from the plate. The ball, hit in
+    // front of it and bent on its way, meets the wall sooner, or elsewhere
+    // along it, and so higher: aimed near the top it would clear a low wall.
+    // It is brought down until it meets the wall below the top.
+    constexpr float kBelowTop = 1.0f;
+    for (int round = 0; round < 4; ++round) {
+      float y = 0.0f, top = 0.0f, at = 0.0f;
+      if (!PathAtWall(&y, &top, &at) || y <= top - kBelowTop) break;
+      height -= y - (top - kBelowTop) + 0.25f;
+      if (height < 0.0f) height = 0.0f;
+      Launch({fence.x, fence.z}, height, T);
+      if (height == 0.0f) break;
+    }
     return;
   }
   Launch(GroundPoint(M - 30.0f * U(), h), 0.0f, T);

@@ -107,9 +107,29 @@ void PlanChances(const PlayerRecord* batter, const PlayerRecord* pitcher, const 
   out[3] = h * r;
 }
 
+// The plan's chances had neither side carried any fatigue into the game:
+// a season's pitcher allows more (and a batter hits less) by his fatigue.
+void RestedChances(const PlayerRecord* batter, const PlayerRecord* pitcher, const float* park, double out[4]) {
+  static PlayerRecord b, p;
+  b = *batter;
+  p = *pitcher;
+  for (int h = 0; h < 2; ++h) {
+    b.batVsHand[h] += batter->fatigue;
+    b.obpVsHand[h] += 1.2f * batter->fatigue;
+    b.slgVsHand[h] += 1.5f * batter->fatigue;
+  }
+  for (PitchSlot& s : p.pitchSlots)
+    for (int h = 0; h < 2; ++h) {
+      s.avgAllowed[h] -= pitcher->fatigue;
+      s.obpAllowed[h] -= 1.2f * pitcher->fatigue;
+      s.slgAllowed[h] -= 1.5f * pitcher->fatigue;
+    }
+  PlanChances(&b, &p, park, out);
+}
+
 struct Sums {
   long pa = 0;
-  double plan[4] = {}, target[4] = {}, batShare[3] = {}, pitShare[3] = {}, ratesBat[4] = {};
+  double plan[4] = {}, rested[4] = {}, target[4] = {}, batShare[3] = {}, pitShare[3] = {}, ratesBat[4] = {};
   long planned[KINDS] = {}, booked[KINDS] = {};
   long matrix[KINDS][KINDS] = {};   // drawn plan result x booked
   long contact[KINDS][KINDS] = {};  // contact plan of the batted ball x booked
@@ -130,7 +150,7 @@ struct PaWatch {
   const TeamGame* fielding = nullptr;
   float landDist = 0, hang = 0;
   float fieldDist = 0;
-  double plan[4] = {}, target[4] = {};
+  double plan[4] = {}, rested[4] = {}, target[4] = {};
 };
 
 struct Probe {
@@ -162,7 +182,7 @@ void TargetRates(const PlayerRecord* b, const float* park, double out[4]) {
 
 void AddPa(Sums* s, const PaWatch& w, int booked) {
   s->pa++;
-  for (int i = 0; i < 4; ++i) s->plan[i] += w.plan[i], s->target[i] += w.target[i];
+  for (int i = 0; i < 4; ++i) s->plan[i] += w.plan[i], s->rested[i] += w.rested[i], s->target[i] += w.target[i];
   int planned = w.planResult >= 0 ? KindOfResult(w.planResult) : KIND_NONE;
   s->planned[planned]++;
   s->booked[booked]++;
@@ -225,6 +245,7 @@ void Watch(const GameState* cg, int, void*) {
       float park[PARK_FACTORS];
       PB_GameParkFactors(g, park);
       PlanChances(g_PitchModel.batter, g_PitchModel.pitcher, park, w.plan);
+      RestedChances(g_PitchModel.batter, g_PitchModel.pitcher, park, w.rested);
       TargetRates(g_PitchModel.batter, park, w.target);
       w.expected = 1;
     }
@@ -295,7 +316,7 @@ void PrintSums(const char* name, const Sums& s, int full) {
   std::printf("== %s: %ld PA\n", name, s.pa);
   const char* rows[4] = {"H", "2B", "3B", "HR"};
   const int kinds[4] = {-1, KIND_2B, KIND_3B, KIND_HR};
-  std::printf("per PA   target   planExp  planned  contact  booked\n");
+  std::printf("per PA   target   rested   planExp  planned  contact  booked\n");
   for (int i = 0; i < 4; ++i) {
     long planned = 0, booked = 0, contact = 0;
     if (i == 0) {
@@ -309,7 +330,8 @@ void PrintSums(const char* name, const Sums& s, int full) {
       booked = s.booked[kinds[i]];
       for (int b = 0; b < KINDS; ++b) contact += s.contact[kinds[i]][b];
     }
-    std::printf("%-6s %8.5f %8.5f %8.5f %8.5f %8.5f\n", rows[i], s.target[i] / pa, s.plan[i] / pa, planned / pa,
+    std::printf("%-6s %8.5f %8.5f %8.5f %8.5f %8.5f %8.5f\n", rows[i], s.target[i] / pa, s.rested[i] / pa,
+                s.plan[i] / pa, planned / pa,
                 contact / pa, booked / pa);
   }
   if (!full) return;

@@ -245,13 +245,13 @@ std::string Row(const SimTotals& t) {
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
     {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x7c73f6c1u},
-    {"Millbrook Foxes", 1, 5, 2, "Northgate Lumberjacks", 3, 12, 1, 9, 35481, 0xc183499fu},
-    {"Silver Lake Comets", 8, 15, 0, "Iron Falls Forge", 9, 13, 1, 9, 49761, 0x16d4145cu},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 0, 6, 1, 9, 37473, 0x8d52cf56u},
-    {"Stonebridge Masons", 2, 6, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 33066, 0x2177e089u},
+    {"Millbrook Foxes", 2, 6, 2, "Northgate Lumberjacks", 5, 10, 2, 9, 39580, 0x1a8b9bddu},
+    {"Silver Lake Comets", 7, 13, 1, "Iron Falls Forge", 2, 5, 4, 9, 43047, 0x81d4f95cu},
+    {"Prairie City Bison", 1, 5, 1, "Ridgemont Owls", 6, 8, 0, 9, 33063, 0x7f224560u},
+    {"Stonebridge Masons", 4, 11, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 36073, 0xd8b81a94u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 371 ab 345 h 95 2b 11 3b 1 hr 9 bb 22 hbp 3 k 74 r 43 rbi 38 sb 13 cs 3 e 9 dp 6 sf 1 sh 0 ip_outs 261 pitches 1209 complete_games 0";
+    "games 5 pa 360 ab 338 h 89 2b 13 3b 1 hr 10 bb 21 hbp 1 k 66 r 45 rbi 40 sb 11 cs 1 e 14 dp 14 sf 0 sh 0 ip_outs 264 pitches 1158 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -341,34 +341,34 @@ const StandingPin kPinnedStandings[] = {
     {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 0, 2},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 1, 1},
+    {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 2, 0},
     {"Dustwater Drovers", 1, 1},
-    {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 1, 1},
+    {"Granite Peak Goats", 0, 2},
+    {"Redwood Valley Sequoias", 2, 0},
     {"Eastport Clippers", 2, 0},
-    {"Fairhaven Sailors", 2, 0},
+    {"Fairhaven Sailors", 1, 1},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 1, 1},
+    {"River Bend Paddlers", 0, 2},
     {"Maple Grove Sawyers", 2, 0},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 0, 2},
+    {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 1, 1},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 0, 2},
     {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Silver Lake Comets";
-constexpr int kPinnedGamesPosted = 66;
-constexpr uint32_t kPinnedScores = 0x0357bc96u;
+const char kPinnedChampion[] = "Millbrook Foxes";
+constexpr int kPinnedGamesPosted = 63;
+constexpr uint32_t kPinnedScores = 0xad72e53au;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -630,6 +630,95 @@ TEST_P(TargetParkTest, OffTheWallStrikesBeforeAnOutfielderGetsThere) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltInParks, TargetParkTest, ::testing::Values(0, 1, 7, 15, 23, 37));
 
+// --- every park: the ball as the flight flies it -----------------------------
+
+// The ball flies from where it was hit, a little in front of the plate: one
+// straight step, then bent toward centre field and back over its hang, and
+// carried by the wind, in the sim's steps. Where a step ends outside the
+// walls it met the wall line; its height there is taken where the step
+// crossed the fence distance, as the flight's wall test takes it.
+struct WallMeeting {
+  bool met = false;
+  float height = 0.0f, wall = 0.0f;
+};
+
+WallMeeting FlyToTheWall(Vec3 p, Vec3 v) {
+  const float dt = 1.0f / 30.0f;
+  WallMeeting m;
+  float hang = (v.y + std::sqrt(v.y * v.y + 64.4f * p.y)) / 32.2f;
+  float h0 = Heading(v.x, v.z);
+  float landX = p.x + (v.x + g_Park.driftX) * hang, landZ = p.z + (v.z + g_Park.driftZ) * hang;
+  float c = landX < 0.0f || landZ < 0.0f ? 0.0f : Ball_CurveBend(h0, hang);
+  float speed = std::hypot(v.x, v.z);
+  for (float t = 0.0f; t < hang + dt; t += dt) {
+    Vec3 next = p;
+    float h = static_cast<float>((t > 0.0f ? h0 + c - 2.0f * c * t / hang : h0) * kPi / 180.0);
+    float vx = t > 0.0f ? speed * std::sin(h) : v.x, vz = t > 0.0f ? speed * std::cos(h) : v.z;
+    next.x += (vx + (t > 0.0f ? g_Park.driftX : 0.0f)) * dt;
+    next.z += (vz + (t > 0.0f ? g_Park.driftZ : 0.0f)) * dt;
+    next.y += v.y * dt - 16.1f * dt * dt;
+    v.y -= 32.2f * dt;
+    if (next.y < 0.0f) return m;
+    if (Ballpark_WallIntersect(next.x, 0.0f, next.z) == 0) {
+      Vec3 fence = {};
+      Ballpark_FencePoint(Heading(next.x, next.z), &fence);
+      float r0 = std::hypot(p.x, p.z), r1 = std::hypot(next.x, next.z), rf = std::hypot(fence.x, fence.z);
+      float share = std::clamp((rf - r0) / std::max(r1 - r0, 1e-3f), 0.0f, 1.0f);
+      m.met = true;
+      m.height = p.y + (next.y - p.y) * share;
+      m.wall = fence.y;
+      return m;
+    }
+    p = next;
+  }
+  return m;
+}
+
+class TargetEveryParkTest : public TargetTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The contact point in front of the plate, and a breeze out to centre.
+  static constexpr Vec3 kContact = {1.5f, 3.0f, 1.5f};
+  void Aim(int seed) {
+    Random_SetSeed(RANDOM_GAME, seed);
+    g_Ball.position = kContact;
+    g_Ball.velocity = kPitch;
+  }
+};
+
+// A ball off the wall strikes the wall: on its way from the bat, bent and in
+// the wind, it meets the wall below the top, however low the wall and
+// wherever along it the ball meets it, and never carries over it.
+TEST_P(TargetEveryParkTest, OffTheWallMeetsTheWallBelowItsTop) {
+  SetUpPark(GetParam());
+  for (float wind : {0.0f, 3.0f})
+    for (float a : {3.0f, 15.0f, 30.0f, 45.0f, 60.0f, 75.0f, 87.0f})
+      for (int seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(testing::Message() << "wind " << wind << " heading " << a << " seed " << seed);
+        g_Park.driftX = g_Park.driftZ = wind;
+        Aim(seed * 71);
+        TARGET_OFFWALL(a);
+        WallMeeting m = FlyToTheWall(g_Ball.position, g_Ball.velocity);
+        if (m.met) EXPECT_LT(m.height, m.wall);
+      }
+}
+
+// A pop-up is an out: drawn out to the foot of the wall, it still comes
+// down inside the walls, not over them.
+TEST_P(TargetEveryParkTest, PopUpComesDownInsideTheWalls) {
+  SetUpPark(GetParam());
+  for (float wind : {0.0f, 3.0f})
+    for (float a : {1.0f, 5.0f, 30.0f, 45.0f, 60.0f, 85.0f, 89.0f})
+      for (int seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(testing::Message() << "wind " << wind << " heading " << a << " seed " << seed);
+        g_Park.driftX = g_Park.driftZ = wind;
+        Aim(seed * 37);
+        TARGET_POPOUT(a);
+        EXPECT_FALSE(FlyToTheWall(g_Ball.position, g_Ball.velocity).met);
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllParks, TargetEveryParkTest, ::testing::Range(0, static_cast<int>(STADIUM_COUNT)));
+
 // --- fair and foul by heading ------------------------------------------------
 
 TEST_F(TargetTest, FairAndFoulByResult) {
@@ -711,3 +800,4 @@ TEST_F(TargetTest, HomeRunOutOfReachLandsAtTheLongestFly) {
 }
 
 }  // namespace
+
