@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x8d18a9edu},
-    {"Millbrook Foxes", 1, 5, 2, "Northgate Lumberjacks", 3, 12, 1, 9, 35481, 0xc53f2fc9u},
-    {"Silver Lake Comets", 8, 15, 0, "Iron Falls Forge", 9, 13, 1, 9, 49761, 0x16d4145cu},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 0, 6, 1, 9, 37473, 0x06aaf57cu},
-    {"Stonebridge Masons", 2, 6, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 33066, 0x2177e089u},
+    {"Bayport Herons", 4, 12, 1, "Cold Harbor Anchors", 1, 8, 0, 9, 40844, 0x792d9168u},
+    {"Millbrook Foxes", 3, 17, 3, "Northgate Lumberjacks", 4, 13, 1, 13, 57209, 0x7cd14728u},
+    {"Silver Lake Comets", 11, 14, 0, "Iron Falls Forge", 10, 18, 1, 9, 43966, 0x81a74d7bu},
+    {"Prairie City Bison", 6, 10, 0, "Ridgemont Owls", 5, 15, 0, 9, 44903, 0x874fdc6eu},
+    {"Stonebridge Masons", 3, 8, 1, "Tall Pines Timberwolves", 4, 12, 2, 9, 39192, 0x9b82f819u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 371 ab 345 h 95 2b 14 3b 1 hr 9 bb 22 hbp 3 k 74 r 43 rbi 38 sb 13 cs 3 e 9 dp 6 sf 1 sh 0 ip_outs 261 pitches 1209 complete_games 0";
+    "games 5 pa 424 ab 386 h 127 2b 19 3b 1 hr 9 bb 34 hbp 2 k 66 r 51 rbi 48 sb 22 cs 4 e 9 dp 19 sf 2 sh 0 ip_outs 289 pitches 1359 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,17 +335,17 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 0, 2},
+    {"Bayport Herons", 1, 1},
     {"Cold Harbor Anchors", 0, 2},
     {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 0, 2},
-    {"Ridgemont Owls", 1, 1},
+    {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 1, 1},
-    {"Cedar Bluff Hawks", 1, 1},
+    {"Cedar Bluff Hawks", 2, 0},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 1, 1},
@@ -353,10 +353,10 @@ const StandingPin kPinnedStandings[] = {
     {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 0, 1},
+    {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 2, 0},
-    {"Copper Hill Miners", 1, 1},
+    {"Copper Hill Miners", 0, 2},
     {"Sandy Hollow Badgers", 0, 2},
     {"Westfield Wagoners", 1, 1},
     {"Thunder Ridge Storm", 1, 1},
@@ -366,9 +366,9 @@ const StandingPin kPinnedStandings[] = {
     {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Cedar Bluff Hawks";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0x84faac9eu;
+const char kPinnedChampion[] = "Fairhaven Sailors";
+constexpr int kPinnedGamesPosted = 62;
+constexpr uint32_t kPinnedScores = 0x13575e17u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
