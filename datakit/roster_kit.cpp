@@ -15,17 +15,31 @@
 #include "league/player_tree.h"
 #include "league/stats.h"
 
+namespace {
+constexpr double kLeagueWalks = 0.0883333;
+constexpr double kPlannedWalkShare = 0.92;
+// The at-bat plan makes one walk it draws in ten a hit batter.
+constexpr double kPlanHitBattersPerWalk = 0.1;
+// Of the hit batters the plan draws, the share that are pitched: the rest
+// go with the plans that end first (a foul caught, the third out on the
+// bases, a pinch hitter, a pitch-out).
+constexpr double kPlannedHitBatterKept = 0.98;
+constexpr double kHitBattersPerWalk = kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept;
+}  // namespace
+
+const double kRosterKitPlannedWalkShare = kPlannedWalkShare;
+const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
+
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
-    0.0883333, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
-    0.0088333,                                                     // hit batters: a tenth of the walks
-    0.0010,                                                        // sacrifice hits
-    0.0060,                                                        // sacrifice flies
-    0.0275,                                                        // stolen bases
-    0.0075,                                                        // caught stealing
+    kLeagueWalks, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
+    kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
+    0.0010,                                                            // sacrifice hits
+    0.0060,                                                            // sacrifice flies
+    0.0275,                                                            // stolen bases
+    0.0075,                                                            // caught stealing
 };
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.80;
-const double kRosterKitPlannedWalkShare = 0.92;
 const double kRosterKitLeftPitcherShare = 0.28;
 const double kRosterKitLeftBatterShare[2] = {0.30, 0.38};
 
@@ -504,15 +518,14 @@ double RosterKit_SacrificeRate() {
 }
 
 // A profile in BattingTotals layout from per-appearance rates. The model's
-// walks take in the hit batters (a tenth of them, by the game's rule); the
+// walks take in the hit batters (the share the at-bat plan gives); the
 // at-bats leave out the walks, the hit batters and the league's
 // sacrifices; runs and runs batted in follow from the other counts.
 void RosterKit_FillProfile(float profile[BATTING_TOTALS], const double rate[RATE_COUNT], double pa, double steals,
                            double caught) {
   for (int i = 0; i < BATTING_TOTALS; ++i) profile[i] = 0.0f;
-  const double* league = kRosterKitLeagueRates;
   double walks = rate[RATE_WALK] * pa;
-  double hitBatters = walks * league[KIT_RATE_HIT_BY_PITCH] / league[KIT_RATE_WALK];
+  double hitBatters = walks * kRosterKitHitBattersPerWalk;
   double hits = rate[RATE_HIT] * pa, doubles = rate[RATE_DOUBLE] * pa, triples = rate[RATE_TRIPLE] * pa;
   double homeRuns = rate[RATE_HOME_RUN] * pa;
   profile[BAT_AB] = (float)(pa - walks - RosterKit_SacrificeRate() * pa);

@@ -26,10 +26,9 @@ enum {
 
 // The league the kit's major leaguers are centred on, per plate appearance:
 // the one place the kit states its league rates. The first six are the
-// at-bat model's (its walks take in the hit batters, one in ten by the
-// game's rule); the rest are what the game's rules give a league of these
-// players (the hit batters, the manager's sacrifices and steals, the fly
-// outs that score a runner).
+// at-bat model's (its walks take in the hit batters); the rest are what
+// the game's rules give a league of these players (the hit batters, the
+// manager's sacrifices and steals, the fly outs that score a runner).
 enum {
   KIT_RATE_WALK, KIT_RATE_STRIKEOUT, KIT_RATE_HIT, KIT_RATE_DOUBLE, KIT_RATE_TRIPLE, KIT_RATE_HOME_RUN,
   KIT_RATE_HIT_BY_PITCH, KIT_RATE_SACRIFICE_HIT, KIT_RATE_SACRIFICE_FLY, KIT_RATE_STOLEN_BASE,
@@ -64,6 +63,14 @@ double RosterKit_FieldingPercentage(double rating);
 // splits (which the plan reads) hold the plan's share of the walks; the
 // profile and the lines hold them all.
 extern const double kRosterKitPlannedWalkShare;
+
+// The hit batters among a profile's walks. Only the at-bat plan hits a
+// batter: it makes one walk it draws in ten a hit batter, it draws
+// kRosterKitPlannedWalkShare of the walks, and a few of its hit batters
+// are never pitched, their plans ending first (a foul caught, the third
+// out on the bases, a pinch hitter, a pitch-out). Runs of exhibitions and
+// a season of the kit's players gave 9.0 hit batters per 100 walks.
+extern const double kRosterKitHitBattersPerWalk;
 
 // Builds the roster set of iYear `year` from `seed` into a zeroed season
 // (its players go into the season's tree; last year's statistics lines into

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x7c73f6c1u},
-    {"Millbrook Foxes", 2, 6, 2, "Northgate Lumberjacks", 5, 10, 2, 9, 39580, 0x1a8b9bddu},
-    {"Silver Lake Comets", 7, 13, 1, "Iron Falls Forge", 2, 5, 4, 9, 43047, 0x81d4f95cu},
-    {"Prairie City Bison", 1, 5, 1, "Ridgemont Owls", 6, 8, 0, 9, 33063, 0x7f224560u},
-    {"Stonebridge Masons", 4, 11, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 36073, 0xd8b81a94u},
+    {"Bayport Herons", 6, 14, 2, "Cold Harbor Anchors", 1, 8, 0, 9, 39773, 0x4ac2965eu},
+    {"Millbrook Foxes", 0, 5, 1, "Northgate Lumberjacks", 5, 13, 1, 9, 33303, 0x550f2b50u},
+    {"Silver Lake Comets", 8, 13, 0, "Iron Falls Forge", 7, 12, 0, 10, 44243, 0xc4109c58u},
+    {"Prairie City Bison", 1, 3, 3, "Ridgemont Owls", 2, 8, 0, 10, 41706, 0x14598625u},
+    {"Stonebridge Masons", 6, 10, 3, "Tall Pines Timberwolves", 2, 7, 1, 9, 38404, 0x36f3bfa4u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 360 ab 338 h 89 2b 13 3b 1 hr 10 bb 21 hbp 1 k 66 r 45 rbi 40 sb 11 cs 1 e 14 dp 14 sf 0 sh 0 ip_outs 264 pitches 1158 complete_games 1";
+    "games 5 pa 376 ab 349 h 93 2b 15 3b 1 hr 8 bb 24 hbp 1 k 76 r 38 rbi 36 sb 17 cs 3 e 11 dp 12 sf 2 sh 0 ip_outs 277 pitches 1207 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -338,37 +338,37 @@ const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 1, 1},
     {"Cold Harbor Anchors", 0, 2},
     {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 1, 1},
+    {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 1, 1},
     {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 2, 0},
+    {"Cedar Bluff Hawks", 1, 1},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 0, 2},
     {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 2, 0},
+    {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 1, 1},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 0, 2},
+    {"Oakmont Acorns", 1, 0},
+    {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 2, 0},
-    {"Copper Hill Miners", 1, 1},
+    {"Copper Hill Miners", 0, 2},
     {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 1, 1},
-    {"Thunder Ridge Storm", 1, 1},
+    {"Thunder Ridge Storm", 0, 2},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 0, 2},
-    {"Sierra Vista Condors", 2, 0},
+    {"Golden Shore Pelicans", 2, 0},
+    {"Sierra Vista Condors", 1, 1},
     {"Sunset Harbor Seals", 1, 1},
 };
 const char kPinnedChampion[] = "Millbrook Foxes";
-constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0xad72e53au;
+constexpr int kPinnedGamesPosted = 59;
+constexpr uint32_t kPinnedScores = 0x678b68d9u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -7,10 +7,12 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/file.h"
 #include "core/game_state.h"
 #include "core/list.h"
+#include "core/pitch_model.h"
 #include "core/random.h"
 #include "ai/defense_ratings.h"
 #include "datakit/roster_kit.h"
@@ -392,6 +394,43 @@ TEST_F(RosterKit, LeagueRatesAverageTheAtBatModel) {
         EXPECT_NEAR(ground / weight, kRosterKitLeagueGroundBall, kRosterKitLeagueGroundBall * 0.03);
         EXPECT_GT(highAvg - lowAvg, 0.04);  // stars and fringe players
       }
+    }
+  }
+}
+
+// Only the at-bat plan hits a batter, one walk in ten of those it draws: a
+// league's profiles hold that tenth of the walks the model draws for its
+// hitters against its pitchers, less a few plans that end before the pitch
+// at the batter, and never more.
+TEST_F(RosterKit, HitBattersAreTheTenthOfTheWalksThePlanDraws) {
+  for (int set = 0; set < 2; ++set) {
+    Season* s = Load(set);
+    for (int league = 0; league < 2; ++league) {
+      SCOPED_TRACE("set " + std::to_string(set) + " league " + std::to_string(league));
+      std::vector<const PlayerRecord*> hitters, pitchers;
+      for (PlayerRecord* p = Season_FirstPlayer(s); p != nullptr; p = Season_NextPlayer(s)) {
+        if (p->level != 0 || ScheduleKit_ClubLeague(p->teamIndex) != league) continue;
+        (IsPitcher(p) ? pitchers : hitters).push_back(p);
+      }
+      ASSERT_FALSE(hitters.empty());
+      ASSERT_FALSE(pitchers.empty());
+      double hitBatters = 0.0, planned = 0.0;
+      for (const PlayerRecord* b : hitters) {
+        double w = ProfilePa(b->battingProfile);
+        double drawn = 0.0, faced = 0.0;
+        for (const PlayerRecord* q : pitchers) {
+          float odds[PB_RATES];
+          PB_MatchupOdds(q, b, nullptr, odds);
+          double bf = ProfilePa(q->pitchingProfile);
+          drawn += odds[PB_RATE_W] / 600.0 * bf;
+          faced += bf;
+        }
+        hitBatters += b->battingProfile[BAT_HBP];
+        planned += 0.1 * drawn / faced * w;
+      }
+      double share = hitBatters / planned;
+      EXPECT_LE(share, 1.0);
+      EXPECT_GE(share, 0.93);
     }
   }
 }
