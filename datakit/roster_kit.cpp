@@ -34,10 +34,16 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
     kLeagueWalks, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
     kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
     0.0010,                                                            // sacrifice hits
-    0.0060,                                                            // sacrifice flies
+    0.0054,                                                            // sacrifice flies (*)
     0.0275,                                                            // stolen bases
     0.0075,                                                            // caught stealing
 };
+// (*) The game scores about one caught fly in eight with a runner on third
+// and fewer than two outs, in the kit's seasons and in its exhibitions
+// alike; how often that runner is there follows the park's offence, which
+// gives 0.0055-0.0059 a plate appearance over a season of every park and
+// 0.0047-0.0050 in the roster set's own low-scoring park. The rate sits
+// between the two.
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.80;
 const double kRosterKitLeftPitcherShare = 0.28;

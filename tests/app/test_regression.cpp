@@ -340,10 +340,10 @@ const StandingPin kPinnedStandings[] = {
     {"Millbrook Foxes", 2, 0},
     {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 2, 0},
-    {"Iron Falls Forge", 1, 1},
+    {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 0, 2},
-    {"Stonebridge Masons", 1, 1},
+    {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 1, 1},
     {"Dustwater Drovers", 1, 1},
@@ -366,9 +366,9 @@ const StandingPin kPinnedStandings[] = {
     {"Sierra Vista Condors", 1, 1},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Millbrook Foxes";
-constexpr int kPinnedGamesPosted = 59;
-constexpr uint32_t kPinnedScores = 0x678b68d9u;
+const char kPinnedChampion[] = "Maple Grove Sawyers";
+constexpr int kPinnedGamesPosted = 56;
+constexpr uint32_t kPinnedScores = 0x00c75774u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
