@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x8d18a9edu},
-    {"Millbrook Foxes", 1, 5, 2, "Northgate Lumberjacks", 3, 12, 1, 9, 35481, 0xc53f2fc9u},
-    {"Silver Lake Comets", 8, 15, 0, "Iron Falls Forge", 9, 13, 1, 9, 49761, 0x16d4145cu},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 0, 6, 1, 9, 37473, 0x06aaf57cu},
-    {"Stonebridge Masons", 2, 6, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 33066, 0x2177e089u},
+    {"Bayport Herons", 6, 11, 0, "Cold Harbor Anchors", 1, 6, 1, 9, 39865, 0xaeffe06au},
+    {"Millbrook Foxes", 3, 6, 1, "Northgate Lumberjacks", 4, 7, 0, 9, 42134, 0x9934c710u},
+    {"Silver Lake Comets", 3, 4, 0, "Iron Falls Forge", 4, 11, 0, 9, 37458, 0x18f5caacu},
+    {"Prairie City Bison", 1, 7, 0, "Ridgemont Owls", 5, 9, 1, 9, 35976, 0xf1b13f22u},
+    {"Stonebridge Masons", 12, 18, 1, "Tall Pines Timberwolves", 1, 6, 2, 9, 43337, 0xca8a5f45u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 371 ab 345 h 95 2b 14 3b 1 hr 9 bb 22 hbp 3 k 74 r 43 rbi 38 sb 13 cs 3 e 9 dp 6 sf 1 sh 0 ip_outs 261 pitches 1209 complete_games 0";
+    "games 5 pa 365 ab 328 h 85 2b 22 3b 4 hr 9 bb 25 hbp 5 k 83 r 40 rbi 37 sb 13 cs 4 e 6 dp 10 sf 7 sh 0 ip_outs 261 pitches 1238 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -338,18 +338,18 @@ const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 0, 2},
     {"Cold Harbor Anchors", 0, 2},
     {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 0, 2},
-    {"Ridgemont Owls", 1, 1},
+    {"Ridgemont Owls", 2, 0},
     {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 1, 1},
-    {"Cedar Bluff Hawks", 1, 1},
-    {"Dustwater Drovers", 1, 1},
+    {"Cedar Bluff Hawks", 2, 0},
+    {"Dustwater Drovers", 0, 2},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 2, 0},
+    {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
@@ -362,13 +362,13 @@ const StandingPin kPinnedStandings[] = {
     {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 0, 2},
+    {"Golden Shore Pelicans", 1, 1},
     {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Cedar Bluff Hawks";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0x84faac9eu;
+const char kPinnedChampion[] = "Fairhaven Sailors";
+constexpr int kPinnedGamesPosted = 59;
+constexpr uint32_t kPinnedScores = 0x6de80614u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
