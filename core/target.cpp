@@ -746,6 +746,15 @@ void TARGET_SINGLEAIR(float a) {
   Launch(GroundPoint(180.0f, (lower + upper) * 0.5f), 0.0f, T);
 }
 
+namespace {
+
+// A double down a line comes down at least this far inside it: nearer the
+// line it runs on into the corner, rattles along the wall away from the
+// outfielder and becomes a triple (the triple's own aim).
+constexpr float kDoubleLineOff = 4.0f;
+
+}  // namespace
+
 void TARGET_DOUBLEAIR(float a) {
   a = SaneHeading(a);
   float u = U();
@@ -758,7 +767,7 @@ void TARGET_DOUBLEAIR(float a) {
   float lower, upper, D;
   if (a > HeadingOf(lf)) {
     lower = Math_MinF(HeadingOf(Offset(lf, R, 180.0f)) + 1.0f, 90.0f);
-    upper = 90.0f;
+    upper = 90.0f - kDoubleLineOff;
     D = Length(lf);
   } else if (a > HeadingOf(cf)) {
     lower = HeadingOf(Offset(cf, R, 135.0f)) + 1.0f;
@@ -769,7 +778,7 @@ void TARGET_DOUBLEAIR(float a) {
     upper = HeadingOf(Offset(cf, R, 315.0f)) - 1.0f;
     D = Length(cf);
   } else {
-    lower = 0.0f;
+    lower = kDoubleLineOff;
     upper = Math_MaxF(HeadingOf(Offset(rf, R, 270.0f)) - 1.0f, 0.0f);
     D = Length(rf);
   }
@@ -872,6 +881,51 @@ void TARGET_OFFWALL(float a) {
   Launch(GroundPoint(M - 30.0f * U(), h), 0.0f, T);
 }
 
+namespace {
+
+// The least heading off the right-field line a triple comes down on: the
+// foul call reads the landing, and a ball a foot inside the line is fair.
+constexpr float kTripleLeastOff = 0.2f;
+
+// Where the ball that comes down at the point after T seconds, launched
+// against the park's drift, meets the line across the right-field corner
+// on its roll (x there): it runs on along its launch heading less the
+// flight's bend, which carries it toward the foul side.
+float CornerRollCrossing(Spot P, float T, float dX, float dZ, float wallZ) {
+  float hv = HeadingOf(P.x / T - dX, P.z / T - dZ);
+  float e = hv - Ball_CurveBend(hv, T);
+  return P.x + (wallZ - P.z) * SinD(e) / CosD(e);
+}
+
+}  // namespace
+
+// A triple is a liner into the right-field corner, whatever the spray: it
+// comes down just fair and runs on toward foul ground into the corner,
+// where it rattles off the wall and along it away from the right fielder,
+// who picks it up late and has the longest throw to third. A ball off the
+// wall or into a gap, as a double is aimed, is played at once off the
+// carom and holds the batter at second; in the left-field corner the
+// throw to third is too short.
+void Target_Triple(float a) {
+  (void)a;
+  // Just fair of the line, 55-75 ft short of the corner, on a hard liner.
+  float off = 0.25f + 0.45f * U();
+  float wallZ = Ballpark_FenceDistance(0.0f);
+  float d = wallZ - 55.0f - 20.0f * U();
+  float T = 2.8f + 0.3f * U();
+  // The wind moves the launch, and so the roll after the landing: the
+  // heading off the line is the one whose roll meets the corner where it
+  // would without wind (as near as a fair landing allows).
+  float want = CornerRollCrossing(GroundPoint(d, off), T, 0.0f, 0.0f, wallZ);
+  float lo = kTripleLeastOff, hi = 6.0f;
+  for (int i = 0; i < 24; ++i) {
+    float mid = 0.5f * (lo + hi);
+    if (CornerRollCrossing(GroundPoint(d, mid), T, g_Park.driftX, g_Park.driftZ, wallZ) < want) lo = mid;
+    else hi = mid;
+  }
+  Launch(GroundPoint(d, 0.5f * (lo + hi)), 0.0f, T);
+}
+
 void Target_Bunt(float a, int air) {
   a = SaneHeading(a);
   if (air == 0) {
@@ -930,10 +984,10 @@ void Target_LaunchBall(float a, int result, int air) {
       if (air == 0) TARGET_SINGLEGROUND(a);
       else TARGET_SINGLEAIR(a);
       break;
-    case TARGET_RESULT_DOUBLE:
     case TARGET_RESULT_TRIPLE:
+    case TARGET_RESULT_TRIPLE_B: Target_Triple(a); break;
+    case TARGET_RESULT_DOUBLE:
     case TARGET_RESULT_DOUBLE_B:
-    case TARGET_RESULT_TRIPLE_B:
       if (air == 0 && (a < 10.0f || a > 80.0f)) TARGET_DOUBLEGROUND(a);
       else if (U() < 0.6f) TARGET_DOUBLEAIR(a);
       else TARGET_OFFWALL(a);

@@ -73,6 +73,9 @@ void TARGET_SINGLEAIR(float heading);
 void TARGET_DOUBLEGROUND(float heading);
 void TARGET_DOUBLEAIR(float heading);
 void TARGET_OFFWALL(float heading);
+// A triple (planned results 5 and 12): a liner into the right-field corner
+// that comes down just fair; the spray heading is not used.
+void Target_Triple(float heading);
 void Target_Bunt(float heading, int air);
 
 // Helpers shared by the members, offered for the fielder AI and tests.

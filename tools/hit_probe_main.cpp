@@ -22,7 +22,11 @@
 #include "app/sim_compare.h"
 #include "app/sim_totals.h"
 #include "core/ball.h"
+#include "core/ballpark.h"
+#include "core/actor.h"
+#include "core/actor_runner.h"
 #include "core/flow.h"
+#include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
 #include "core/pitch_bat.h"
@@ -150,6 +154,11 @@ struct PaWatch {
   const TeamGame* fielding = nullptr;
   float landDist = 0, hang = 0;
   float fieldDist = 0;
+  // Seconds after contact: the ball's first touch of the wall, the pickup,
+  // the batter-runner's arrival at second and third; at the pickup his
+  // time still to run to third.
+  float ofAt[3][2] = {}, ofSpeed[3] = {}, batterSpeed = 0, landX = 0, landZ = 0, pickX = 0, pickZ = 0;
+  float wallAt = -1, fieldAt = -1, secondAt = -1, thirdAt = -1, toThird = -1;
   double plan[4] = {}, rested[4] = {}, target[4] = {};
 };
 
@@ -218,10 +227,15 @@ void ClosePa(GameState* g) {
     g_probe.parkDoubles[g->park.stadiumIndex] = g->park.doublesFactor;
     if (g_probe.list && w.batted)
       std::printf("PA plan %s contact %d air %d -> %s wall %d fielder %d dist %.0f land %.0f hang %.2f dest@field %d "
-                  "base@throw %d on %d to %d park %d bad %d\n",
+                  "base@throw %d on %d to %d park %d bad %d t wall %.2f field %.2f 2nd %.2f 3rd %.2f to3rd %.2f\n",
                   w.planResult >= 0 ? kKind[KindOfResult(w.planResult)] : "-", w.contactResult, w.air,
                   kKind[booked], w.hitWall, w.fielder, w.fieldDist, w.landDist, w.hang, w.destAtField, w.baseAtThrow,
-                  w.onBase, w.receiver, g->park.stadiumIndex, w.badThrow);
+                  w.onBase, w.receiver, g->park.stadiumIndex, w.badThrow, w.wallAt, w.fieldAt, w.secondAt, w.thirdAt,
+                  w.toThird);
+    if (g_probe.list && w.batted)
+      std::printf("GEO drift %.2f %.2f land %.1f %.1f pick %.1f %.1f bat %.2f of %.1f %.1f %.2f %.1f %.1f %.2f %.1f %.1f %.2f\n", g_Park.driftX, g_Park.driftZ, w.landX,
+                  w.landZ, w.pickX, w.pickZ, w.batterSpeed, w.ofAt[0][0], w.ofAt[0][1], w.ofSpeed[0], w.ofAt[1][0],
+                  w.ofAt[1][1], w.ofSpeed[1], w.ofAt[2][0], w.ofAt[2][1], w.ofSpeed[2]);
   }
   w = PaWatch{};
 }
@@ -271,6 +285,14 @@ void Watch(const GameState* cg, int, void*) {
     w.hitWall = 0;
     float lx = 0, lz = 0;
     Target_GetLaunch(&w.hang, &lx, &lz);
+    w.landX = lx;
+    w.landZ = lz;
+    for (int o = 0; o < 3; ++o) {
+      w.ofAt[o][0] = Actor_GetPos(6 + o)->x;
+      w.ofAt[o][1] = Actor_GetPos(6 + o)->z;
+      w.ofSpeed[o] = Actor_GetRunSpeed(6 + o);
+    }
+    w.batterSpeed = Actor_GetRunSpeed(9);
     w.landDist = std::sqrt(lx * lx + lz * lz);
     w.onBase = 0;
     for (int s = 1; s < RUNNER_SLOTS; ++s)
@@ -285,6 +307,16 @@ void Watch(const GameState* cg, int, void*) {
     w.destAtField = -1;
   }
   if (w.batted && g_Ball.battedBall == 1) {
+    float since = g_Clock.gameTime - g_Ball.contactTime;
+    if (g_Ball.hitWall && w.wallAt < 0) w.wallAt = since;
+    if (g_Runners[0].base >= 2 && w.secondAt < 0) w.secondAt = since;
+    if (g_Runners[0].base >= 3 && w.thirdAt < 0) w.thirdAt = since;
+    if (g_Ball.holder >= 0 && g_Ball.holder <= 8 && w.fieldAt < 0) {
+      w.fieldAt = since;
+      w.toThird = Runner_TimeToBase(0, 3, 0, 0);
+      w.pickX = g_Ball.position.x;
+      w.pickZ = g_Ball.position.z;
+    }
     if (g_Ball.hitWall) w.hitWall = 1;
     if (g_Ball.badThrow) w.badThrow = 1;
     if (w.fieldedAt < 0 && g_Ball.holder >= 0 && g_Ball.holder <= 8) {

@@ -464,6 +464,40 @@ TEST_F(Plays, SingleScoresTheRunnerFromSecondOftenNotAlways) {
   EXPECT_LT(scored, played * 3 / 4) << scored << " of " << played;
 }
 
+// With the bases empty a planned triple ends with the batter on third and a
+// planned double with him on second: the triple's liner rattles around the
+// right-field corner long enough for him to take third, and a double (off
+// the wall, or down a line but not into the corner) is played in time to
+// hold him at second. Judged over spray headings on both sides, in the air
+// and on the ground.
+TEST_F(Plays, PlannedTriplesAndDoublesEndWithTheBatterThereWithTheBasesEmpty) {
+  const float headings[4] = {5.0f, 30.0f, 60.0f, 85.0f};
+  const struct {
+    int result;
+    int base;       // where the batter should end
+    double least;   // the share that must end there
+  } kCases[] = {{TARGET_RESULT_TRIPLE, 3, 0.75}, {TARGET_RESULT_DOUBLE, 2, 0.8}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "result " << c.result);
+    int played = 0, there = 0;
+    for (int t = 0; t < 64 && played < 40; ++t) {
+      const Situation s{t % 2, {0, 0, 0, 0}};
+      PlayOutcome o = Play(s, c.result, headings[t % 4], (t / 4) % 2);
+      if (!o.played) {
+        ASSERT_EQ(o.fault, "");
+        continue;
+      }
+      ++played;
+      ExpectLegal(s, o, "extra-base hit, bases empty");
+      int only = o.outsDelta == 0 && o.runsDelta == 0;
+      for (int b = 1; b <= 3; ++b) only = only && o.on[b] == (b == c.base);
+      there += only;
+    }
+    ASSERT_GE(played, 32);
+    EXPECT_GE(there, c.least * played) << there << " of " << played;
+  }
+}
+
 // The turn takes the fielders' real catch and throw times: a routine
 // grounder is often a double play, yet never a sure one. The runner on first
 // is whoever bats next, so the share swings with the course of the game

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 6, 14, 2, "Cold Harbor Anchors", 1, 8, 0, 9, 39773, 0x4ac2965eu},
-    {"Millbrook Foxes", 0, 5, 1, "Northgate Lumberjacks", 5, 13, 1, 9, 33303, 0x550f2b50u},
-    {"Silver Lake Comets", 8, 13, 0, "Iron Falls Forge", 7, 12, 0, 10, 44243, 0xc4109c58u},
-    {"Prairie City Bison", 1, 3, 3, "Ridgemont Owls", 2, 8, 0, 10, 41706, 0x14598625u},
-    {"Stonebridge Masons", 6, 10, 3, "Tall Pines Timberwolves", 2, 7, 1, 9, 38404, 0x36f3bfa4u},
+    {"Bayport Herons", 7, 15, 1, "Cold Harbor Anchors", 0, 6, 0, 9, 37290, 0x331474d6u},
+    {"Millbrook Foxes", 4, 9, 0, "Northgate Lumberjacks", 1, 9, 2, 9, 38505, 0xb0f9d8c4u},
+    {"Silver Lake Comets", 2, 7, 0, "Iron Falls Forge", 5, 10, 0, 9, 37220, 0x74c199b1u},
+    {"Prairie City Bison", 1, 5, 0, "Ridgemont Owls", 5, 10, 0, 9, 29920, 0x5ee397ceu},
+    {"Stonebridge Masons", 5, 12, 1, "Tall Pines Timberwolves", 9, 12, 0, 9, 45928, 0x57b6dcd2u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 376 ab 349 h 93 2b 15 3b 1 hr 8 bb 24 hbp 1 k 76 r 38 rbi 36 sb 17 cs 3 e 11 dp 12 sf 2 sh 0 ip_outs 277 pitches 1207 complete_games 1";
+    "games 5 pa 368 ab 340 h 95 2b 21 3b 1 hr 9 bb 22 hbp 2 k 65 r 39 rbi 35 sb 17 cs 1 e 4 dp 8 sf 4 sh 0 ip_outs 261 pitches 1129 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -350,16 +350,16 @@ const StandingPin kPinnedStandings[] = {
     {"Granite Peak Goats", 0, 2},
     {"Redwood Valley Sequoias", 2, 0},
     {"Eastport Clippers", 1, 1},
-    {"Fairhaven Sailors", 1, 1},
+    {"Fairhaven Sailors", 0, 2},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 1, 0},
+    {"Oakmont Acorns", 0, 1},
     {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 2, 0},
-    {"Copper Hill Miners", 0, 2},
+    {"Copper Hill Miners", 1, 1},
     {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 1, 1},
-    {"Thunder Ridge Storm", 0, 2},
+    {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 2, 0},
@@ -367,8 +367,8 @@ const StandingPin kPinnedStandings[] = {
     {"Sunset Harbor Seals", 1, 1},
 };
 const char kPinnedChampion[] = "Maple Grove Sawyers";
-constexpr int kPinnedGamesPosted = 56;
-constexpr uint32_t kPinnedScores = 0x00c75774u;
+constexpr int kPinnedGamesPosted = 60;
+constexpr uint32_t kPinnedScores = 0xfd72839au;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

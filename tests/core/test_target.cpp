@@ -743,16 +743,85 @@ TEST_F(TargetTest, FairAndFoulByResult) {
     }
 }
 
-TEST_F(TargetTest, DoublesAndTriplesLaunchAlike) {
+TEST_F(TargetTest, DoublesLaunchAlikeAndTriplesAlike) {
   for (float a : {5.0f, 45.0f, 85.0f})
     for (int air = 0; air <= 1; ++air) {
       LaunchFrom(99, a, 4, air);
       Vec3 two = g_Ball.velocity;
-      for (int code : {5, 11, 12}) {
-        LaunchFrom(99, a, code, air);
-        EXPECT_TRUE(SameVec(g_Ball.velocity, two)) << code << " " << a << " " << air;
-      }
+      LaunchFrom(99, a, 11, air);
+      EXPECT_TRUE(SameVec(g_Ball.velocity, two)) << a << " " << air;
+      LaunchFrom(99, a, 5, air);
+      Vec3 three = g_Ball.velocity;
+      LaunchFrom(99, a, 12, air);
+      EXPECT_TRUE(SameVec(g_Ball.velocity, three)) << a << " " << air;
     }
+}
+
+// A triple is a liner into the right-field corner from any spray heading:
+// it comes down fair within a few degrees of the line, 55-75 ft short of
+// the corner's wall, after 2.8-3.1 s; in the wind it still comes down fair.
+TEST_P(TargetParkTest, TripleIsALinerIntoTheRightFieldCorner) {
+  SetUpPark(GetParam());
+  const float fence = Ballpark_FenceDistance(0.0f);
+  const struct {
+    float driftX, driftZ;
+  } winds[] = {{0.0f, 0.0f}, {6.0f, 0.0f}, {-6.0f, 3.0f}, {2.0f, -6.0f}};
+  for (const auto& w : winds)
+    for (float a : {5.0f, 30.0f, 45.0f, 70.0f, 88.0f})
+      for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(testing::Message() << "drift " << w.driftX << "," << w.driftZ << " heading " << a << " seed "
+                                        << seed);
+        g_Park.driftX = w.driftX;
+        g_Park.driftZ = w.driftZ;
+        LaunchFrom(seed * 13, a, TARGET_RESULT_TRIPLE, seed % 2);
+        float hang = 0.0f, x = 0.0f, z = 0.0f;
+        Target_GetLaunch(&hang, &x, &z);
+        EXPECT_EQ(Ballpark_IsFair(x, 0, z), 1);
+        EXPECT_GT(x, 0.0f);
+        float h = Heading(x, z);
+        EXPECT_LT(h, 6.0f);
+        EXPECT_GE(Len({x, z}), fence - 76.0f);
+        EXPECT_LE(Len({x, z}), fence - 54.0f);
+        EXPECT_GE(hang, 2.79f);
+        EXPECT_LE(hang, 3.11f);
+        EXPECT_EQ(trace_, "");
+      }
+}
+
+// Without wind the triple comes down just inside the line: a ball a degree
+// or more inside runs on short of the corner and is played off the wall.
+TEST_F(TargetTest, TripleComesDownJustInsideTheLineInStillAir) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    LaunchFrom(seed, 45.0f, TARGET_RESULT_TRIPLE, 1);
+    float x = 0.0f, z = 0.0f;
+    Target_GetLaunch(nullptr, &x, &z);
+    float h = Heading(x, z);
+    EXPECT_GE(h, 0.2f) << seed;
+    EXPECT_LE(h, 0.71f) << seed;
+  }
+}
+
+// A double down a line comes down at least 4 degrees inside it; nearer the
+// line it runs into the corner and becomes a triple.
+TEST_P(TargetParkTest, DoubleInTheAirStaysOffTheLines) {
+  SetUpPark(GetParam());
+  int checked = 0;
+  for (float a : {0.0f, 3.0f, 8.0f, 82.0f, 87.0f, 90.0f})
+    for (int seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      Random_SetSeed(RANDOM_GAME, seed * 29);
+      g_Ball.position = {0.0f, 3.0f, 0.0f};
+      trace_.clear();
+      TARGET_DOUBLEAIR(a);
+      if (!trace_.empty()) continue;  // off the wall instead
+      float x = 0.0f, z = 0.0f;
+      Target_GetLaunch(nullptr, &x, &z);
+      float h = Heading(x, z);
+      EXPECT_GE(h, 3.99f);
+      EXPECT_LE(h, 86.01f);
+      ++checked;
+    }
+  EXPECT_GT(checked, 40);
 }
 
 TEST_F(TargetTest, BuntsStayNearThePlate) {
