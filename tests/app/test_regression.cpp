@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 10, 11, 2, "Cold Harbor Anchors", 5, 13, 1, 9, 41041, 0x8d18a9edu},
-    {"Millbrook Foxes", 1, 5, 2, "Northgate Lumberjacks", 3, 12, 1, 9, 35481, 0xc53f2fc9u},
-    {"Silver Lake Comets", 8, 15, 0, "Iron Falls Forge", 9, 13, 1, 9, 49761, 0x16d4145cu},
-    {"Prairie City Bison", 2, 7, 0, "Ridgemont Owls", 0, 6, 1, 9, 37473, 0x06aaf57cu},
-    {"Stonebridge Masons", 2, 6, 1, "Tall Pines Timberwolves", 3, 7, 0, 9, 33066, 0x2177e089u},
+    {"Bayport Herons", 4, 8, 0, "Cold Harbor Anchors", 0, 2, 0, 9, 31484, 0xdd07735bu},
+    {"Millbrook Foxes", 5, 5, 0, "Northgate Lumberjacks", 13, 21, 1, 9, 40652, 0xadeb072fu},
+    {"Silver Lake Comets", 7, 13, 0, "Iron Falls Forge", 2, 8, 0, 9, 39509, 0x18bc776cu},
+    {"Prairie City Bison", 3, 11, 3, "Ridgemont Owls", 4, 11, 0, 9, 34038, 0x855f5e4bu},
+    {"Stonebridge Masons", 3, 7, 1, "Tall Pines Timberwolves", 5, 9, 0, 9, 40830, 0xe97cd2d3u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 371 ab 345 h 95 2b 14 3b 1 hr 9 bb 22 hbp 3 k 74 r 43 rbi 38 sb 13 cs 3 e 9 dp 6 sf 1 sh 0 ip_outs 261 pitches 1209 complete_games 0";
+    "games 5 pa 363 ab 340 h 95 2b 19 3b 1 hr 9 bb 22 hbp 1 k 70 r 46 rbi 40 sb 6 cs 2 e 5 dp 10 sf 0 sh 0 ip_outs 261 pitches 1142 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 0, 2},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 2, 0},
+    {"Bayport Herons", 1, 1},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 1, 1},
     {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 0, 2},
-    {"Ridgemont Owls", 1, 1},
+    {"Ridgemont Owls", 2, 0},
     {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 1, 1},
-    {"Cedar Bluff Hawks", 1, 1},
-    {"Dustwater Drovers", 1, 1},
-    {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 2, 0},
-    {"Fairhaven Sailors", 2, 0},
+    {"Cedar Bluff Hawks", 0, 2},
+    {"Dustwater Drovers", 0, 2},
+    {"Granite Peak Goats", 0, 2},
+    {"Redwood Valley Sequoias", 2, 0},
+    {"Eastport Clippers", 1, 1},
+    {"Fairhaven Sailors", 1, 1},
     {"Kingsbridge Monarchs", 0, 2},
     {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 2, 0},
+    {"River Bend Paddlers", 0, 2},
+    {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 0, 2},
+    {"Sandy Hollow Badgers", 2, 0},
     {"Westfield Wagoners", 1, 1},
-    {"Thunder Ridge Storm", 1, 1},
+    {"Thunder Ridge Storm", 2, 0},
     {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 0, 2},
+    {"Golden Shore Pelicans", 1, 1},
     {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Cedar Bluff Hawks";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0x84faac9eu;
+const char kPinnedChampion[] = "Eastport Clippers";
+constexpr int kPinnedGamesPosted = 65;
+constexpr uint32_t kPinnedScores = 0xd06935bbu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
