@@ -54,6 +54,10 @@ void ResetOnFieldModules(GameState* game) {
 }  // namespace
 
 void GameReset_NewGame() {
+  // A game starts in the normal alignment, whatever the last one ended in:
+  // the fielders take their spots from it, and the aim of the batted balls
+  // from the outfielders' return spots it gives.
+  Defense_ResetAlignmentWord();
   Manager_ResetForGame();
   Flow_ResetGlobals();
   GameClock_ResetForGame();
@@ -62,8 +66,6 @@ void GameReset_NewGame() {
 
 void GameReset_All() {
   Actor_ClearAll();
-  // Before the new game's reset, which sets the spots from this word.
-  Defense_ResetAlignmentWord();
   GameReset_NewGame();
   Event_Reset();
   Earned_Reset();

@@ -261,12 +261,61 @@ int PathAtWall(float* ballHeight, float* wallHeight, float* distance) {
   return 0;
 }
 
+// The solver of Target_SolveLaunch; againstWind 0 leaves the wind's drift in
+// the ball's own velocity (see LaunchOnGround).
+void SolveLaunch(float x, float height, float z, float time, int againstWind, Vec3* out) {
+  if (!(time > 0.0f)) time = kSmallestTime;  // also not a number
+  Vec3 v;
+  float y0 = g_Ball.position.y;
+  float wx = againstWind ? g_Park.driftX : 0.0f, wz = againstWind ? g_Park.driftZ : 0.0f;
+  v.x = x / time - wx;
+  v.z = z / time - wz;
+  v.y = 16.1f * time + (height - y0) / time;
+  if (out != nullptr) *out = v;
+
+  float t = FallTime(y0, v.y);
+  g_Launch.heading = HeadingOf(v.x, v.z);
+  g_Launch.speed = std::hypot(v.x, v.z);
+  g_Launch.hangTime = t;
+  g_Launch.landingX = t * v.x + t * g_Park.driftX;
+  g_Launch.landingZ = t * v.z + t * g_Park.driftZ;
+}
+
+// The nearest first touch of a ground ball at ground speed q whose first
+// hop stays below kHopTop. A ball driven into the ground close to the plate
+// comes down steeply (it falls from the contact height in a few
+// hundredths of a second) and bounces high off the infield, keeping nearly
+// all its speed: such a hop carries over an infielder's glove at his depth.
+float NearestFirstTouch(float q) {
+  constexpr float kHopTop = 4.0f;
+  float e = g_Ball.infieldBounce;
+  float y0 = g_Ball.position.y;
+  if (!(e > 0.0f) || !(y0 > 0.0f) || !(q > 0.0f)) return 0.0f;
+  // The steepest fall that bounces no higher; aimed at the ground after T
+  // seconds the ball comes down at 16.1 T + y0 / T.
+  float fall = std::sqrt(2.0f * kGravity * kHopTop) / e;
+  float disc = fall * fall - 64.4f * y0;
+  float T = disc > 0.0f ? (fall - std::sqrt(disc)) / kGravity : std::sqrt(y0 / 16.1f);
+  return q * T;
+}
+
+// A ball on the ground: first touch at distance L on the heading, at ground
+// speed q. Once down it runs on along its own velocity, where the wind no
+// longer carries it, so the launch keeps the heading and lets the wind move
+// only the touch-down (by its drift over the short flight, a foot or two).
+// Taking the drift off the velocity instead would turn the whole roll by
+// several degrees in a stiff wind, past the fielder it was aimed at or
+// into him.
+void LaunchOnGround(float heading, float L, float q) {
+  SolveLaunch(L * SinD(heading), 0.0f, L * CosD(heading), L / q, 0, &g_Ball.velocity);
+}
+
 // The ground launch of the hits through the infield: first touch at 10-80
 // ft, at a speed that reaches depth D in about t0.
 void GroundThroughGap(float a, float D, float t0) {
   float q = D / t0 * (1.0f + 0.15f * U());
   float L = 10.0f + 70.0f * U();
-  Target_SolveLaunch(L * SinD(a), 0.0f, L * CosD(a), L / q, &g_Ball.velocity);
+  LaunchOnGround(a, L, q);
 }
 
 float SaneHeading(float a) { return std::isfinite(a) ? a : 45.0f; }
@@ -299,23 +348,11 @@ float Target_LongestFly() {
   return 400.0f + (p - 0.08f) / 0.28f * 140.0f;
 }
 
+
 void Target_SolveLaunch(float x, float height, float z, float time, Vec3* out) {
-  if (!(time > 0.0f)) time = kSmallestTime;  // also not a number
-  Vec3 v;
-  float y0 = g_Ball.position.y;
   // The wind carries the ball by the park's drift for as long as it flies;
   // the launch takes that off, so the ball still comes to the point aimed at.
-  v.x = x / time - g_Park.driftX;
-  v.z = z / time - g_Park.driftZ;
-  v.y = 16.1f * time + (height - y0) / time;
-  if (out != nullptr) *out = v;
-
-  float t = FallTime(y0, v.y);
-  g_Launch.heading = HeadingOf(v.x, v.z);
-  g_Launch.speed = std::hypot(v.x, v.z);
-  g_Launch.hangTime = t;
-  g_Launch.landingX = t * v.x + t * g_Park.driftX;
-  g_Launch.landingZ = t * v.z + t * g_Park.driftZ;
+  SolveLaunch(x, height, z, time, 1, out);
 }
 
 void Target_LaunchBySpeed(float speed, float heading, float elevation, Vec3* out) {
@@ -450,7 +487,9 @@ void Target_GroundOut(float a) {
   float L = 5.0f + 35.0f * U();
   float q = lengthF / (u0 + 1.0f);
   if (!(q > 0.0f)) q = 1.0f;  // a fielder standing at the plate
-  Target_SolveLaunch(L * SinD(tried), 0.0f, L * CosD(tried), L / q, &g_Ball.velocity);
+  // Not so near that its first hop carries over his glove.
+  L = ClampF(NearestFirstTouch(q), L, 40.0f);
+  LaunchOnGround(tried, L, q);
 }
 
 namespace {

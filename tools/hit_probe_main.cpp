@@ -21,6 +21,8 @@
 #include "ai/runner.h"
 #include "app/sim_compare.h"
 #include "app/sim_totals.h"
+#include "core/actor.h"
+#include "core/actor_runner.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/actor.h"
@@ -160,6 +162,8 @@ struct PaWatch {
   float ofAt[3][2] = {}, ofSpeed[3] = {}, batterSpeed = 0, landX = 0, landZ = 0, pickX = 0, pickZ = 0;
   float wallAt = -1, fieldAt = -1, secondAt = -1, thirdAt = -1, toThird = -1;
   double plan[4] = {}, rested[4] = {}, target[4] = {};
+  int steps = 0;
+  std::string trace;  // --trace: the batted ball step by step
 };
 
 struct Probe {
@@ -171,6 +175,7 @@ struct Probe {
   AtBatPlan snapPlan{};
   int inPitch = 0;
   int list = 0;
+  int trace = 0;
   double sacrifice = 0;
 };
 
@@ -236,6 +241,11 @@ void ClosePa(GameState* g) {
       std::printf("GEO drift %.2f %.2f land %.1f %.1f pick %.1f %.1f bat %.2f of %.1f %.1f %.2f %.1f %.1f %.2f %.1f %.1f %.2f\n", g_Park.driftX, g_Park.driftZ, w.landX,
                   w.landZ, w.pickX, w.pickZ, w.batterSpeed, w.ofAt[0][0], w.ofAt[0][1], w.ofSpeed[0], w.ofAt[1][0],
                   w.ofAt[1][1], w.ofSpeed[1], w.ofAt[2][0], w.ofAt[2][1], w.ofSpeed[2]);
+    int contact = w.batted ? KindOfResult(w.contactResult) : KIND_NONE;
+    int hitOverPlan = (contact == KIND_1B && booked >= KIND_2B && booked <= KIND_3B && w.hitWall) ||
+                      (contact == KIND_OUT && booked >= KIND_1B && booked <= KIND_HR);
+    if (g_probe.trace && w.batted && hitOverPlan)
+      std::printf("TRACE contact %d air %d booked %s\n%s", w.contactResult, w.air, kKind[booked], w.trace.c_str());
   }
   w = PaWatch{};
 }
@@ -305,6 +315,38 @@ void Watch(const GameState* cg, int, void*) {
     w.fieldedAt = -1;
     w.baseAtThrow = -1;
     w.destAtField = -1;
+    w.steps = 0;
+    w.trace.clear();
+    if (p.trace) {
+      char line[256];
+      float heading = 0;
+      PB_GetContactPlan(&heading, nullptr, nullptr);
+      std::snprintf(line, sizeof line, "  spray %.1f launch heading %.1f speed %.1f hang %.2f land %.0f %.0f curve %.1f end %.1f\n",
+                    heading, g_Launch.heading, g_Launch.speed, g_Launch.hangTime, lx, lz, g_Ball.curveHeading,
+                    g_Ball.curveEndHeading);
+      w.trace += line;
+      for (int f = 0; f < 9; ++f) {
+        const Vec3* fp = Actor_GetPos(f);
+        std::snprintf(line, sizeof line, "  f%d at %.0f %.0f speed %.1f\n", f, fp ? fp->x : 0.0f, fp ? fp->z : 0.0f,
+                      Actor_GetRunSpeed(f));
+        w.trace += line;
+      }
+    }
+  }
+  if (p.trace && w.batted && g_Ball.battedBall == 1 && w.steps < 400 && (w.steps++ % 3) == 0) {
+    char line[320];
+    int c = Fielder_GetBallCarrier();
+    const Vec3* cp = c >= 0 ? Actor_GetPos(c) : nullptr;
+    FielderAssignment a = Fielder_GetAssignment(c);
+    const Vec3& b = g_Ball.position;
+    const Vec3& v = g_Ball.velocity;
+    std::snprintf(line, sizeof line,
+                  "  s%3d ball %.0f %.1f %.0f v %.0f %.0f %.0f gr %d roll %d wall %d hold %d ph %d res %d | c %d at %.0f "
+                  "%.0f task %d asg %d %.0f %.0f\n",
+                  w.steps - 1, b.x, b.y, b.z, v.x, v.y, v.z, g_Ball.touchedGround, g_Ball.rolling, g_Ball.hitWall,
+                  g_Ball.holder, g_Ball.phase, Fielder_GetPlayResult(), c, cp ? cp->x : 0.0f, cp ? cp->z : 0.0f,
+                  c >= 0 ? Actor_GetTask(c) : -1, a.kind, a.x, a.z);
+    w.trace += line;
   }
   if (w.batted && g_Ball.battedBall == 1) {
     float since = g_Clock.gameTime - g_Ball.contactTime;
@@ -403,6 +445,7 @@ int main(int argc, char** argv) {
     else if (a == "--games") games = static_cast<int>(v), ++i;
     else if (a == "--season-days") days = static_cast<int>(v), ++i;
     else if (a == "--list") g_probe.list = 1;
+    else if (a == "--trace") g_probe.list = 1, g_probe.trace = 1;  // steps of the balls that beat their plan
     else if (a == "--bare") bare = 1;  // set up as the at-bat harness does
     else if (a == "--no-wind") noWind = 1;
     else {

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 7, 15, 1, "Cold Harbor Anchors", 0, 6, 0, 9, 37290, 0x331474d6u},
-    {"Millbrook Foxes", 4, 9, 0, "Northgate Lumberjacks", 1, 9, 2, 9, 38505, 0xb0f9d8c4u},
-    {"Silver Lake Comets", 2, 7, 0, "Iron Falls Forge", 5, 10, 0, 9, 37220, 0x74c199b1u},
-    {"Prairie City Bison", 1, 5, 0, "Ridgemont Owls", 5, 10, 0, 9, 29920, 0x5ee397ceu},
-    {"Stonebridge Masons", 5, 12, 1, "Tall Pines Timberwolves", 9, 12, 0, 9, 45928, 0x57b6dcd2u},
+    {"Bayport Herons", 1, 3, 0, "Cold Harbor Anchors", 0, 2, 0, 9, 28450, 0xa2fd579au},
+    {"Millbrook Foxes", 2, 8, 1, "Northgate Lumberjacks", 3, 10, 0, 9, 38443, 0x54c3be42u},
+    {"Silver Lake Comets", 5, 10, 0, "Iron Falls Forge", 2, 11, 1, 9, 44065, 0x144da085u},
+    {"Prairie City Bison", 3, 7, 0, "Ridgemont Owls", 4, 9, 3, 9, 33731, 0xacf3b2b2u},
+    {"Stonebridge Masons", 1, 5, 0, "Tall Pines Timberwolves", 0, 5, 0, 9, 26255, 0x00d13dd2u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 368 ab 340 h 95 2b 21 3b 1 hr 9 bb 22 hbp 2 k 65 r 39 rbi 35 sb 17 cs 1 e 4 dp 8 sf 4 sh 0 ip_outs 261 pitches 1129 complete_games 1";
+    "games 5 pa 338 ab 316 h 70 2b 12 3b 0 hr 5 bb 20 hbp 1 k 46 r 21 rbi 20 sb 9 cs 3 e 5 dp 11 sf 1 sh 0 ip_outs 264 pitches 1043 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,39 +336,39 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 0, 2},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 2, 0},
-    {"Iron Falls Forge", 2, 0},
-    {"Prairie City Bison", 1, 1},
+    {"Iron Falls Forge", 1, 1},
+    {"Prairie City Bison", 0, 2},
     {"Ridgemont Owls", 0, 2},
-    {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 1, 1},
+    {"Stonebridge Masons", 1, 1},
+    {"Tall Pines Timberwolves", 1, 1},
+    {"Cedar Bluff Hawks", 2, 0},
     {"Dustwater Drovers", 1, 1},
-    {"Granite Peak Goats", 0, 2},
-    {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 1, 1},
-    {"Fairhaven Sailors", 0, 2},
-    {"Kingsbridge Monarchs", 0, 2},
+    {"Granite Peak Goats", 2, 0},
+    {"Redwood Valley Sequoias", 1, 1},
+    {"Eastport Clippers", 0, 2},
+    {"Fairhaven Sailors", 1, 1},
+    {"Kingsbridge Monarchs", 1, 1},
     {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 2, 0},
+    {"River Bend Paddlers", 0, 2},
+    {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 1, 1},
+    {"Sandy Hollow Badgers", 2, 0},
     {"Westfield Wagoners", 1, 1},
-    {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 1, 1},
+    {"Thunder Ridge Storm", 2, 0},
+    {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 2, 0},
     {"Sierra Vista Condors", 1, 1},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Maple Grove Sawyers";
-constexpr int kPinnedGamesPosted = 60;
-constexpr uint32_t kPinnedScores = 0xfd72839au;
+const char kPinnedChampion[] = "Silver Lake Comets";
+constexpr int kPinnedGamesPosted = 56;
+constexpr uint32_t kPinnedScores = 0x818f9e49u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

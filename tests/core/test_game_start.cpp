@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "ai/defense.h"
 #include "ai/manager.h"
 #include "core/actor.h"
 #include "core/derby.h"
@@ -307,6 +308,28 @@ TEST_F(GameStartTest, GameOnTheFieldIsPutAtThePreGame) {
   // The visitors bat: the home pitcher is on the mound.
   EXPECT_EQ(Actor_GetPlayer(ACTOR_PITCHER), g->teams[0].currentPitcher);
   for (int o = 0; o < HUD_OVERLAY_COUNT; ++o) EXPECT_EQ(HUD_IsShown(o), 0);
+}
+
+// The alignment word outlives a game (the managers set it pitch by pitch);
+// a new game starts from the normal one, so its outfielders' return spots,
+// which the batted balls are aimed by, are where the fielders stand.
+TEST_F(GameStartTest, ANewGameStartsInTheNormalAlignment) {
+  Game_Start();
+  float normal[3][2];
+  for (int o = 0; o < 3; ++o) Defense_GetOutfieldReturnSpot(o, &normal[o][0], &normal[o][1]);
+  const int32_t lastGameEnded[] = {0x122209, 0x122241, 0x122224};  // close in, deep, guarding the lines
+  for (int32_t word : lastGameEnded) {
+    SCOPED_TRACE(word);
+    g_DefenseAlignment = word;
+    Game_Start();
+    EXPECT_EQ(g_DefenseAlignment, static_cast<int32_t>(DEFENSE_ALIGNMENT_INITIAL));
+    for (int o = 0; o < 3; ++o) {
+      float x = 0.0f, z = 0.0f;
+      Defense_GetOutfieldReturnSpot(o, &x, &z);
+      EXPECT_EQ(x, normal[o][0]);
+      EXPECT_EQ(z, normal[o][1]);
+    }
+  }
 }
 
 TEST_F(GameStartTest, FirstCommitEntersSpecialPreGame) {

@@ -497,6 +497,59 @@ TEST_F(TargetTest, GroundOutIsAimedWithinReachOfTheInfielderWhereHeStands) {
   EXPECT_GT(widest[1], widest[0] + 3.0f);
 }
 
+// A ball on the ground runs on along its own velocity once it is down, where
+// the wind no longer carries it: the wind moves only its short flight to the
+// first touch, and the ground ball keeps the heading it has in still air
+// (a launch that took the drift off its velocity would turn the whole roll).
+TEST_F(TargetTest, GroundBallsKeepTheirHeadingInTheWind) {
+  const struct {
+    int result;
+    float a;
+  } cases[] = {{8, 20.0f}, {8, 60.0f}, {8, 82.0f}, {3, 20.0f}, {3, 45.0f}, {3, 68.0f}, {4, 85.0f}};
+  for (const auto& c : cases)
+    for (int seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE(testing::Message() << "result " << c.result << " heading " << c.a << " seed " << seed);
+      g_Park.driftX = g_Park.driftZ = 0.0f;
+      Flight still = LaunchFrom(seed * 31, c.a, c.result, 0);
+      if (still.LandTime() > 1.0f) continue;  // fell back to a ball in the air
+      g_Park.driftX = 6.0f;
+      g_Park.driftZ = -6.0f;
+      Flight windy = LaunchFrom(seed * 31, c.a, c.result, 0);
+      EXPECT_NEAR(Heading(windy.v.x, windy.v.z), Heading(still.v.x, still.v.z), 0.01f);
+      EXPECT_NEAR(windy.HorizontalSpeed(), still.HorizontalSpeed(), 0.01f);
+      // The summary still tells where the wind sets it down.
+      float x = 0, z = 0;
+      Target_GetLaunch(nullptr, &x, &z);
+      Pt land = windy.LandPoint();
+      EXPECT_NEAR(x, land.x + 6.0f * windy.LandTime(), 0.05f);
+      EXPECT_NEAR(z, land.z - 6.0f * windy.LandTime(), 0.05f);
+    }
+}
+
+// A ground out driven into the ground close to the plate comes down steeply
+// and bounces high off the infield at nearly its full speed, over the
+// infielder it was aimed at. Its first touch is far enough out that the
+// first hop stays below four feet on the liveliest infield.
+TEST_P(TargetParkTest, GroundOutsFirstHopStaysLow) {
+  SetUpPark(GetParam());
+  const float e = Ball_SurfaceBounce(0);
+  g_Ball.infieldBounce = e;
+  float highest = 0.0f;
+  for (float a : {3.0f, 20.0f, 35.0f, 45.0f, 60.0f, 82.0f})
+    for (int seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      g_Ball.infieldBounce = e;
+      Flight f = LaunchFrom(seed * 47, a, 8, 0);
+      float fall = f.v.y - 32.2f * f.LandTime();
+      float up = -fall * e;
+      float hop = up * up / 64.4f;
+      highest = std::max(highest, hop);
+      EXPECT_LE(hop, 4.0f + 0.01f);
+      EXPECT_LE(Len(f.LandPoint()), 40.0f + 0.5f);
+    }
+  EXPECT_GT(highest, 2.0f);  // the nearest touches are still short hops
+}
+
 // The gap between the second baseman and the shortstop lies over the
 // mound: a single through it gets by the pitcher, beyond his reach (he
 // goes back along its path to about 72 ft) before his reaction time (0.6 s
@@ -698,7 +751,9 @@ TEST_P(TargetEveryParkTest, OffTheWallMeetsTheWallBelowItsTop) {
         Aim(seed * 71);
         TARGET_OFFWALL(a);
         WallMeeting m = FlyToTheWall(g_Ball.position, g_Ball.velocity);
-        if (m.met) EXPECT_LT(m.height, m.wall);
+        if (m.met) {
+          EXPECT_LT(m.height, m.wall);
+        }
       }
 }
 
