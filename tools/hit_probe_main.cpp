@@ -7,6 +7,7 @@
 // the roster profile's own rates (what --compare takes as the target).
 //
 //   vrnl-hit-probe --data DIR [--seed N] [--games N] [--season-days N] [--list]
+//                  [--trace] [--bare] [--no-wind]
 //
 // Run it on a copy of the data folder: a season writes into its Stats.
 #include <cmath>
@@ -427,6 +428,20 @@ int StopAt(int day, void* ctx) { return day >= *static_cast<int*>(ctx) ? 1 : 0; 
 
 }  // namespace
 
+void PrintUsage() {
+  std::printf(
+      "usage: vrnl-hit-probe [--data DIR] [--seed N] [--games N] [--season-days N] [--list] [--trace]\n"
+      "                      [--bare] [--no-wind]\n\n"
+      "  --data DIR         the data folder (default the current one); run it on a copy\n"
+      "  --seed N           the seed, from 1 (default 7)\n"
+      "  --games N          exhibitions, 1 to 100000 (default 100)\n"
+      "  --season-days N    the first N days of the roster set's season instead\n"
+      "  --list             a line for each plate appearance with a batted ball\n"
+      "  --trace            and, step by step, each batted ball booked beyond its plan\n"
+      "  --bare             games set up as the at-bat harness sets them up\n"
+      "  --no-wind          no wind\n");
+}
+
 int main(int argc, char** argv) {
   const char* data = nullptr;
   long seed = 7;
@@ -439,6 +454,10 @@ int main(int argc, char** argv) {
     if (counted && !OptionNumber_Parse(i + 1 < argc ? argv[i + 1] : nullptr, 0, 2147483646L, &v)) {
       std::fprintf(stderr, "vrnl-hit-probe: %s needs a whole number\n", a.c_str());
       return 2;
+    }
+    if (a == "--help" || a == "-h") {
+      PrintUsage();
+      return 0;
     }
     if (a == "--data" && i + 1 < argc) data = argv[++i];
     else if (a == "--seed") seed = v, ++i;
