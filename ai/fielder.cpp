@@ -26,6 +26,7 @@ FielderAiState InitialState() {
   s.coverFielder = -1;
   s.throwReceiver = -1;
   s.throwReleaseTime = -1.0f;
+  s.pathFielder = -1;
   s.computerFields = 1;
   s.computerThrows = 1;
   for (int f = 0; f < FIELDER_COUNT; f++) s.assignments[f] = {FIELDER_KIND_NONE, -100.0f, -100.0f};
@@ -276,6 +277,7 @@ void Fielder_ResetForPitch(GameState* game) {
   s.playTimer = 0.0f;
   s.throwReleaseTime = -1.0f;
   s.catcherHoldTime = 0.0f;
+  s.pathFielder = -1;
   for (int f = 0; f < FIELDER_COUNT; f++) s.assignments[f] = {FIELDER_KIND_NONE, -100.0f, -100.0f};
   g_CarrierRunning = 0;
 

@@ -62,6 +62,8 @@ struct FielderAiState {
   float aimX, aimZ;        // planned fielding point of the current ball
   int32_t humanSwitched;   // 1 once a human handed the chase to another fielder
   float catcherHoldTime;   // game time the catcher took the pitch of a throw play
+  int32_t pathFielder;     // outfielder keeping to a point ahead on the ball's path, -1 none
+  float pathX, pathZ;      // that point
 };
 
 extern FielderAiState g_FielderAi;
@@ -133,6 +135,12 @@ float Fielder_BallTimeToPoint(float x, float z);
 void Fielder_InterceptPoint(int fielder, float* x, float* z, float* time, int* reachable);
 // 1 when answer a (time, reachable) ranks before answer b.
 int Fielder_BetterIntercept(float timeA, int reachA, float timeB, int reachB);
+// Where outfielder f gets in front of a ball that runs through the outfield
+// (still coming down there, on a hop or rolling): the first point of its
+// path where it is within his glove's height and he gets there in time.
+// When keep is 1 the point (keepX, keepZ) is answered instead while it
+// still does. 1 with the point and the ball's time to it, else 0.
+int Fielder_PathIntercept(int f, int keep, float keepX, float keepZ, float* x, float* z, float* time);
 void Fielder_StartAirBall();
 void Fielder_StartInfieldGrounder();
 void Fielder_StartBunt();

@@ -8,6 +8,7 @@
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ball_flight.h"
+#include "core/ball_path.h"
 #include "core/task_ids.h"
 #include "league/player.h"
 
@@ -105,6 +106,38 @@ void OverTheFirstHop(int f, float extra, float s, float c, float* px, float* pz,
   *px = land.x + s * run * down;
   *pz = land.z + c * run * down;
   *tb = left + down;
+}
+
+int InOutfield(float x, float z) { return !(x > -3.0f && x < 140.0f && z > -3.0f && z < 140.0f); }
+
+// The ball's path from now on: from where it comes down when it is still in
+// flight, else from where it is. 0 points when there is no path to run in
+// front of (a ball coming down on the infield, a throw, a ball at rest).
+int PathAhead(BallPathPoint* out) {
+  const BallState& b = g_Ball;
+  if (b.badThrow || g_FielderAi.throwDone) return 0;
+  if (b.phase != BALL_IN_FLIGHT && b.phase != BALL_LOOSE) return 0;
+  Vec3 p = b.position, v = b.velocity;
+  float t0 = 0.0f;
+  if (!b.touchedGround) {
+    if (b.phase != BALL_IN_FLIGHT || !(b.hangTimeLeft > 0.0f)) return 0;
+    p = b.landingWind;
+    if (!InOutfield(p.x, p.z)) return 0;
+    t0 = b.hangTimeLeft;
+    float across = std::sqrt(v.x * v.x + v.z * v.z);
+    float fall = v.y - BALL_GRAVITY * t0;
+    if (!(fall < 0.0f) || !(across > 1.0f)) return 0;
+    v = BallPath_LandingVelocity(b.curveEndHeading, across, fall);
+    p.y = b.radius + 0.01f;
+  } else {
+    if (!InOutfield(p.x, p.z)) return 0;
+    if (b.rolling) {
+      p.y = b.radius;
+      v.y = 0.0f;
+    }
+  }
+  if (!(v.x * v.x + v.z * v.z > BALL_STOP_SPEED_SQ)) return 0;
+  return BallPath_Predict(p, v, t0, b.outfieldBounce, b.outfieldFriction, BALL_PATH_STEP, out, BALL_PATH_MAX);
 }
 
 void Answer(float* ox, float* oz, float* ot, int* orr, float x, float z, float t, int r) {
@@ -243,4 +276,35 @@ void Fielder_InterceptPoint(int f, float* outX, float* outZ, float* outTime, int
     return;
   }
   Answer(outX, outZ, outTime, outReach, bestX, bestZ, bestValue, found);
+}
+
+int Fielder_PathIntercept(int f, int keep, float keepX, float keepZ, float* x, float* z, float* time) {
+  // Within the glove's reach with a little to spare, and a step of spare
+  // time for the line he runs.
+  constexpr float kGloveTop = 6.5f;
+  constexpr float kSpare = 0.1f;
+  if (!ValidFielder(f)) return 0;
+  static BallPathPoint path[BALL_PATH_MAX];
+  int n = PathAhead(path);
+  if (n <= 0) return 0;
+  float extra = ReactionExtra(f) + kSpare;
+  float R = CatchRadius();
+  if (keep) {
+    float tf = Actor_TimeToReach(f, keepX, keepZ) + extra;
+    for (int k = 0; k < n; k++) {
+      const BallPathPoint& q = path[k];
+      if (q.y > kGloveTop || DistXZ(q.x, q.z, keepX, keepZ) > 0.5f * R) continue;
+      if (tf > q.t) continue;
+      Answer(x, z, time, nullptr, keepX, keepZ, q.t, 1);
+      return 1;
+    }
+  }
+  for (int k = 0; k < n; k++) {
+    const BallPathPoint& q = path[k];
+    if (q.y > kGloveTop) continue;
+    if (Actor_TimeToReach(f, q.x, q.z) + extra > q.t) continue;
+    Answer(x, z, time, nullptr, q.x, q.z, q.t, 1);
+    return 1;
+  }
+  return 0;
 }

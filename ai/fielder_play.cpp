@@ -173,8 +173,19 @@ void Fielder_UpdateGroundBall() {
       Fielder_Assign(c, b.position.x + 0.25f * b.velocity.x, b.position.z + 0.25f * b.velocity.z,
                      FIELDER_KIND_FIELD);
   } else {
-    if (ValidFielder(c)) {
-      float px = 0.0f, pz = 0.0f, pt = 0.0f;
+    float px = 0.0f, pz = 0.0f, pt = 0.0f;
+    if (ValidFielder(c) && IsOutfielder(c) &&
+        Fielder_PathIntercept(c, s.pathFielder == c, s.pathX, s.pathZ, &px, &pz, &pt)) {
+      // An outfielder who gets in front of the ball keeps to his point
+      // while it still does: picked again each frame from the four lines,
+      // he would give up a point ahead for one behind the ball and chase it.
+      s.pathFielder = c;
+      s.pathX = px;
+      s.pathZ = pz;
+      carrierReach = 1;
+      if (Off(s.assignments[c], px, pz, 1.0f)) Fielder_Assign(c, px, pz, FIELDER_KIND_FIELD);
+    } else if (ValidFielder(c)) {
+      s.pathFielder = -1;
       Fielder_InterceptPoint(c, &px, &pz, &pt, &carrierReach);
       const FielderAssignment& a = s.assignments[c];
       if (Off(a, px, pz, 1.0f)) {

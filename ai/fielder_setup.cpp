@@ -220,7 +220,20 @@ void Fielder_StartOutfieldChase() {
   FielderAiState& s = g_FielderAi;
   float h = BearingOf(g_Ball.landingWind.x, g_Ball.landingWind.z);
   Rated pick = NoneRated();
+  // An outfielder who gets in front of the ball where it is within his
+  // glove's height goes there: the one the ball reaches first. The four
+  // lines of the intercept answer know nothing of a hop over his glove.
   for (int f = 6; f <= 8; f++) {
+    Rated r = {f, 0.0f, 0.0f, kNoCandidate, 1};
+    if (Fielder_PathIntercept(f, 0, 0.0f, 0.0f, &r.x, &r.z, &r.time) && Better(r, pick)) pick = r;
+  }
+  int pathed = pick.fielder >= 0;
+  if (pathed) {
+    s.pathFielder = pick.fielder;
+    s.pathX = pick.x;
+    s.pathZ = pick.z;
+  }
+  for (int f = 6; f <= 8 && !pathed; f++) {
     Rated r = Rate(f);
     if (r.x + 5.0f < s.aimX || r.z + 5.0f < s.aimZ) {
       r.x = s.aimX;

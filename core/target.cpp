@@ -7,6 +7,7 @@
 #include "audio/api/sound.h"
 #include "core/ball.h"
 #include "core/ball_flight.h"
+#include "core/ball_path.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ballpark.h"
@@ -166,24 +167,33 @@ int NoneCatchesInAir(Spot P, float T) {
 // 1 when the outfielder cuts off, on the ground, a single that comes down at
 // P after T seconds on heading a. The flight bends the ball away from centre
 // field, so that it comes down and runs on along a - bend, at about its
-// flight speed (an outfield hop costs it little): he has until it passes the
-// point of that path nearest to him, less a step for the line he runs, to
-// get there after his own reaction. A ball that gets by him runs on to the
-// wall, and the batter to second.
+// flight speed; its first hop off the grass can rise over his glove. He
+// cuts it off when, from his spot, after his own reaction and with
+// a step to spare for the line he runs, he gets to a point of its hops and
+// roll where it is within his glove's height before it does: the point the
+// fielder AI sends him to. A ball that gets by him runs on to the wall, and
+// the batter to second.
 int OutfielderCutsOff(int which, Spot P, float a, float T) {
   constexpr float kSpare = 0.15f;
-  Spot F = Outfielder(which);
+  constexpr float kGloveTop = 6.5f;
+  static BallPathPoint path[BALL_PATH_MAX];
+  if (!(T > 0.0f)) return 0;
   int slot = OutfieldSlot(which);
+  Spot F = Outfielder(which);
   float e = a - Ball_CurveBend(a, T);
-  float ux = SinD(e), uz = CosD(e);
   float q = Length(P) / T;
-  float s = (F.x - P.x) * ux + (F.z - P.z) * uz;
-  if (s < 0.0f) s = 0.0f;
-  Spot foot = {P.x + s * ux, P.z + s * uz};
-  float run = Distance(F, foot) - CatchRadius();
-  if (run < 0.0f) run = 0.0f;
-  float ballTime = T + (q > 0.0f ? s / q : 0.0f);
-  return SlotWait(slot) + run / SlotSpeed(slot) + kSpare <= ballTime;
+  // Aimed at the ground after T seconds, the ball comes down at
+  // 16.1 T + y0 / T.
+  float fall = -(16.1f * T + g_Ball.position.y / T);
+  Vec3 land = {P.x, g_Ball.radius + 0.01f, P.z};
+  int n = BallPath_Predict(land, BallPath_LandingVelocity(e, q, fall), T, g_Ball.outfieldBounce,
+                           g_Ball.outfieldFriction, BALL_PATH_STEP, path, BALL_PATH_MAX);
+  float wait = SlotWait(slot) + kSpare, speed = SlotSpeed(slot);
+  for (int k = 0; k < n; ++k) {
+    if (path[k].y > kGloveTop) continue;
+    if (wait + Distance(F, Spot{path[k].x, path[k].z}) / speed <= path[k].t) return 1;
+  }
+  return 0;
 }
 
 // A point the ball can land on: inside the walls and fair.

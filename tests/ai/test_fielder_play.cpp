@@ -149,3 +149,58 @@ TEST_F(PlayTest, CarrierStandingShortOfABallAtRestGoesToIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A single in the air whose first hop off the grass rises over the glove
+// of the outfielder standing under it: he is sent ahead on its path to
+// where it is back within his glove's height, where he gets in time, not
+// to where the hop lands some 35 ft farther on (past the ball he could
+// have taken at his chest, which then runs on to the wall). Fielders at
+// several depths under the hop, 8 ft off its path.
+TEST_F(PlayTest, OutfielderUnderAHighFirstHopMeetsItWhereItIsBackDown) {
+  // Coming down at 50 ft/s onto L a second from now, 80 ft/s along 45
+  // degrees: off the grass at up to 25 ft/s, above 7 ft from some 28 to
+  // 90 ft on, back on the grass about 118 ft on.
+  const float kBounce = 0.5f, kFriction = 0.74f, kUp = 25.0f;
+  const float s = std::sqrt(0.5f), c = std::sqrt(0.5f);
+  const Vec3 L = {150.0f, 0.0f, 150.0f};
+  const float run = 80.0f * (1.0f - 0.05f * kFriction);
+  for (float depth : {70.0f, 80.0f, 88.0f}) {
+    SCOPED_TRACE(depth);
+    Reset();
+    for (int f = 0; f < 9; f++) FielderTest::Put(f, -900.0f - 10.0f * f, -900.0f);
+    FielderTest::Put(7, L.x + depth * s + 8.0f * c, L.z + depth * c - 8.0f * s);
+    g_Ball.phase = BALL_IN_FLIGHT;
+    g_Ball.touchedGround = 0;
+    g_Ball.rolling = 0;
+    g_Ball.hangTimeLeft = 1.0f;
+    g_Ball.velocity = Vec3{80.0f * s, -17.8f, 80.0f * c};
+    g_Ball.position = Vec3{L.x - 80.0f * s, 33.9f, L.z - 80.0f * c};
+    g_Ball.landingWind = L;
+    g_Ball.curveEndHeading = 45.0f;
+    g_Ball.outfieldBounce = kBounce;
+    g_Ball.outfieldFriction = kFriction;
+    g_Ball.radius = 0.12f;
+    g_FielderAi.state = FIELDER_STATE_IN_PLAY;
+    g_FielderAi.playResult = 3;
+    g_FielderAi.playTimer = 2.0f;
+    g_FielderAi.ballCarrier = 7;
+    g_FielderAi.aimX = L.x;
+    g_FielderAi.aimZ = L.z;
+    g_FielderAi.assignments[7] = {FIELDER_KIND_FIELD, L.x, L.z};
+    Fielder_UpdateGroundBall();
+    ASSERT_EQ(Fielder_GetBallCarrier(), 7);
+    Vec3 p = TargetOf(7);
+    float along = (p.x - L.x) * s + (p.z - L.z) * c;
+    float side = (p.x - L.x) * c - (p.z - L.z) * s;
+    EXPECT_NEAR(side, 0.0f, 0.5f);
+    float when = along / run;
+    float height = kUp * when - 16.1f * when * when;
+    EXPECT_LE(height, 7.0f) << "sent " << along << " ft on, under the hop";
+    EXPECT_LT(along, 105.0f) << "sent past where the hop is back within his reach";
+    EXPECT_LE(Actor_TimeToReach(7, p.x, p.z), 1.0f + when) << "sent where he gets too late";
+  }
+}
+
+}  // namespace

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 1, 3, 0, "Cold Harbor Anchors", 0, 2, 0, 9, 28450, 0xa2fd579au},
-    {"Millbrook Foxes", 2, 8, 1, "Northgate Lumberjacks", 3, 10, 0, 9, 38443, 0x54c3be42u},
-    {"Silver Lake Comets", 5, 10, 0, "Iron Falls Forge", 2, 11, 1, 9, 44065, 0x144da085u},
-    {"Prairie City Bison", 3, 7, 0, "Ridgemont Owls", 4, 9, 3, 9, 33731, 0xacf3b2b2u},
-    {"Stonebridge Masons", 1, 5, 0, "Tall Pines Timberwolves", 0, 5, 0, 9, 26255, 0x00d13dd2u},
+    {"Bayport Herons", 0, 1, 0, "Cold Harbor Anchors", 1, 7, 0, 9, 33287, 0x9fcc22b1u},
+    {"Millbrook Foxes", 6, 11, 0, "Northgate Lumberjacks", 8, 10, 0, 9, 39138, 0xfac47e41u},
+    {"Silver Lake Comets", 7, 13, 1, "Iron Falls Forge", 2, 6, 0, 9, 40654, 0x8d6c3284u},
+    {"Prairie City Bison", 2, 9, 2, "Ridgemont Owls", 4, 10, 0, 9, 42190, 0x79c9fbbeu},
+    {"Stonebridge Masons", 6, 16, 0, "Tall Pines Timberwolves", 2, 10, 0, 9, 42071, 0xb780723eu},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 338 ab 316 h 70 2b 12 3b 0 hr 5 bb 20 hbp 1 k 46 r 21 rbi 20 sb 9 cs 3 e 5 dp 11 sf 1 sh 0 ip_outs 264 pitches 1043 complete_games 0";
+    "games 5 pa 368 ab 337 h 93 2b 20 3b 0 hr 10 bb 26 hbp 3 k 75 r 38 rbi 36 sb 12 cs 2 e 3 dp 12 sf 1 sh 1 ip_outs 263 pitches 1215 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 1, 1},
-    {"Cold Harbor Anchors", 1, 1},
+    {"Bayport Herons", 2, 0},
+    {"Cold Harbor Anchors", 2, 0},
     {"Millbrook Foxes", 0, 2},
-    {"Northgate Lumberjacks", 1, 1},
-    {"Silver Lake Comets", 2, 0},
+    {"Northgate Lumberjacks", 2, 0},
+    {"Silver Lake Comets", 0, 2},
     {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 0, 2},
-    {"Ridgemont Owls", 0, 2},
+    {"Ridgemont Owls", 1, 1},
     {"Stonebridge Masons", 1, 1},
     {"Tall Pines Timberwolves", 1, 1},
-    {"Cedar Bluff Hawks", 2, 0},
+    {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 1, 1},
-    {"Granite Peak Goats", 2, 0},
-    {"Redwood Valley Sequoias", 1, 1},
+    {"Granite Peak Goats", 1, 1},
+    {"Redwood Valley Sequoias", 2, 0},
     {"Eastport Clippers", 0, 2},
     {"Fairhaven Sailors", 1, 1},
-    {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 1, 1},
+    {"Kingsbridge Monarchs", 2, 0},
+    {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 0, 2},
+    {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 2, 0},
-    {"Westfield Wagoners", 1, 1},
+    {"Sandy Hollow Badgers", 0, 2},
+    {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 2, 0},
-    {"Desert Springs Scorpions", 0, 2},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 2, 0},
+    {"Golden Shore Pelicans", 1, 1},
     {"Sierra Vista Condors", 1, 1},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Silver Lake Comets";
-constexpr int kPinnedGamesPosted = 56;
-constexpr uint32_t kPinnedScores = 0x818f9e49u;
+const char kPinnedChampion[] = "Thunder Ridge Storm";
+constexpr int kPinnedGamesPosted = 63;
+constexpr uint32_t kPinnedScores = 0x39d5155bu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

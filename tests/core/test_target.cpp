@@ -656,6 +656,51 @@ TEST_P(TargetParkTest, AirSingleIsCutOffOnItsBentPathAndCaughtByNone) {
   EXPECT_GT(checked, 100);
 }
 
+// The outfielder cuts a single off where its first hop off the grass is
+// within his glove's height, not under the stretch where the hop carries
+// over his head: a point of its path he reaches in time, from where he
+// stands, where the ball is on its way up below his glove, back down, or on
+// the ground. (The hop here is the highest the bounce can give: the surface's
+// share of the fall under the bounce cap.)
+TEST_P(TargetParkTest, AirSingleIsCutOffWhereItsHopIsWithinTheGlove) {
+  SetUpPark(GetParam());
+  const float kBounce = 0.5f, kFriction = 0.74f;
+  int checked = 0;
+  for (float a : {3.0f, 15.0f, 28.0f, 45.0f, 62.0f, 75.0f, 87.0f})
+    for (int seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
+      Random_SetSeed(RANDOM_GAME, seed * 37);
+      g_Ball.position = {0.0f, 3.0f, 0.0f};
+      g_Ball.outfieldBounce = kBounce;
+      g_Ball.outfieldFriction = kFriction;
+      g_Ball.radius = 0.12f;
+      trace_.clear();
+      TARGET_SINGLEAIR(a);
+      if (!trace_.empty()) continue;  // the fallback
+      Flight f = {g_Ball.position, g_Ball.velocity};
+      Pt P = f.LandPoint();
+      float T = f.LandTime();
+      float fall = f.v.y - 32.2f * T;
+      float up = std::min(-fall * kBounce, std::sqrt((10.0f - 0.12f) * 2.0f * 32.2f));
+      float run = Len(P) / T * (1.0f - 0.05f * kFriction);
+      float h = Heading(P.x, P.z);
+      int which = a < 30.0f ? 2 : (a <= 60.0f ? 1 : 0);
+      Pt F = Outfielder(which);
+      float e = (h - Ball_CurveBend(h, T)) * static_cast<float>(kPi / 180.0);
+      float ux = std::sin(e), uz = std::cos(e);
+      int cut = 0;
+      for (float s = 0.0f; s <= 250.0f && !cut; s += 1.0f) {
+        float t = s / run;
+        if (up * t - 16.1f * t * t > 7.5f) continue;
+        Pt X = {P.x + s * ux, P.z + s * uz};
+        cut = 0.6f + Dist(F, X) / kV <= T + t + 0.05f;
+      }
+      EXPECT_TRUE(cut) << "lands at " << P.x << ", " << P.z << " after " << T << " s";
+      ++checked;
+    }
+  EXPECT_GT(checked, 100);
+}
+
 // A ball off the wall strikes it before any outfielder can be there, a
 // second ahead of the first, so that he plays a loose carom; and it strikes
 // where they are far from it.
