@@ -17,7 +17,7 @@
 
 namespace {
 constexpr double kLeagueWalks = 0.0883333;
-constexpr double kPlannedWalkShare = 0.92;
+constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
 constexpr double kPlanHitBattersPerWalk = 0.1;
 // Of the hit batters the plan draws, the share that are pitched: the rest
@@ -34,15 +34,15 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
     kLeagueWalks, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
     kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
     0.0010,                                                            // sacrifice hits
-    0.0054,                                                            // sacrifice flies (*)
+    0.0052,                                                            // sacrifice flies (*)
     0.0275,                                                            // stolen bases
     0.0075,                                                            // caught stealing
 };
 // (*) The game scores about one caught fly in eight with a runner on third
 // and fewer than two outs, in the kit's seasons and in its exhibitions
 // alike; how often that runner is there follows the park's offence, which
-// gives 0.0055-0.0059 a plate appearance over a season of every park and
-// 0.0047-0.0050 in the roster set's own low-scoring park. The rate sits
+// gives 0.0053-0.0056 a plate appearance over a season of every park and
+// 0.0046-0.0050 in the roster set's own low-scoring park. The rate sits
 // between the two.
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.80;

@@ -58,8 +58,8 @@ double RosterKit_FieldingPercentage(double rating);
 
 // The share of a profile's walks the at-bat plan is to draw. The rest come
 // without it: the manager's intentional walks and pitch-outs, and the
-// pitches of a plan the play cannot follow. A season and runs of
-// exhibitions of the kit's players gave 8% of their walks so. The hand
+// pitches of a plan the play cannot follow. Seasons and runs of
+// exhibitions of the kit's players gave 6-7% of their walks so. The hand
 // splits (which the plan reads) hold the plan's share of the walks; the
 // profile and the lines hold them all.
 extern const double kRosterKitPlannedWalkShare;

@@ -245,13 +245,13 @@ std::string Row(const SimTotals& t) {
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
     {"Bayport Herons", 0, 1, 0, "Cold Harbor Anchors", 1, 7, 0, 9, 33287, 0x9fcc22b1u},
-    {"Millbrook Foxes", 6, 11, 0, "Northgate Lumberjacks", 8, 10, 0, 9, 39138, 0xfac47e41u},
-    {"Silver Lake Comets", 7, 13, 1, "Iron Falls Forge", 2, 6, 0, 9, 40654, 0x8d6c3284u},
-    {"Prairie City Bison", 2, 9, 2, "Ridgemont Owls", 4, 10, 0, 9, 42190, 0x79c9fbbeu},
-    {"Stonebridge Masons", 6, 16, 0, "Tall Pines Timberwolves", 2, 10, 0, 9, 42071, 0xb780723eu},
+    {"Millbrook Foxes", 4, 11, 2, "Northgate Lumberjacks", 5, 14, 0, 12, 47284, 0xe7c96676u},
+    {"Silver Lake Comets", 2, 11, 4, "Iron Falls Forge", 5, 5, 0, 9, 39415, 0x8ab4f9dbu},
+    {"Prairie City Bison", 6, 8, 0, "Ridgemont Owls", 2, 6, 1, 9, 40503, 0xbedfc12bu},
+    {"Stonebridge Masons", 1, 7, 0, "Tall Pines Timberwolves", 4, 8, 0, 9, 34213, 0x8fec68fdu},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 368 ab 337 h 93 2b 20 3b 0 hr 10 bb 26 hbp 3 k 75 r 38 rbi 36 sb 12 cs 2 e 3 dp 12 sf 1 sh 1 ip_outs 263 pitches 1215 complete_games 0";
+    "games 5 pa 374 ab 342 h 78 2b 9 3b 0 hr 11 bb 27 hbp 5 k 72 r 30 rbi 27 sb 25 cs 5 e 7 dp 9 sf 0 sh 0 ip_outs 280 pitches 1188 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -341,23 +341,23 @@ const StandingPin kPinnedStandings[] = {
     {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 0, 2},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 0, 2},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 1, 1},
+    {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 0, 2},
+    {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 1, 1},
-    {"Kingsbridge Monarchs", 2, 0},
+    {"Kingsbridge Monarchs", 1, 1},
     {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 1, 1},
+    {"River Bend Paddlers", 0, 2},
     {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 0, 2},
+    {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 2, 0},
     {"Desert Springs Scorpions", 1, 1},
@@ -366,9 +366,9 @@ const StandingPin kPinnedStandings[] = {
     {"Sierra Vista Condors", 1, 1},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Thunder Ridge Storm";
-constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0x39d5155bu;
+const char kPinnedChampion[] = "Redwood Valley Sequoias";
+constexpr int kPinnedGamesPosted = 65;
+constexpr uint32_t kPinnedScores = 0x43d90fb4u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
