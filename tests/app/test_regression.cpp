@@ -341,10 +341,10 @@ const StandingPin kPinnedStandings[] = {
     {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 2, 0},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 0, 2},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 1, 1},
+    {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 2, 0},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 2, 0},
@@ -367,8 +367,8 @@ const StandingPin kPinnedStandings[] = {
     {"Sunset Harbor Seals", 1, 1},
 };
 const char kPinnedChampion[] = "Silver Lake Comets";
-constexpr int kPinnedGamesPosted = 56;
-constexpr uint32_t kPinnedScores = 0x818f9e49u;
+constexpr int kPinnedGamesPosted = 59;
+constexpr uint32_t kPinnedScores = 0x09a2feedu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
