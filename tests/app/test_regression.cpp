@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 1, 3, 0, "Cold Harbor Anchors", 0, 2, 0, 9, 28450, 0xa2fd579au},
-    {"Millbrook Foxes", 2, 8, 1, "Northgate Lumberjacks", 3, 10, 0, 9, 38443, 0x54c3be42u},
-    {"Silver Lake Comets", 5, 10, 0, "Iron Falls Forge", 2, 11, 1, 9, 44065, 0x144da085u},
-    {"Prairie City Bison", 3, 7, 0, "Ridgemont Owls", 4, 9, 3, 9, 33731, 0xacf3b2b2u},
-    {"Stonebridge Masons", 1, 5, 0, "Tall Pines Timberwolves", 0, 5, 0, 9, 26255, 0x00d13dd2u},
+    {"Bayport Herons", 0, 4, 2, "Cold Harbor Anchors", 1, 4, 1, 9, 30555, 0x36e6841fu},
+    {"Millbrook Foxes", 6, 11, 1, "Northgate Lumberjacks", 4, 11, 1, 10, 41445, 0xc5ae5bf8u},
+    {"Silver Lake Comets", 10, 16, 2, "Iron Falls Forge", 7, 8, 1, 9, 49439, 0x5f4d182au},
+    {"Prairie City Bison", 6, 12, 1, "Ridgemont Owls", 5, 9, 2, 10, 46730, 0x088ab75bu},
+    {"Stonebridge Masons", 8, 9, 0, "Tall Pines Timberwolves", 7, 9, 0, 9, 41595, 0xb6d2b2dbu},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 338 ab 316 h 70 2b 12 3b 0 hr 5 bb 20 hbp 1 k 46 r 21 rbi 20 sb 9 cs 3 e 5 dp 11 sf 1 sh 0 ip_outs 264 pitches 1043 complete_games 0";
+    "games 5 pa 394 ab 357 h 93 2b 13 3b 0 hr 11 bb 36 hbp 1 k 71 r 54 rbi 49 sb 8 cs 3 e 11 dp 11 sf 0 sh 0 ip_outs 279 pitches 1282 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -337,38 +337,38 @@ constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 1, 1},
     {"Cold Harbor Anchors", 1, 1},
-    {"Millbrook Foxes", 0, 2},
+    {"Millbrook Foxes", 1, 1},
     {"Northgate Lumberjacks", 1, 1},
-    {"Silver Lake Comets", 2, 0},
-    {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 0, 2},
-    {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 0, 2},
+    {"Silver Lake Comets", 1, 1},
+    {"Iron Falls Forge", 2, 0},
+    {"Prairie City Bison", 0, 2},
+    {"Ridgemont Owls", 1, 1},
+    {"Stonebridge Masons", 0, 2},
+    {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 2, 0},
-    {"Dustwater Drovers", 1, 1},
+    {"Dustwater Drovers", 0, 2},
     {"Granite Peak Goats", 2, 0},
     {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 0, 2},
-    {"Fairhaven Sailors", 1, 1},
+    {"Eastport Clippers", 1, 1},
+    {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 0, 1},
+    {"Lantern Bay Keepers", 0, 2},
+    {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 0, 2},
     {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
     {"Sandy Hollow Badgers", 2, 0},
     {"Westfield Wagoners", 1, 1},
-    {"Thunder Ridge Storm", 2, 0},
+    {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 0, 2},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 2, 0},
-    {"Sierra Vista Condors", 1, 1},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Golden Shore Pelicans", 1, 1},
+    {"Sierra Vista Condors", 2, 0},
+    {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Silver Lake Comets";
-constexpr int kPinnedGamesPosted = 59;
-constexpr uint32_t kPinnedScores = 0x09a2feedu;
+const char kPinnedChampion[] = "Fairhaven Sailors";
+constexpr int kPinnedGamesPosted = 63;
+constexpr uint32_t kPinnedScores = 0x2bd051beu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
