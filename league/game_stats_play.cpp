@@ -86,13 +86,15 @@ int BaseSumAfterPlay() {
   return occupied[1] * 1 + occupied[2] * 2 + occupied[3] * 3;
 }
 
-// The batter-runner reached a base in this play: he stands on one, or he
-// was put out only after he had reached one. A misplay that should have
-// retired him gave him that base even when he is put out further on and the
-// play ends with the outs and bases it would have had.
+// The batter-runner reached a base in this play: he stands on one (or was
+// left on it by the third out), or he was put out only after he had
+// reached one. A misplay that should have retired him gave him that base
+// even when an out further on brings the play back to the outs and bases it
+// would have had.
 bool BatterReachedBase() {
+  const PlayStatsState& st = g_PlayStats;
   const RunnerRecord& b = g_Runners[0];
-  return g_PlayStats.batterOutOnBases != 0 || (b.active && b.base >= 1 && b.base <= 3);
+  return st.batterOutOnBases != 0 || (st.outKind[0] == 0 && b.base >= 1 && b.base <= 3);
 }
 
 bool IsThrowEvent(int type) { return type == PLAY_EVENT_THROW || type == PLAY_EVENT_PIVOT_THROW; }

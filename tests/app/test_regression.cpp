@@ -368,7 +368,7 @@ const StandingPin kPinnedStandings[] = {
 };
 const char kPinnedChampion[] = "Fairhaven Sailors";
 constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0x2bd051beu;
+constexpr uint32_t kPinnedScores = 0xb06f3790u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

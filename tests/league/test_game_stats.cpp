@@ -388,24 +388,28 @@ TEST_F(GameStatsTest, BatterWhoReachedOnAWildThrowIsNoHitEvenWhenPutOutLater) {
     int playResult;  // the fielder AI's result when the misplay happens
     int reached;     // the base the batter-runner reached (0 none)
     int outAt;       // the base he is put out at (0 safe)
+    int runnerOutAt; // with a runner on first, the base he is put out at
     int errors;
     int hits, doubles;
   };
   const Case cases[] = {
-      {"wild throw, to second, tagged out going for third", 0, EV_THROWING_ERROR, 8, 2, 3, 1, 0, 0},
-      {"wild throw with two outs, to second, out at third ends the inning", 2, EV_THROWING_ERROR, 8, 2, 3, 1, 0, 0},
-      {"wild throw, to first, tagged out going for second", 1, EV_THROWING_ERROR, 8, 1, 2, 1, 0, 0},
-      {"wild throw, safe at second", 0, EV_THROWING_ERROR, 8, 2, 0, 1, 0, 0},
-      {"bobbled grounder, still thrown out at first", 0, EV_CATCHING_ERROR, 8, 0, 1, 0, 0, 0},
-      {"clean single, out stretching it", 0, 0, 3, 1, 2, 0, 1, 0},
-      {"clean double, out stretching it", 0, 0, 4, 2, 3, 0, 1, 1},
+      {"wild throw, to second, tagged out going for third", 0, EV_THROWING_ERROR, 8, 2, 3, 0, 1, 0, 0},
+      {"wild throw with two outs, to second, out at third ends the inning", 2, EV_THROWING_ERROR, 8, 2, 3, 0, 1, 0, 0},
+      {"wild throw, to first, tagged out going for second", 1, EV_THROWING_ERROR, 8, 1, 2, 0, 1, 0, 0},
+      {"wild throw, safe at second", 0, EV_THROWING_ERROR, 8, 2, 0, 0, 1, 0, 0},
+      {"wild throw with two outs, to second, the runner out at home ends the inning", 2, EV_THROWING_ERROR, 8, 2, 0,
+       4, 1, 0, 0},
+      {"bobbled grounder, still thrown out at first", 0, EV_CATCHING_ERROR, 8, 0, 1, 0, 0, 0, 0},
+      {"clean single, out stretching it", 0, 0, 3, 1, 2, 0, 0, 1, 0},
+      {"clean double, out stretching it", 0, 0, 4, 2, 3, 0, 0, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     int errorsBefore = g->teams[0].lineErrors;
     g->outs = c.outsBefore;
-    g->runnerOn1 = g->runnerOn2 = g->runnerOn3 = nullptr;
-    g->runnersOn = 0;
+    g->runnerOn1 = c.runnerOutAt != 0 ? &g->battingTeam->roster[8] : nullptr;
+    g->runnerOn2 = g->runnerOn3 = nullptr;
+    g->runnersOn = c.runnerOutAt != 0 ? 1 : 0;
     PlayerRecord* batter = Batter();
     BattingTotals before = GameBatting(batter);
     NewBatter();
@@ -419,13 +423,14 @@ TEST_F(GameStatsTest, BatterWhoReachedOnAWildThrowIsNoHitEvenWhenPutOutLater) {
     }
     Reach(0, c.reached);
     if (c.outAt != 0) Out(0, OUT_KIND_TAGGED, c.outAt == 1 ? 2 : c.outAt + 1);
+    if (c.runnerOutAt != 0) Out(1, OUT_KIND_TAGGED, 1);  // the catcher tags him at the plate
     EndPlay();
     BattingTotals after = GameBatting(batter);
     EXPECT_EQ(c.errors, g->teams[0].lineErrors - errorsBefore);
     EXPECT_EQ(static_cast<float>(c.hits), after.v[BAT_H] - before.v[BAT_H]);
     EXPECT_EQ(static_cast<float>(c.doubles), after.v[BAT_2B] - before.v[BAT_2B]);
     EXPECT_EQ(1.0f, after.v[BAT_AB] - before.v[BAT_AB]);
-    EXPECT_EQ(c.outsBefore + (c.outAt != 0 ? 1 : 0), g->outs);
+    EXPECT_EQ(c.outsBefore + (c.outAt != 0 ? 1 : 0) + (c.runnerOutAt != 0 ? 1 : 0), g->outs);
     NextBatter();
   }
 }
