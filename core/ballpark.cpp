@@ -202,14 +202,19 @@ float Fraction(float part, float whole) {
   return t;
 }
 
+// The interpolated height of the wall from vertex v1 to v2 at (x, z).
+float WallHeightAt(int v1, int v2, float x, float z) {
+  const ParkVertex& a = g_Park.vertices[v1];
+  const ParkVertex& b = g_Park.vertices[v2];
+  float t = Fraction(Math_GroundDistance(VertexPoint(v1), Ground(x, z)),
+                     Math_GroundDistance(VertexPoint(v1), VertexPoint(v2)));
+  return a.height + (b.height - a.height) * t;
+}
+
 // The interpolated height of the last crossed wall at the crossing.
 float WallHeightAtCrossing() {
   const ParkCrossing& c = g_Park.lastCrossing;
-  const ParkVertex& a = g_Park.vertices[c.v1];
-  const ParkVertex& b = g_Park.vertices[c.v2];
-  float t = Fraction(Math_GroundDistance(VertexPoint(c.v1), Ground(c.x, c.z)),
-                     Math_GroundDistance(VertexPoint(c.v1), VertexPoint(c.v2)));
-  return a.height + (b.height - a.height) * t;
+  return WallHeightAt(c.v1, c.v2, c.x, c.z);
 }
 
 // The ball's height where its last step passed the crossing.
@@ -222,12 +227,37 @@ float BallHeightAtCrossing() {
   return prev.y - (prev.y - cur.y) * t;
 }
 
-// The pole whose base vertex starts the last crossed segment, or null.
-const ParkPole* CrossedPole() {
+// The pole whose base vertex is v, or null.
+const ParkPole* PoleAt(int v) {
   for (int i = 0; i < g_Park.poleCount; ++i) {
-    if (g_Park.poles[i].vertex == g_Park.lastCrossing.v1) return &g_Park.poles[i];
+    if (g_Park.poles[i].vertex == v) return &g_Park.poles[i];
   }
   return nullptr;
+}
+
+// The pole whose base vertex starts the last crossed segment, or null.
+const ParkPole* CrossedPole() { return PoleAt(g_Park.lastCrossing.v1); }
+
+// The wall nearest home plate on the line from home to (x, z), over every
+// segment; the crossing is not recorded. 0 when the line meets no wall.
+int NearestWallFromHome(float x, float z, Vec3* out) {
+  int found = 0;
+  float best = 0.0f;
+  for (int s = 0; s < g_Park.segmentCount; ++s) {
+    const ParkSegment& seg = g_Park.segments[s];
+    const ParkVertex& a = g_Park.vertices[seg.v1];
+    const ParkVertex& b = g_Park.vertices[seg.v2];
+    float ex = seg.normalZ * kVertexOverlap, ez = -seg.normalX * kVertexOverlap;
+    float cx = 0.0f, cz = 0.0f;
+    if (Math_SegmentIntersect(0.0f, 0.0f, x, z, a.x - ex, a.z - ez, b.x + ex, b.z + ez, &cx, &cz) != 1) continue;
+    float d = std::hypot(cx, cz);
+    if (found && d >= best) continue;
+    found = 1;
+    best = d;
+    const ParkPole* pole = PoleAt(seg.v1);
+    *out = {cx, pole != nullptr ? pole->wallHeight : WallHeightAt(seg.v1, seg.v2, cx, cz), cz};
+  }
+  return found;
 }
 
 bool WindBlows(const GameState* g) { return g->windOption == 1 && g->park.roof == 0; }
@@ -585,8 +615,14 @@ void Ballpark_FencePoint(float heading, Vec3* out) {
   float r = Radians(heading);
   float px = kProbeDistance * Math_SinT(r);
   float pz = kProbeDistance * Math_CosT(r);
-  // No wall along the bearing (a park without walls): the probe itself.
+  // The in-flight test looks at foul ground along lines that come in from
+  // fair ground toward the tested point, made for a ball near the walls:
+  // from a probe this far out they meet nothing, and the stands along the
+  // lines would read as no wall at all. There the wall is the first one the
+  // bearing meets from home plate. No wall anywhere along the bearing (a
+  // park without walls): the probe itself.
   if (Ballpark_WallCross(px, 0.0f, pz) != 0) {
+    if (NearestWallFromHome(px, pz, out)) return;
     *out = {px, 0.0f, pz};
     return;
   }

@@ -169,6 +169,10 @@ void GameLog_AddEvent(int kind, int value, PlayerRecord* playerP, PlayerRecord* 
   EventPlayers players{};
   DefaultPlayers(g, &players.a, &players.b, &players.c);
   if (s_Events == nullptr) return;
+  // The log of a game ends with its end: a ball still rolling after the
+  // winning run, picked up while the field empties, is no part of it (and a
+  // game whose closing wait is cut short must log the same game).
+  if (s_Count > 0 && s_Events[s_Count - 1].kind == EV_END_OF_GAME) return;
   if (s_Count >= GAME_LOG_MAX_EVENTS) {
     Debug_Print("Max num game events exceeded.\n");
     return;

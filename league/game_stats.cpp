@@ -246,6 +246,7 @@ void GameStats_BeginPitch() {
     g_Runners[s].stealing = 0;
   }
   st.outKind[0] = 1;
+  st.batterOutOnBases = 0;
   Stats_MarkPlayStart();
   Announcer_StartGame();
   GameSound_StartGame();
@@ -335,8 +336,12 @@ void GameStats_RecordOut(int slot, int kind) {
     ScorePendingRuns();
   }
 
-  // His hit stands, and the log tells it like any other hit.
-  if (batterBase >= 1 && batterBase <= 3 && st.hitPossible == 1 && kind != OUT_KIND_CAUGHT_FLY) {
+  // His hit stands, and the log tells it like any other hit; but a base he
+  // reached on a misplay that should have retired him is no hit (the error
+  // is charged at the end of the play).
+  if (slot == 0 && batterBase >= 1 && batterBase <= 3) st.batterOutOnBases = 1;
+  if (batterBase >= 1 && batterBase <= 3 && st.hitPossible == 1 && kind != OUT_KIND_CAUGHT_FLY &&
+      !GameStats_BatterReachedOnMisplay()) {
     Stats_BookHit(batterBase);
     GameLog_AddEvent(EV_SINGLE + batterBase - 1, 1);
   }

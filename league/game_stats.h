@@ -31,6 +31,9 @@ struct MisplayRecord {
   int32_t runs;     // the batting side's runs
   int32_t outs;
   int32_t baseSum;  // 1 + 2 + 3 over the bases that would be occupied
+  // The ball should have put the batter out (a fly to be caught, a grounder
+  // to be thrown out at first): had he reached a base, it was on the misplay.
+  int32_t batterOut;
 };
 
 struct PlayStatsState {
@@ -62,6 +65,8 @@ struct PlayStatsState {
   // The plate appearance's at-bat has been booked (a plate appearance can
   // end several plays; it is one at-bat at most).
   int32_t atBatBooked;
+  // The batter-runner was put out in this play after he had reached a base.
+  int32_t batterOutOnBases;
 };
 
 extern PlayStatsState g_PlayStats;
@@ -105,6 +110,8 @@ void GameStats_RunnerReachedHome(int slot);
 void GameStats_ScoreRun(int slot);
 // The fielder's misplay (catching or throwing error).
 void GameStats_NoteMisplay(PlayerRecord* fielder);
+// 1 when a misplay of this play should have put the batter out.
+int GameStats_BatterReachedOnMisplay();
 // A fielder throws to a base (4 home), through the cut-off man or not.
 void GameStats_NoteThrowToBase(int base);
 // The end of every play, of every half inning (the at-bat result) and of the

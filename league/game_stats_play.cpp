@@ -86,6 +86,17 @@ int BaseSumAfterPlay() {
   return occupied[1] * 1 + occupied[2] * 2 + occupied[3] * 3;
 }
 
+// The batter-runner reached a base in this play: he stands on one (or was
+// left on it by the third out), or he was put out only after he had
+// reached one. A misplay that should have retired him gave him that base
+// even when an out further on brings the play back to the outs and bases it
+// would have had.
+bool BatterReachedBase() {
+  const PlayStatsState& st = g_PlayStats;
+  const RunnerRecord& b = g_Runners[0];
+  return st.batterOutOnBases != 0 || (st.outKind[0] == 0 && b.base >= 1 && b.base <= 3);
+}
+
 bool IsThrowEvent(int type) { return type == PLAY_EVENT_THROW || type == PLAY_EVENT_PIVOT_THROW; }
 
 // A runner tagged or forced out (the tag-out call does not count here).
@@ -102,7 +113,9 @@ void GameStats_NoteMisplay(PlayerRecord* fielder) {
     MisplayRecord& m = st.misplay[st.misplayCount];
     m.fielder = fielder;
     m.runs = g->runs[g->battingSide == 0 ? 0 : 1];
-    m.outs = g->outs + (result == 7 || result == 8 || result == 9 ? 1 : 0);
+    int outResult = result == 7 || result == 8 || result == 9;
+    m.outs = g->outs + (outResult ? 1 : 0);
+    m.batterOut = outResult && g_Ball.battedBall != 0;
     int a = ExpectedAdvance(result);
     int occupied[4] = {0, 0, 0, 0};
     // The batter-runner of a batted ball is one of the runners the misplay
@@ -120,6 +133,13 @@ void GameStats_NoteMisplay(PlayerRecord* fielder) {
     st.misplayCount += 1;
   }
   Earned_OnMisplay();
+}
+
+int GameStats_BatterReachedOnMisplay() {
+  const PlayStatsState& st = g_PlayStats;
+  for (int i = 0; i < st.misplayCount && i < STATS_MAX_MISPLAYS; ++i)
+    if (st.misplay[i].batterOut) return 1;
+  return 0;
 }
 
 void GameStats_NoteThrowToBase(int base) {
@@ -155,7 +175,8 @@ void GameStats_EndPlay() {
     const MisplayRecord& m = st.misplay[i];
     int runs = g->runs[bat];
     bool charged = runs > m.runs || (runs == m.runs && g->outs < m.outs) ||
-                   (runs == m.runs && g->outs == m.outs && baseSum > m.baseSum);
+                   (runs == m.runs && g->outs == m.outs && baseSum > m.baseSum) ||
+                   (m.batterOut && BatterReachedBase());
     if (charged) ChargeError(m);
   }
 

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 0, 1, 0, "Cold Harbor Anchors", 1, 7, 0, 9, 33287, 0x9fcc22b1u},
-    {"Millbrook Foxes", 4, 11, 2, "Northgate Lumberjacks", 5, 14, 0, 12, 47284, 0xe7c96676u},
-    {"Silver Lake Comets", 2, 11, 4, "Iron Falls Forge", 5, 5, 0, 9, 39415, 0x8ab4f9dbu},
-    {"Prairie City Bison", 6, 8, 0, "Ridgemont Owls", 2, 6, 1, 9, 40503, 0xbedfc12bu},
-    {"Stonebridge Masons", 1, 7, 0, "Tall Pines Timberwolves", 4, 8, 0, 9, 34213, 0x8fec68fdu},
+    {"Bayport Herons", 1, 6, 1, "Cold Harbor Anchors", 2, 6, 0, 10, 38456, 0x255c4c3eu},
+    {"Millbrook Foxes", 10, 17, 1, "Northgate Lumberjacks", 5, 9, 0, 9, 47408, 0xb0a51aa8u},
+    {"Silver Lake Comets", 10, 13, 1, "Iron Falls Forge", 1, 10, 3, 9, 41177, 0x5ae9a901u},
+    {"Prairie City Bison", 6, 11, 0, "Ridgemont Owls", 4, 9, 0, 9, 41962, 0x6ed7d4f9u},
+    {"Stonebridge Masons", 8, 12, 2, "Tall Pines Timberwolves", 4, 11, 1, 9, 37916, 0x0a869011u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 374 ab 342 h 78 2b 9 3b 0 hr 11 bb 27 hbp 5 k 72 r 30 rbi 27 sb 25 cs 5 e 7 dp 9 sf 0 sh 0 ip_outs 280 pitches 1188 complete_games 0";
+    "games 5 pa 390 ab 359 h 104 2b 18 3b 0 hr 12 bb 24 hbp 3 k 73 r 51 rbi 45 sb 11 cs 5 e 9 dp 11 sf 4 sh 0 ip_outs 274 pitches 1273 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,39 +336,39 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 0, 2},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 1, 1},
     {"Northgate Lumberjacks", 2, 0},
-    {"Silver Lake Comets", 0, 2},
+    {"Silver Lake Comets", 1, 1},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 1, 1},
+    {"Prairie City Bison", 2, 0},
+    {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 1, 1},
+    {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 1, 1},
+    {"Dustwater Drovers", 2, 0},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 1, 1},
-    {"Fairhaven Sailors", 1, 1},
+    {"Redwood Valley Sequoias", 1, 1},
+    {"Eastport Clippers", 2, 0},
+    {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
     {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 0, 1},
     {"River Bend Paddlers", 0, 2},
     {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 1, 1},
+    {"Copper Hill Miners", 2, 0},
     {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 2, 0},
-    {"Desert Springs Scorpions", 1, 1},
-    {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 1, 1},
+    {"Thunder Ridge Storm", 1, 1},
+    {"Desert Springs Scorpions", 0, 2},
+    {"Blue Mesa Coyotes", 0, 1},
+    {"Golden Shore Pelicans", 0, 2},
+    {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Redwood Valley Sequoias";
-constexpr int kPinnedGamesPosted = 65;
-constexpr uint32_t kPinnedScores = 0x43d90fb4u;
+const char kPinnedChampion[] = "Northgate Lumberjacks";
+constexpr int kPinnedGamesPosted = 60;
+constexpr uint32_t kPinnedScores = 0xd8c16eebu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

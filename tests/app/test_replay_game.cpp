@@ -312,8 +312,14 @@ TEST_F(ReplayGame, HomeRunReplaysLeaveTheGameToTheSameEnd) { ExpectSameEnds(kSee
 TEST_F(ReplayGame, EveryGameReachesTheSameEndAfterItsReplays) { ExpectSameEnds(kLateSeeds, 3); }
 
 TEST_F(ReplayGame, LeavingAReplayPutsTheFieldBackWhereItStood) {
-  GameEnd shown = Play(kSeeds[0], WATCHED_MODULE, REPLAY_AUTO_HRS_ONLY);
-  ASSERT_EQ(shown.ended, 1);
+  // The first of the seeds whose game holds a home run (which seeds do
+  // moves with the play).
+  GameEnd shown;
+  for (long seed : kSeeds) {
+    shown = Play(seed, WATCHED_MODULE, REPLAY_AUTO_HRS_ONLY);
+    ASSERT_EQ(shown.ended, 1);
+    if (shown.replays > 0) break;
+  }
   ASSERT_GT(shown.replays, 0);
   EXPECT_EQ(shown.exitsChecked, shown.replays);
   EXPECT_EQ(shown.misplaced, "");

@@ -575,6 +575,32 @@ TEST_F(BallparkTest, FencePointMovesSteadilyAlongTheWall) {
   }
 }
 
+// In foul ground and behind the plate the fence point is the first wall the
+// bearing meets from home plate, the stands along the lines or the
+// backstop, as in fair ground: never a point far past every wall.
+TEST_F(BallparkTest, FencePointInFoulGroundIsTheFirstWallFromHome) {
+  for (int i = 0; i < STADIUM_COUNT; ++i) {
+    SCOPED_TRACE(i);
+    SetUpPark(i);
+    std::vector<RefPoint> poly = ParkPolygon();
+    int wrong = 0;
+    for (float h = 90.5f; h < 360.0f; h += 1.3f) {
+      Vec3 p = WallPoint(h);
+      double d = std::hypot(p.x, p.z);
+      double sx = p.x / d, sz = p.z / d;
+      bool onWall = WallDistance(poly, p.x, p.z) < 1.0;
+      bool insideShort = RefInside(poly, sx * (d - 3.0), sz * (d - 3.0));
+      bool outsidePast = !RefInside(poly, sx * (d + 3.0), sz * (d + 3.0));
+      float asked = Ballpark_FenceDistance(h);
+      if (!(d < 900.0 && onWall && insideShort && outsidePast && std::fabs(asked - d) < 0.01)) {
+        ++wrong;
+        ADD_FAILURE() << "heading " << h << " fence point " << p.x << "," << p.z << " distance " << d;
+        if (wrong > 3) return;
+      }
+    }
+  }
+}
+
 TEST_F(BallparkTest, FencePointCarriesTheWallHeight) {
   SetUpPark(0);
   EXPECT_FLOAT_EQ(WallPoint(60.0f).y, 10.7f);   // left-centre

@@ -817,6 +817,31 @@ TEST_P(TargetEveryParkTest, PopUpComesDownInsideTheWalls) {
       }
 }
 
+// A pop-up along a line is reflected into foul ground: there it is drawn
+// out toward the stands, and it still comes down inside them (and so within
+// a fielder's reach), never in the seats or past a wall.
+TEST_P(TargetEveryParkTest, FoulPopUpComesDownInsideTheStands) {
+  SetUpPark(GetParam());
+  int outside = 0, foul = 0;
+  for (float wind : {0.0f, 3.0f})
+    for (float a : {80.0f, 84.0f, 88.0f, 2.0f, 6.0f, 10.0f})
+      for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "wind " << wind << " heading " << a << " seed " << seed);
+        g_Park.driftX = g_Park.driftZ = wind;
+        Aim(seed * 53);
+        TARGET_POPOUT(a);
+        float hang = 0.0f, x = 0.0f, z = 0.0f;
+        Target_GetLaunch(&hang, &x, &z);
+        foul += Ballpark_IsFair(x, 0.0f, z) == 0;
+        if (Ballpark_WallIntersect(x, 0.0f, z) == 0) {
+          if (++outside <= 3) ADD_FAILURE() << "lands outside the walls at " << x << "," << z;
+        }
+        EXPECT_FALSE(FlyToTheWall(g_Ball.position, g_Ball.velocity).met);
+      }
+  EXPECT_GT(foul, 100);  // the cases do reach foul ground
+  EXPECT_EQ(outside, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllParks, TargetEveryParkTest, ::testing::Range(0, static_cast<int>(STADIUM_COUNT)));
 
 // --- fair and foul by heading ------------------------------------------------

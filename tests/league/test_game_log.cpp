@@ -99,6 +99,25 @@ TEST_F(GameLogTest, ForceOutNamesTheThrowerOrIsUnassisted) {
   EXPECT_EQ(Fielder(POS_1B)->playerId, e.playerC);
 }
 
+// A walk-off leaves the ball in play while the field empties: a fielder who
+// picks it up after the end of the game logs nothing more.
+TEST_F(GameLogTest, NothingIsLoggedAfterTheEndOfTheGame) {
+  GameLog_AddEvent(EV_PITCH);
+  GameLog_AddEvent(EV_SINGLE, 1);
+  GameLog_AddEvent(EV_END_OF_GAME);
+  int n = 0;
+  GameLog_GetCount(&n);
+  size_t summary = Summary().size();
+  GameLog_AddEvent(EV_FIELDER_TAKES_BALL, 0, Fielder(POS_LF));
+  int after = 0;
+  GameLog_GetCount(&after);
+  EXPECT_EQ(n, after);
+  EXPECT_EQ(summary, Summary().size());
+  GameEvent e{};
+  ASSERT_EQ(0, GameLog_GetEvent(after - 1, &e));
+  EXPECT_EQ(EV_END_OF_GAME, e.kind);
+}
+
 TEST_F(GameLogTest, EventsFreezeTheSituationAndLookupsFindThem) {
   g->outs = 2;
   g->runs[1] = 3;

@@ -376,6 +376,65 @@ TEST_F(GameStatsTest, MisplayIsAnErrorOnlyWhenThePlayGaveBasesAway) {
   EXPECT_NE(std::string::npos, Summary().find("\nHal Home5 (SS) made a throwing error."));
 }
 
+// A grounder the infielder should have thrown the batter out on: his wild
+// throw lets the batter reach, and the batter reached on the error even when
+// he is put out further on, so the play ends with the outs and bases the
+// good throw would have given. No hit, one error, one at-bat.
+TEST_F(GameStatsTest, BatterWhoReachedOnAWildThrowIsNoHitEvenWhenPutOutLater) {
+  struct Case {
+    const char* what;
+    int outsBefore;
+    int misplay;     // 0 none, else the error event
+    int playResult;  // the fielder AI's result when the misplay happens
+    int reached;     // the base the batter-runner reached (0 none)
+    int outAt;       // the base he is put out at (0 safe)
+    int runnerOutAt; // with a runner on first, the base he is put out at
+    int errors;
+    int hits, doubles;
+  };
+  const Case cases[] = {
+      {"wild throw, to second, tagged out going for third", 0, EV_THROWING_ERROR, 8, 2, 3, 0, 1, 0, 0},
+      {"wild throw with two outs, to second, out at third ends the inning", 2, EV_THROWING_ERROR, 8, 2, 3, 0, 1, 0, 0},
+      {"wild throw, to first, tagged out going for second", 1, EV_THROWING_ERROR, 8, 1, 2, 0, 1, 0, 0},
+      {"wild throw, safe at second", 0, EV_THROWING_ERROR, 8, 2, 0, 0, 1, 0, 0},
+      {"wild throw with two outs, to second, the runner out at home ends the inning", 2, EV_THROWING_ERROR, 8, 2, 0,
+       4, 1, 0, 0},
+      {"bobbled grounder, still thrown out at first", 0, EV_CATCHING_ERROR, 8, 0, 1, 0, 0, 0, 0},
+      {"clean single, out stretching it", 0, 0, 3, 1, 2, 0, 0, 1, 0},
+      {"clean double, out stretching it", 0, 0, 4, 2, 3, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int errorsBefore = g->teams[0].lineErrors;
+    g->outs = c.outsBefore;
+    g->runnerOn1 = c.runnerOutAt != 0 ? &g->battingTeam->roster[8] : nullptr;
+    g->runnerOn2 = g->runnerOn3 = nullptr;
+    g->runnersOn = c.runnerOutAt != 0 ? 1 : 0;
+    PlayerRecord* batter = Batter();
+    BattingTotals before = GameBatting(batter);
+    NewBatter();
+    Pitch();
+    Contact();
+    Fielder_SetPlayResult(c.playResult);
+    if (c.misplay != 0) {
+      g_Ball.errorEvent = c.misplay;
+      g_Ball.errorActor = POS_SS - 1;  // the shortstop's actor
+      GameStats_NoteMisplay(Fielder(POS_SS));
+    }
+    Reach(0, c.reached);
+    if (c.outAt != 0) Out(0, OUT_KIND_TAGGED, c.outAt == 1 ? 2 : c.outAt + 1);
+    if (c.runnerOutAt != 0) Out(1, OUT_KIND_TAGGED, 1);  // the catcher tags him at the plate
+    EndPlay();
+    BattingTotals after = GameBatting(batter);
+    EXPECT_EQ(c.errors, g->teams[0].lineErrors - errorsBefore);
+    EXPECT_EQ(static_cast<float>(c.hits), after.v[BAT_H] - before.v[BAT_H]);
+    EXPECT_EQ(static_cast<float>(c.doubles), after.v[BAT_2B] - before.v[BAT_2B]);
+    EXPECT_EQ(1.0f, after.v[BAT_AB] - before.v[BAT_AB]);
+    EXPECT_EQ(c.outsBefore + (c.outAt != 0 ? 1 : 0) + (c.runnerOutAt != 0 ? 1 : 0), g->outs);
+    NextBatter();
+  }
+}
+
 // The hit is the bases the batter had when the ball was thrown to another
 // base: what he takes on that throw is his advance on the throw.
 TEST_F(GameStatsTest, BaseTakenOnAThrowToAnotherBaseIsNoPartOfTheHit) {
