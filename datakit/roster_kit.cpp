@@ -45,7 +45,7 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
 // 0.0046-0.0050 in the roster set's own low-scoring park. The rate sits
 // between the two.
 const double kRosterKitLeagueGroundBall = 0.56;
-const double kRosterKitErrorsPerMiss = 0.80;
+const double kRosterKitErrorsPerMiss = 0.93;
 const double kRosterKitLeftPitcherShare = 0.28;
 const double kRosterKitLeftBatterShare[2] = {0.30, 0.38};
 

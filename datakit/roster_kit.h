@@ -48,8 +48,8 @@ extern const double kRosterKitLeftBatterShare[2];
 // each test fails with 1 - sqrt(rating) (a catch times the park's error
 // factor). A chance does not run one test each: a fielder camped under the
 // ball is never tested, a short throw is not, a bobble he recovers from in
-// time is charged to nobody. kRosterKitErrorsPerMiss is what a season of
-// the kit's players gives: charged errors per chance for each unit of
+// time is charged to nobody. kRosterKitErrorsPerMiss is what seasons and
+// exhibitions of the kit's players give: charged errors per chance for each unit of
 // 1 - sqrt(rating). The kit draws every fielder's fielding percentage and
 // writes the rating that gives it back; the two below are inverses.
 extern const double kRosterKitErrorsPerMiss;

@@ -248,10 +248,10 @@ const GamePin kPinnedRun[] = {
     {"Millbrook Foxes", 10, 17, 1, "Northgate Lumberjacks", 5, 9, 0, 9, 47408, 0xb0a51aa8u},
     {"Silver Lake Comets", 10, 13, 1, "Iron Falls Forge", 1, 10, 3, 9, 41177, 0x5ae9a901u},
     {"Prairie City Bison", 6, 11, 0, "Ridgemont Owls", 4, 9, 0, 9, 41962, 0x6ed7d4f9u},
-    {"Stonebridge Masons", 8, 12, 2, "Tall Pines Timberwolves", 4, 11, 1, 9, 37916, 0x0a869011u},
+    {"Stonebridge Masons", 4, 5, 0, "Tall Pines Timberwolves", 3, 12, 2, 9, 40894, 0x3685cf56u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 390 ab 359 h 104 2b 18 3b 0 hr 12 bb 24 hbp 3 k 73 r 51 rbi 45 sb 11 cs 5 e 9 dp 11 sf 4 sh 0 ip_outs 274 pitches 1273 complete_games 0";
+    "games 5 pa 388 ab 356 h 98 2b 13 3b 0 hr 11 bb 26 hbp 4 k 76 r 46 rbi 39 sb 11 cs 6 e 8 dp 12 sf 2 sh 0 ip_outs 274 pitches 1302 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,19 +336,19 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 1, 1},
-    {"Millbrook Foxes", 1, 1},
+    {"Cold Harbor Anchors", 0, 2},
+    {"Millbrook Foxes", 2, 0},
     {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 1, 1},
     {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 2, 0},
+    {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 0, 2},
+    {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 2, 0},
-    {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 1, 1},
+    {"Granite Peak Goats", 0, 2},
+    {"Redwood Valley Sequoias", 2, 0},
     {"Eastport Clippers", 2, 0},
     {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
@@ -359,16 +359,16 @@ const StandingPin kPinnedStandings[] = {
     {"Copper Hill Miners", 2, 0},
     {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
+    {"Thunder Ridge Storm", 0, 2},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 0, 1},
     {"Golden Shore Pelicans", 0, 2},
     {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Northgate Lumberjacks";
+const char kPinnedChampion[] = "Fairhaven Sailors";
 constexpr int kPinnedGamesPosted = 60;
-constexpr uint32_t kPinnedScores = 0xd8c16eebu;
+constexpr uint32_t kPinnedScores = 0x08579336u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
