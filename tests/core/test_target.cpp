@@ -409,18 +409,30 @@ TEST_P(TargetParkTest, HomeRunClearsTheWallOnItsBentPath) {
     }
 }
 
+// A ball aimed off the wall on spray heading a with the game stream at
+// seed: its straight flight and the fence point on its heading.
+struct OffWallShot {
+  Flight f;
+  Vec3 fence;
+};
+
+OffWallShot AimOffTheWall(float a, int seed) {
+  Random_SetSeed(RANDOM_GAME, seed * 71);
+  g_Ball.position = {0.0f, 3.0f, 0.0f};
+  TARGET_OFFWALL(a);
+  OffWallShot shot = {{g_Ball.position, g_Ball.velocity}, {}};
+  Ballpark_FencePoint(Heading(shot.f.v.x, shot.f.v.z), &shot.fence);
+  return shot;
+}
+
 TEST_P(TargetParkTest, OffTheWallStrikesTheWallBelowItsTop) {
   SetUpPark(GetParam());
   for (float a : {5.0f, 30.0f, 45.0f, 60.0f, 85.0f})
     for (int seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
-      Random_SetSeed(RANDOM_GAME, seed * 71);
-      g_Ball.position = {0.0f, 3.0f, 0.0f};
-      TARGET_OFFWALL(a);
-      Flight f = {g_Ball.position, g_Ball.velocity};
-      float heading = Heading(f.v.x, f.v.z);
-      Vec3 fence = {};
-      Ballpark_FencePoint(heading, &fence);
+      OffWallShot shot = AimOffTheWall(a, seed);
+      const Flight& f = shot.f;
+      const Vec3& fence = shot.fence;
       float height = f.HeightAt(std::hypot(fence.x, fence.z) / f.HorizontalSpeed());
       EXPECT_GE(height, -1e-3f);
       EXPECT_LE(height, fence.y + 1e-3f);
@@ -709,13 +721,9 @@ TEST_P(TargetParkTest, OffTheWallStrikesBeforeAnOutfielderGetsThere) {
   for (float a : {5.0f, 30.0f, 45.0f, 60.0f, 85.0f})
     for (int seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(testing::Message() << "heading " << a << " seed " << seed);
-      Random_SetSeed(RANDOM_GAME, seed * 71);
-      g_Ball.position = {0.0f, 3.0f, 0.0f};
-      TARGET_OFFWALL(a);
-      Flight f = {g_Ball.position, g_Ball.velocity};
-      float heading = Heading(f.v.x, f.v.z);
-      Vec3 fence = {};
-      Ballpark_FencePoint(heading, &fence);
+      OffWallShot shot = AimOffTheWall(a, seed);
+      const Flight& f = shot.f;
+      const Vec3& fence = shot.fence;
       float strike = std::hypot(fence.x, fence.z) / f.HorizontalSpeed();
       float first = 1e9f;
       for (int o = 0; o < 3; ++o) {

@@ -353,15 +353,7 @@ TEST_F(GameStatsTest, MisplayIsAnErrorOnlyWhenThePlayGaveBasesAway) {
     g->runnerOn2 = g->runnerOn3 = nullptr;
     PlayerRecord* batter = Batter();
     BattingTotals before = GameBatting(batter);
-    NewBatter();
-    Pitch();
-    Contact();
-    Fielder_SetPlayResult(c.playResult);
-    if (c.misplay != 0) {
-      g_Ball.errorEvent = c.misplay;
-      g_Ball.errorActor = POS_SS - 1;  // the shortstop's actor
-      GameStats_NoteMisplay(Fielder(POS_SS));
-    }
+    BatBall(c.playResult, c.misplay);
     if (c.runnerOnFirst) Reach(1, c.runnerTo);
     Reach(0, c.batterTo);
     EndPlay();
@@ -412,15 +404,7 @@ TEST_F(GameStatsTest, BatterWhoReachedOnAWildThrowIsNoHitEvenWhenPutOutLater) {
     g->runnersOn = c.runnerOutAt != 0 ? 1 : 0;
     PlayerRecord* batter = Batter();
     BattingTotals before = GameBatting(batter);
-    NewBatter();
-    Pitch();
-    Contact();
-    Fielder_SetPlayResult(c.playResult);
-    if (c.misplay != 0) {
-      g_Ball.errorEvent = c.misplay;
-      g_Ball.errorActor = POS_SS - 1;  // the shortstop's actor
-      GameStats_NoteMisplay(Fielder(POS_SS));
-    }
+    BatBall(c.playResult, c.misplay);
     Reach(0, c.reached);
     if (c.outAt != 0) Out(0, OUT_KIND_TAGGED, c.outAt == 1 ? 2 : c.outAt + 1);
     if (c.runnerOutAt != 0) Out(1, OUT_KIND_TAGGED, 1);  // the catcher tags him at the plate

@@ -123,6 +123,19 @@ class ScoredGame : public ::testing::Test {
     g_Runners[0].active = 1;
   }
 
+  // A new batter puts the ball in play and the fielder AI plays it for
+  // playResult; with an error event (misplay not 0) the shortstop misplays it.
+  void BatBall(int playResult, int misplay) {
+    NewBatter();
+    Pitch();
+    Contact();
+    Fielder_SetPlayResult(playResult);
+    if (misplay == 0) return;
+    g_Ball.errorEvent = misplay;
+    g_Ball.errorActor = POS_SS - 1;  // the shortstop's actor
+    GameStats_NoteMisplay(Fielder(POS_SS));
+  }
+
   // A runner of a slot reaches a base (4 scores).
   void Reach(int slot, int base) {
     g_Runners[slot].base = base;
