@@ -946,6 +946,49 @@ float CornerRollCrossing(Spot P, float T, float dX, float dZ, float wallZ) {
   return P.x + (wallZ - P.z) * SinD(e) / CosD(e);
 }
 
+// 1 when the ball just launched, once it comes down, clears the wall on a
+// hop: a hard liner's first hop off the grass rises over a low wall in the
+// corner. Its run after the landing is the one the fielders read: from
+// where the wind set it down, along the heading its bend ends on, at its
+// flight speed. A ball that meets the wall a foot or more below the top,
+// or stops short of it, stays in play.
+int HopsOverWall() {
+  constexpr float kBelowTop = 1.0f;
+  static BallPathPoint path[BALL_PATH_MAX];
+  Vec3 p = g_Ball.position, v = g_Ball.velocity;
+  float hang = FallTime(p.y, v.y);
+  if (!(hang > 0.0f)) return 0;
+  float h0 = HeadingOf(v.x, v.z);
+  Vec3 land = {p.x + (v.x + g_Park.driftX) * hang, g_Ball.radius + 0.01f, p.z + (v.z + g_Park.driftZ) * hang};
+  float bend = land.x < 0.0f || land.z < 0.0f ? 0.0f : Ball_CurveBend(h0, hang);
+  Vec3 vel = BallPath_LandingVelocity(h0 - bend, std::hypot(v.x, v.z), v.y - kGravity * hang);
+  int n = BallPath_Predict(land, vel, hang, g_Ball.outfieldBounce, g_Ball.outfieldFriction, BALL_PATH_STEP, path,
+                           BALL_PATH_MAX);
+  if (n < 2) return 0;
+  const BallPathPoint& a = path[n - 2];
+  const BallPathPoint& b = path[n - 1];
+  float nx = 2.0f * b.x - a.x, nz = 2.0f * b.z - a.z;
+  if (Ballpark_WallIntersect(nx, 0.0f, nz) != 0) return 0;
+  Vec3 fence = {0.0f, 0.0f, 0.0f};
+  Ballpark_FencePoint(HeadingOf(nx, nz), &fence);
+  return b.y > fence.y - kBelowTop ? 1 : 0;
+}
+
+// Launches the triple's liner to come down d ft out after T seconds. The
+// wind moves the launch, and so the roll after the landing: the heading off
+// the line is the one whose roll meets the corner where the one off by off
+// would without wind (as near as a fair landing allows).
+void LaunchTriple(float d, float T, float off, float wallZ) {
+  float want = CornerRollCrossing(GroundPoint(d, off), T, 0.0f, 0.0f, wallZ);
+  float lo = kTripleLeastOff, hi = 6.0f;
+  for (int i = 0; i < 24; ++i) {
+    float mid = 0.5f * (lo + hi);
+    if (CornerRollCrossing(GroundPoint(d, mid), T, g_Park.driftX, g_Park.driftZ, wallZ) < want) lo = mid;
+    else hi = mid;
+  }
+  Launch(GroundPoint(d, 0.5f * (lo + hi)), 0.0f, T);
+}
+
 }  // namespace
 
 // A triple is a liner into the right-field corner, whatever the spray: it
@@ -962,17 +1005,16 @@ void Target_Triple(float a) {
   float wallZ = Ballpark_FenceDistance(0.0f);
   float d = wallZ - 55.0f - 20.0f * U();
   float T = 2.8f + 0.3f * U();
-  // The wind moves the launch, and so the roll after the landing: the
-  // heading off the line is the one whose roll meets the corner where it
-  // would without wind (as near as a fair landing allows).
-  float want = CornerRollCrossing(GroundPoint(d, off), T, 0.0f, 0.0f, wallZ);
-  float lo = kTripleLeastOff, hi = 6.0f;
-  for (int i = 0; i < 24; ++i) {
-    float mid = 0.5f * (lo + hi);
-    if (CornerRollCrossing(GroundPoint(d, mid), T, g_Park.driftX, g_Park.driftZ, wallZ) < want) lo = mid;
-    else hi = mid;
+  LaunchTriple(d, T, off, wallZ);
+  // Where the corner's wall is low, that liner's first hop can clear it for
+  // a ground-rule double: a flatter one comes down slower and hops lower.
+  constexpr float kFlatter[] = {0.25f, 0.5f, 0.75f, 1.0f};
+  for (float less : kFlatter) {
+    if (!HopsOverWall()) return;
+    LaunchTriple(d, T - less, off, wallZ);
   }
-  Launch(GroundPoint(d, 0.5f * (lo + hi)), 0.0f, T);
+  // Over even the flattest of them: the hard liner it was.
+  if (HopsOverWall()) LaunchTriple(d, T, off, wallZ);
 }
 
 void Target_Bunt(float a, int air) {

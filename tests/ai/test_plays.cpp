@@ -17,6 +17,7 @@
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
+#include "core/ball_flight.h"
 #include "core/ballpark.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
@@ -66,6 +67,7 @@ struct PlayOutcome {
   int twoOnOneBase = 0;      // two settled runners on one base at the end
   int outsWentDown = 0;      // the out count fell during the play
   float landing = 0.0f;      // planned landing distance from home, ft
+  int bouncedOut = 0;        // the ball bounced out of play (two bases)
   std::string fault;
 };
 
@@ -224,6 +226,7 @@ class Plays : public ::testing::Test {
       }
       if (contact) {
         if (g_Ball.phase == BALL_LOOSE) landed = 1;
+        if (g_Ball.phase == BALL_DEAD && g_Ball.deadReason == BALL_DEAD_BOUNCED_OUT) out.bouncedOut = 1;
         if (out.firstHolder < 0 && g_Ball.phase == BALL_HELD) {
           out.firstHolder = g_Ball.holder;
           out.caughtInAir = !landed;
@@ -495,6 +498,36 @@ TEST_F(Plays, PlannedTriplesAndDoublesEndWithTheBatterThereWithTheBasesEmpty) {
     }
     ASSERT_GE(played, 32);
     EXPECT_GE(there, c.least * played) << there << " of " << played;
+  }
+}
+
+// Where the right-field corner's wall is lower than a hard liner's first
+// hop off the grass can rise, the triple's liner still meets the wall and
+// stays in play: it does not bounce over it for two bases.
+TEST_F(Plays, PlannedTriplesStayInPlayWhereTheCornerWallIsLow) {
+  const float headings[4] = {5.0f, 30.0f, 60.0f, 85.0f};
+  for (int park : {4, 26}) {
+    SCOPED_TRACE(testing::Message() << "park " << park);
+    g_Game->park.stadiumIndex = park;
+    Ballpark_Setup(g_Game);
+    ASSERT_EQ(g_Game->park.stadiumIndex, park);
+    Vec3 corner = {};
+    Ballpark_FencePoint(-1.0f, &corner);
+    ASSERT_LT(corner.y, BALL_MAX_BOUNCE_HEIGHT);  // a hop can clear this wall
+    int played = 0, bounced = 0;
+    for (int t = 0; t < 48 && played < 30; ++t) {
+      const Situation s{t % 2, {0, 0, 0, 0}};
+      PlayOutcome o = Play(s, TARGET_RESULT_TRIPLE, headings[t % 4], (t / 4) % 2);
+      if (!o.played) {
+        ASSERT_EQ(o.fault, "");
+        continue;
+      }
+      ++played;
+      ExpectLegal(s, o, "triple, bases empty");
+      bounced += o.bouncedOut;
+    }
+    ASSERT_GE(played, 24);
+    EXPECT_LE(bounced, played / 10) << bounced << " of " << played << " bounced out";
   }
 }
 

@@ -349,9 +349,9 @@ const StandingPin kPinnedStandings[] = {
     {"Dustwater Drovers", 2, 0},
     {"Granite Peak Goats", 0, 2},
     {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 2, 0},
+    {"Eastport Clippers", 0, 2},
     {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 1, 1},
+    {"Kingsbridge Monarchs", 2, 0},
     {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 0, 1},
     {"River Bend Paddlers", 0, 2},
@@ -361,14 +361,14 @@ const StandingPin kPinnedStandings[] = {
     {"Westfield Wagoners", 2, 0},
     {"Thunder Ridge Storm", 0, 2},
     {"Desert Springs Scorpions", 1, 1},
-    {"Blue Mesa Coyotes", 0, 1},
-    {"Golden Shore Pelicans", 0, 2},
+    {"Blue Mesa Coyotes", 1, 0},
+    {"Golden Shore Pelicans", 1, 1},
     {"Sierra Vista Condors", 2, 0},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 60;
-constexpr uint32_t kPinnedScores = 0x08579336u;
+const char kPinnedChampion[] = "Bayport Herons";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0x2b2a9dc5u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -892,7 +892,8 @@ TEST_F(TargetTest, DoublesLaunchAlikeAndTriplesAlike) {
 
 // A triple is a liner into the right-field corner from any spray heading:
 // it comes down fair within a few degrees of the line, 55-75 ft short of
-// the corner's wall, after 2.8-3.1 s; in the wind it still comes down fair.
+// the corner's wall, after 2.8-3.1 s (these parks' corner walls are too
+// high for its first hop to clear); in the wind it still comes down fair.
 TEST_P(TargetParkTest, TripleIsALinerIntoTheRightFieldCorner) {
   SetUpPark(GetParam());
   const float fence = Ballpark_FenceDistance(0.0f);
