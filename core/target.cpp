@@ -1008,7 +1008,7 @@ void Target_Triple(float a) {
   LaunchTriple(d, T, off, wallZ);
   // Where the corner's wall is low, that liner's first hop can clear it for
   // a ground-rule double: a flatter one comes down slower and hops lower.
-  constexpr float kFlatter[] = {0.25f, 0.5f, 0.75f, 1.0f};
+  constexpr float kFlatter[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
   for (float less : kFlatter) {
     if (!HopsOverWall()) return;
     LaunchTriple(d, T - less, off, wallZ);

@@ -33,10 +33,10 @@ const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
     kLeagueWalks, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
     kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
-    0.0010,                                                            // sacrifice hits
+    0.00094,                                                           // sacrifice hits (***)
     0.0052,                                                            // sacrifice flies (*)
-    0.0275,                                                            // stolen bases
-    0.0075,                                                            // caught stealing
+    0.0302,                                                            // stolen bases (**)
+    0.0077,                                                            // caught stealing (**)
 };
 // (*) The game scores about one caught fly in eight with a runner on third
 // and fewer than two outs, in the kit's seasons and in its exhibitions
@@ -44,6 +44,12 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
 // gives 0.0053-0.0056 a plate appearance over a season of every park and
 // 0.0046-0.0050 in the roster set's own low-scoring park. The rate sits
 // between the two.
+// (**) The manager's steal odds, played with the kit's runner speeds,
+// catchers' arms and pitchers' holds, give about 0.030 steals and 0.0077
+// times caught a plate appearance, in the seasons and the exhibitions alike.
+// (***) The manager's sacrifice calls give about 0.00094 a plate appearance
+// over a season; 1,200 exhibitions hold only about 85 of them, so that one
+// run of them lands within about a sixth of it either side.
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.93;
 const double kRosterKitLeftPitcherShare = 0.28;

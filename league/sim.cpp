@@ -13,6 +13,7 @@
 #include "core/game_start.h"
 #include "core/game_state.h"
 #include "core/load_error.h"
+#include "core/park_table.h"
 #include "core/tuning.h"
 #include "core/timer.h"
 #include "league/game_rules.h"
@@ -42,6 +43,13 @@ void Sim_DescribeStop(const GameState* g, SimGameReport* r) {
                 "ball phase %d",
                 r->steps, g->inning, g->battingSide, g->outs, g->balls, g->strikes, g->runs[1], g->runs[0],
                 g->playState, g->specialKind, g_Ball.phase);
+}
+
+// The park of the season's club (team index): the one of its club's index,
+// -1 when that club has none.
+int HomeParkOf(const Season* season, int team) {
+  int club = season->teams[team].clubIndex;
+  return club >= 0 && club < PARK_HOME_PARKS ? club : -1;
 }
 
 }  // namespace
@@ -76,6 +84,9 @@ int Sim_SetupExhibition(Season* season, int home, int visitors) {
   // the park's rule, so the rule comes first.
   g->teams[0].teamIndex = season->teams[home].clubIndex;
   g->teams[1].teamIndex = season->teams[visitors].clubIndex;
+  // The home club plays at its own park, as in its season; a club without
+  // one leaves the park the record holds.
+  if (HomeParkOf(season, home) >= 0) g->park.stadiumIndex = HomeParkOf(season, home);
   // Nobody sets the game up on a screen here: the roster set's own game
   // options (innings, errors, injuries, wind, pace...) stand for the
   // player's choice.

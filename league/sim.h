@@ -41,8 +41,8 @@ int Sim_PaceWaitsCut();
 
 // Prepares g_Game for an exhibition between two clubs of the season (team
 // indexes): the clubs named, the designated-hitter rule of the home park
-// decided before the line-ups are made, then the set-up. 1, or 0 when the
-// game cannot be set up.
+// decided before the line-ups are made, the home club's park, then the
+// set-up. 1, or 0 when the game cannot be set up.
 int Sim_SetupExhibition(Season* season, int home, int visitors);
 
 // The clubs (team indexes 0..teams-1) of the n-th exhibition (from 0) of

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 1, 6, 1, "Cold Harbor Anchors", 2, 6, 0, 10, 38456, 0x255c4c3eu},
-    {"Millbrook Foxes", 10, 17, 1, "Northgate Lumberjacks", 5, 9, 0, 9, 47408, 0xb0a51aa8u},
-    {"Silver Lake Comets", 10, 13, 1, "Iron Falls Forge", 1, 10, 3, 9, 41177, 0x5ae9a901u},
-    {"Prairie City Bison", 6, 11, 0, "Ridgemont Owls", 4, 9, 0, 9, 41962, 0x6ed7d4f9u},
-    {"Stonebridge Masons", 4, 5, 0, "Tall Pines Timberwolves", 3, 12, 2, 9, 40894, 0x3685cf56u},
+    {"Bayport Herons", 4, 7, 1, "Cold Harbor Anchors", 7, 10, 1, 9, 38334, 0xc3823dafu},
+    {"Millbrook Foxes", 6, 7, 2, "Northgate Lumberjacks", 11, 15, 1, 9, 42569, 0x5de129b9u},
+    {"Silver Lake Comets", 6, 11, 0, "Iron Falls Forge", 2, 4, 1, 9, 38578, 0xd9b0d518u},
+    {"Prairie City Bison", 3, 7, 0, "Ridgemont Owls", 4, 5, 1, 9, 33533, 0xd63dc747u},
+    {"Stonebridge Masons", 10, 17, 0, "Tall Pines Timberwolves", 3, 9, 0, 9, 47483, 0x901cf8eau},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 388 ab 356 h 98 2b 13 3b 0 hr 11 bb 26 hbp 4 k 76 r 46 rbi 39 sb 11 cs 6 e 8 dp 12 sf 2 sh 0 ip_outs 274 pitches 1302 complete_games 0";
+    "games 5 pa 369 ab 334 h 92 2b 18 3b 2 hr 14 bb 30 hbp 2 k 64 r 56 rbi 52 sb 8 cs 1 e 7 dp 16 sf 3 sh 0 ip_outs 261 pitches 1249 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -344,14 +344,14 @@ const StandingPin kPinnedStandings[] = {
     {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 1, 1},
+    {"Tall Pines Timberwolves", 2, 0},
     {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 2, 0},
     {"Granite Peak Goats", 0, 2},
-    {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 0, 2},
+    {"Redwood Valley Sequoias", 1, 1},
+    {"Eastport Clippers", 2, 0},
     {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 2, 0},
+    {"Kingsbridge Monarchs", 1, 1},
     {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 0, 1},
     {"River Bend Paddlers", 0, 2},
@@ -359,16 +359,16 @@ const StandingPin kPinnedStandings[] = {
     {"Copper Hill Miners", 2, 0},
     {"Sandy Hollow Badgers", 1, 1},
     {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 0, 2},
-    {"Desert Springs Scorpions", 1, 1},
-    {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
+    {"Thunder Ridge Storm", 1, 1},
+    {"Desert Springs Scorpions", 0, 2},
+    {"Blue Mesa Coyotes", 0, 1},
+    {"Golden Shore Pelicans", 0, 2},
     {"Sierra Vista Condors", 2, 0},
-    {"Sunset Harbor Seals", 0, 2},
+    {"Sunset Harbor Seals", 1, 1},
 };
-const char kPinnedChampion[] = "Bayport Herons";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0x2b2a9dc5u;
+const char kPinnedChampion[] = "Fairhaven Sailors";
+constexpr int kPinnedGamesPosted = 63;
+constexpr uint32_t kPinnedScores = 0xabc5237du;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -33,6 +33,7 @@
 #include "league/sim.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
+#include "core/park_table.h"
 #include "core/random.h"
 #include "datakit/anim_kit.h"
 #include "datakit/roster_kit.h"
@@ -413,6 +414,24 @@ TEST_F(SimGames, AGameWithFilesLeavesItsThreeFiles) {
 }
 
 }  // namespace
+
+// An exhibition is played in the home club's own park, as its season games
+// are, whatever park the game before was played in: a run of exhibitions
+// plays in the parks of its pairings, not in one.
+TEST_F(SimGames, AnExhibitionIsPlayedInTheHomeClubsPark) {
+  std::set<int> parks;
+  for (int home = 0; home < season_->numTeams; ++home) {
+    SCOPED_TRACE(testing::Message() << "home " << home);
+    g_Game->park.stadiumIndex = STADIUM_COUNT - 1;
+    ASSERT_EQ(Sim_SetupExhibition(season_, home, (home + 1) % season_->numTeams), 1);
+    int club = season_->teams[home].clubIndex;
+    ASSERT_GE(club, 0);
+    ASSERT_LT(club, PARK_HOME_PARKS);
+    EXPECT_EQ(g_Game->park.stadiumIndex, club);
+    parks.insert(g_Game->park.stadiumIndex);
+  }
+  EXPECT_EQ(static_cast<int>(parks.size()), season_->numTeams);
+}
 
 // The exhibitions of a run without named clubs: the pairings follow the seed
 // (the same seed the same pairings, another seed others), cover the league

@@ -63,6 +63,7 @@ class FlowPitchTest : public ::testing::Test {
   void TearDown() override {
     Game_FreeRecord();
     GameReset_All();
+    g_Flow = FlowGlobals{};  // a test that played headless leaves it so
     g_Net = NetGlobals{};
     HUD_CreateAll();
     Input_Reset();
