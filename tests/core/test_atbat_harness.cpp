@@ -561,7 +561,7 @@ TEST_F(AtBatResultMatrix, PlannedResultsAreBookedAsPlanned) {
     int kind;
     double least;
     long fewest;
-  } kCases[] = {{KIND_OUT, 0.97, 1000}, {KIND_SINGLE, 0.92, 300}, {KIND_XBH, 0.90, 80}, {KIND_HR, 0.98, 50}};
+  } kCases[] = {{KIND_OUT, 0.97, 1000}, {KIND_SINGLE, 0.95, 300}, {KIND_XBH, 0.90, 80}, {KIND_HR, 0.98, 50}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(kKindNames[c.kind]);
     long planned = Planned(c.kind);
