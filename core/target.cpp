@@ -225,6 +225,27 @@ void Launch(Spot p, float height, float time) {
   Target_SolveLaunch(p.x, height, p.z, time, &g_Ball.velocity);
 }
 
+// Where the ball just launched comes down, as its flight flies it: after
+// its hang time, carried by the wind; its flight speed and heading, and the
+// bend the flight gives that heading (none for a ball that comes down foul,
+// which flies straight).
+struct LaunchLanding {
+  float hang, heading, bend, speed;
+  Vec3 point;
+};
+
+int LandingOfLaunch(LaunchLanding* out) {
+  const Vec3& p = g_Ball.position;
+  const Vec3& v = g_Ball.velocity;
+  out->hang = FallTime(p.y, v.y);
+  if (!(out->hang > 0.0f)) return 0;
+  out->heading = HeadingOf(v.x, v.z);
+  out->speed = std::hypot(v.x, v.z);
+  out->point = {p.x + (v.x + g_Park.driftX) * out->hang, 0.0f, p.z + (v.z + g_Park.driftZ) * out->hang};
+  out->bend = out->point.x < 0.0f || out->point.z < 0.0f ? 0.0f : Ball_CurveBend(out->heading, out->hang);
+  return 1;
+}
+
 // Where the ball just launched meets the wall line, flown as the ball's
 // flight flies it: from where it was hit (in front of the plate, not at
 // it), one straight step, then bent toward centre field and back over its
@@ -235,12 +256,9 @@ int PathAtWall(float* ballHeight, float* wallHeight, float* distance) {
   float step = g_Clock.frameStep > 0.0f && g_Clock.frameStep < 0.2f ? g_Clock.frameStep : 1.0f / 30.0f;
   Vec3 p = g_Ball.position;
   Vec3 v = g_Ball.velocity;
-  float hang = FallTime(p.y, v.y);
-  if (!(hang > 0.0f)) return 0;
-  float h0 = HeadingOf(v.x, v.z);
-  float landX = p.x + (v.x + g_Park.driftX) * hang, landZ = p.z + (v.z + g_Park.driftZ) * hang;
-  float bend = landX < 0.0f || landZ < 0.0f ? 0.0f : Ball_CurveBend(h0, hang);
-  float speed = std::hypot(v.x, v.z);
+  LaunchLanding l;
+  if (!LandingOfLaunch(&l)) return 0;
+  float hang = l.hang, h0 = l.heading, bend = l.bend, speed = l.speed;
   float vy = v.y;
   for (float t = 0.0f; t < hang + step; t += step) {
     Vec3 next = p;
@@ -357,7 +375,6 @@ float Target_LongestFly() {
   p = ClampF(p, 0.08f, 0.36f);
   return 400.0f + (p - 0.08f) / 0.28f * 140.0f;
 }
-
 
 void Target_SolveLaunch(float x, float height, float z, float time, Vec3* out) {
   // The wind carries the ball by the park's drift for as long as it flies;
@@ -955,14 +972,11 @@ float CornerRollCrossing(Spot P, float T, float dX, float dZ, float wallZ) {
 int HopsOverWall() {
   constexpr float kBelowTop = 1.0f;
   static BallPathPoint path[BALL_PATH_MAX];
-  Vec3 p = g_Ball.position, v = g_Ball.velocity;
-  float hang = FallTime(p.y, v.y);
-  if (!(hang > 0.0f)) return 0;
-  float h0 = HeadingOf(v.x, v.z);
-  Vec3 land = {p.x + (v.x + g_Park.driftX) * hang, g_Ball.radius + 0.01f, p.z + (v.z + g_Park.driftZ) * hang};
-  float bend = land.x < 0.0f || land.z < 0.0f ? 0.0f : Ball_CurveBend(h0, hang);
-  Vec3 vel = BallPath_LandingVelocity(h0 - bend, std::hypot(v.x, v.z), v.y - kGravity * hang);
-  int n = BallPath_Predict(land, vel, hang, g_Ball.outfieldBounce, g_Ball.outfieldFriction, BALL_PATH_STEP, path,
+  LaunchLanding l;
+  if (!LandingOfLaunch(&l)) return 0;
+  Vec3 land = {l.point.x, g_Ball.radius + 0.01f, l.point.z};
+  Vec3 vel = BallPath_LandingVelocity(l.heading - l.bend, l.speed, g_Ball.velocity.y - kGravity * l.hang);
+  int n = BallPath_Predict(land, vel, l.hang, g_Ball.outfieldBounce, g_Ball.outfieldFriction, BALL_PATH_STEP, path,
                            BALL_PATH_MAX);
   if (n < 2) return 0;
   const BallPathPoint& a = path[n - 2];

@@ -157,22 +157,6 @@ void TeamGame_EmptyGameLines(const PlayerRecord* p) {
   StatsDB_StoreFielding(&fld, id, STATS_PLAYERS, STATS_YEAR_GAME, p->gamePosition, 0);
 }
 
-void TeamGame_ApplyPitcherFatigue(PlayerRecord* p) {
-  float f = p->fatigue;
-  for (int s = 0; s < PLAYER_PITCH_SLOTS; s++) {
-    PitchSlot* slot = &p->pitchSlots[s];
-    for (int h = 0; h < 2; h++) {
-      slot->avgAllowed[h] += f;
-      slot->obpAllowed[h] += 1.2 * f;
-      slot->slgAllowed[h] += 1.5 * f;
-    }
-  }
-  if (f > 0.03) {
-    p->stamina *= 1.0 - (f - 0.03);
-    if (p->stamina < 1.0f) p->stamina = 1.0f;
-  }
-}
-
 void TeamGame_DrawInjury(PlayerRecord* p) {
   double chance = p->position == POS_P ? 1.0 - 0.995 * 0.995 * 0.995 : 0.005;
   double u = Random_Uniform(RANDOM_GAME);
@@ -293,6 +277,22 @@ int TeamGame_IdOf(const PlayerRecord* p) {
 }
 
 }  // namespace
+
+void TeamGame_ApplyPitcherFatigue(PlayerRecord* p) {
+  float f = p->fatigue;
+  for (int s = 0; s < PLAYER_PITCH_SLOTS; s++) {
+    PitchSlot* slot = &p->pitchSlots[s];
+    for (int h = 0; h < 2; h++) {
+      slot->avgAllowed[h] += f;
+      slot->obpAllowed[h] += 1.2 * f;
+      slot->slgAllowed[h] += 1.5 * f;
+    }
+  }
+  if (f > 0.03) {
+    p->stamina *= 1.0 - (f - 0.03);
+    if (p->stamina < 1.0f) p->stamina = 1.0f;
+  }
+}
 
 // The season's game options, word by word; the volume levels, the
 // simulated-game flag, the attract words and the park belong to the front

@@ -78,6 +78,9 @@ int Season_SetupGame(GameState* g, Season* season, const int teams[2], int kind)
 void Lineup_FromSeason(TeamGame* t, const LineupSlotId lineups[4][9], int hand, int dh);
 // Lowers a batter's rates by his fatigue.
 void Season_ApplyFatigue(PlayerRecord* p);
+// Raises the rates a pitcher allows by his fatigue, and a tired one's
+// stamina falls.
+void TeamGame_ApplyPitcherFatigue(PlayerRecord* p);
 
 // The 17,432-byte image: 1, or 0 when the buffer is short. References are
 // written as 0. So that they can be rebuilt, the reserved area at 17280

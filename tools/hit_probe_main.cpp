@@ -26,8 +26,6 @@
 #include "core/actor_runner.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
-#include "core/actor.h"
-#include "core/actor_runner.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
@@ -116,21 +114,16 @@ void PlanChances(const PlayerRecord* batter, const PlayerRecord* pitcher, const 
 
 // The plan's chances had neither side carried any fatigue into the game:
 // a season's pitcher allows more (and a batter hits less) by his fatigue.
+// The game's own fatigue rules, applied with the fatigue negated, take it
+// back out.
 void RestedChances(const PlayerRecord* batter, const PlayerRecord* pitcher, const float* park, double out[4]) {
   static PlayerRecord b, p;
   b = *batter;
   p = *pitcher;
-  for (int h = 0; h < 2; ++h) {
-    b.batVsHand[h] += batter->fatigue;
-    b.obpVsHand[h] += 1.2f * batter->fatigue;
-    b.slgVsHand[h] += 1.5f * batter->fatigue;
-  }
-  for (PitchSlot& s : p.pitchSlots)
-    for (int h = 0; h < 2; ++h) {
-      s.avgAllowed[h] -= pitcher->fatigue;
-      s.obpAllowed[h] -= 1.2f * pitcher->fatigue;
-      s.slgAllowed[h] -= 1.5f * pitcher->fatigue;
-    }
+  b.fatigue = -batter->fatigue;
+  p.fatigue = -pitcher->fatigue;
+  Season_ApplyFatigue(&b);
+  TeamGame_ApplyPitcherFatigue(&p);
   PlanChances(&b, &p, park, out);
 }
 
@@ -239,9 +232,11 @@ void ClosePa(GameState* g) {
                   w.onBase, w.receiver, g->park.stadiumIndex, w.badThrow, w.wallAt, w.fieldAt, w.secondAt, w.thirdAt,
                   w.toThird);
     if (g_probe.list && w.batted)
-      std::printf("GEO drift %.2f %.2f land %.1f %.1f pick %.1f %.1f bat %.2f of %.1f %.1f %.2f %.1f %.1f %.2f %.1f %.1f %.2f\n", g_Park.driftX, g_Park.driftZ, w.landX,
-                  w.landZ, w.pickX, w.pickZ, w.batterSpeed, w.ofAt[0][0], w.ofAt[0][1], w.ofSpeed[0], w.ofAt[1][0],
-                  w.ofAt[1][1], w.ofSpeed[1], w.ofAt[2][0], w.ofAt[2][1], w.ofSpeed[2]);
+      std::printf("GEO drift %.2f %.2f land %.1f %.1f pick %.1f %.1f bat %.2f of %.1f %.1f %.2f %.1f %.1f %.2f %.1f "
+                  "%.1f %.2f\n",
+                  g_Park.driftX, g_Park.driftZ, w.landX, w.landZ, w.pickX, w.pickZ, w.batterSpeed, w.ofAt[0][0],
+                  w.ofAt[0][1], w.ofSpeed[0], w.ofAt[1][0], w.ofAt[1][1], w.ofSpeed[1], w.ofAt[2][0], w.ofAt[2][1],
+                  w.ofSpeed[2]);
     int contact = w.batted ? KindOfResult(w.contactResult) : KIND_NONE;
     int hitOverPlan = (contact == KIND_1B && booked >= KIND_2B && booked <= KIND_3B && w.hitWall) ||
                       (contact == KIND_OUT && booked >= KIND_1B && booked <= KIND_HR);
