@@ -1,0 +1,38 @@
+// The sound table numbers: the 28 tables under "Sounds/" in the order of the
+// sound engine's descriptor table (audio/). The game, the presentation, the
+// data kit and the tests name a table by these, so a number lives only here.
+// The samples each table holds are named below their table as they are
+// given names; a sample's number is its place in the table's file.
+#pragma once
+
+enum SoundTableId {
+  SOUND_TABLE_MENU_SFX = 0,
+  SOUND_TABLE_MENU_MUSIC = 1,
+  SOUND_TABLE_SAMPLE_UMPIRE = 2,
+  SOUND_TABLE_SAMPLE_SFX = 3,
+  SOUND_TABLE_SAMPLE_ANNOUNCER = 4,
+  SOUND_TABLE_SAMPLE_CROWD = 5,
+  SOUND_TABLE_SAMPLE_VENDOR = 6,
+  SOUND_TABLE_SAMPLE_STADIUM_ANNOUNCER = 7,
+  SOUND_TABLE_GAME_SFX = 8,
+  SOUND_TABLE_CROWD_GENERAL = 9,
+  SOUND_TABLE_CROWD_AMBIENT = 10,
+  SOUND_TABLE_CROWD_HECKLERS = 11,
+  SOUND_TABLE_CROWD_VENDORS = 12,
+  SOUND_TABLE_CROWD_ORGAN = 13,
+  SOUND_TABLE_CROWD_STADIUM = 14,
+  SOUND_TABLE_CROWD_FN_POSITIVE = 15,
+  SOUND_TABLE_CROWD_FN_NEGATIVE = 16,
+  SOUND_TABLE_UMPIRE_CALLS = 17,
+  SOUND_TABLE_ANNOUNCER_GENERIC = 18,
+  SOUND_TABLE_ANNOUNCER_TEAM_NAMES = 19,
+  SOUND_TABLE_LONG_DEMO_NAMES = 20,
+  SOUND_TABLE_SHORT_DEMO_NAMES = 21,
+  SOUND_TABLE_ANNOUNCER_INTRO_STREAMS = 22,
+  SOUND_TABLE_ANNOUNCER_HRC = 23,
+  SOUND_TABLE_STADIUM_ANNOUNCER = 24,
+  SOUND_TABLE_DEMO_NAMES = 25,
+  SOUND_TABLE_NEAR_AIRPORT = 26,
+  SOUND_TABLE_CREDITS_AUDIO = 27,
+  SOUND_TABLE_COUNT = 28,
+};
