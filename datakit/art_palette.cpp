@@ -36,4 +36,7 @@ void ArtPalette_Set(KitCanvas* c) {
   KitText_SetRamp(c, ART_T_GREY_ON_NAVY, ART_TEXT_RAMP, pal[ART_BAND], pal[ART_GREY + 12]);
   KitText_SetRamp(c, ART_T_GOLD_ON_BLACK, ART_TEXT_RAMP, kBlack, pal[ART_GOLD + 14]);
   KitText_SetRamp(c, ART_T_WHITE_ON_BLACK, ART_TEXT_RAMP, kBlack, kWhite);
+  KitText_SetRamp(c, ART_T_WHITE_ON_PRESSED, ART_TEXT_RAMP, pal[ART_PRESSED_FILL], pal[ART_GREY + 13]);
+  KitText_SetRamp(c, ART_T_GREY_ON_DISABLED, ART_TEXT_RAMP, pal[ART_DISABLED_FILL], pal[ART_GREY + 11]);
+  KitText_SetRamp(c, ART_T_WHITE_ON_PANEL, ART_TEXT_RAMP, pal[ART_PANEL_FILL], kWhite);
 }

@@ -32,6 +32,9 @@ enum {
   ART_T_GREY_ON_NAVY = 208,
   ART_T_GOLD_ON_BLACK = 216,
   ART_T_WHITE_ON_BLACK = 224,
+  ART_T_WHITE_ON_PRESSED = 232,
+  ART_T_GREY_ON_DISABLED = 240,
+  ART_T_WHITE_ON_PANEL = 248,
 };
 
 // The shade of a ramp: ART_NAVY + k, k 0 (darkest) to 15.
@@ -40,6 +43,9 @@ enum {
   ART_BUTTON_FILL = ART_NAVY + 7,
   ART_LIT_FILL = ART_GOLD + 13,
   ART_BAND = ART_NAVY + 2,
+  ART_PRESSED_FILL = ART_NAVY + 4,
+  ART_DISABLED_FILL = ART_GREY + 6,
+  ART_PANEL_FILL = ART_NAVY + 5,
 };
 
 // Fills the canvas palette with the art's colours.

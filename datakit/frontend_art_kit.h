@@ -7,7 +7,13 @@
 //   287x112                228 League Leaders, 231 Team Rosters,
 //                          232 Save Season, 233 Schedule;
 //   start-up cards,        520 studio, 521 title, 522 legal and credits,
-//   640x480                523 "Play Ball!".
+//   640x480                523 "Play Ball!";
+//   dialog backgrounds     120, 241, 242, 245, 250, 350, 351, 249, 480, 482
+//                          (datakit/art_dialogs.h);
+//   button skins           every bitmap of the 25 styles (art_skins.h);
+//   team logos, 79x92      the ids of TeamLogoBitmaps (logo_kit.h's plates);
+//   park pictures, 135x92  the ids of ParkPictureBitmaps (art_parks.h).
+// Each is written at the size frontend/resource_art.h gives its id.
 // The same kit writes the same bytes every run.
 #pragma once
 #include "datakit/kit_canvas.h"

@@ -24,6 +24,8 @@ enum {
   STEPS = 8,
   INK_RAMP = 48,  // monogram ink over the field
   EDGE_RAMP = 56,  // monogram outline over the field
+  PLATE = 64,      // the large plate's ground
+  PLATE_INK = 72,  // the nickname over the plate's band
 };
 
 enum Shape { DISC, SHIELD, DIAMOND, HEXAGON, ROUNDED, OCTAGON, SHAPE_COUNT };
@@ -168,6 +170,41 @@ void Monogram(KitCanvas* c, int font, int size, int x, int y, int w, int h, cons
   }
 }
 
+// The large emblem at side n: shape, band, detail and the monogram (the
+// all-star sides their initial between two stars), laid out on the 44-pixel
+// emblem's grid scaled to n.
+int PaintLargeEmblem(int teamId, const ClubColours& k, int n, KitCanvas* e) {
+  if (!KitCanvas_Init(e, n, n, KEY)) return 0;
+  SetPalette(e, k);
+  const int shape = teamId % SHAPE_COUNT;
+  const int style = (teamId / SHAPE_COUNT + teamId) % BAND_STYLES;
+  char initials[3];
+  const int allStars = Initials(teamId, 0, initials);
+  PaintEmblem(e, shape, style, 0.06f, 0.14f);
+  PaintBandDetail(e, shape, style, 0.06f, 0.14f);
+  const float f = n / (float)LOGO_EMBLEM;
+  auto at = [n](int v) { return v * n / LOGO_EMBLEM; };
+  if (allStars) {
+    PaintStar(e, 11.0f * f, 22.0f * f, 5.0f * f);
+    PaintStar(e, 33.0f * f, 22.0f * f, 5.0f * f);
+    Monogram(e, KIT_FONT_SERIF_BOLD, at(21), at(14), at(9), at(16), at(26), initials, 1);
+  } else {
+    const int font = teamId % 2 == 0 ? KIT_FONT_SANS_BOLD : KIT_FONT_SERIF_BOLD;
+    Monogram(e, font, at(19), at(8), at(10), at(28), at(24), initials, 1);
+  }
+  return 1;
+}
+
+// The club's nickname in capitals ("HERONS"; "ALL-STARS" for the all-star
+// sides).
+void Nickname(int teamId, char out[CLUB_NAME_CHARS]) {
+  const char* name = g_ClubNameTable[teamId];
+  const char* nick = strrchr(name, ' ');
+  snprintf(out, CLUB_NAME_CHARS, "%s", nick != nullptr ? nick + 1 : name);
+  for (char* p = out; *p; ++p)
+    if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
+}
+
 }  // namespace
 
 int LogoKit_Paint(int teamId, int side, KitCanvas* c) {
@@ -187,20 +224,36 @@ int LogoKit_Paint(int teamId, int side, KitCanvas* c) {
   // The large picture's emblem is drawn at its own size in the top-left
   // corner, as tall as the cards' bar it stands beside.
   KitCanvas e;
-  if (!KitCanvas_Init(&e, LOGO_EMBLEM, LOGO_EMBLEM, KEY)) return 0;
-  SetPalette(&e, *k);
-  const int allStars = Initials(teamId, 0, initials);
-  PaintEmblem(&e, shape, style, 0.06f, 0.14f);
-  PaintBandDetail(&e, shape, style, 0.06f, 0.14f);
-  if (allStars) {
-    PaintStar(&e, 11.0f, 22.0f, 5.0f);
-    PaintStar(&e, 33.0f, 22.0f, 5.0f);
-    Monogram(&e, KIT_FONT_SERIF_BOLD, 21, 14, 9, 16, 26, initials, 1);
-  } else {
-    const int font = teamId % 2 == 0 ? KIT_FONT_SANS_BOLD : KIT_FONT_SERIF_BOLD;
-    Monogram(&e, font, 19, 8, 10, 28, 24, initials, 1);
-  }
+  if (!PaintLargeEmblem(teamId, *k, LOGO_EMBLEM, &e)) return 0;
   KitCanvas_Paste(c, &e, 0, 0);
+  return 1;
+}
+
+int LogoKit_PaintPlate(int teamId, KitCanvas* c) {
+  const ClubColours* k = ClubColours_Get(teamId);
+  if (k == nullptr || teamId >= LOGO_COUNT) return 0;
+  if (!KitText_Open() || !KitCanvas_Init(c, LOGO_PLATE_W, LOGO_PLATE_H, PLATE)) return 0;
+  SetPalette(c, *k);
+  KitCanvas_SetColour(c, PLATE, KitColour{236, 232, 220});
+  // The nickname in white or black, whichever stands out from the band.
+  const KitColour band = c->palette[FIELD + FIELD_STEPS / 2];
+  const float bandLuma = 0.299f * band.r + 0.587f * band.g + 0.114f * band.b;
+  KitText_SetRamp(c, PLATE_INK, STEPS, band, bandLuma < 150.0f ? KitColour{255, 255, 255} : KitColour{16, 16, 16});
+  KitCanvas e;
+  if (!PaintLargeEmblem(teamId, *k, LOGO_PLATE_EMBLEM, &e)) return 0;
+  // The emblem's corners show the plate, not the key colour.
+  for (uint8_t& p : e.pixels)
+    if (p == KEY) p = PLATE;
+  KitCanvas_FrameRect(c, 0, 0, LOGO_PLATE_W, LOGO_PLATE_H, 1, RIM);
+  KitCanvas_Paste(c, &e, (LOGO_PLATE_W - LOGO_PLATE_EMBLEM) / 2, 3);
+  // The nickname on a band of the club's primary colour.
+  const int bandY = LOGO_PLATE_EMBLEM + 5;
+  KitCanvas_FillRect(c, 1, bandY, LOGO_PLATE_W - 2, LOGO_PLATE_H - 1 - bandY, FIELD + FIELD_STEPS / 2);
+  KitCanvas_FillRect(c, 1, bandY, LOGO_PLATE_W - 2, 1, LINE + STEPS - 2);
+  char nick[CLUB_NAME_CHARS];
+  Nickname(teamId, nick);
+  const KitTextStyle ink = {KIT_FONT_SANS_BOLD, 11, PLATE_INK, STEPS};
+  KitText_DrawCentred(c, &ink, 2, bandY + 1, LOGO_PLATE_W - 4, LOGO_PLATE_H - 2 - bandY, nick);
   return 1;
 }
 

@@ -15,6 +15,12 @@
 //   Art/Overlays/teamlogos/<name>16.bmp   16 x 16, the line score's and the
 //                                         due-up's logo: the same shape and
 //                                         colours with the city's initial
+// and, for the front end's screens, one plate a team id:
+//   LogoKit_PaintPlate                    79 x 92, the emblem 68 pixels wide
+//                                         on a light plate, the club's
+//                                         nickname on a band of its primary
+//                                         colour beneath; opaque (the screens
+//                                         copy it as it is)
 // <name> runs over g_ClubLogoNames by team id (league/club_names.h). The shape (disc, shield, diamond,
 // hexagon, rounded square, octagon) and the band's style vary from club to
 // club; the colours are the club colour table's (league/club_colours.h) and
@@ -25,9 +31,13 @@
 #include "datakit/kit_canvas.h"
 
 enum { LOGO_COUNT = 32, LOGO_LARGE = 64, LOGO_SMALL = 16, LOGO_EMBLEM = 44 };
+enum { LOGO_PLATE_W = 79, LOGO_PLATE_H = 92, LOGO_PLATE_EMBLEM = 68 };
 
 // Paints team id's logo at side LOGO_LARGE or LOGO_SMALL into c: 1, or 0
 // for another id or side, or when the text faces cannot be opened.
 int LogoKit_Paint(int teamId, int side, KitCanvas* c);
+// Paints team id's plate (LOGO_PLATE_W x LOGO_PLATE_H) into c: 1, or 0 for
+// another id or when the text faces cannot be opened.
+int LogoKit_PaintPlate(int teamId, KitCanvas* c);
 // Writes the 64 logo files into outDir: 1, or 0.
 int Datakit_WriteLogos(const char* outDir);

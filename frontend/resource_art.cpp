@@ -2,23 +2,64 @@
 
 #include <cstdio>
 
+#include "frontend/kit/park_tables.h"
+#include "frontend/kit/skin_table.h"
+#include "frontend/kit/team_tables.h"
 #include "platform/debug.h"
 
-void ResourceArt_Size(int id, int* width, int* height) {
+namespace {
+
+struct Size {
+  int id, width, height;
+};
+
+// The pictures whose size is their own: backgrounds of the screens smaller
+// than the screen, the season-end badges.
+const Size kSizes[] = {
+    {242, 311, 420}, {350, 301, 476}, {351, 544, 351}, {249, 607, 456}, {534, 287, 80}, {535, 287, 80},
+};
+
+int IsFullScreen(int id) {
   switch (id) {
     case 108: case 112: case 124: case 151: case 223:
     case 520: case 521: case 522: case 523:
-      *width = 640;
-      *height = 480;
-      return;
-    case 534: case 535:
-      *width = 287;
-      *height = 80;
-      return;
+    case 120: case 241: case 245: case 250: case 480: case 482:
+      return 1;
     default:
-      *width = 287;
-      *height = 112;
-      return;
+      return 0;
+  }
+}
+
+int IsIn(const int* ids, int count, int id) {
+  for (int i = 0; i < count; ++i)
+    if (ids[i] == id) return 1;
+  return 0;
+}
+
+}  // namespace
+
+void ResourceArt_Size(int id, int* width, int* height) {
+  int style, state;
+  if (IsFullScreen(id)) {
+    *width = 640;
+    *height = 480;
+  } else if (ButtonSkin_Find(id, &style, &state)) {
+    *width = ButtonSkinStyles[style].width;
+    *height = ButtonSkinStyles[style].height;
+  } else if (IsIn(TeamLogoBitmaps, TEAM_INDEX_COUNT, id)) {
+    *width = TEAM_LOGO_W;
+    *height = TEAM_LOGO_H;
+  } else if (IsIn(ParkPictureBitmaps, PARK_COUNT, id)) {
+    *width = PARK_PICTURE_W;
+    *height = PARK_PICTURE_H;
+  } else {
+    *width = 287;
+    *height = 112;
+    for (const Size& s : kSizes)
+      if (s.id == id) {
+        *width = s.width;
+        *height = s.height;
+      }
   }
 }
 

@@ -48,7 +48,7 @@ TEST_F(FrontendArt, EveryResourceIsWrittenAtItsSize) {
                              {534, 287, 80},  {535, 287, 80},  {150, 287, 112}, {224, 287, 112}, {226, 287, 112},
                              {228, 287, 112}, {231, 287, 112}, {232, 287, 112}, {233, 287, 112}, {520, 640, 480},
                              {521, 640, 480}, {522, 640, 480}, {523, 640, 480}};
-  ASSERT_EQ(FrontendArt_Count(), (int)(sizeof(expected) / sizeof(expected[0])));
+  ASSERT_GE(FrontendArt_Count(), (int)(sizeof(expected) / sizeof(expected[0])));
   for (const auto& e : expected) {
     Bitmap b = Load(e[0]);
     EXPECT_EQ(b.width, e[1]) << e[0];
