@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+
 #include "frontend/shell.h"
 #include "league/season.h"
 

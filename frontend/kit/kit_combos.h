@@ -1,0 +1,13 @@
+// The team and park combo boxes of the game screens. A team combo's item
+// positions are alphabetical team indexes (frontend/kit/team_tables.h); a
+// park combo's are the park choice's list positions (park_tables.h).
+#pragma once
+
+struct ComboModel;
+
+// Adds the clubs in alphabetical order of their city, each through
+// Ui_MarkHumanTeam, then, unless the front end is in season or playoff
+// mode, "AL All Stars" and "NL All Stars": 30 or 32 items.
+void Ui_FillTeamCombo(ComboModel* combo);
+// Adds the names of parks 28, 2 and 25, in that order.
+void Ui_FillStadiumCombo(ComboModel* combo);
