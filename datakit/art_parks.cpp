@@ -54,7 +54,7 @@ void PaintStands(KitCanvas* c, int covered) {
   for (int y = 0; y < c->height; ++y)
     for (int x = 0; x < c->width; ++x) {
       const uint32_t h = Hash((uint32_t)x, (uint32_t)y);
-      if ((h & 3) == 0) KitCanvas_SetPixel(c, x, y, kCrowd[(h >> 8) % 6]);
+      if ((h & 7) == 0) KitCanvas_SetPixel(c, x, y, kCrowd[(h >> 8) % 6]);
     }
   if (covered) {
     KitCanvas_FrameRect(c, 0, 0, c->width, c->height, 5, ART_GREY + 11);
@@ -62,28 +62,32 @@ void PaintStands(KitCanvas* c, int covered) {
   }
 }
 
-// The infield at home plate: the dirt circle round the bases, the infield
-// grass, the mound, the foul lines out to the wall and the bases.
+// The infield at home plate: the dirt arc round the rubber out past the
+// bases (fair side only), the circle round the plate, the infield grass,
+// the foul lines out to the wall and the bases.
 void PaintInfield(KitCanvas* c, const View& v, uint8_t grass) {
-  float x, y;
-  ToPicture(v, 0.0f, kBaseFeet, &x, &y);
-  KitCanvas_FillCircle(c, (int)x, (int)y, (int)(95.0f * kPxPerFoot + 0.5f), ART_DIRT + 8);
+  for (int y = 0; y < c->height; ++y)
+    for (int x = 0; x < c->width; ++x) {
+      const float a = (x + 0.5f - v.homeX) / kPxPerFoot, b = (v.homeY - y - 0.5f) / kPxPerFoot;
+      const float rubber = std::sqrt(a * a + (b - 60.5f) * (b - 60.5f)), home = std::sqrt(a * a + b * b);
+      if ((rubber < 95.0f && b > std::fabs(a) - 12.0f) || home < 13.0f) KitCanvas_SetPixel(c, x, y, ART_DIRT + 8);
+    }
   float diamond[8];
   const float inner = kBaseFeet - 6.0f;
   const float corners[4][2] = {{0, kBaseFeet - inner}, {inner, kBaseFeet}, {0, kBaseFeet + inner}, {-inner, kBaseFeet}};
   for (int i = 0; i < 4; ++i) ToPicture(v, corners[i][0], corners[i][1], &diamond[2 * i], &diamond[2 * i + 1]);
   KitCanvas_FillPolygon(c, diamond, 4, grass);
+  float x, y, hx, hy, rx, ry, lx, ly;
   ToPicture(v, 0.0f, 60.5f, &x, &y);  // the rubber
   KitCanvas_SetPixel(c, (int)x, (int)y, ART_DIRT + 10);
-  float hx, hy, rx, ry, lx, ly;
   ToPicture(v, 0.0f, 0.0f, &hx, &hy);
   ToPicture(v, 240.0f, 240.0f, &rx, &ry);
   ToPicture(v, -240.0f, 240.0f, &lx, &ly);
   KitCanvas_Line(c, (int)hx, (int)hy, (int)rx, (int)ry, 1, ART_CHALK);
   KitCanvas_Line(c, (int)hx, (int)hy, (int)lx, (int)ly, 1, ART_CHALK);
   const float bases[4][2] = {{0, 0}, {kBaseFeet, kBaseFeet}, {0, 2 * kBaseFeet}, {-kBaseFeet, kBaseFeet}};
-  for (const auto& b : bases) {
-    ToPicture(v, b[0], b[1], &x, &y);
+  for (const auto& base : bases) {
+    ToPicture(v, base[0], base[1], &x, &y);
     KitCanvas_SetPixel(c, (int)x, (int)y, ART_WHITE);
   }
 }
