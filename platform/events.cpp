@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/video.h"
@@ -11,6 +13,7 @@
 
 namespace {
 std::mutex g_lock;
+std::condition_variable g_queued;
 std::deque<EventRecord> g_queue;
 enum { KEY_STATES = 512 };
 uint8_t g_keys[KEY_STATES];
@@ -27,6 +30,7 @@ void Push(const EventRecord& e) {
   std::lock_guard<std::mutex> hold(g_lock);
   TrackKeys(e);
   g_queue.push_back(e);
+  g_queued.notify_all();
 }
 
 void CopyText(char* out, size_t size, const char* text) {
@@ -113,6 +117,30 @@ int Events_Poll(EventRecord* out) {
   }
   if (out->kind == EVENT_RAISE) Window_Raise();
   return 1;
+}
+
+int Events_Wait(int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
+  for (;;) {
+    const auto now = std::chrono::steady_clock::now();
+    const int left = now >= end ? 0 : (int)std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1;
+    if (Video_IsStarted()) {
+      SDL_Event in;
+      while (SDL_PollEvent(&in)) Events_Translate(in);
+    }
+    std::unique_lock<std::mutex> hold(g_lock);
+    if (!g_queue.empty()) return 1;
+    if (left <= 0) return 0;
+    const int slice = left < 10 ? left : 10;
+    if (Video_IsStarted()) {
+      // The window system wakes SDL's own wait; the queue's other writers
+      // are looked at between slices.
+      hold.unlock();
+      SDL_WaitEventTimeout(nullptr, slice);
+    } else {
+      g_queued.wait_for(hold, std::chrono::milliseconds(slice));
+    }
+  }
 }
 
 void Events_Post(int code, int64_t a, int64_t b) {
