@@ -1,9 +1,10 @@
-// The front end's pictures: uncompressed Windows BMP files of 8 bits a
+// The game's picture files: uncompressed Windows BMP files of 8 bits a
 // pixel (with a palette) or 24 bits, loaded into a 32-bit XRGB picture of
-// their size (0x00RRGGBB a pixel, the top row first) for the screens to
-// paint into their 640x480 picture. The data kit writes them
-// (datakit/bmp_writer.h); the front end loads resource N from
-// "Art/Frontend/<N>.bmp".
+// their size (0x00RRGGBB a pixel, the top row first), read with the byte
+// reader (core/bytes.h). The front end paints them into its 640x480
+// picture (it loads resource N from "Art/Frontend/<N>.bmp") and the engine
+// reads its images with them. The data kit writes them
+// (datakit/bmp_writer.h).
 //
 // A file is trusted only as far as it holds together: a header whose
 // palette, rows, pixel offset or height do not fit the file (a height of 0

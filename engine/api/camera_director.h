@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "core/mathlib.h"
-#include "engine/camera_rig.h"
+#include "engine/api/camera_rig.h"
 
 struct BattingView {
   float x, y, z;

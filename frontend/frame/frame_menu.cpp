@@ -1,4 +1,4 @@
-#include "app/window/frame_menu.h"
+#include "frontend/frame/frame_menu.h"
 
 #include <cstring>
 #include <string>

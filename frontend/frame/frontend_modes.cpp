@@ -1,20 +1,17 @@
-#include "app/window/frontend_modes.h"
+#include "frontend/frame/frontend_modes.h"
 
 #include <cstring>
 
-#include "app/derby_best.h"
-#include "app/window/frame_menu.h"
-#include "app/window/main_frame.h"
-#include "app/shell.h"
-#include "app/window/shell_calls.h"
+#include "frontend/frame/frame_menu.h"
+#include "frontend/frame/main_frame.h"
 #include "audio/api/music.h"
 #include "audio/api/sound.h"
 #include "core/load_error.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "frontend/game_screens.h"
-#include "frontend/season_screens.h"
-#include "frontend/shell.h"
+#include "frontend/host.h"
+#include "frontend/screens/game_screens.h"
+#include "frontend/season/season_screens.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "league/season_post.h"
@@ -56,6 +53,8 @@ uint32_t s_pictureSince = 0;
 uint32_t s_pictureFor = 0;
 uint32_t s_lastVertical = 0, s_lastHorizontal = 0;
 int s_navStarted = 0;
+// What the current step answers (FrontendStepResult).
+int s_stepResult = FRONTEND_STEP_STAY;
 
 int Normalised(int mode) { return mode >= 1 && mode < FRONTEND_MODES ? mode : FRONTEND_MODE_MAIN; }
 
@@ -94,9 +93,9 @@ void SetHotSpots(int mode) {
 void FirstMainScreen() {
   GameState* g = g_Game;
   if (g == nullptr || g->scheduledInnings != 0) return;
-  if (!Prefs_Load(0)) Prefs_SetDefaults();
+  if (!FrontendHost_LoadPrefs(0)) FrontendHost_SetDefaultPrefs();
   StartMusic();
-  Derby_LoadBest();
+  FrontendHost_LoadDerbyBest();
 }
 
 void ShowPicture(int mode, uint32_t ms) {
@@ -142,9 +141,9 @@ void Navigate() {
   if (move == PAD_NAV_NONE || move > PAD_NAV_ACCEPT) return;
   int x, y;
   Frame_GetCursor(&x, &y);
-  if (Attract_IsArmed()) {
+  if (FrontendHost_AttractIsArmed()) {
     Events_FlushInput();
-    Attract_RestartIdle();
+    FrontendHost_AttractRestartIdle();
   }
   EventRecord e{};
   if (move == PAD_NAV_ACCEPT) {
@@ -210,7 +209,7 @@ void AfterGameOver() {
   } else {
     Game_PostResult();
     Frontend_SetMode(s_mode);
-    App_PumpMessages();
+    FrontendHost_PumpMessages();
     CBoxScore_Dialog().DoModal();
     StartMusic();
   }
@@ -220,7 +219,7 @@ void AfterSuspend() {
   StartMusic();
   GameState* g = g_Game;
   const int side = g != nullptr ? g->screenSide : 0;
-  const int phase = g_Shell.savedPausePhase;
+  const int phase = FrontendHost_PausePhase();
   if (phase == 0 || phase == 3) {
     Game_SetupMode();
     CLineUp_Dialog(side).DoModal();
@@ -276,9 +275,9 @@ void Frontend_SetMode(int mode) {
   Frame_SetBackground(kModes[mode].background);
   Frontend_ClearHover();
   if (mode == FRONTEND_MODE_MAIN)
-    Attract_Arm();
-  else if (Attract_IsArmed())
-    Attract_Disarm();
+    FrontendHost_AttractArm();
+  else if (FrontendHost_AttractIsArmed())
+    FrontendHost_AttractDisarm();
   if (mode >= FRONTEND_MODE_PICTURE_FIRST) {
     Frontend_DisableMenuBar();
     FrameMenu_Set(0);
@@ -302,10 +301,10 @@ void Frontend_EnableMenuBar() {
 int Frontend_Step(int reason) {
   Audio_ServiceMusic();
   Frontend_ServiceTimer();
-  g_Shell.frontendStepResult = FRONTEND_STEP_STAY;
+  s_stepResult = FRONTEND_STEP_STAY;
   if (s_pictureShowing) {
     StepPictures();
-    return g_Shell.frontendStepResult;
+    return s_stepResult;
   }
   if (reason == END_REASON_STARTUP && s_mode != FRONTEND_MODE_SPARE && s_mode != -1) {
     // The graphics options come with the display back-ends.
@@ -317,15 +316,14 @@ int Frontend_Step(int reason) {
       reason == END_REASON_SUSPENDED)
     Game_SetupByKind(reason);
   if (!s_pictureShowing && s_mode == FRONTEND_MODE_MAIN) {
-    if (g_Shell.rateLogSwitch != 0 && g_Shell.appState == APP_STATE_FRONTEND) {
+    if (FrontendHost_TakeRateLogGame()) {
       // The benchmark's game, as NEW GAME on the main screen starts it.
-      g_Shell.rateLogSwitch = 0;
       Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
-      return g_Shell.frontendStepResult;
+      return s_stepResult;
     }
     Navigate();
   }
-  return g_Shell.frontendStepResult;
+  return s_stepResult;
 }
 
 void Game_SetupByKind(int reason) {
@@ -339,7 +337,7 @@ void Game_SetupByKind(int reason) {
     Input_SetContinuousMask(0, 0);
   }
   Input_SetKeyboardMap(INPUT_KEYMAP_MENU);
-  g_Shell.logicStepResult = 0;
+  FrontendHost_ForgetGameStep();
   switch (reason) {
     case END_REASON_STARTUP:
       if (s_pictureShowing) break;  // the pictures run on the clock
@@ -363,7 +361,7 @@ void Game_SetupByKind(int reason) {
 }
 
 void Frontend_Leave(int exitMode) {
-  g_Shell.frontendStepResult = exitMode;
+  s_stepResult = exitMode;
   switch (exitMode) {
     case FRONTEND_LEAVE_SHUTDOWN:
       StopMusic();
@@ -372,7 +370,7 @@ void Frontend_Leave(int exitMode) {
       Frame_ReleaseArt();
       Season_Free(&g_SeasonMode);
       Season_Free(&g_PlayoffSeason);
-      Prefs_Save();
+      FrontendHost_SavePrefs();
       break;
     case FRONTEND_LEAVE_GAME:
       StopMusic();
@@ -382,7 +380,7 @@ void Frontend_Leave(int exitMode) {
       StopMusic();
       StopMusic();
       StopMusic();
-      GameEngineRestartFromPause();
+      FrontendHost_RestartFromPause();
       break;
     default:
       break;
@@ -530,29 +528,11 @@ void Frontend_Reset() {
   s_seasonPath[0] = 0;
   s_pictureShowing = 0;
   s_navStarted = 0;
+  s_stepResult = FRONTEND_STEP_STAY;
   for (int row = 0; row < FRAME_HOT_SPOTS; ++row) Frontend_SetHotSpot(0, row, 0, 0, 0);
   Frontend_ClearHover();
   FrameMenu_Set(0);
   FrameMenu_SetEnabled(1);
 }
 
-namespace {
-void ShellStartGame() {
-  // A game whose files are damaged would not play: it is refused (the
-  // check has shown what is wrong) and the front end stays.
-  if (!Engine_CheckGameFiles()) return;
-  Prefs_Save();
-  Frontend_Leave(FRONTEND_LEAVE_GAME);
-  GameEngineStart();
-  g_Shell.appState = APP_STATE_GAME;
-  g_Shell.logicCommand = 0;
-}
-
-void ShellRestartFromPause() { Frontend_Leave(FRONTEND_LEAVE_RESUME); }
-
-const FrontendShellOps kShellOps = {
-    Frontend_SetMode, Frontend_GetMode, ShellStartGame, ShellRestartFromPause, Prefs_Save, Frame_RedrawBackground,
-};
-}  // namespace
-
-void Frontend_InstallShell() { FrontendShell_Install(&kShellOps); }
+int Frontend_StepResult() { return s_stepResult; }

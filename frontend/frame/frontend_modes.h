@@ -35,6 +35,23 @@ enum {
   PAD_NAV_STEP_PIXELS = 10,
 };
 
+// Why the last game, view or step ended; the front-end step receives it.
+enum EndReasonValue {
+  END_REASON_STARTUP = 0,
+  END_REASON_FRONTEND = 1,
+  END_REASON_GAME_OVER = 2,
+  END_REASON_QUIT = 3,
+  END_REASON_SUSPENDED = 4,
+};
+
+// The front-end step's answer.
+enum FrontendStepResultValue {
+  FRONTEND_STEP_QUIT = 0,
+  FRONTEND_STEP_STAY = 1,
+  FRONTEND_STEP_START_GAME = 2,
+  FRONTEND_STEP_RESUME_GAME = 3,
+};
+
 // Frontend_Leave's exit modes.
 enum { FRONTEND_LEAVE_SHUTDOWN = 0, FRONTEND_LEAVE_GAME = 2, FRONTEND_LEAVE_RESUME = 3 };
 // Frontend_ReadPadNav's answers.
@@ -84,8 +101,7 @@ const char* Frontend_SeasonPath();
 void Frontend_ServiceTimer();
 int Frontend_TimerRunning();
 
-// Installs the shell's table for the front-end screens (frontend/shell.h).
-// Once at start-up.
-void Frontend_InstallShell();
+// The answer of the step now running or last run (Frontend_Leave sets it).
+int Frontend_StepResult();
 // Back to the words of a program that has just started (tests).
 void Frontend_Reset();

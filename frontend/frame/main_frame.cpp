@@ -1,18 +1,17 @@
-#include "app/window/main_frame.h"
+#include "frontend/frame/main_frame.h"
 
 #include <cstring>
 
-#include "app/window/frame_menu.h"
-#include "app/window/frontend_modes.h"
-#include "app/shell.h"
-#include "app/window/shell_calls.h"
+#include "frontend/frame/frame_menu.h"
+#include "frontend/frame/frontend_modes.h"
 #include "audio/api/sound.h"
-#include "core/game_clock.h"
-#include "engine/render_system.h"
-#include "frontend/game_screens.h"
-#include "hud/mouse_ptr.h"
+#include "engine/api/render_system.h"
+#include "frontend/host.h"
+#include "frontend/screens/game_screens.h"
+#include "hud/api/mouse_ptr.h"
 #include "frontend/resource_art.h"
-#include "frontend/season_screens.h"
+#include "frontend/season/saves.h"
+#include "frontend/season/season_screens.h"
 #include "league/quicksim.h"
 #include "league/season.h"
 #include "platform/input_devices.h"
@@ -65,7 +64,7 @@ void Stretch(Picture* p, const Bitmap& b, int x, int y, int w, int h) {
   }
 }
 
-int InFrontEnd() { return g_Shell.appState == APP_STATE_FRONTEND && Frontend_GetMode() != FRONTEND_MODE_NONE; }
+int InFrontEnd() { return FrontendHost_InFrontEnd() && Frontend_GetMode() != FRONTEND_MODE_NONE; }
 
 void Paint() {
   Blit(&s_picture, s_background, 0, 0);
@@ -91,23 +90,13 @@ void MenuSound(int sample) { Audio_Play(MENU_SOUND_TABLE, sample, 0, nullptr, 0.
 
 // Any key or mouse action on the front end restarts the idle time.
 void RestartIdle() {
-  if (!Attract_IsArmed()) return;
+  if (!FrontendHost_AttractIsArmed()) return;
   Events_FlushInput();
-  Attract_RestartIdle();
-}
-
-void OnDeactivate() {
-  g_Shell.appSuspended = 1;
-  g_Shell.appResumePending = 1;
-  // The game stands still while the window is away; the first frame after
-  // reactivation starts its clock again.
-  if (g_Shell.appState == APP_STATE_GAME) GameClock_Stop();
+  FrontendHost_AttractRestartIdle();
 }
 
 int OnClose() {
-  g_Shell.appSuspended = 1;
-  g_Shell.appExiting = 1;
-  Engine_ShutDown();
+  FrontendHost_Close();
   return 1;
 }
 
@@ -204,7 +193,7 @@ void Frontend_DrawHotSpot(Picture* picture) {
 }
 
 void Frame_OnMainScreenClick() {
-  if (g_Shell.appState != APP_STATE_FRONTEND || s_hovered < 0) return;
+  if (!FrontendHost_InFrontEnd() || s_hovered < 0) return;
   const int command = s_spots[s_hovered].command;
   if (command <= 0) return;
   MenuSound(MENU_SOUND_CLICK);
@@ -291,16 +280,16 @@ int Frame_WindowProc(const EventRecord* e) {
     case EVENT_QUIT:
       return 1;
     case EVENT_ACTIVATE:
-      if (!g_Shell.appExiting) g_Shell.appSuspended = 0;
+      FrontendHost_Activate();
       UIL_AcquirePCKeyboard();
       return 0;
     case EVENT_DEACTIVATE:
-      if (!g_Shell.appExiting) OnDeactivate();
+      FrontendHost_Deactivate();
       OfferToMenu(e);
       return 0;
     case EVENT_KEY_DOWN:
-      if (Attract_IsRunning()) {
-        Attract_StopDemo();
+      if (FrontendHost_AttractIsRunning()) {
+        FrontendHost_AttractStop();
         return 0;
       }
       RestartIdle();
@@ -319,8 +308,8 @@ int Frame_WindowProc(const EventRecord* e) {
     case EVENT_MOUSE_MOVE:
       s_cursorX = e->x;
       s_cursorY = e->y;
-      if (Attract_IsRunning()) {
-        Attract_StopDemo();
+      if (FrontendHost_AttractIsRunning()) {
+        FrontendHost_AttractStop();
         return 0;
       }
       if (InFrontEnd()) {
@@ -333,8 +322,8 @@ int Frame_WindowProc(const EventRecord* e) {
     case EVENT_MOUSE_DOWN:
       s_cursorX = e->x;
       s_cursorY = e->y;
-      if (e->button == EVENT_BUTTON_LEFT && Attract_IsRunning()) {
-        Attract_StopDemo();
+      if (e->button == EVENT_BUTTON_LEFT && FrontendHost_AttractIsRunning()) {
+        FrontendHost_AttractStop();
         return 0;
       }
       if (OfferToMenu(e)) return 0;

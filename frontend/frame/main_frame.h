@@ -9,7 +9,7 @@
 #pragma once
 #include <cstdint>
 
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
 

@@ -1,10 +1,11 @@
-#include "frontend/game_screens.h"
+#include "frontend/screens/game_screens.h"
 
 #include <cstring>
 
 #include "core/game_state.h"
 #include "core/input.h"
-#include "frontend/shell.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/host.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "league/sim.h"
@@ -26,7 +27,7 @@ int SlotOfClub(const Season* season, int club) {
 
 void SetupFailed(const char* why) {
   MsgBox_Show(why, "Varnel 2000", MSGBOX_OK);
-  Shell_SetMode(1);
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
 }
 }  // namespace
 
@@ -108,21 +109,21 @@ int CGameSetup_Dialog::DoModal() {
   g->playoffGame = 0;
   g->gameType = 0;
   Debug_Print("PLAY BALL!: club %d hosts club %d\n", g->teams[0].teamIndex, g->teams[1].teamIndex);
-  Shell_StartGame();
+  FrontendHost_StartGame();
   return SCREEN_ANSWER_PLAY_BALL;
 }
 
 int CLineUp_Dialog::DoModal() {
   s_lastOpened = "CLineUp_Dialog";
   Debug_Print("CLineUp_Dialog: side %d first; the game resumes\n", firstSide_);
-  Shell_RestartFromPause();
+  Frontend_Leave(FRONTEND_LEAVE_RESUME);
   return SCREEN_ANSWER_OK;
 }
 
 int CBullpen_Dialog::DoModal() {
   s_lastOpened = "CBullpen_Dialog";
   Debug_Print("CBullpen_Dialog: side %d; the game resumes\n", side_);
-  Shell_RestartFromPause();
+  Frontend_Leave(FRONTEND_LEAVE_RESUME);
   return SCREEN_ANSWER_OK;
 }
 

@@ -1,4 +1,4 @@
-#include "frontend/file_screen.h"
+#include "frontend/season/file_screen.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/shell.h"
+#include "frontend/frame/main_frame.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
@@ -241,6 +241,6 @@ int CFileScreen::DoModal() {
   }
   delete picture;
   for (const EventRecord& e : keep) Events_Inject(&e);
-  Shell_RedrawBackground();
+  Frame_RedrawBackground();
   return model_->answer;
 }

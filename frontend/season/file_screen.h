@@ -16,7 +16,7 @@
 // answers Cancel and says so on standard error.
 #pragma once
 
-#include "frontend/file_screen_model.h"
+#include "frontend/season/file_screen_model.h"
 
 struct Picture;
 struct EventRecord;

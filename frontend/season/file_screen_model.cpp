@@ -1,4 +1,4 @@
-#include "frontend/file_screen_model.h"
+#include "frontend/season/file_screen_model.h"
 
 #include <strings.h>
 

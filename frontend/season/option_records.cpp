@@ -1,4 +1,4 @@
-#include "frontend/option_records.h"
+#include "frontend/season/option_records.h"
 
 PlayoffOptionRecord g_PlayoffOptionRecord = {};
 SeasonOptions g_SeasonOptionRecord = {};

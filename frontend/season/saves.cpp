@@ -1,11 +1,11 @@
-#include "frontend/saves.h"
+#include "frontend/season/saves.h"
 
 #include <strings.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/file_screen.h"
+#include "frontend/season/file_screen.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "platform/fs.h"

@@ -1,7 +1,7 @@
-#include "frontend/season_screens.h"
+#include "frontend/season/season_screens.h"
 
-#include "frontend/game_screens.h"
-#include "frontend/shell.h"
+#include "frontend/frame/main_frame.h"
+#include "frontend/screens/game_screens.h"
 #include "league/season.h"
 #include "platform/debug.h"
 
@@ -26,7 +26,7 @@ int Season_MagicNumber(const Season* season, int club) {
 
 int Season_BeginNextSeason() {
   g_SeasonEndStage = 0;
-  Shell_RedrawBackground();
+  Frame_RedrawBackground();
   return 1;
 }
 

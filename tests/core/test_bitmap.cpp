@@ -1,4 +1,4 @@
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 
 #include <gtest/gtest.h>
 

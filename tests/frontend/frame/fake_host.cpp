@@ -1,45 +1,78 @@
-#include "tests/app/window/fake_shell_calls.h"
+#include "tests/frontend/frame/fake_host.h"
 
-#include "app/window/shell_calls.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/host.h"
 
-FakeShellCalls g_FakeShell = {};
+FakeHost g_FakeHost = {};
 
-void FakeShell_Reset() { g_FakeShell = FakeShellCalls{}; }
+void FakeHost_Reset() { g_FakeHost = FakeHost{}; }
 
-void Engine_ShutDown() { ++g_FakeShell.engineShutDown; }
-int Engine_CheckGameFiles() {
-  ++g_FakeShell.gameFilesChecks;
-  return g_FakeShell.gameFilesDamaged ? 0 : 1;
+namespace {
+int InFrontEnd() { return g_FakeHost.inGame ? 0 : 1; }
+void Activate() {
+  if (!g_FakeHost.exiting) g_FakeHost.suspended = 0;
 }
-void GameEngineStart() { ++g_FakeShell.gameEngineStart; }
-void GameEngineRestartFromPause() { ++g_FakeShell.restartFromPause; }
-int Prefs_Load(int) {
-  ++g_FakeShell.prefsLoad;
-  return g_FakeShell.prefsLoadAnswer;
+void Deactivate() {
+  if (g_FakeHost.exiting) return;
+  g_FakeHost.suspended = 1;
+  g_FakeHost.resumePending = 1;
 }
-void Prefs_SetDefaults() { ++g_FakeShell.prefsSetDefaults; }
-void Prefs_Save() { ++g_FakeShell.prefsSave; }
-int Saves_SaveSeason() {
-  ++g_FakeShell.saveSeason;
+void Close() {
+  g_FakeHost.suspended = 1;
+  g_FakeHost.exiting = 1;
+  ++g_FakeHost.engineShutDown;
+}
+void StartGame() {
+  // As the shell starts it: the files are checked, the preferences saved,
+  // the front end leaves and the engine starts the game.
+  ++g_FakeHost.gameFilesChecks;
+  if (g_FakeHost.gameFilesDamaged) return;
+  ++g_FakeHost.prefsSave;
+  Frontend_Leave(FRONTEND_LEAVE_GAME);
+  ++g_FakeHost.gameEngineStart;
+  g_FakeHost.inGame = 1;
+}
+void RestartFromPause() { ++g_FakeHost.restartFromPause; }
+int PausePhase() { return g_FakeHost.pausePhase; }
+int TakeRateLogGame() {
+  if (!g_FakeHost.rateLogGame || g_FakeHost.inGame) return 0;
+  g_FakeHost.rateLogGame = 0;
   return 1;
 }
-int App_PumpMessages() {
-  ++g_FakeShell.pumps;
+void ForgetGameStep() { ++g_FakeHost.forgetGameStep; }
+int LoadPrefs(int) {
+  ++g_FakeHost.prefsLoad;
+  return g_FakeHost.prefsLoadAnswer;
+}
+void SetDefaultPrefs() { ++g_FakeHost.prefsSetDefaults; }
+void SavePrefs() { ++g_FakeHost.prefsSave; }
+int LoadDerbyBest() { return 0; }
+int PumpMessages() {
+  ++g_FakeHost.pumps;
   return 0;
 }
-int Attract_Arm() {
-  ++g_FakeShell.attractArm;
-  return g_FakeShell.attractArmed;
+int AttractArm() {
+  ++g_FakeHost.attractArm;
+  return g_FakeHost.attractArmed;
 }
-int Attract_Disarm() {
-  ++g_FakeShell.attractDisarm;
-  g_FakeShell.attractArmed = 0;
+int AttractDisarm() {
+  ++g_FakeHost.attractDisarm;
+  g_FakeHost.attractArmed = 0;
   return 0;
 }
-void Attract_StopDemo() {
-  ++g_FakeShell.attractStop;
-  g_FakeShell.attractRunning = 0;
+void AttractStop() {
+  ++g_FakeHost.attractStop;
+  g_FakeHost.attractRunning = 0;
 }
-int Attract_IsArmed() { return g_FakeShell.attractArmed; }
-int Attract_IsRunning() { return g_FakeShell.attractRunning; }
-void Attract_RestartIdle() { ++g_FakeShell.attractRestartIdle; }
+int AttractIsArmed() { return g_FakeHost.attractArmed; }
+int AttractIsRunning() { return g_FakeHost.attractRunning; }
+void AttractRestartIdle() { ++g_FakeHost.attractRestartIdle; }
+
+const FrontendHost kHost = {
+    InFrontEnd, Activate,        Deactivate,      Close,       StartGame,     RestartFromPause, PausePhase,
+    TakeRateLogGame, ForgetGameStep, LoadPrefs,   SetDefaultPrefs, SavePrefs, LoadDerbyBest, PumpMessages,
+    AttractArm, AttractDisarm,   AttractStop,     AttractIsArmed, AttractIsRunning, AttractRestartIdle,
+};
+}  // namespace
+
+void FakeHost_Install() { FrontendHost_Install(&kHost); }

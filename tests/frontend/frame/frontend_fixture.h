@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "app/window/frontend_modes.h"
-#include "app/window/main_frame.h"
-#include "app/shell.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/frame/main_frame.h"
 #include "audio/api/sound.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "frontend/game_screens.h"
-#include "frontend/season_screens.h"
-#include "frontend/shell.h"
+#include "frontend/screens/game_screens.h"
+#include "frontend/season/season_screens.h"
+#include "frontend/host.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
-#include "tests/app/window/fake_shell_calls.h"
+#include "frontend/season/file_screen.h"
+#include "tests/frontend/frame/fake_host.h"
 #include "tests/support/tempdir.h"
 
 struct ScriptedBoxes {
@@ -32,8 +32,7 @@ class FrontendTest : public testing::Test {
  protected:
   void SetUp() override {
     dir_.Enter();
-    Shell_Reset();
-    FakeShell_Reset();
+    FakeHost_Reset();
     Frontend_Reset();
     FrontendScreen_ResetLog();
     Events_Clear();
@@ -48,19 +47,19 @@ class FrontendTest : public testing::Test {
     sounds_.clear();
     s_sounds = &sounds_;
     Sound_Install(&kSoundOps);
-    Frontend_InstallShell();
-    g_Shell.appState = APP_STATE_FRONTEND;
+    FakeHost_Install();
   }
   void TearDown() override {
     Sound_Install(nullptr);
     s_sounds = nullptr;
     MsgBox_SetPresenter(nullptr, nullptr);
-    FrontendShell_Install(nullptr);
+    FrontendHost_Install(nullptr);
+    FileScreen_SetScript(nullptr, nullptr);
     Frontend_Reset();
     Frame_ReleaseArt();
     Events_Clear();
     Clock_UseReal();
-    Shell_Reset();
+    FakeHost_Reset();
     Game_FreeRecord();
   }
 

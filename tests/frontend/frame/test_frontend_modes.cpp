@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "app/window/frame_menu.h"
+#include "frontend/frame/frame_menu.h"
 #include "audio/api/music.h"
 #include "league/season.h"
 #include "league/season_context.h"
-#include "tests/app/window/frontend_fixture.h"
+#include "tests/frontend/frame/frontend_fixture.h"
 
 namespace {
 
@@ -43,25 +43,21 @@ TEST_F(FrontendModes, TheModeWordKeepsTheCurrentAndThePreviousMode) {
   Frontend_SetMode(FRONTEND_MODE_SEASON_HUB);
   EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_SEASON_HUB);
   EXPECT_EQ(Frontend_GetPreviousMode(), FRONTEND_MODE_SETUP);
-  // The screens reach the same word through the shell's table.
-  Shell_SetMode(FRONTEND_MODE_PLAYOFF_HUB);
-  EXPECT_EQ(Shell_GetMode(), FRONTEND_MODE_PLAYOFF_HUB);
-  EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_PLAYOFF_HUB);
 }
 
 TEST_F(FrontendModes, TheMainScreenLoadsPreferencesOnceOrTakesTheDefaults) {
   g_Game->seasonGame = g_Game->playoffGame = g_Game->worldSeriesGame = 1;
   Frontend_SetMode(FRONTEND_MODE_MAIN);
-  EXPECT_EQ(g_FakeShell.prefsLoad, 1);
-  EXPECT_EQ(g_FakeShell.prefsSetDefaults, 1);  // the fake cannot read the file
-  EXPECT_EQ(g_FakeShell.attractArm, 1);
+  EXPECT_EQ(g_FakeHost.prefsLoad, 1);
+  EXPECT_EQ(g_FakeHost.prefsSetDefaults, 1);  // the fake cannot read the file
+  EXPECT_EQ(g_FakeHost.attractArm, 1);
   EXPECT_EQ(g_Game->seasonGame + g_Game->playoffGame + g_Game->worldSeriesGame, 0);
   g_Game->scheduledInnings = 9;  // the block is loaded now
   Frontend_SetMode(FRONTEND_MODE_MAIN);
-  EXPECT_EQ(g_FakeShell.prefsLoad, 1);
-  g_FakeShell.attractArmed = 1;
+  EXPECT_EQ(g_FakeHost.prefsLoad, 1);
+  g_FakeHost.attractArmed = 1;
   Frontend_SetMode(FRONTEND_MODE_SETUP);
-  EXPECT_EQ(g_FakeShell.attractDisarm, 1);
+  EXPECT_EQ(g_FakeHost.attractDisarm, 1);
 }
 
 TEST_F(FrontendModes, AMissingBackgroundGivesAPlaceholderPicture) {
@@ -313,23 +309,23 @@ TEST_F(FrontendModes, AfterGamesTheRightScreenComesBack) {
     const char* screen;
   } cases[] = {{0, "CLineUp_Dialog"}, {1, "CBullpen_Dialog"}, {2, "CBullpen_Dialog"}, {3, "CLineUp_Dialog"}};
   for (const Case& c : cases) {
-    FakeShell_Reset();
-    g_Shell.savedPausePhase = c.phase;
+    FakeHost_Reset();
+    g_FakeHost.pausePhase = c.phase;
     EXPECT_EQ(Frontend_Step(END_REASON_SUSPENDED), FRONTEND_STEP_RESUME_GAME) << c.phase;
     EXPECT_STREQ(FrontendScreen_LastOpened(), c.screen);
-    EXPECT_EQ(g_FakeShell.restartFromPause, 1);
+    EXPECT_EQ(g_FakeHost.restartFromPause, 1);
   }
 }
 
 TEST_F(FrontendModes, LeavingForGoodReleasesAndSaves) {
   Frontend_SetMode(FRONTEND_MODE_MAIN);
   Frontend_Leave(FRONTEND_LEAVE_SHUTDOWN);
-  EXPECT_EQ(g_Shell.frontendStepResult, FRONTEND_STEP_QUIT);
-  EXPECT_EQ(g_FakeShell.prefsSave, 1);
+  EXPECT_EQ(Frontend_StepResult(), FRONTEND_STEP_QUIT);
+  EXPECT_EQ(g_FakeHost.prefsSave, 1);
   EXPECT_EQ(FrameMenu_Current(), 0);
   Frontend_Leave(FRONTEND_LEAVE_GAME);
-  EXPECT_EQ(g_Shell.frontendStepResult, FRONTEND_STEP_START_GAME);
-  EXPECT_EQ(g_FakeShell.restartFromPause, 0);
+  EXPECT_EQ(Frontend_StepResult(), FRONTEND_STEP_START_GAME);
+  EXPECT_EQ(g_FakeHost.restartFromPause, 0);
 }
 
 }  // namespace

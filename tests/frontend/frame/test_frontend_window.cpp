@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/window/frame_menu.h"
+#include "frontend/frame/frame_menu.h"
 #include "frontend/resource_art.h"
 #include "league/season.h"
 #include "platform/presenter.h"
 #include "platform/video.h"
 #include "platform/window.h"
-#include "tests/app/window/frontend_fixture.h"
+#include "tests/frontend/frame/frontend_fixture.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/ppm_file.h"
 
@@ -48,10 +48,10 @@ TEST_F(FrontendRunFolder, NewGameStartsAnExhibitionOfTheDemoRosterSet) {
   Send(EVENT_MOUSE_DOWN, 100, 150);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
   EXPECT_TRUE(boxes_.texts.empty());
-  EXPECT_EQ(g_FakeShell.gameEngineStart, 1);
-  EXPECT_EQ(g_FakeShell.prefsSave, 1);
-  EXPECT_EQ(g_Shell.appState, APP_STATE_GAME);
-  EXPECT_EQ(g_Shell.frontendStepResult, FRONTEND_STEP_START_GAME);
+  EXPECT_EQ(g_FakeHost.gameEngineStart, 1);
+  EXPECT_EQ(g_FakeHost.prefsSave, 1);
+  EXPECT_EQ(g_FakeHost.inGame, 1);
+  EXPECT_EQ(Frontend_StepResult(), FRONTEND_STEP_START_GAME);
   EXPECT_EQ(g_Game->teams[0].teamIndex, SETUP_DEFAULT_HOME_CLUB);
   EXPECT_EQ(g_Game->teams[1].teamIndex, SETUP_DEFAULT_VISITOR_CLUB);
   EXPECT_EQ(g_Game->teams[0].humanControl + g_Game->teams[1].humanControl, 0);
@@ -61,15 +61,15 @@ TEST_F(FrontendRunFolder, NewGameStartsAnExhibitionOfTheDemoRosterSet) {
 TEST_F(FrontendRunFolder, AGameWhoseFilesAreDamagedIsNotStarted) {
   ASSERT_EQ(Frontend_LoadDefaultSeason(), 1);
   Frontend_SetMode(FRONTEND_MODE_MAIN);
-  g_FakeShell.gameFilesDamaged = 1;
+  g_FakeHost.gameFilesDamaged = 1;
   Send(EVENT_MOUSE_MOVE, 100, 150);
   Send(EVENT_MOUSE_DOWN, 100, 150);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
-  EXPECT_EQ(g_FakeShell.gameFilesChecks, 1);
-  EXPECT_EQ(g_FakeShell.gameEngineStart, 0);
-  EXPECT_EQ(g_FakeShell.prefsSave, 0);
-  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
-  EXPECT_NE(g_Shell.frontendStepResult, FRONTEND_STEP_START_GAME);
+  EXPECT_EQ(g_FakeHost.gameFilesChecks, 1);
+  EXPECT_EQ(g_FakeHost.gameEngineStart, 0);
+  EXPECT_EQ(g_FakeHost.prefsSave, 0);
+  EXPECT_EQ(g_FakeHost.inGame, 0);
+  EXPECT_NE(Frontend_StepResult(), FRONTEND_STEP_START_GAME);
 }
 
 class FrontendOnX : public FrontendRunFolder {

@@ -2,9 +2,8 @@
 
 #include <cstring>
 
-#include "app/window/frame_menu.h"
-#include "core/game_clock.h"
-#include "tests/app/window/frontend_fixture.h"
+#include "frontend/frame/frame_menu.h"
+#include "tests/frontend/frame/frontend_fixture.h"
 
 namespace {
 
@@ -65,17 +64,26 @@ TEST_F(MainFrame, ClickCommandsDispatch) {
       {HOT_CMD_ROSTER, "CTeamRoster_Dialog", 0},         {HOT_CMD_SCHEDULE, "CScheduleCalendar_Dialog", 0},
       {HOT_CMD_SAVE_SEASON, "", 1},                      {999, "", 0},
   };
+  // The season's save opens the save screen, which the script cancels.
+  static int saveScreens;
+  FileScreen_SetScript(
+      [](FileScreenModel*, void*) {
+        ++saveScreens;
+        return int(FILE_SCREEN_ANSWER_CANCEL);
+      },
+      nullptr);
   for (const Case& c : cases) {
     Frontend_SetMode(FRONTEND_MODE_SEASON_HUB);
     FrontendScreen_ResetLog();
-    FakeShell_Reset();
+    FakeHost_Reset();
+    saveScreens = 0;
     sounds_.clear();
     Frontend_SetHotSpot(1, 0, c.command, 31, 134);
     Send(EVENT_MOUSE_MOVE, 100, 180);
     ASSERT_EQ(Frontend_HoveredRow(), 0);
     Send(EVENT_MOUSE_DOWN, 100, 180);
     EXPECT_STREQ(FrontendScreen_LastOpened(), c.screen) << c.command;
-    EXPECT_EQ(g_FakeShell.saveSeason, c.saves) << c.command;
+    EXPECT_EQ(saveScreens, c.saves) << c.command;
     EXPECT_EQ(SoundsOf(MENU_SOUND_TABLE, MENU_SOUND_CLICK), 1) << c.command;
   }
 }
@@ -85,7 +93,7 @@ TEST_F(MainFrame, NoClickWithoutAHoveredRowOrOutsideTheFrontEnd) {
   Send(EVENT_MOUSE_DOWN, 5, 470);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "");
   Send(EVENT_MOUSE_MOVE, 100, 180);
-  g_Shell.appState = APP_STATE_GAME;
+  g_FakeHost.inGame = 1;
   Send(EVENT_MOUSE_DOWN, 100, 180);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "");
   EXPECT_EQ(SoundsOf(MENU_SOUND_TABLE, MENU_SOUND_CLICK), 0);
@@ -117,38 +125,38 @@ TEST_F(MainFrame, NewGameWithoutRosterSetSaysSoAndStartsNothing) {
   Send(EVENT_MOUSE_DOWN, 100, 150);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
   ASSERT_EQ(boxes_.texts.size(), 1u);
-  EXPECT_EQ(g_FakeShell.gameEngineStart, 0);
+  EXPECT_EQ(g_FakeHost.gameEngineStart, 0);
   EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_MAIN);
-  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
+  EXPECT_EQ(g_FakeHost.inGame, 0);
 }
 
-TEST_F(MainFrame, DeactivationSuspendsAndStopsTheGameClockOnlyInAGame) {
-  for (int state : {APP_STATE_FRONTEND, APP_STATE_GAME}) {
-    Shell_Reset();
-    g_Shell.appState = state;
-    g_Clock = GameClock{};
+// The shell's side (the game clock stops only in a game) is tested with
+// the shell (tests/app/test_frontend_host.cpp).
+TEST_F(MainFrame, DeactivationAndActivationGoToTheHost) {
+  for (int inGame : {0, 1}) {
+    FakeHost_Reset();
+    g_FakeHost.inGame = inGame;
     Send(EVENT_DEACTIVATE);
-    EXPECT_EQ(g_Shell.appSuspended, 1);
-    EXPECT_EQ(g_Shell.appResumePending, 1);
-    EXPECT_EQ(g_Clock.clockStopped, state == APP_STATE_GAME ? 1 : 0);
+    EXPECT_EQ(g_FakeHost.suspended, 1);
+    EXPECT_EQ(g_FakeHost.resumePending, 1);
     Send(EVENT_ACTIVATE);
-    EXPECT_EQ(g_Shell.appSuspended, 0);
-    EXPECT_EQ(g_Shell.appResumePending, 1);  // the next frame takes it
+    EXPECT_EQ(g_FakeHost.suspended, 0);
+    EXPECT_EQ(g_FakeHost.resumePending, 1);  // the next frame takes it
   }
   // Once exiting, activation changes nothing.
-  g_Shell.appExiting = 1;
-  g_Shell.appSuspended = 1;
+  g_FakeHost.exiting = 1;
+  g_FakeHost.suspended = 1;
   Send(EVENT_ACTIVATE);
-  EXPECT_EQ(g_Shell.appSuspended, 1);
+  EXPECT_EQ(g_FakeHost.suspended, 1);
 }
 
 TEST_F(MainFrame, CloseSuspendsExitsAndShutsDownOnce) {
   EventRecord e{};
   e.kind = EVENT_CLOSE;
   EXPECT_EQ(Frame_WindowProc(&e), 1);
-  EXPECT_EQ(g_Shell.appSuspended, 1);
-  EXPECT_EQ(g_Shell.appExiting, 1);
-  EXPECT_EQ(g_FakeShell.engineShutDown, 1);
+  EXPECT_EQ(g_FakeHost.suspended, 1);
+  EXPECT_EQ(g_FakeHost.exiting, 1);
+  EXPECT_EQ(g_FakeHost.engineShutDown, 1);
   e.kind = EVENT_POSTED;
   for (int code = EVENT_CODE_NETWORK_FIRST; code <= EVENT_CODE_NETWORK_LAST; ++code) {
     e.code = code;
@@ -159,20 +167,20 @@ TEST_F(MainFrame, CloseSuspendsExitsAndShutsDownOnce) {
 TEST_F(MainFrame, TheAttractDemoTakesTheFirstKeyMoveOrClick) {
   Frontend_SetMode(FRONTEND_MODE_MAIN);
   for (int kind : {EVENT_KEY_DOWN, EVENT_MOUSE_MOVE, EVENT_MOUSE_DOWN}) {
-    g_FakeShell.attractRunning = 1;
-    g_FakeShell.attractStop = 0;
+    g_FakeHost.attractRunning = 1;
+    g_FakeHost.attractStop = 0;
     Send(kind, 100, 150, "A");
-    EXPECT_EQ(g_FakeShell.attractStop, 1) << kind;
+    EXPECT_EQ(g_FakeHost.attractStop, 1) << kind;
     EXPECT_EQ(Frontend_HoveredRow(), -1) << kind;  // not otherwise acted upon
     EXPECT_STREQ(FrontendScreen_LastOpened(), "");
   }
   // Armed, every key or move restarts the idle time and drops waiting input.
-  g_FakeShell.attractArmed = 1;
+  g_FakeHost.attractArmed = 1;
   EventRecord waiting{};
   waiting.kind = EVENT_KEY_DOWN;
   Events_Inject(&waiting);
   Send(EVENT_MOUSE_MOVE, 5, 470);
-  EXPECT_EQ(g_FakeShell.attractRestartIdle, 1);
+  EXPECT_EQ(g_FakeHost.attractRestartIdle, 1);
   EventRecord e;
   EXPECT_EQ(Events_Poll(&e), 0);
 }
@@ -272,9 +280,7 @@ TEST_F(FrameMenuTest, KeyboardOpensWalksAndChooses) {
 
 TEST_F(FrameMenuTest, ExitAsksAndClosesOnYesOnly) {
   for (int answer : {MSGBOX_ANSWER_NO, MSGBOX_ANSWER_YES}) {
-    Shell_Reset();
-    g_Shell.appState = APP_STATE_FRONTEND;
-    FakeShell_Reset();
+    FakeHost_Reset();
     Frontend_SetMode(FRONTEND_MODE_MAIN);
     boxes_ = ScriptedBoxes{};
     boxes_.answer = answer;
@@ -284,8 +290,8 @@ TEST_F(FrameMenuTest, ExitAsksAndClosesOnYesOnly) {
     EXPECT_EQ(boxes_.texts[0], "Are you sure you want to quit Varnel Baseball 2000?");
     Pump();
     const int yes = answer == MSGBOX_ANSWER_YES;
-    EXPECT_EQ(g_Shell.appExiting, yes);
-    EXPECT_EQ(g_FakeShell.engineShutDown, yes);
+    EXPECT_EQ(g_FakeHost.exiting, yes);
+    EXPECT_EQ(g_FakeHost.engineShutDown, yes);
   }
 }
 

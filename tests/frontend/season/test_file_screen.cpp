@@ -1,7 +1,7 @@
 // The file screens: the folder listing filtered and sorted, the selection and
 // the edit line, OK with "must exist", Cancel, the keys and clicks of the
 // view, the headless answers, and the entries drawn inside the list box.
-#include "frontend/file_screen.h"
+#include "frontend/season/file_screen.h"
 
 #include <gtest/gtest.h>
 

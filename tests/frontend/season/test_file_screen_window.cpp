@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/file_screen.h"
+#include "frontend/season/file_screen.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
 #include "platform/video.h"
