@@ -7,6 +7,10 @@
 // the load creates them: sky, stadium, markers, players, dust, HUD root.
 // The markers, players and dust groups are sorted (back to front); the HUD
 // root and its overlay groups are unsorted, later groups over earlier ones.
+//
+// The other rooms (the in-game interface, the front end, the shell) call
+// these directly and link the engine; the game does not, as they have no
+// stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 

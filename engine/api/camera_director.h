@@ -8,6 +8,10 @@
 //
 // Every random draw is Random_Uniform of stream 0. The director only runs in
 // a shown game; headless games keep the game's stand-ins.
+//
+// The other rooms (the in-game interface, the front end, the shell) call
+// these directly and link the engine; the game does not, as they have no
+// stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 

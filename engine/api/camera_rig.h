@@ -15,6 +15,10 @@
 // names there (the update, the defaults, the getters, look-at off, pitch
 // limit off, freeze) are CameraRig_* here so that the game's forwarders keep
 // their names.
+//
+// The other rooms (the in-game interface, the front end, the shell) call
+// these directly and link the engine; the game does not, as they have no
+// stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 

@@ -2,6 +2,10 @@
 // (48 bytes, little-endian, no header), read at start-up and written only
 // when a preferences screen saves them; and the 3-D viewport sized from the
 // viewport percentage, with the black frame around it.
+//
+// The other rooms (the in-game interface, the front end, the shell) call
+// these directly and link the engine; the game does not, as they have no
+// stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 

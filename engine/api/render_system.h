@@ -7,6 +7,10 @@
 // The front end paints a 640x480 picture of its own (the window's surface
 // of old); while the graphics are inactive, or no back-end is bound, every
 // page flip shows that picture through the presenter.
+//
+// The other rooms (the in-game interface, the front end, the shell) call
+// these directly and link the engine; the game does not, as they have no
+// stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 

@@ -12,6 +12,10 @@
 // empties the play-event log at the start of every play and sets the
 // replay words, so the scoring reads the same play whether this module
 // records or not.
+//
+// The other rooms (the in-game interface, the front end, the shell) call
+// these directly and link the engine; the game does not, as they have no
+// stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 

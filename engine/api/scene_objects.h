@@ -8,6 +8,10 @@
 // The calls the game itself makes (show, place, turn, scale, dress and pose
 // models, colour lines, destroy) reach the scene through the game's seam
 // (engine/api/object.h); Scene_InstallObjectOps puts this scene's table in.
+//
+// The other rooms (the in-game interface, the front end, the shell) call
+// these directly and link the engine; the game does not, as they have no
+// stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 

@@ -9,6 +9,9 @@
 // Positions are pixels of the 640x480 picture; MousePtr_MoveInWindow maps a
 // window point through the window's transform (windowed or scaled full
 // screen) first. Main thread only: the callbacks run inside the call.
+//
+// The front end and the shell call these directly and link the in-game
+// interface; the game does not, as they have no stand-in in core/seams/.
 #pragma once
 #include <cstdint>
 
