@@ -1,6 +1,7 @@
 #include "frontend/kit/kit_dialog.h"
 
 #include "audio/api/streams.h"
+#include "frontend/frame/frontend_modes.h"
 #include "frontend/widgets/ui_dialog.h"
 
 int32_t FrontEndTimer = 0;

@@ -13,7 +13,9 @@
 class CUiDialog;
 class CUiWnd;
 
-enum { FRONTEND_TIMER_ID = 1, FRONTEND_TIMER_MS = 300 };
+// The timer's id; its period is the front end's 300 ms (FRONTEND_TIMER_MS of
+// frontend/frame/frontend_modes.h).
+enum { FRONTEND_TIMER_ID = 1 };
 
 extern int32_t FrontEndTimer;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/shell.h"
+#include "frontend/frame/frontend_modes.h"
 #include "league/club_names.h"
 #include "league/season.h"
 
@@ -41,7 +41,7 @@ int FindKey(int order, const char* key, int limit) {
   return -1;
 }
 
-int InSeasonMode() { return Shell_GetMode() == KIT_MODE_SEASON; }
+int InSeasonMode() { return Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB; }
 
 }  // namespace
 
@@ -83,6 +83,6 @@ void Ui_MarkHumanTeam(const char* name, int alphaIndex, char* out) {
 }
 
 int Ui_TeamComboCount() {
-  const int mode = Shell_GetMode();
-  return mode == KIT_MODE_SEASON || mode == KIT_MODE_PLAYOFFS ? TEAM_CLUB_COUNT : TEAM_INDEX_COUNT;
+  const int mode = Frontend_GetMode();
+  return mode == FRONTEND_MODE_SEASON_HUB || mode == FRONTEND_MODE_PLAYOFF_HUB ? TEAM_CLUB_COUNT : TEAM_INDEX_COUNT;
 }

@@ -25,8 +25,6 @@ enum {
 };
 
 enum { TEAM_ORDER_ALPHA = 0, TEAM_ORDER_SEASON = 1 };
-// The front-end modes the kit's lists look at (the shell's mode word).
-enum { KIT_MODE_SEASON = 3, KIT_MODE_PLAYOFFS = 5 };
 
 // [TEAM_ORDER_ALPHA] the keys in alphabetical order, [TEAM_ORDER_SEASON] in
 // season order.

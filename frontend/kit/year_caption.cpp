@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
-#include "frontend/kit/team_tables.h"
-#include "frontend/shell.h"
+#include "frontend/frame/frontend_modes.h"
 
 int32_t SeasonYear = 0;
 
 int Frontend_YearCaptionText(char* out) {
   out[0] = 0;
-  if (Shell_GetMode() != KIT_MODE_SEASON) return 0;
+  if (Frontend_GetMode() != FRONTEND_MODE_SEASON_HUB) return 0;
   std::snprintf(out, YEAR_CAPTION_CHARS, "Year: %d", (int)SeasonYear);
   return 1;
 }

@@ -10,7 +10,7 @@
 #include "datakit/art_palette.h"
 #include "datakit/art_screens.h"
 #include "datakit/kit_text.h"
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/skin_table.h"
 #include "frontend/kit/team_tables.h"

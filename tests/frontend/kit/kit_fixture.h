@@ -3,30 +3,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
-
-#include "frontend/shell.h"
+#include "frontend/frame/frontend_modes.h"
 #include "league/season.h"
 
 class KitModeTest : public ::testing::Test {
  protected:
-  static int& Mode() {
-    static int mode = 0;
-    return mode;
-  }
   void SetUp() override {
-    static const FrontendShellOps ops = {nullptr, [] { return Mode(); }, nullptr, nullptr, nullptr, nullptr};
-    FrontendShell_Install(&ops);
     savedTeams_ = g_SeasonMode.numTeams;
     for (int i = 0; i < SEASON_MAX_TEAMS; ++i) savedFlags_[i] = g_SeasonMode.teams[i].userFlag;
-    SetSeason(1, 32);
+    Frontend_Reset();
+    SetSeason(FRONTEND_MODE_MAIN, 32);
   }
   void TearDown() override {
-    FrontendShell_Install(nullptr);
+    Frontend_Reset();
     g_SeasonMode.numTeams = savedTeams_;
     for (int i = 0; i < SEASON_MAX_TEAMS; ++i) g_SeasonMode.teams[i].userFlag = savedFlags_[i];
   }
+  // The mode first: leaving season mode lets the season go.
   void SetSeason(int mode, int teams) {
-    Mode() = mode;
+    Frontend_SetMode(mode);
     g_SeasonMode.numTeams = teams;
     for (int i = 0; i < SEASON_MAX_TEAMS; ++i) g_SeasonMode.teams[i].userFlag = 0;
   }

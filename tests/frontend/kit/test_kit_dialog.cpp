@@ -13,7 +13,7 @@
 #include "frontend/kit/skin_table.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/kit/year_caption.h"
-#include "frontend/shell.h"
+#include "frontend/frame/frontend_modes.h"
 #include "frontend/widgets/ui_art.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_dialog.h"
@@ -70,9 +70,7 @@ class CModelessScreen : public CKitScreen {
 };
 
 int s_serviced = 0;
-int s_mode = 0;
 const StreamOps kStreams = {[] { ++s_serviced; }};
-const FrontendShellOps kShell = {nullptr, [] { return s_mode; }, nullptr, nullptr, nullptr, nullptr};
 
 class KitDialog : public testing::Test {
  protected:
@@ -91,11 +89,10 @@ class KitDialog : public testing::Test {
     Clock_UseManual(100000);
     FrontEndTimer = 0;
     s_serviced = 0;
-    s_mode = 1;
+    Frontend_Reset();
     savedHeadless_ = g_Flow.headless;
     g_Flow.headless = 0;  // the sound engine answers only where a game could be shown
     Streams_Install(&kStreams);
-    FrontendShell_Install(&kShell);
   }
   void TearDown() override {
     UiLoop_Reset();
@@ -104,7 +101,7 @@ class KitDialog : public testing::Test {
     FrontEndTimer = 0;
     SeasonYear = 0;
     Streams_Install(nullptr);
-    FrontendShell_Install(nullptr);
+    Frontend_Reset();
     g_Flow.headless = savedHeadless_;
   }
   static TempDir* art_;
@@ -259,8 +256,8 @@ int LookAtScreen(void* user, const Picture* picture, char* why, int size) {
 // mode only, inside its rectangle at the top right.
 TEST_F(KitDialog, LogoAndYearCaptionAreDrawnWhereTheyBelong) {
   SeasonYear = 2003;
-  for (int mode : {1, 3}) {
-    s_mode = mode;
+  for (int mode : {FRONTEND_MODE_MAIN, FRONTEND_MODE_SEASON_HUB}) {
+    Frontend_SetMode(mode);
     Seen seen;
     CKitScreen screen;
     const UiScriptStep steps[] = {{UI_STEP_CHECK, 0, 0, "screen", 0, LookAtScreen}, Key("Escape")};
@@ -268,7 +265,7 @@ TEST_F(KitDialog, LogoAndYearCaptionAreDrawnWhereTheyBelong) {
     EXPECT_EQ(screen.DoModal(), IDCANCEL);
     EXPECT_EQ(seen.logoOff, 0) << mode;
     EXPECT_EQ(seen.pinkOutside, 0) << mode;
-    if (mode == 3) {
+    if (mode == FRONTEND_MODE_SEASON_HUB) {
       EXPECT_GT(seen.pinkInside, 20);
     } else {
       EXPECT_EQ(seen.pinkInside, 0);
