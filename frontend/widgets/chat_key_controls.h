@@ -8,6 +8,10 @@
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_list_box.h"
 
+class CUiGallery;
+// The gallery's section: the chat-key button, bitmap button and combo box.
+void UiGallery_ChatKeys(CUiGallery* gallery, const UiRect& area);
+
 class CChatKeyButton : public CUiButton {
  public:
   const UiMessageMap* GetMessageMap() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_painter.h"
 
 namespace {
@@ -34,7 +35,7 @@ void Ui_PaintListField(CUiPainter& p, const UiRect& r, const ListBoxModel& m, co
     const int i = m.top + k;
     const UiRect row = {r.left + FIELD_EDGE, r.top + FIELD_EDGE + k * rowH, right, r.top + FIELD_EDGE + (k + 1) * rowH};
     const bool selected = m.items[i].selected != 0;
-    if (selected) p.FillRect(row, UI_COLOUR_SELECTION);
+    if (selected) p.FillRect(row, enabled ? UI_COLOUR_SELECTION : UI_COLOUR_FACE);
     UiColour ink = !enabled ? UI_COLOUR_GRAY_TEXT : selected ? UI_COLOUR_SELECTION_TEXT : UI_COLOUR_TEXT;
     p.DrawText(m.items[i].text.c_str(), Ui_InflateRect(row, -TEXT_INSET, 0), font, ink, kTextFlags);
     if (focused && i == m.caret) p.FocusRect(row);
@@ -76,7 +77,7 @@ void CUiListBox::ResetContent() {
 
 void CUiListBox::OnPaint(CUiPainter& p) {
   model_.rowsShown = RowsIn(GetClientRect(), GetFont());
-  Ui_PaintListField(p, GetClientRect(), model_, GetFont(), HasFocus(), IsWindowEnabled());
+  Ui_PaintListField(p, GetClientRect(), model_, GetFont(), LooksFocused(), IsWindowEnabled());
 }
 
 void CUiListBox::OnLButtonDown(int flags, UiPoint p) {
@@ -136,6 +137,11 @@ void CUiComboBox::Setup() {
 
 int64_t CUiComboBox::WindowProc(int message, int64_t wParam, int64_t lParam) {
   if (message == UI_WM_CREATE) Setup();
+  if (message == UI_WM_COMBO_DROP_LOOK) {
+    Combo_ShowDropDown(&model_, 1);
+    SyncDropped(false);
+    return 0;
+  }
   if (message == UI_WM_DESTROY) {
     model_.dropped = 0;
     DestroyDropped();
@@ -160,7 +166,7 @@ UiRect CUiComboBox::DroppedRect() const {
 // The dropped list's window is made the first time the list drops and is
 // only shown and hidden after that (a click in it closes it from inside
 // its own handler), until the combo's window goes.
-void CUiComboBox::SyncDropped() {
+void CUiComboBox::SyncDropped(bool capture) {
   if (model_.dropped && IsWindow()) {
     if (dropped_ == nullptr) {
       dropped_ = new CUiComboDropList(this);
@@ -171,7 +177,7 @@ void CUiComboBox::SyncDropped() {
     dropped_->MoveWindow(DroppedRect());
     Ui_BringToTop(dropped_);
     dropped_->ShowWindow(true);
-    dropped_->SetCapture();
+    if (capture) dropped_->SetCapture();
     dropped_->Invalidate();
   } else if (dropped_ != nullptr && dropped_->IsWindowVisible()) {
     if (Ui_GetCapture() == dropped_) Ui_ReleaseCapture();
@@ -199,6 +205,10 @@ void CUiComboBox::ShowDropDown(bool show) {
   SyncDropped();
 }
 
+// Posted, so the list drops once the screen around the box is up and the
+// list's window lies over it.
+void CUiComboBox::ShowDroppedLook() { PostMessage(UI_WM_COMBO_DROP_LOOK); }
+
 void CUiComboBox::DroppedClick(int index) {
   SetFocus();
   AfterModel(Combo_ClickList(&model_, index));
@@ -223,7 +233,7 @@ void CUiComboBox::OnPaint(CUiPainter& p) {
   const int cx = (button.left + button.right) / 2, cy = (button.top + button.bottom) / 2;
   for (int k = 0; k < 4; k++) p.FillRect({cx - 3 + k, cy - 1 + k, cx + 4 - k, cy + k}, enabled ? UI_COLOUR_TEXT : UI_COLOUR_SHADOW);
   const UiRect text = {c.left + FIELD_EDGE + 1, c.top + FIELD_EDGE + 1, button.left - 1, c.bottom - FIELD_EDGE - 1};
-  const bool focused = HasFocus() && !model_.dropped;
+  const bool focused = LooksFocused() && !model_.dropped;
   if (focused) p.FillRect(text, UI_COLOUR_SELECTION);
   UiColour ink = !enabled ? UI_COLOUR_GRAY_TEXT : focused ? UI_COLOUR_SELECTION_TEXT : UI_COLOUR_TEXT;
   p.DrawText(Combo_Text(&model_), Ui_InflateRect(text, -TEXT_INSET + 1, 0), GetFont(), ink, kTextFlags);
@@ -258,4 +268,55 @@ void CUiComboBox::OnKillFocus() {
     SyncDropped();
   }
   Invalidate();
+}
+
+// The gallery: a single-selection list, a multiple-selection one with its
+// caret, a focused one and a disabled one; combo boxes closed, chosen and
+// focused, disabled, and one with its list dropped over what lies below.
+
+namespace {
+CUiListBox* PlaceList(CUiGallery* g, const UiRect& r, uint32_t style, int count) {
+  CUiListBox* list = static_cast<CUiListBox*>(g->Place(new CUiListBox, g->NextId(), r, UI_WS_TABSTOP | style, ""));
+  const char* clubs[] = {"Atlanta", "Boston", "Chicago", "Denver", "El Paso", "Fresno", "Gary", "Houston"};
+  for (int i = 0; i < count; i++) list->AddString(clubs[i]);
+  return list;
+}
+
+UiRect Quarter(const UiRect& a, int i) {
+  const int w = (a.Width() - 18) / 4;
+  return Ui_MakeRect(a.left + i * (w + 6), a.top, w, a.Height());
+}
+}  // namespace
+
+void UiGallery_ListBoxes(CUiGallery* g, const UiRect& a) {
+  PlaceList(g, Quarter(a, 0), 0, 8)->SetCurSel(1);
+  CUiListBox* multi = PlaceList(g, Quarter(a, 1), UI_LBS_MULTIPLESEL, 8);
+  multi->SetSel(0, 1);
+  multi->SetSel(2, 1);
+  multi->SetSel(3, 1);
+  multi->SetCaretIndex(2);
+  multi->SetFocusLook(true);
+  CUiListBox* focused = PlaceList(g, Quarter(a, 2), UI_LBS_EXTENDEDSEL, 8);
+  focused->SetSel(4, 1);
+  focused->SetSel(5, 1);
+  focused->SetCaretIndex(5);
+  focused->SetFocusLook(true);
+  CUiListBox* off = PlaceList(g, Quarter(a, 3), 0, 3);
+  off->SetCurSel(0);
+  off->EnableWindow(false);
+}
+
+void UiGallery_Combos(CUiGallery* g, const UiRect& a) {
+  const char* clubs[] = {"Atlanta", "Boston", "Chicago", "Denver", "El Paso", "Fresno", "Gary", "Houston", "Irving", "Joliet"};
+  const int w = (a.Width() - 12) / 3;
+  for (int i = 0; i < 4; i++) {
+    const UiRect r = i < 3 ? Ui_MakeRect(a.left + i * (w + 6), a.top, w, 22) : Ui_MakeRect(a.left, a.top + 30, w, 22);
+    CUiComboBox* c = static_cast<CUiComboBox*>(g->Place(new CUiComboBox, g->NextId(), r, UI_WS_TABSTOP, ""));
+    for (const char* club : clubs) c->AddString(club);
+    if (i == 0) continue;  // nothing chosen yet
+    c->SetCurSel(i + 1);
+    if (i == 1) c->SetFocusLook(true);
+    if (i == 2) c->EnableWindow(false);
+    if (i == 3) c->ShowDroppedLook();
+  }
 }

@@ -23,6 +23,9 @@ enum : uint32_t {
   UI_CBS_SORT = 0x0100,
 };
 
+// The combo's own posted message: drop the list without taking the mouse.
+enum { UI_WM_COMBO_DROP_LOOK = UI_WM_USER + 300 };
+
 // The height of one item row in a font.
 int Ui_ListRowHeight(const UiFont& font);
 // The list field's look, shared by the list box and the dropped list: a
@@ -33,6 +36,11 @@ void Ui_PaintListField(CUiPainter& p, const UiRect& r, const ListBoxModel& m, co
                        bool enabled);
 // The row of the field at a client y (LISTBOX_ERR below the last item).
 int Ui_ListFieldRowAt(const UiRect& r, const ListBoxModel& m, const UiFont& font, int y);
+
+class CUiGallery;
+// The gallery's sections of these controls (frontend/widgets/ui_gallery.h).
+void UiGallery_ListBoxes(CUiGallery* gallery, const UiRect& area);
+void UiGallery_Combos(CUiGallery* gallery, const UiRect& area);
 
 class CUiListBox : public CUiControl {
  public:
@@ -89,6 +97,8 @@ class CUiComboBox : public CUiControl {
   int FindStringExact(int start, const char* text) const { return Combo_FindStringExact(&model_, start, text); }
   // Drops or closes the list.
   void ShowDropDown(bool show);
+  // Drops the list without taking the mouse (the gallery shows it so).
+  void ShowDroppedLook();
   bool GetDroppedState() const { return model_.dropped != 0; }
   ComboModel* Model() { return &model_; }
   // Where the dropped list lies in the picture.
@@ -118,7 +128,7 @@ class CUiComboBox : public CUiControl {
   }
   void Setup();
   void AfterModel(int changed);
-  void SyncDropped();
+  void SyncDropped(bool capture = true);
   void DestroyDropped();
   ComboModel model_;
   class CUiComboDropList* dropped_ = nullptr;

@@ -1,8 +1,10 @@
 #include "frontend/widgets/ui_report_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "frontend/widgets/list_box_model.h"
+#include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
 #include "platform/presenter.h"
@@ -367,7 +369,7 @@ void CUiReportList::PaintHeader(CUiPainter& p) {
     p.Bevel(r, pressed);
     UiRect text = Ui_InflateRect(r, -REPORT_CELL_MARGIN, 0);
     if (pressed) text = Ui_OffsetRect(text, 1, 1);
-    if (c == model_.sortColumn) text.right -= 14;
+    if (c == model_.sortColumn) text.right -= 10;
     p.DrawText(col.title.c_str(), text, GetFont(), UI_COLOUR_TEXT, kCellFlags | AlignFlags(col.format));
     if (c == model_.sortColumn) Ui_PaintSortArrow(p, r, model_.sortAscending != 0);
   }
@@ -396,7 +398,7 @@ void CUiReportList::OnPaint(CUiPainter& p) {
   Layout();
   const UiRect c = GetClientRect();
   p.FillRect(c, UI_COLOUR_WINDOW);
-  const bool focused = HasFocus();
+  const bool focused = LooksFocused();
   const int rows = ReportList_RowsShown(&model_) + 1;
   for (int k = 0; k < rows && model_.top + k < GetItemCount(); k++) {
     const int i = model_.top + k;
@@ -418,4 +420,68 @@ void CUiReportList::OnPaint(CUiPainter& p) {
     InvertFrame(p, Ui_MakeRect(corner.x, corner.y, s->marker.w, s->marker.h), DROP_MARKER_FRAME);
   }
   p.Edge(c, UI_COLOUR_SHADOW, UI_COLOUR_LIGHT);
+}
+
+// The gallery: a list drawn by itself (sorted on HR, descending, one row
+// selected in a focused list) and an owner-drawn one whose rows show the
+// states DrawItem is given: selected, focused and drop-highlighted.
+
+namespace {
+// Rows drawn as the statistics tables draw theirs: pale yellow, grey cell
+// lines, the selection bar, a darker band under the sorted column, names
+// with a " *" in blue.
+class CGalleryOwnerList : public CUiReportList {
+ public:
+  void DrawItem(CUiPainter& p, const UiReportDrawItem& d) override {
+    const bool bar = (d.selected && d.listFocused) || d.dropHilited;
+    p.FillRect(d.rect, bar ? UI_COLOUR_SELECTION : Ui_Rgb(255, 255, 220));
+    char text[64];
+    for (int c = 0; c < GetColumnCount(); c++) {
+      const int left = ReportList_ColumnLeft(Model(), c), w = GetColumnWidth(c);
+      const UiRect cell = {left, d.rect.top, left + w, d.rect.bottom};
+      if (c == GetSortColumn() && !bar) p.FillRect(cell, Ui_Rgb(255, 255, 180));
+      GetItemText(d.item, c, text, sizeof text);
+      UiColour ink = UI_COLOUR_TEXT;
+      if (bar) ink = UI_COLOUR_SELECTION_TEXT;
+      else if (c == 0 && std::strstr(text, " *") != nullptr) ink = Ui_Rgb(0, 0, 255);
+      else if (c == 0 && std::strstr(text, " (") != nullptr) ink = Ui_Rgb(255, 0, 0);
+      p.DrawText(text, Ui_InflateRect(cell, -REPORT_CELL_MARGIN, 0), GetFont(), ink,
+                 kCellFlags | (c == 0 ? UI_DT_LEFT : UI_DT_RIGHT));
+      p.FillRect({cell.right - 1, cell.top, cell.right, cell.bottom}, Ui_Rgb(192, 192, 192));
+    }
+    p.FillRect({d.rect.left, d.rect.bottom - 1, d.rect.right, d.rect.bottom}, Ui_Rgb(192, 192, 192));
+    if (d.focused && d.listFocused) p.FocusRect(d.rect);
+  }
+};
+
+void Fill(CUiReportList* list) {
+  const char* titles[] = {"Player", "POS", "AVG", "HR", "RBI"};
+  const int widths[] = {104, 36, 50, 52, 44};
+  for (int c = 0; c < 5; c++) list->InsertColumn(c, titles[c], c == 0 ? REPORT_LEFT : REPORT_RIGHT, widths[c]);
+  const char* rows[][5] = {{"Lattimore, J *", "CF", ".312", "31", "97"}, {"Okafor, D", "1B", ".288", "24", "88"},
+                           {"Brandt, K (15d)", "SS", ".271", "9", "51"}, {"Quintero, M", "C ", ".254", "17", "66"},
+                           {"Haldane, R", "LF", ".301", "12", "59"}};
+  for (int r = 0; r < 5; r++) {
+    list->InsertItem(r, rows[r][0]);
+    for (int c = 1; c < 5; c++) list->SetItemText(r, c, rows[r][c]);
+  }
+}
+}  // namespace
+
+void UiGallery_ReportLists(CUiGallery* g, const UiRect& a) {
+  const UiRect top = Ui_MakeRect(a.left, a.top, a.Width(), a.Height() / 2 - 3);
+  const UiRect bottom = Ui_MakeRect(a.left, a.top + a.Height() / 2 + 3, a.Width(), a.Height() / 2 - 3);
+  CUiReportList* plain = static_cast<CUiReportList*>(g->Place(new CUiReportList, g->NextId(), top, UI_WS_TABSTOP, ""));
+  Fill(plain);
+  plain->SetSortMark(3, false);
+  plain->SetItemState(1, REPORT_SELECTED | REPORT_FOCUSED, REPORT_SELECTED | REPORT_FOCUSED);
+  plain->SetFocusLook(true);
+  CUiReportList* owner = static_cast<CUiReportList*>(g->Place(new CGalleryOwnerList, g->NextId(), bottom, UI_WS_TABSTOP, ""));
+  Fill(owner);
+  owner->SetOwnerDraw(true);
+  owner->SetSortMark(2, true);
+  owner->SetItemState(0, REPORT_SELECTED, REPORT_SELECTED);
+  owner->SetItemState(2, REPORT_FOCUSED, REPORT_FOCUSED);
+  owner->SetItemState(3, REPORT_DROPHILITED, REPORT_DROPHILITED);
+  owner->SetFocusLook(true);
 }

@@ -53,6 +53,9 @@ enum : uint32_t {
 };
 
 class CUiReportList;
+class CUiGallery;
+// The gallery's section of report lists (frontend/widgets/ui_gallery.h).
+void UiGallery_ReportLists(CUiGallery* gallery, const UiRect& area);
 
 // What DrawItem is asked to draw.
 struct UiReportDrawItem {
