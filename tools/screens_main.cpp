@@ -10,6 +10,7 @@
 
 #include "datakit/bmp_writer.h"
 #include "frontend/widgets/ui_gallery.h"
+#include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_message_box.h"
 #include "frontend/widgets/ui_script.h"
@@ -132,6 +133,18 @@ int main(int argc, char** argv) {
     RunScreen(name, page == 0 ? "typed" : "tab", page == 0 ? action : std::vector<UiScriptStep>{Key("Tab")}, RunGallery, &page);
   }
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
+  RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
+  RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);
+  RunScreen("sheet", "tab2", UiListDemo_SheetSteps(), UiListDemo_RunSheet, nullptr);
+  // The picker over a saves folder of the tool's own: three seasons, one
+  // saved at the top.
+  const std::string saves = g_dir + "/picker-saves";
+  for (const char* marker : {"Spring 1998/Spring 1998.ssn", "Summer/Summer.ssn", "Test run/Test run.ssn", "Loose.ssn"}) {
+    const std::string path = saves + "/" + marker;
+    Path_MakeParentDirs(path.c_str());
+    if (FILE* f = std::fopen(path.c_str(), "w")) std::fclose(f);
+  }
+  RunScreen("picker", "moved", UiListDemo_PickerSteps(), UiListDemo_RunPicker, const_cast<char*>(saves.c_str()));
   std::printf("%d pictures written\n", g_written);
   return g_failed > 0 ? 1 : 0;
 }

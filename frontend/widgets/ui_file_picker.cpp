@@ -56,7 +56,8 @@ int CUiFilePicker::Run() {
 
 bool CUiFilePicker::OnInitDialog() {
   SetWindowText(model_.title.c_str());
-  folder_.SetWindowText(model_.folder.c_str());
+  const std::string heading = model_.title + ":  " + model_.folder;
+  folder_.SetWindowText(heading.c_str());
   for (const FilePickerEntry& e : model_.entries) list_.AddString(e.relative.c_str());
   if (!model_.entries.empty()) list_.SetCurSel(0);
   notice_.SetTextColour(Ui_Rgb(128, 0, 0));

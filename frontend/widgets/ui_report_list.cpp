@@ -304,6 +304,8 @@ void CUiReportList::BeginDrag(int item, UiPoint p) {
   dragging_ = true;
   dragItem_ = item;
   image_ = new CUiDragImage;
+  // The row as it looks now (selected by the press), not as last shown.
+  UiLoop_Paint();
   image_->Capture(Ui_MakeRect(corner.x, corner.y, row.Width(), row.Height()));
   image_->CreateEx(nullptr, 0, Ui_MakeRect(screen.x - DRAG_HOT, screen.y - DRAG_HOT, image_->Width(), image_->Height()),
                    UI_WS_VISIBLE, "");
