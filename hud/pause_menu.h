@@ -11,7 +11,7 @@
 #pragma once
 #include <cstdint>
 
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 #include "hud/pause_art.h"
 
 enum PauseCommand {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "frontend/file_screen_model.h"
+#include "frontend/season/file_screen_model.h"
 #include "platform/path.h"
 
 namespace fs = std::filesystem;

@@ -34,7 +34,7 @@ class CListener : public CUiDialog {
   std::vector<int> scrolls;
 };
 
-class Controls : public WidgetsTest {
+class UiControls : public WidgetsTest {
  protected:
   void SetUp() override {
     WidgetsTest::SetUp();
@@ -60,7 +60,7 @@ class Controls : public WidgetsTest {
   std::vector<std::unique_ptr<CUiWnd>> owned;
 };
 
-TEST_F(Controls, AnEditTakesTypingUpToItsLimitAndSaysWhenItStops) {
+TEST_F(UiControls, AnEditTakesTypingUpToItsLimitAndSaysWhenItStops) {
   CUiEdit* e = Make(new CUiEdit, 50, UI_WS_TABSTOP, "");
   e->SetLimitText(5);
   EXPECT_EQ(e->InsertText("abc"), 3);
@@ -75,7 +75,7 @@ TEST_F(Controls, AnEditTakesTypingUpToItsLimitAndSaysWhenItStops) {
   EXPECT_EQ(e->GetLimitText(), UI_EDIT_DEFAULT_LIMIT);
 }
 
-TEST_F(Controls, ANumbersOnlyEditTakesDigitsAlone) {
+TEST_F(UiControls, ANumbersOnlyEditTakesDigitsAlone) {
   CUiEdit* e = Make(new CUiEdit, 50, UI_ES_NUMBER, "");
   EXPECT_EQ(e->InsertText("1a2-3 "), 3);
   EXPECT_STREQ(e->GetWindowText(), "123");
@@ -84,7 +84,7 @@ TEST_F(Controls, ANumbersOnlyEditTakesDigitsAlone) {
   EXPECT_EQ(e->GetNumber(), -7);
 }
 
-TEST_F(Controls, TheCaretMovesByCharactersAndEditsWhereItStands) {
+TEST_F(UiControls, TheCaretMovesByCharactersAndEditsWhereItStands) {
   CUiEdit* e = Make(new CUiEdit, 50, 0, "añb");
   EXPECT_EQ(e->GetCaret(), 4);  // after the text, in bytes
   e->SendMessage(UI_WM_KEYDOWN, UI_KEY_LEFT);
@@ -106,7 +106,7 @@ TEST_F(Controls, TheCaretMovesByCharactersAndEditsWhereItStands) {
   EXPECT_STREQ(ro->GetWindowText(), "fixed");
 }
 
-TEST_F(Controls, ALongTextScrollsToKeepTheCaretInSight) {
+TEST_F(UiControls, ALongTextScrollsToKeepTheCaretInSight) {
   if (!Glyph_FaceAvailable(GLYPH_FACE_SANS)) GTEST_SKIP() << "no DejaVu Sans";
   CUiEdit* e = Make(new CUiEdit, 50, 0, "", 60, 20);
   e->InsertText("a long line of text that cannot fit");
@@ -115,7 +115,7 @@ TEST_F(Controls, ALongTextScrollsToKeepTheCaretInSight) {
   EXPECT_EQ(e->ScrollOffset(), 0);
 }
 
-TEST_F(Controls, ARadioButtonUnchecksTheOthersOfItsGroupOnly) {
+TEST_F(UiControls, ARadioButtonUnchecksTheOthersOfItsGroupOnly) {
   CUiRadioButton* a = Make(new CUiRadioButton, 60, UI_WS_GROUP | UI_WS_TABSTOP, "A");
   CUiRadioButton* b = Make(new CUiRadioButton, 61, 0, "B");
   CUiRadioButton* c = Make(new CUiRadioButton, 62, UI_WS_GROUP, "C");  // a group of its own
@@ -142,7 +142,7 @@ TEST_F(Controls, ARadioButtonUnchecksTheOthersOfItsGroupOnly) {
   EXPECT_EQ(box->SendMessage(UI_BM_GETCHECK), UI_BST_UNCHECKED);
 }
 
-TEST_F(Controls, ASliderStaysInItsRangeAndSaysWhenItMoves) {
+TEST_F(UiControls, ASliderStaysInItsRangeAndSaysWhenItMoves) {
   CUiSlider* s = Make(new CUiSlider, 70, UI_WS_TABSTOP, "", 140, 20);
   s->SetRange(10, 20);
   s->SetPos(50);
@@ -171,7 +171,7 @@ TEST_F(Controls, ASliderStaysInItsRangeAndSaysWhenItMoves) {
   EXPECT_EQ(s->GetPos(), 5);
 }
 
-TEST_F(Controls, ASpinButtonStepsWithinItsRangeAndItsBuddyShowsThePosition) {
+TEST_F(UiControls, ASpinButtonStepsWithinItsRangeAndItsBuddyShowsThePosition) {
   CUiEdit* buddy = Make(new CUiEdit, 80, UI_ES_NUMBER, "");
   CUiSpin* spin = Make(new CUiSpin, 81, 0, "", 16, 20);
   spin->SetRange(0, 3);
@@ -186,7 +186,7 @@ TEST_F(Controls, ASpinButtonStepsWithinItsRangeAndItsBuddyShowsThePosition) {
   EXPECT_STREQ(buddy->GetWindowText(), "2");
 }
 
-TEST_F(Controls, TheReadOnlyTextScrollsWithinItsLines) {
+TEST_F(UiControls, TheReadOnlyTextScrollsWithinItsLines) {
   if (!Glyph_FaceAvailable(GLYPH_FACE_MONO)) GTEST_SKIP() << "no DejaVu Sans Mono";
   CUiTextView* v = Make(new CUiTextView, 90, 0, "", 200, 60);
   std::string text;
@@ -212,7 +212,7 @@ TEST_F(Controls, TheReadOnlyTextScrollsWithinItsLines) {
   EXPECT_EQ(v->TopLine(), 0);
 }
 
-TEST_F(Controls, TabWalksTheEnabledVisibleStopsInOrderAndWraps) {
+TEST_F(UiControls, TabWalksTheEnabledVisibleStopsInOrderAndWraps) {
   CUiDialog& d = parent;
   CUiWnd* check = d.GetDlgItem(IDC_CHECK);
   CUiWnd* apply = d.GetDlgItem(IDC_APPLY);
@@ -228,7 +228,7 @@ TEST_F(Controls, TabWalksTheEnabledVisibleStopsInOrderAndWraps) {
   EXPECT_EQ(d.NextTabStop(nullptr, true), cancel);
 }
 
-TEST(DialogUnits, TheTemplateFontsScaleAsTheScreensWereLaidOut) {
+TEST(UiDialogUnits, TheTemplateFontsScaleAsTheScreensWereLaidOut) {
   struct Case {
     const char* face;
     int points, du, x, y;
@@ -249,7 +249,7 @@ TEST(DialogUnits, TheTemplateFontsScaleAsTheScreensWereLaidOut) {
   EXPECT_EQ(Ui_DuRectToPixels(s, 0, 0, 7, 7).right, Ui_DuRectToPixels(s, 7, 0, 7, 7).left);
 }
 
-TEST(DialogUnits, TheTemplateFacesMapToTheShippedFaces) {
+TEST(UiDialogUnits, TheTemplateFacesMapToTheShippedFaces) {
   struct Case {
     const char* name;
     int points, face, size;

@@ -16,11 +16,11 @@
 
 namespace {
 
-class Dialogs : public WidgetsTest {};
+class UiDialogs : public WidgetsTest {};
 
 UiScriptStep Key(const char* name) { return {UI_STEP_KEY, 0, 0, name, 0, nullptr}; }
 
-TEST_F(Dialogs, ADamagedTemplateOpensNothingAndIsReportedOnceByName) {
+TEST_F(UiDialogs, ADamagedTemplateOpensNothingAndIsReportedOnceByName) {
   const UiDialogItem items[] = {{UI_KIND_BUTTON, IDOK, "OK", 0, 0, 10, 10, 0, 0}};
   const UiDialogTemplate broken[] = {
       {1, "no size 1", 0, 0, 0, 50, "MS Sans Serif", 8, 0, "", items, 1},
@@ -45,7 +45,7 @@ TEST_F(Dialogs, ADamagedTemplateOpensNothingAndIsReportedOnceByName) {
   testing::internal::GetCapturedStderr();
 }
 
-TEST_F(Dialogs, ADamagedControlIsLeftOutAndTheScreenOpensWithoutIt) {
+TEST_F(UiDialogs, ADamagedControlIsLeftOutAndTheScreenOpensWithoutIt) {
   const UiDialogItem items[] = {
       {UI_KIND_BUTTON, IDOK, "OK", 5, 5, 40, 14, UI_WS_TABSTOP, 0},
       {UI_KIND_BUTTON, IDOK, "Twin", 50, 5, 40, 14, 0, 0},  // the same id again
@@ -69,7 +69,7 @@ TEST_F(Dialogs, ADamagedControlIsLeftOutAndTheScreenOpensWithoutIt) {
   d.DestroyWindow();
 }
 
-TEST_F(Dialogs, AModelessDialogLivesInsideItsParentAndDeletesItselfWithIt) {
+TEST_F(UiDialogs, AModelessDialogLivesInsideItsParentAndDeletesItselfWithIt) {
   CUiDialog owner(&kSmallTemplate, nullptr);
   ASSERT_TRUE(owner.Create());
   owner.m_modeless = 0;
@@ -96,7 +96,7 @@ TEST_F(Dialogs, AModelessDialogLivesInsideItsParentAndDeletesItselfWithIt) {
   EXPECT_EQ(Ui_TopLevelWindows().size(), 0u);
 }
 
-TEST_F(Dialogs, AModalDialogOnTheStackIsNotDeletedAndCanRunAgain) {
+TEST_F(UiDialogs, AModalDialogOnTheStackIsNotDeletedAndCanRunAgain) {
   CUiDialog d(&kSmallTemplate, nullptr);
   const UiScriptStep steps[] = {Key("Return")};
   EXPECT_EQ(RunScripted(&d, steps, 1), IDOK);
@@ -104,7 +104,7 @@ TEST_F(Dialogs, AModalDialogOnTheStackIsNotDeletedAndCanRunAgain) {
   EXPECT_EQ(d.m_modeless, 0);
 }
 
-TEST_F(Dialogs, TheFocusComesBackWhereItWasAfterANestedScreen) {
+TEST_F(UiDialogs, TheFocusComesBackWhereItWasAfterANestedScreen) {
   CUiDialog under(&kSmallTemplate, nullptr);
   ASSERT_TRUE(under.Create());
   under.m_modeless = 0;
@@ -117,7 +117,7 @@ TEST_F(Dialogs, TheFocusComesBackWhereItWasAfterANestedScreen) {
   under.DestroyWindow();
 }
 
-TEST_F(Dialogs, TheMessageBoxIsAnsweredByTheScript) {
+TEST_F(UiDialogs, TheMessageBoxIsAnsweredByTheScript) {
   struct Case {
     const char* what;
     int flags;
@@ -140,7 +140,7 @@ TEST_F(Dialogs, TheMessageBoxIsAnsweredByTheScript) {
   }
 }
 
-TEST_F(Dialogs, HeadlessWithoutAScriptTheMessageBoxIsThePlatformsDefault) {
+TEST_F(UiDialogs, HeadlessWithoutAScriptTheMessageBoxIsThePlatformsDefault) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Ui_MessageBox(nullptr, "You can only move a player to an EMPTY spot.", "Varnel 2000", UI_MB_OK), IDOK);
   EXPECT_EQ(Ui_MessageBox(nullptr, "Quit?", "Varnel 2000", UI_MB_YESNO), IDYES);
@@ -176,7 +176,7 @@ class CAnimator : public CUiDialog {
 const UiMessageEntry CAnimator::kEntries[] = {{UI_WM_COMMAND, IDC_APPLY, UI_BN_CLICKED, &CAnimator::OnApply}, {0, 0, 0, nullptr}};
 const UiMessageMap CAnimator::kMap = {&CUiWnd::kMessageMap, CAnimator::kEntries};
 
-TEST_F(Dialogs, AnImmediateRepaintTakesNoInput) {
+TEST_F(UiDialogs, AnImmediateRepaintTakesNoInput) {
   CAnimator d;
   const UiScriptStep steps[] = {{UI_STEP_CLICK_ID, IDC_APPLY, 0, nullptr, 0, nullptr}};
   EXPECT_EQ(RunScripted(&d, steps, 1), IDCANCEL);  // the Escape is read after the handler

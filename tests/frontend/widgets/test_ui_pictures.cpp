@@ -21,7 +21,7 @@
 
 namespace {
 
-class Pictures : public WidgetsTest {
+class UiPictures : public WidgetsTest {
  protected:
   // Pixels in r (picture coordinates) that differ between two pictures.
   static int Differ(const Picture& a, const Picture& b, const UiRect& r) {
@@ -40,7 +40,7 @@ class Pictures : public WidgetsTest {
   }
 };
 
-TEST_F(Pictures, APressedButtonIsDrawnDifferentlyAtItsPlaceOnly) {
+TEST_F(UiPictures, APressedButtonIsDrawnDifferentlyAtItsPlaceOnly) {
   CUiDialog host(&kSmallTemplate, nullptr);
   ASSERT_TRUE(host.Create());
   host.m_modeless = 0;
@@ -56,7 +56,7 @@ TEST_F(Pictures, APressedButtonIsDrawnDifferentlyAtItsPlaceOnly) {
   host.DestroyWindow();
 }
 
-TEST_F(Pictures, TheButtonIsPressedWhileTheMouseIsHeldOnItAndClicksOnRelease) {
+TEST_F(UiPictures, TheButtonIsPressedWhileTheMouseIsHeldOnItAndClicksOnRelease) {
   CUiDialog host(&kSmallTemplate, nullptr);
   ASSERT_TRUE(host.Create());
   host.m_modeless = 0;
@@ -86,7 +86,7 @@ TEST_F(Pictures, TheButtonIsPressedWhileTheMouseIsHeldOnItAndClicksOnRelease) {
 namespace {
 CUiGallery* g_gallery = nullptr;
 
-TEST_F(Pictures, TheGalleryShowsEveryPieceAndAHeldButtonPressed) {
+TEST_F(UiPictures, TheGalleryShowsEveryPieceAndAHeldButtonPressed) {
   CUiGallery gallery(0);
   g_gallery = &gallery;
   auto pressed = [](void*, const Picture*, char* why, int size) -> int {
@@ -113,7 +113,7 @@ void WriteArt(const TempDir& dir, int id, int w, int h, uint32_t colour) {
   ASSERT_EQ(Bmp_Write24(w, h, rgb.data(), (dir / ("Art/Frontend/" + std::to_string(id) + ".bmp")).c_str()), 1);
 }
 
-TEST_F(Pictures, ABitmapButtonShowsThePictureOfItsStateAndTakesItsSize) {
+TEST_F(UiPictures, ABitmapButtonShowsThePictureOfItsStateAndTakesItsSize) {
   TempDir dir;
   dir.Enter();
   dir.MakeDir("Art/Frontend");
@@ -145,7 +145,7 @@ TEST_F(Pictures, ABitmapButtonShowsThePictureOfItsStateAndTakesItsSize) {
   host.DestroyWindow();
 }
 
-TEST_F(Pictures, MissingOrDamagedStatePicturesAreReportedOnceAndTheButtonStaysUsable) {
+TEST_F(UiPictures, MissingOrDamagedStatePicturesAreReportedOnceAndTheButtonStaysUsable) {
   TempDir dir;
   dir.Enter();
   dir.MakeDir("Art/Frontend");
@@ -173,7 +173,7 @@ TEST_F(Pictures, MissingOrDamagedStatePicturesAreReportedOnceAndTheButtonStaysUs
   EXPECT_EQ(UiLoop_Picture()->pixels[103 * PICTURE_WIDTH + 203] & 0xFFFFFF, UI_COLOUR_FACE);
 }
 
-TEST_F(Pictures, LabelTextLandsInsideItsRectangleAndAnEllipsisKeepsItThere) {
+TEST_F(UiPictures, LabelTextLandsInsideItsRectangleAndAnEllipsisKeepsItThere) {
   if (!Glyph_FaceAvailable(GLYPH_FACE_SANS)) GTEST_SKIP() << "no DejaVu Sans";
   struct Case {
     uint32_t style;
