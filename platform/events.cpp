@@ -37,6 +37,16 @@ void CopyText(char* out, size_t size, const char* text) {
   std::snprintf(out, size, "%s", text != nullptr ? text : "");
 }
 
+// Wakes an Events_Wait asleep in SDL's wait: an event of no meaning of
+// ours, which Events_Translate passes over.
+void WakeWaiter() {
+  if (!Video_IsStarted()) return;
+  SDL_Event wake;
+  std::memset(&wake, 0, sizeof wake);
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 int IsInput(int kind) { return kind >= EVENT_KEY_DOWN && kind <= EVENT_MOUSE_UP; }
 
 EventRecord Blank(int kind) {
@@ -131,14 +141,13 @@ int Events_Wait(int timeoutMs) {
     std::unique_lock<std::mutex> hold(g_lock);
     if (!g_queue.empty()) return 1;
     if (left <= 0) return 0;
-    const int slice = left < 10 ? left : 10;
     if (Video_IsStarted()) {
-      // The window system wakes SDL's own wait; the queue's other writers
-      // are looked at between slices.
+      // The window system wakes SDL's own wait, and so does what is posted
+      // or injected (WakeWaiter).
       hold.unlock();
-      SDL_WaitEventTimeout(nullptr, slice);
+      SDL_WaitEventTimeout(nullptr, left);
     } else {
-      g_queued.wait_for(hold, std::chrono::milliseconds(slice));
+      g_queued.wait_for(hold, std::chrono::milliseconds(left));
     }
   }
 }
@@ -149,10 +158,13 @@ void Events_Post(int code, int64_t a, int64_t b) {
   e.a = a;
   e.b = b;
   Push(e);
+  WakeWaiter();
 }
 
 void Events_Inject(const EventRecord* event) {
-  if (event != nullptr) Push(*event);
+  if (event == nullptr) return;
+  Push(*event);
+  WakeWaiter();
 }
 
 void Events_FlushInput() {

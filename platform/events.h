@@ -55,7 +55,7 @@ int Events_Poll(EventRecord* out);
 // Waits until an event waits or timeoutMs milliseconds have passed on the
 // machine's clock, asleep meanwhile (0 or less: only looks): 1 when an event
 // waits. Takes in the window system's events as Events_Poll does; an event
-// queued from another thread wakes it within 10 ms.
+// posted or injected from any thread wakes it at once.
 int Events_Wait(int timeoutMs);
 // Queues a posted message for the main loop; safe from any thread.
 void Events_Post(int code, int64_t a, int64_t b);

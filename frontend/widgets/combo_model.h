@@ -17,7 +17,8 @@
 
 enum { COMBO_ERR = LISTBOX_ERR, COMBO_DROPPED_ROWS = 8 };
 // Keys the combo understands beyond the list's (ListBoxKey).
-enum { COMBO_KEY_RETURN = 100, COMBO_KEY_ESCAPE, COMBO_KEY_F4, COMBO_KEY_ALT_DOWN };
+// (the toolkit's key codes; Alt+Down is the Down key's code with 0x1000).
+enum { COMBO_KEY_RETURN = 0x0D, COMBO_KEY_ESCAPE = 0x1B, COMBO_KEY_F4 = 0x73, COMBO_KEY_ALT_DOWN = 0x1028 };
 
 struct ComboModel {
   ListBoxModel list;  // the items and the choice

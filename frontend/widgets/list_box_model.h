@@ -23,10 +23,10 @@ enum { LISTBOX_ERR = -1 };
 enum ListBoxMode { LISTBOX_SINGLE = 0, LISTBOX_MULTIPLE = 1, LISTBOX_EXTENDED = 2 };
 // Modifier bits of clicks and keys.
 enum { LISTBOX_SHIFT = 1, LISTBOX_CTRL = 2 };
-// Keys the model understands.
+// Keys the model understands: the toolkit's key codes (ui_types.h).
 enum ListBoxKey {
-  LISTBOX_KEY_UP = 1, LISTBOX_KEY_DOWN, LISTBOX_KEY_PAGE_UP, LISTBOX_KEY_PAGE_DOWN,
-  LISTBOX_KEY_HOME, LISTBOX_KEY_END, LISTBOX_KEY_SPACE,
+  LISTBOX_KEY_SPACE = 0x20, LISTBOX_KEY_PAGE_UP = 0x21, LISTBOX_KEY_PAGE_DOWN = 0x22, LISTBOX_KEY_END = 0x23,
+  LISTBOX_KEY_HOME = 0x24, LISTBOX_KEY_UP = 0x26, LISTBOX_KEY_DOWN = 0x28,
 };
 
 struct ListBoxItem {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "frontend/widgets/ui_popup_menu.h"
+
 namespace {
 const char kSignature[4] = {'m', 'i', 'd', '0'};
 // The kit's face and lit-edge colours (frontend/widgets/ui_types.h).
@@ -111,7 +113,40 @@ CContextMenuManager::CContextMenuManager() {
 // only what Reset frees is freed.
 CContextMenuManager::~CContextMenuManager() { CContextMenuManager::Reset(); }
 
-void CContextMenuManager::Install(void* frame) { m_pFrame = frame; }
+void CContextMenuManager::Install(CUiWnd* frame) {
+  m_pFrame = frame;
+  HookWindow(frame);
+}
+
+int64_t CContextMenuManager::WindowProc(int message, int64_t wParam, int64_t lParam) {
+  switch (message) {
+    case UI_WM_SYSCOLORCHANGE:
+    case UI_WM_SETTINGCHANGE: Reload(); break;
+    case UI_WM_MEASUREITEM: {
+      const MenuItem* item = reinterpret_cast<const MenuItem*>(lParam);
+      int w = 0, h = 0;
+      auto measure = [](const char* text, void*) { return Ui_TextWidth(Ui_DefaultFont(), text); };
+      if (item != nullptr && MeasureItem(*item, measure, nullptr, &w, &h)) return 1;
+      break;
+    }
+    case UI_WM_INITMENUPOPUP: {
+      CSubclassWnd::WindowProc(message, wParam, lParam);
+      OnInitMenuPopup(reinterpret_cast<Menu*>(wParam), static_cast<int>(lParam & 0xFFFF), static_cast<int>(lParam >> 16));
+      return 0;
+    }
+    case UI_WM_MENUSELECT:
+      OnMenuSelect(static_cast<int>(wParam & 0xFFFF), static_cast<int>((wParam >> 16) & 0xFFFF), reinterpret_cast<Menu*>(lParam));
+      break;
+    case UI_WM_MENUCHAR: {
+      int result = OnMenuChar(static_cast<char>(wParam & 0xFF), static_cast<int>((wParam >> 16) & 0xFFFF),
+                              reinterpret_cast<Menu*>(lParam));
+      if (result != 0) return result;
+      break;
+    }
+    default: break;
+  }
+  return CSubclassWnd::WindowProc(message, wParam, lParam);
+}
 
 void CContextMenuManager::Reset() {
   m_imageCount = 0;
@@ -287,6 +322,6 @@ int CContextMenuManager::OnMenuChar(char c, int /*flags*/, Menu* menu) const {
   return MENUCHAR_SELECT << 16 | matches[0];
 }
 
-void MenuManager_Install(void* mainWindow) { MenuManager.Install(mainWindow); }
+void MenuManager_Install(CUiWnd* mainWindow) { MenuManager.Install(mainWindow); }
 
 void MenuManager_Reset() { MenuManager.Reset(); }

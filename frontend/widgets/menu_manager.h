@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frontend/widgets/menu_model.h"
+#include "frontend/widgets/subclass_wnd.h"
 
 // Accelerator table entries: flags, key (a virtual key with ACCEL_VIRTKEY,
 // else a character), command.
@@ -60,16 +61,21 @@ MenuMarkBitmap* Menu_RadioMark();
 // item position.
 enum { MENUCHAR_EXECUTE = 2, MENUCHAR_SELECT = 3 };
 
-class CContextMenuManager {
+class CContextMenuManager : public CSubclassWnd {
  public:
   CContextMenuManager();
-  ~CContextMenuManager();
+  ~CContextMenuManager() override;
   CContextMenuManager(const CContextMenuManager&) = delete;
   CContextMenuManager& operator=(const CContextMenuManager&) = delete;
 
-  // Keeps the frame (its accelerator table is read through SetFrameAccelerators).
-  void Install(void* frame);
-  void* Frame() const { return m_pFrame; }
+  // Keeps the frame (its accelerator table is read through
+  // SetFrameAccelerators) and hooks it.
+  void Install(CUiWnd* frame);
+  CUiWnd* Frame() const { return m_pFrame; }
+  // The hook: colour and setting changes reload, the menu messages
+  // (frontend/widgets/ui_popup_menu.h) reach the handlers below, the rest
+  // passes on.
+  int64_t WindowProc(int message, int64_t wParam, int64_t lParam) override;
   // Frees the image list, the maps, the accelerator copy, the font and the
   // brush.
   virtual void Reset();
@@ -111,7 +117,7 @@ class CContextMenuManager {
  private:
   void BuildBrush();
   void RebuildAccelMap();
-  void* m_pFrame = nullptr;
+  CUiWnd* m_pFrame = nullptr;
   std::vector<int> m_toolbarIds;
   std::vector<const ToolbarResource*> m_toolbars;  // to load them again
   int m_imageCount = 0;
@@ -132,7 +138,7 @@ extern CContextMenuManager MenuManager;
 // The shell's two calls: the manager hooked to the main window when the
 // main screen is first shown, and reset each time the front end is left for
 // a game.
-void MenuManager_Install(void* mainWindow);
+void MenuManager_Install(CUiWnd* mainWindow);
 void MenuManager_Reset();
 
 // The 8x8 checkerboard of the checked-box brush: face and light colours

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frontend/widgets/combo_model.h"
+#include "frontend/widgets/ui_art.h"
 #include "platform/window.h"
 
 namespace {
@@ -66,7 +67,9 @@ Menu* Menu_Load(const MenuResource* resource) {
             Build(menu, resource->items, resource->count, &at, 0) && at == resource->count;
   if (ok) return menu;
   Menu_Free(menu);
-  std::fprintf(stderr, "menu %d: its table is missing or damaged\n", resource != nullptr ? resource->id : -1);
+  char what[32];
+  std::snprintf(what, sizeof what, "menu %d", resource != nullptr ? resource->id : -1);
+  Ui_ReportOnce(what, "its table is missing or damaged", "the menu is not shown");
   return nullptr;
 }
 

@@ -319,6 +319,7 @@ void ReportList_MouseDown(ReportListModel* m, int x, int y, int button, int doub
     return;
   }
   m->pressItem = hit.item;
+  m->pressed = 1;
   m->pressX = x;
   m->pressY = y;
   m->dragging = 0;
@@ -341,11 +342,12 @@ void ReportList_MouseUp(ReportListModel* m, int x, int y, int button) {
     m->pressHeader = REPORT_ERR;
     return;
   }
-  bool dragged = m->dragging != 0;
+  bool dragged = m->dragging != 0, pressed = m->pressed != 0;
   int item = m->pressItem;
   m->pressItem = REPORT_ERR;
+  m->pressed = 0;
   m->dragging = 0;
-  if (dragged) return;
+  if (dragged || !pressed) return;
   ReportHit hit = ReportList_HitTest(m, x, y);
   Note(m, REPORT_NOTE_CLICK, item >= 0 ? item : hit.item, hit.subItem, x, y, 0);
 }

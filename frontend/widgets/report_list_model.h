@@ -111,6 +111,7 @@ struct ReportListModel {
   // Input in progress.
   int pressItem = REPORT_ERR;  // the row a left press fell on, until it ends
   int pressX = 0, pressY = 0;
+  int pressed = 0;  // a single left press is held (a double click's is not)
   int pressHeader = REPORT_ERR;  // the header item a left press fell on
   int dragging = 0;              // BEGINDRAG was raised for the press
   std::vector<ReportNote> notes;

@@ -76,7 +76,7 @@ void CUiButton::PaintPlain(CUiPainter& p) {
     p.DrawText(GetWindowText(), Ui_OffsetRect(textRect, 1, 1), GetFont(), UI_COLOUR_LIGHT, flags);
     p.DrawText(GetWindowText(), textRect, GetFont(), UI_COLOUR_GRAY_TEXT, flags);
   }
-  if (HasFocus()) p.FocusRect(Ui_InflateRect(face, -4, -4));
+  if (LooksFocused()) p.FocusRect(Ui_InflateRect(face, -4, -4));
 }
 
 void CUiButton::OnPaint(CUiPainter& p) { PaintPlain(p); }
@@ -95,7 +95,7 @@ int CUiBitmapButton::LoadBitmaps(int normal, int pressed, int focused, int disab
 int CUiBitmapButton::ShownState() const {
   if (!IsWindowEnabled()) return UI_BITMAP_DISABLED;
   if (pressed_) return UI_BITMAP_PRESSED;
-  if (HasFocus()) return UI_BITMAP_FOCUSED;
+  if (LooksFocused()) return UI_BITMAP_FOCUSED;
   return UI_BITMAP_NORMAL;
 }
 
@@ -180,7 +180,7 @@ void CUiCheckButton::PaintBox(CUiPainter& p, bool round) {
   const UiRect text = TextRect();
   const int flags = UI_DT_VCENTER | UI_DT_SINGLELINE | UI_DT_END_ELLIPSIS | ((GetStyle() & UI_BS_LEFTTEXT) ? UI_DT_RIGHT : 0);
   p.DrawText(GetWindowText(), text, GetFont(), enabled ? text_ : UI_COLOUR_GRAY_TEXT, flags);
-  if (HasFocus()) {
+  if (LooksFocused()) {
     const int w = Ui_TextWidth(GetFont(), GetWindowText()), h = Ui_LineHeight(GetFont());
     const int top = (text.Height() - h) / 2;
     const int left = (GetStyle() & UI_BS_LEFTTEXT) ? text.right - w : text.left;

@@ -87,6 +87,14 @@ void Run(const UiScriptStep& s) {
       Click(x, y, EVENT_BUTTON_LEFT);
       if (s.op == UI_STEP_DBLCLICK_ID) Click(x, y, EVENT_BUTTON_LEFT);
       break;
+    case UI_STEP_PRESS_ID:
+      if (!ControlCentre(s.a, &x, &y)) {
+        Fail("no control %d%s to press", s.a, "");
+        break;
+      }
+      Mouse(EVENT_MOUSE_MOVE, x, y, 0);
+      Mouse(EVENT_MOUSE_DOWN, x, y, EVENT_BUTTON_LEFT);
+      break;
     case UI_STEP_PRESS: Mouse(EVENT_MOUSE_DOWN, s.a, s.b, EVENT_BUTTON_LEFT); break;
     case UI_STEP_MOVE: Mouse(EVENT_MOUSE_MOVE, s.a, s.b, 0); break;
     case UI_STEP_RELEASE: Mouse(EVENT_MOUSE_UP, s.a, s.b, EVENT_BUTTON_LEFT); break;

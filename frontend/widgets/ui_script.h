@@ -29,6 +29,7 @@ enum UiScriptOp {
   UI_STEP_POST,         // message a posted to the dialog with wParam b, lParam c
   UI_STEP_CLOSE,        // the user closes the program's window
   UI_STEP_CHECK,        // check(user, picture, why) must answer 1; text names it
+  UI_STEP_PRESS_ID,     // the left button down at the centre of control a (held)
 };
 
 // A check: 1 when what it looks at is right, else 0 with why filled.

@@ -185,6 +185,10 @@ class CUiWnd {
   // Focus and capture.
   void SetFocus();
   bool HasFocus() const;
+  // Whether the window paints its focused look: with the focus, or while
+  // SetFocusLook holds it (the gallery shows every state at once).
+  bool LooksFocused() const { return HasFocus() || focusLook_; }
+  void SetFocusLook(bool on) { focusLook_ = on; Invalidate(); }
   void SetCapture();
 
  private:
@@ -200,6 +204,7 @@ class CUiWnd {
   UiWndProc proc_;
   bool alive_ = false;
   bool destroying_ = false;
+  bool focusLook_ = false;
 };
 
 // The standard window procedure: the window's WindowProc.

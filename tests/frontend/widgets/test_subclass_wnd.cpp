@@ -46,7 +46,7 @@ class CTraceHook : public CSubclassWnd {
   bool swallow_;
 };
 
-class Hooks : public WidgetsTest {
+class UiHooks : public WidgetsTest {
  protected:
   void SetUp() override {
     WidgetsTest::SetUp();
@@ -60,7 +60,7 @@ class Hooks : public WidgetsTest {
   CTraceWnd wnd;
 };
 
-TEST_F(Hooks, TheNewestHookHearsFirstThenTheOlderThenTheWindow) {
+TEST_F(UiHooks, TheNewestHookHearsFirstThenTheOlderThenTheWindow) {
   CTraceHook older("older"), newer("newer");
   older.HookWindow(&wnd);
   newer.HookWindow(&wnd);
@@ -74,7 +74,7 @@ TEST_F(Hooks, TheNewestHookHearsFirstThenTheOlderThenTheWindow) {
   older.HookWindow(nullptr);
 }
 
-TEST_F(Hooks, AHookThatHandlesAMessageKeepsItFromTheOthers) {
+TEST_F(UiHooks, AHookThatHandlesAMessageKeepsItFromTheOthers) {
   CTraceHook older("older"), newer("newer", true);
   older.HookWindow(&wnd);
   newer.HookWindow(&wnd);
@@ -84,7 +84,7 @@ TEST_F(Hooks, AHookThatHandlesAMessageKeepsItFromTheOthers) {
   older.HookWindow(nullptr);
 }
 
-TEST_F(Hooks, UnhookingTheOlderKeepsTheNewerAndUnhookingTheLastPutsTheProcedureBack) {
+TEST_F(UiHooks, UnhookingTheOlderKeepsTheNewerAndUnhookingTheLastPutsTheProcedureBack) {
   CTraceHook older("older"), newer("newer");
   const UiWndProc own = wnd.GetWndProc();
   older.HookWindow(&wnd);
@@ -103,7 +103,7 @@ TEST_F(Hooks, UnhookingTheOlderKeepsTheNewerAndUnhookingTheLastPutsTheProcedureB
   EXPECT_EQ(SubclassHookMap_Count(), 0);
 }
 
-TEST_F(Hooks, UnhookingTheNewestHandsTheMapToTheOlder) {
+TEST_F(UiHooks, UnhookingTheNewestHandsTheMapToTheOlder) {
   CTraceHook older("older"), middle("middle"), newer("newer");
   older.HookWindow(&wnd);
   middle.HookWindow(&wnd);
@@ -117,7 +117,7 @@ TEST_F(Hooks, UnhookingTheNewestHandsTheMapToTheOlder) {
   older.HookWindow(nullptr);
 }
 
-TEST_F(Hooks, TheWindowsEndUnhooksEveryHookBeforeItsOwnProcedureHearsIt) {
+TEST_F(UiHooks, TheWindowsEndUnhooksEveryHookBeforeItsOwnProcedureHearsIt) {
   CTraceWnd other;
   other.CreateEx(nullptr, 2, Ui_MakeRect(0, 0, 5, 5), UI_WS_VISIBLE, "");
   CTraceHook older("older"), newer("newer");
@@ -134,7 +134,7 @@ TEST_F(Hooks, TheWindowsEndUnhooksEveryHookBeforeItsOwnProcedureHearsIt) {
   EXPECT_EQ(other.GetWndProc(), &UiWnd_StandardProc);
 }
 
-TEST_F(Hooks, DefaultHandlingInsideAHookSeesThatMessageAndTheRecordComesBack) {
+TEST_F(UiHooks, DefaultHandlingInsideAHookSeesThatMessageAndTheRecordComesBack) {
   CTraceHook hook("hook");
   hook.HookWindow(&wnd);
   const UiCurrentMessage before = *Ui_GetCurrentMessage();
@@ -146,7 +146,7 @@ TEST_F(Hooks, DefaultHandlingInsideAHookSeesThatMessageAndTheRecordComesBack) {
   hook.HookWindow(nullptr);
 }
 
-TEST_F(Hooks, HookingAHookedObjectAgainMovesItInsteadOfLoopingItsChain) {
+TEST_F(UiHooks, HookingAHookedObjectAgainMovesItInsteadOfLoopingItsChain) {
   CTraceWnd other;
   other.CreateEx(nullptr, 2, Ui_MakeRect(0, 0, 5, 5), UI_WS_VISIBLE, "");
   CTraceHook hook("hook");

@@ -71,9 +71,9 @@ UiScriptStep Key(const char* name) { return {UI_STEP_KEY, 0, 0, name, 0, nullptr
 UiScriptStep ClickId(int id) { return {UI_STEP_CLICK_ID, id, 0, nullptr, 0, nullptr}; }
 UiScriptStep Wait(int ms) { return {UI_STEP_WAIT, ms, 0, nullptr, 0, nullptr}; }
 
-class ModalLoop : public WidgetsTest {};
+class UiModalLoop : public WidgetsTest {};
 
-TEST_F(ModalLoop, KeysAndClicksGiveTheirAnswers) {
+TEST_F(UiModalLoop, KeysAndClicksGiveTheirAnswers) {
   struct Case {
     const char* what;
     std::vector<UiScriptStep> steps;
@@ -99,7 +99,7 @@ TEST_F(ModalLoop, KeysAndClicksGiveTheirAnswers) {
   }
 }
 
-TEST_F(ModalLoop, ReturnDoesNothingWhileTheDefaultButtonIsDisabled) {
+TEST_F(UiModalLoop, ReturnDoesNothingWhileTheDefaultButtonIsDisabled) {
   struct Disabler : CRecordingDialog {
     bool OnInitDialog() override {
       GetDlgItem(IDOK)->EnableWindow(false);
@@ -110,7 +110,7 @@ TEST_F(ModalLoop, ReturnDoesNothingWhileTheDefaultButtonIsDisabled) {
   EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL);
 }
 
-TEST_F(ModalLoop, TheCheckBoxTogglesByClickAndTheFocusFollowsTab) {
+TEST_F(UiModalLoop, TheCheckBoxTogglesByClickAndTheFocusFollowsTab) {
   CRecordingDialog d;
   struct Probe {
     CRecordingDialog* d;
@@ -127,7 +127,7 @@ TEST_F(ModalLoop, TheCheckBoxTogglesByClickAndTheFocusFollowsTab) {
   EXPECT_EQ(UiScript_Report()->failures, 0) << UiScript_Report()->firstFailure;
 }
 
-TEST_F(ModalLoop, TimersFireOncePerPeriodOfTheWaitAndStopWithTheirWindow) {
+TEST_F(UiModalLoop, TimersFireOncePerPeriodOfTheWaitAndStopWithTheirWindow) {
   CRecordingDialog d;
   d.timerPeriod = 300;
   const UiScriptStep steps[] = {Wait(1000), Key("Escape")};
@@ -136,7 +136,7 @@ TEST_F(ModalLoop, TimersFireOncePerPeriodOfTheWaitAndStopWithTheirWindow) {
   EXPECT_EQ(Ui_TimerCount(), 0);  // gone with the window
 }
 
-TEST_F(ModalLoop, AKilledTimerFiresNoMore) {
+TEST_F(UiModalLoop, AKilledTimerFiresNoMore) {
   struct Killer : CRecordingDialog {
     void OnTimer(int id) override {
       CRecordingDialog::OnTimer(id);
@@ -149,7 +149,7 @@ TEST_F(ModalLoop, AKilledTimerFiresNoMore) {
   EXPECT_EQ(d.timers.size(), 1u);
 }
 
-TEST_F(ModalLoop, PostedMessagesArriveAfterTheStepThatPostedThem) {
+TEST_F(UiModalLoop, PostedMessagesArriveAfterTheStepThatPostedThem) {
   CRecordingDialog d;
   const UiScriptStep steps[] = {{UI_STEP_POST, UI_WM_PRIVATE_FIRST + 3, 5, nullptr, 6, nullptr},
                                 {UI_STEP_POST, UI_WM_PRIVATE_FIRST + 4, 0, nullptr, 0, nullptr},
@@ -159,7 +159,7 @@ TEST_F(ModalLoop, PostedMessagesArriveAfterTheStepThatPostedThem) {
   EXPECT_EQ(d.privates[0], std::make_pair(5, 6));
 }
 
-TEST_F(ModalLoop, ThePlatformsPostedCodesReachAScreenThatMapsThemAndTheRestWaitForTheMainLoop) {
+TEST_F(UiModalLoop, ThePlatformsPostedCodesReachAScreenThatMapsThemAndTheRestWaitForTheMainLoop) {
   CRecordingDialog d;
   Events_Post(109, 42, 0);  // the dialog maps user + 109
   Events_Post(104, 1, 2);   // no one maps user + 104
@@ -173,7 +173,7 @@ TEST_F(ModalLoop, ThePlatformsPostedCodesReachAScreenThatMapsThemAndTheRestWaitF
   EXPECT_EQ(codes, std::vector<int>{104});
 }
 
-TEST_F(ModalLoop, MouseNoticesAreToldFromRealPresses) {
+TEST_F(UiModalLoop, MouseNoticesAreToldFromRealPresses) {
   CRecordingDialog d;
   const UiRect r = Ui_TemplateRect(&kSmallTemplate);  // the face's top-right corner has no control
   const UiScriptStep steps[] = {{UI_STEP_POST, UI_WM_LBUTTONDOWN, -1, nullptr, -1, nullptr},
@@ -185,7 +185,7 @@ TEST_F(ModalLoop, MouseNoticesAreToldFromRealPresses) {
   EXPECT_EQ(d.realPresses, 1);
 }
 
-TEST_F(ModalLoop, ACloseUnderNestedScreensEndsThemAllAndStaysQueued) {
+TEST_F(UiModalLoop, ACloseUnderNestedScreensEndsThemAllAndStaysQueued) {
   CRecordingDialog inner;
   CRecordingDialog outer;
   outer.nested = &inner;
@@ -205,7 +205,7 @@ TEST_F(ModalLoop, ACloseUnderNestedScreensEndsThemAllAndStaysQueued) {
   EXPECT_EQ(late.inits, 0);
 }
 
-TEST_F(ModalLoop, TheHostsShutdownFlagEndsTheRun) {
+TEST_F(UiModalLoop, TheHostsShutdownFlagEndsTheRun) {
   static int flag = 0;
   flag = 0;
   static const UiHostOps host = {[]() { return flag; }, nullptr, nullptr};
@@ -222,14 +222,14 @@ TEST_F(ModalLoop, TheHostsShutdownFlagEndsTheRun) {
   EXPECT_EQ(d.timers.size(), 1u);
 }
 
-TEST_F(ModalLoop, AScriptThatRunsOutCancelsTheScreen) {
+TEST_F(UiModalLoop, AScriptThatRunsOutCancelsTheScreen) {
   CRecordingDialog d;
   const UiScriptStep steps[] = {Wait(10)};
   EXPECT_EQ(RunScripted(&d, steps, 1), IDCANCEL);
   EXPECT_EQ(UiScript_Report()->cancelledOpen, 1);
 }
 
-TEST_F(ModalLoop, WithoutWindowOrScriptAScreenIsCancelledAfterItsInit) {
+TEST_F(UiModalLoop, WithoutWindowOrScriptAScreenIsCancelledAfterItsInit) {
   CRecordingDialog d;
   testing::internal::CaptureStderr();
   EXPECT_EQ(d.DoModal(), IDCANCEL);
@@ -237,7 +237,7 @@ TEST_F(ModalLoop, WithoutWindowOrScriptAScreenIsCancelledAfterItsInit) {
   EXPECT_EQ(d.inits, 1);
 }
 
-TEST_F(ModalLoop, AClickOnAControlOfTheScreenUnderneathDoesNothing) {
+TEST_F(UiModalLoop, AClickOnAControlOfTheScreenUnderneathDoesNothing) {
   CRecordingDialog under;
   ASSERT_TRUE(under.Create(&kSmallTemplate, nullptr));
   under.MoveWindow(0, 0, under.GetRect().Width(), under.GetRect().Height());
