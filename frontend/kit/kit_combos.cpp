@@ -2,19 +2,19 @@
 
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/team_tables.h"
-#include "frontend/widgets/combo_model.h"
+#include "frontend/widgets/ui_list_box.h"
 
-void Ui_FillTeamCombo(ComboModel* combo) {
+void Ui_FillTeamCombo(CUiComboBox* combo) {
   const int count = Ui_TeamComboCount();
   for (int alpha = 0; alpha < count; ++alpha) {
     char name[TEAM_COMBO_TEXT_CHARS], item[TEAM_COMBO_TEXT_CHARS];
     Team_ComboName(alpha, name);
     Ui_MarkHumanTeam(name, alpha, item);
-    Combo_AddString(combo, item);
+    combo->AddString(item);
   }
 }
 
-void Ui_FillStadiumCombo(ComboModel* combo) {
+void Ui_FillStadiumCombo(CUiComboBox* combo) {
   for (int choice = 0; choice < PARK_CHOICES; ++choice)
-    Combo_AddString(combo, ParkNameTable[Stadium_MapListIndex(choice, STADIUM_MAP_TO_PARK)]);
+    combo->AddString(ParkNameTable[Stadium_MapListIndex(choice, STADIUM_MAP_TO_PARK)]);
 }

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "frontend/kit/park_tables.h"
-#include "frontend/widgets/combo_model.h"
+#include "frontend/widgets/ui_list_box.h"
 #include "kit_fixture.h"
 
 namespace {
 
 using KitCombos = KitModeTest;
 
-std::string Item(const ComboModel& m, int index) {
+std::string Item(const CUiComboBox& m, int index) {
   char text[64];
-  Combo_GetLBText(&m, index, text, sizeof text);
+  m.GetLBText(index, text, sizeof text);
   return text;
 }
 
@@ -25,10 +25,9 @@ TEST_F(KitCombos, TeamComboHoldsThirtyOrThirtyTwoTeamsMarkedForHumans) {
   for (const auto& c : cases) {
     SetSeason(c.mode, 30);
     g_SeasonMode.teams[0].userFlag = 1;  // Bayport, alphabetical 0
-    ComboModel m;
-    Combo_Init(&m, 0, COMBO_DROPPED_ROWS);
+    CUiComboBox m;
     Ui_FillTeamCombo(&m);
-    ASSERT_EQ(Combo_GetCount(&m), c.count) << c.mode;
+    ASSERT_EQ(m.GetCount(), c.count) << c.mode;
     EXPECT_EQ(Item(m, 0), c.mode == 3 ? "* Bayport" : "Bayport") << c.mode;
     EXPECT_EQ(Item(m, 1), "Blue Mesa");
     EXPECT_EQ(Item(m, 29), "Westfield");
@@ -40,10 +39,9 @@ TEST_F(KitCombos, TeamComboHoldsThirtyOrThirtyTwoTeamsMarkedForHumans) {
 }
 
 TEST_F(KitCombos, StadiumComboListsTheThreeParksInChoiceOrder) {
-  ComboModel m;
-  Combo_Init(&m, 0, COMBO_DROPPED_ROWS);
+  CUiComboBox m;
   Ui_FillStadiumCombo(&m);
-  ASSERT_EQ(Combo_GetCount(&m), 3);
+  ASSERT_EQ(m.GetCount(), 3);
   EXPECT_EQ(Item(m, 0), ParkNameTable[28]);
   EXPECT_EQ(Item(m, 1), ParkNameTable[2]);
   EXPECT_EQ(Item(m, 2), ParkNameTable[25]);
