@@ -15,6 +15,7 @@
 #include "frontend/widgets/chat_key_controls.h"
 #include "frontend/widgets/menu_manager.h"
 #include "frontend/widgets/ui_list_box.h"
+#include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_painter.h"
 #include "frontend/widgets/ui_popup_menu.h"
 #include "frontend/widgets/ui_property_sheet.h"
@@ -110,6 +111,15 @@ UiScriptStep Check(UiScriptCheck check, const char* name) { return {UI_STEP_CHEC
 
 UiPoint Centre(const UiRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// Mouse events queued for the loop, at a picture point.
+void Inject(int kind, int button, UiPoint p) { UiListDemo_Mouse(kind, button, p); }
+void Press(UiPoint p, int button = EVENT_BUTTON_LEFT) { Inject(EVENT_MOUSE_DOWN, button, p); }
+void Release(UiPoint p, int button = EVENT_BUTTON_LEFT) { Inject(EVENT_MOUSE_UP, button, p); }
+void Click(UiPoint p, int button = EVENT_BUTTON_LEFT) {
+  Press(p, button);
+  Release(p, button);
+}
+
 // Counts the pixels of a colour in a picture rectangle.
 int CountColour(const Picture* p, const UiRect& r, UiColour colour) {
   int n = 0;
@@ -159,15 +169,7 @@ TEST_F(ListControls, TheComboDropsItsListOverTheScreenAndAClickChooses) {
         CListDialog* d = static_cast<CListDialog*>(u);
         const UiRect r = d->combo->DroppedRect();
         const int rowH = Ui_ListRowHeight(d->combo->GetFont());
-        EventRecord down{}, up{};
-        down.kind = EVENT_MOUSE_DOWN;
-        down.button = EVENT_BUTTON_LEFT;
-        down.x = r.left + 10;
-        down.y = r.top + 2 + 2 * rowH + rowH / 2;
-        up = down;
-        up.kind = EVENT_MOUSE_UP;
-        Events_Inject(&down);
-        Events_Inject(&up);
+        Click({r.left + 10, r.top + 2 + 2 * rowH + rowH / 2});
         return 1;
       }, "click the third item"),
       Step(UI_STEP_WAIT, 10),
@@ -212,30 +214,11 @@ TEST_F(ListControls, TheReportListHearsItsClicksKeysAndHeaderAndPaintsItsRows) {
       Check([](void* u, const Picture*, char*, int) -> int {
         CListDialog* dd = static_cast<CListDialog*>(u);
         dd->report.SetOwnerDraw(true);
-        UiRect r;
-        dd->report.GetItemRect(2, REPORT_RECT_BOUNDS, &r);
-        UiPoint p = dd->report.ClientToScreen({20, (r.top + r.bottom) / 2});
-        UiPoint h = dd->report.ClientToScreen({150, 5});
-        EventRecord e{};
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = p.x;
-        e.y = p.y;
-        for (int kind : {EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP}) {
-          e.kind = kind;
-          Events_Inject(&e);
-        }
-        e.button = EVENT_BUTTON_RIGHT;
-        for (int kind : {EVENT_MOUSE_DOWN, EVENT_MOUSE_UP}) {
-          e.kind = kind;
-          Events_Inject(&e);
-        }
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = h.x;
-        e.y = h.y;
-        for (int kind : {EVENT_MOUSE_DOWN, EVENT_MOUSE_UP}) {
-          e.kind = kind;
-          Events_Inject(&e);
-        }
+        const UiPoint p = dd->report.RowPoint(2, 20);
+        Click(p);
+        Click(p);
+        Click(p, EVENT_BUTTON_RIGHT);
+        Click(dd->report.ClientToScreen({150, 5}));
         return 1;
       }, "clicks"),
       Step(UI_STEP_WAIT, 600),
@@ -300,40 +283,21 @@ int MarkerOnOtherRow(void* user, const Picture*, char* why, int n) {
 }
 
 TEST_F(ListControls, ARowDraggedOntoARegisteredListIsDroppedOnTheRowUnderTheCursor) {
-  static UiPoint from, to, away;
+  static UiPoint from, to;
   UiScriptStep steps[] = {
       Check([](void* u, const Picture*, char*, int) -> int {
         CListDialog* d = static_cast<CListDialog*>(u);
-        UiRect r;
-        d->report.GetItemRect(4, REPORT_RECT_BOUNDS, &r);
-        from = d->report.ClientToScreen({30, (r.top + r.bottom) / 2});
-        d->other.GetItemRect(1, REPORT_RECT_BOUNDS, &r);
-        to = d->other.ClientToScreen({40, (r.top + r.bottom) / 2});
-        away = d->ClientToScreen({10, 10});
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_DOWN;
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = from.x;
-        e.y = from.y;
-        Events_Inject(&e);
-        e.kind = EVENT_MOUSE_MOVE;
-        e.button = 0;
-        e.y = from.y + 10;
-        Events_Inject(&e);
-        e.x = to.x;
-        e.y = to.y;
-        Events_Inject(&e);
+        from = d->report.RowPoint(4, 30);
+        to = d->other.RowPoint(1, 40);
+        Press(from);
+        Inject(EVENT_MOUSE_MOVE, 0, {from.x, from.y + 10});
+        Inject(EVENT_MOUSE_MOVE, 0, to);
         return 1;
       }, "press and drag"),
       Step(UI_STEP_WAIT, 10),
       Check(MarkerOnOtherRow, "marker on the other list's row 1"),
       Check([](void*, const Picture*, char*, int) -> int {
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_UP;
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = to.x;
-        e.y = to.y;
-        Events_Inject(&e);
+        Release(to);
         return 1;
       }, "release"),
       Step(UI_STEP_WAIT, 10),
@@ -355,20 +319,10 @@ TEST_F(ListControls, ADragOffEveryRegisteredListDropsNothing) {
   UiScriptStep steps[] = {
       Check([](void* u, const Picture*, char*, int) -> int {
         CListDialog* d = static_cast<CListDialog*>(u);
-        UiRect r;
-        d->other.GetItemRect(0, REPORT_RECT_BOUNDS, &r);
-        from = d->other.ClientToScreen({30, (r.top + r.bottom) / 2});  // other has no targets
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_DOWN;
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = from.x;
-        e.y = from.y;
-        Events_Inject(&e);
-        e.kind = EVENT_MOUSE_MOVE;
-        e.y = from.y - 120;  // over the first list
-        Events_Inject(&e);
-        e.kind = EVENT_MOUSE_UP;
-        Events_Inject(&e);
+        from = d->other.RowPoint(0, 30);  // other has no targets
+        Press(from);
+        Inject(EVENT_MOUSE_MOVE, 0, {from.x, from.y - 120});  // over the first list
+        Release({from.x, from.y - 120});
         return 1;
       }, "drag to an unregistered list"),
       Step(UI_STEP_WAIT, 10),
@@ -438,15 +392,7 @@ TEST_F(ListControls, APopupMenuSendsTheChosenCommandToTheTopLevelWindow) {
   s_md = &md;
   UiScriptStep steps[] = {
       Check([](void*, const Picture*, char*, int) -> int {
-        UiRect r;
-        s_md->list.GetItemRect(1, REPORT_RECT_BOUNDS, &r);
-        UiPoint p = s_md->list.ClientToScreen({20, (r.top + r.bottom) / 2});
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_DOWN;
-        e.button = EVENT_BUTTON_RIGHT;
-        e.x = p.x;
-        e.y = p.y;
-        Events_Inject(&e);
+        Press(s_md->list.RowPoint(1, 20), EVENT_BUTTON_RIGHT);
         return 1;
       }, "right click"),
       Step(UI_STEP_WAIT, 10),
@@ -505,16 +451,7 @@ class CCountingPage : public CUiPropertyPage {
 CUiPropertySheet* s_sheet = nullptr;
 
 int ClickTab(int index) {
-  const UiRect t = s_sheet->TabRect(index);
-  const UiPoint p = s_sheet->ClientToScreen(Centre(t));
-  EventRecord e{};
-  e.button = EVENT_BUTTON_LEFT;
-  e.x = p.x;
-  e.y = p.y;
-  e.kind = EVENT_MOUSE_DOWN;
-  Events_Inject(&e);
-  e.kind = EVENT_MOUSE_UP;
-  Events_Inject(&e);
+  Click(s_sheet->ClientToScreen(Centre(s_sheet->TabRect(index))));
   return 1;
 }
 
