@@ -14,6 +14,7 @@
 #include "core/flow.h"
 #include "frontend/widgets/chat_key_controls.h"
 #include "frontend/widgets/menu_manager.h"
+#include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_box.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_painter.h"
@@ -518,6 +519,81 @@ TEST_F(ListControls, ChatKeyControlsGiveBackspaceAndF12ToTheChatOnly) {
   Net_Install(nullptr);
   g_Flow.headless = headless;
   parent.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery's sections of these controls, looked at where they must be:
+// the dropped combo list lies over the screen below its box, the
+// owner-drawn rows show the selection bar on the selected and the
+// drop-highlighted rows and their own back colour elsewhere, and every
+// list box's selected rows carry the bar.
+struct GallerySeen {
+  CUiGallery* gallery;
+  int dropped = 0, ownerLists = 0, listBoxes = 0;
+};
+
+UiRect RowInPicture(CUiReportList* list, int row) {
+  UiRect r;
+  list->GetItemRect(row, REPORT_RECT_BOUNDS, &r);
+  const UiPoint c = list->ClientToScreen({r.left, r.top});
+  return Ui_MakeRect(c.x + 2, c.y + 1, 100, r.Height() - 2);
+}
+
+int LookAtGallery(void* user, const Picture* p, char* why, int n) {
+  GallerySeen* seen = static_cast<GallerySeen*>(user);
+  for (CUiWnd* w : seen->gallery->Children()) {
+    if (CUiComboBox* c = dynamic_cast<CUiComboBox*>(w); c != nullptr && c->GetDroppedState()) {
+      const UiRect r = c->DroppedRect();
+      if (r.top != c->GetWindowRect().bottom || CountColour(p, r, UI_COLOUR_WINDOW) < r.Width() * r.Height() / 2)
+        return std::snprintf(why, n, "the dropped list is not over the screen below its box"), 0;
+      seen->dropped++;
+    }
+    if (CUiReportList* l = dynamic_cast<CUiReportList*>(w); l != nullptr && l->IsOwnerDraw()) {
+      for (int row = 0; row < l->GetItemCount(); row++) {
+        const bool bar = l->GetItemState(row, REPORT_SELECTED | REPORT_DROPHILITED) != 0;
+        const UiRect r = RowInPicture(l, row);
+        const int blue = CountColour(p, r, UI_COLOUR_SELECTION), pale = CountColour(p, r, Ui_Rgb(255, 255, 220));
+        if (bar ? blue < r.Width() * r.Height() / 2 : pale < r.Width() * r.Height() / 2)
+          return std::snprintf(why, n, "owner-drawn row %d: bar %d, back %d", row, blue, pale), 0;
+      }
+      seen->ownerLists++;
+    }
+    if (CUiListBox* b = dynamic_cast<CUiListBox*>(w); b != nullptr && b->IsWindowEnabled()) {
+      const UiRect box = b->GetWindowRect();
+      const int rowH = Ui_ListRowHeight(b->GetFont());
+      for (int i = 0; i < b->GetCount() && (i + 1) * rowH + 4 < box.Height(); i++) {
+        const UiRect r = Ui_MakeRect(box.left + 4, box.top + 3 + i * rowH, 20, rowH - 2);
+        const bool bar = CountColour(p, r, UI_COLOUR_SELECTION) > r.Width() * r.Height() / 2;
+        if (bar != (b->GetSel(i) == 1)) return std::snprintf(why, n, "list box item %d: bar %d", i, bar), 0;
+      }
+      seen->listBoxes++;
+    }
+  }
+  return 1;
+}
+
+class GalleryLists : public WidgetsTest {};
+
+TEST_F(GalleryLists, TheListControlsShowTheirStatesWhereTheyMustBe) {
+  GallerySeen total{nullptr};
+  for (int page = 0; page < CUiGallery::PageCount(); page++) {
+    CUiGallery gallery(page);
+    GallerySeen seen{&gallery};
+    const UiScriptStep steps[] = {{UI_STEP_WAIT, 10, 0, nullptr, 0, nullptr}, Check(LookAtGallery, "list controls")};
+    UiScript_Install(steps, 2, &seen);
+    gallery.DoModal();
+    EXPECT_EQ(UiScript_Report()->failures, 0) << "page " << page << ": " << UiScript_Report()->firstFailure;
+    total.dropped += seen.dropped;
+    total.ownerLists += seen.ownerLists;
+    total.listBoxes += seen.listBoxes;
+    UiLoop_Reset();
+  }
+  EXPECT_EQ(total.dropped, 1);
+  EXPECT_EQ(total.ownerLists, 1);
+  EXPECT_EQ(total.listBoxes, 3);
 }
 
 }  // namespace
