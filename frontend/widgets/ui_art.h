@@ -5,7 +5,7 @@
 // on without it (Ui_GetBitmap answers null and painters draw nothing).
 #pragma once
 
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 
 // The picture of a resource id, or null when it is missing or damaged
 // (reported once). Ids of 0 or less are "none" and report nothing.

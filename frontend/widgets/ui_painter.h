@@ -5,7 +5,7 @@
 // outside the picture whatever the coordinates.
 #pragma once
 
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 #include "frontend/widgets/ui_font.h"
 #include "frontend/widgets/ui_types.h"
 

@@ -253,3 +253,42 @@ TEST_F(UiModalLoop, AClickOnAControlOfTheScreenUnderneathDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+// A window that notes its presses: the message and its flags.
+class CPressRecorder : public CUiWnd {
+ public:
+  void OnLButtonDown(int flags, UiPoint) override { presses.push_back({UI_WM_LBUTTONDOWN, flags}); }
+  void OnLButtonDblClk(int flags, UiPoint) override { presses.push_back({UI_WM_LBUTTONDBLCLK, flags}); }
+  std::vector<std::pair<int, int>> presses;
+};
+
+TEST_F(UiModalLoop, DoubleClicksAndHeldModifiersReachTheWindow) {
+  CPressRecorder* pad = new CPressRecorder;
+  struct Holder : CRecordingDialog {
+    CPressRecorder* pad = nullptr;
+    bool OnInitDialog() override {
+      pad->CreateEx(this, 55, Ui_MakeRect(0, 0, 40, 40), UI_WS_VISIBLE, "");
+      return true;
+    }
+  } h;
+  h.pad = pad;
+  const UiRect r = Ui_TemplateRect(&kSmallTemplate);
+  const int x = r.left + 10, y = r.top + 10;
+  const UiScriptStep steps[] = {{UI_STEP_DBLCLICK, x, y, nullptr, 0, nullptr},
+                                Wait(1000),
+                                {UI_STEP_KEY_DOWN, 0, 0, "Left Ctrl", 0, nullptr},
+                                {UI_STEP_CLICK, x, y, nullptr, 0, nullptr},
+                                {UI_STEP_KEY_UP, 0, 0, "Left Ctrl", 0, nullptr},
+                                Wait(1000),
+                                {UI_STEP_CLICK, x, y, nullptr, 0, nullptr},
+                                Key("Escape")};
+  EXPECT_EQ(RunScripted(&h, steps, 8), IDCANCEL);
+  const std::vector<std::pair<int, int>> expected = {{UI_WM_LBUTTONDOWN, UI_MK_LBUTTON},
+                                                     {UI_WM_LBUTTONDBLCLK, UI_MK_LBUTTON},
+                                                     {UI_WM_LBUTTONDOWN, UI_MK_LBUTTON | UI_MK_CONTROL},
+                                                     {UI_WM_LBUTTONDOWN, UI_MK_LBUTTON}};
+  EXPECT_EQ(pad->presses, expected);
+  delete pad;
+}
+}  // namespace
