@@ -292,3 +292,18 @@ TEST_F(UiModalLoop, DoubleClicksAndHeldModifiersReachTheWindow) {
   delete pad;
 }
 }  // namespace
+
+namespace {
+TEST_F(UiModalLoop, NestedWaitCursorsKeepTheBusyCursorUntilTheLastEnds) {
+  EXPECT_EQ(Ui_WaitCursorDepth(), 0);
+  {
+    CUiWaitCursor outer;
+    {
+      CUiWaitCursor inner;
+      EXPECT_EQ(Ui_WaitCursorDepth(), 2);
+    }
+    EXPECT_EQ(Ui_WaitCursorDepth(), 1);
+  }
+  EXPECT_EQ(Ui_WaitCursorDepth(), 0);
+}
+}  // namespace
