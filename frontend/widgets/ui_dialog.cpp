@@ -219,10 +219,17 @@ CUiWnd* CUiDialog::NextTabStop(CUiWnd* from, bool backwards) {
   Collect(this, &stops);
   if (stops.empty()) return nullptr;
   auto it = std::find(stops.begin(), stops.end(), from);
-  if (it == stops.end()) return backwards ? stops.back() : stops.front();
+  if (it == stops.end()) return CheckedOfGroup(backwards ? stops.back() : stops.front());
   int i = (int)(it - stops.begin());
   const int n = (int)stops.size();
-  return stops[(i + (backwards ? n - 1 : 1)) % n];
+  return CheckedOfGroup(stops[(i + (backwards ? n - 1 : 1)) % n]);
+}
+
+CUiWnd* CUiDialog::CheckedOfGroup(CUiWnd* w) {
+  if (w == nullptr || !(w->GetDlgCode() & UI_DLGC_RADIOBUTTON) || w->SendMessage(UI_BM_GETCHECK) == UI_BST_CHECKED) return w;
+  for (CUiWnd* other = NextGroupItem(w, false); other != nullptr && other != w; other = NextGroupItem(other, false))
+    if ((other->GetDlgCode() & UI_DLGC_RADIOBUTTON) && other->SendMessage(UI_BM_GETCHECK) == UI_BST_CHECKED) return other;
+  return w;
 }
 
 CUiWnd* CUiDialog::NextGroupItem(CUiWnd* from, bool backwards) {

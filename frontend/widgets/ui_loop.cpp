@@ -271,7 +271,7 @@ int UiLoop_RunModal(CUiDialog* d) {
   }
   while (!d->IsEnding()) {
     g_passes++;
-    if (UiLoop_ShutdownRequested()) {
+    if (UiLoop_ShutdownRequested() || !d->IsWindow()) {  // ending, or its window destroyed under it
       d->EndDialog(IDCANCEL);
       break;
     }
@@ -306,7 +306,8 @@ int UiLoop_RunModal(CUiDialog* d) {
     }
     Events_Wait(nextTimer < 0 || nextTimer > IDLE_LIMIT_MS ? IDLE_LIMIT_MS : nextTimer);
   }
-  g_modal.erase(std::find(g_modal.begin(), g_modal.end(), d));
+  auto at = std::find(g_modal.begin(), g_modal.end(), d);
+  if (at != g_modal.end()) g_modal.erase(at);
   if (g_modal.empty()) ReleaseKept();
   Ui_SetNeedsRepaint(true);
   return d->GetResult();

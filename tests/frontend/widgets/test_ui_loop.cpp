@@ -205,6 +205,20 @@ TEST_F(UiModalLoop, ACloseUnderNestedScreensEndsThemAllAndStaysQueued) {
   EXPECT_EQ(late.inits, 0);
 }
 
+TEST_F(UiModalLoop, AScreenWhoseWindowIsDestroyedUnderItEndsItsRun) {
+  struct Destroyer : CRecordingDialog {
+    void OnTimer(int id) override {
+      CRecordingDialog::OnTimer(id);
+      DestroyWindow();
+    }
+  } d;
+  d.timerPeriod = 50;
+  const UiScriptStep steps[] = {Wait(1000), Key("Return")};
+  EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL);
+  EXPECT_EQ(d.timers.size(), 1u);
+  EXPECT_EQ(UiLoop_Depth(), 0);
+}
+
 TEST_F(UiModalLoop, TheHostsShutdownFlagEndsTheRun) {
   static int flag = 0;
   flag = 0;
