@@ -136,17 +136,43 @@ TEST_F(UiModalLoop, TimersFireOncePerPeriodOfTheWaitAndStopWithTheirWindow) {
   EXPECT_EQ(Ui_TimerCount(), 0);  // gone with the window
 }
 
-TEST_F(UiModalLoop, AKilledTimerFiresNoMore) {
-  struct Killer : CRecordingDialog {
-    void OnTimer(int id) override {
-      CRecordingDialog::OnTimer(id);
-      KillTimer(id);
-    }
-  } d;
-  d.timerPeriod = 100;
-  const UiScriptStep steps[] = {Wait(1000), Key("Escape")};
-  EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL);
-  EXPECT_EQ(d.timers.size(), 1u);
+// What a timer's handler may do to the run: kill its timer, destroy the
+// screen's window, or raise the host's shutdown flag. Each fires once and
+// the run then ends as it should.
+int g_hostFlag = 0;
+const UiHostOps kFlagHost = {[]() { return g_hostFlag; }, nullptr, nullptr};
+enum { ON_TIMER_KILL, ON_TIMER_DESTROY, ON_TIMER_SHUT_DOWN };
+class CTimerActor : public CRecordingDialog {
+ public:
+  explicit CTimerActor(int action) : action_(action) { timerPeriod = 50; }
+  void OnTimer(int id) override {
+    CRecordingDialog::OnTimer(id);
+    if (action_ == ON_TIMER_KILL) KillTimer(id);
+    else if (action_ == ON_TIMER_DESTROY) DestroyWindow();
+    else g_hostFlag = 1;
+  }
+
+ private:
+  int action_;
+};
+
+TEST_F(UiModalLoop, ATimersHandlerCanKillItDestroyTheScreenOrEndTheProgram) {
+  const struct Case {
+    const char* what;
+    int action;
+  } cases[] = {{"killed", ON_TIMER_KILL}, {"destroyed", ON_TIMER_DESTROY}, {"shut down", ON_TIMER_SHUT_DOWN}};
+  for (const Case& c : cases) {
+    g_hostFlag = 0;
+    UiLoop_InstallHost(&kFlagHost);
+    CTimerActor d(c.action);
+    const UiScriptStep steps[] = {Wait(1000), Key("Escape")};
+    EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL) << c.what;
+    EXPECT_EQ(d.timers.size(), 1u) << c.what;
+    EXPECT_EQ(UiLoop_Depth(), 0) << c.what;
+    EXPECT_EQ(UiScript_Report()->cancelledOpen, 0) << c.what;
+    UiLoop_Reset();
+  }
+  g_hostFlag = 0;
 }
 
 TEST_F(UiModalLoop, PostedMessagesArriveAfterTheStepThatPostedThem) {
@@ -203,37 +229,6 @@ TEST_F(UiModalLoop, ACloseUnderNestedScreensEndsThemAllAndStaysQueued) {
   CRecordingDialog late;
   EXPECT_EQ(late.DoModal(), IDCANCEL);
   EXPECT_EQ(late.inits, 0);
-}
-
-TEST_F(UiModalLoop, AScreenWhoseWindowIsDestroyedUnderItEndsItsRun) {
-  struct Destroyer : CRecordingDialog {
-    void OnTimer(int id) override {
-      CRecordingDialog::OnTimer(id);
-      DestroyWindow();
-    }
-  } d;
-  d.timerPeriod = 50;
-  const UiScriptStep steps[] = {Wait(1000), Key("Return")};
-  EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL);
-  EXPECT_EQ(d.timers.size(), 1u);
-  EXPECT_EQ(UiLoop_Depth(), 0);
-}
-
-TEST_F(UiModalLoop, TheHostsShutdownFlagEndsTheRun) {
-  static int flag = 0;
-  flag = 0;
-  static const UiHostOps host = {[]() { return flag; }, nullptr, nullptr};
-  UiLoop_InstallHost(&host);
-  struct Stopper : CRecordingDialog {
-    void OnTimer(int id) override {
-      CRecordingDialog::OnTimer(id);
-      flag = 1;
-    }
-  } d;
-  d.timerPeriod = 50;
-  const UiScriptStep steps[] = {Wait(10000), Key("Return")};
-  EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL);
-  EXPECT_EQ(d.timers.size(), 1u);
 }
 
 TEST_F(UiModalLoop, AScriptThatRunsOutCancelsTheScreen) {
