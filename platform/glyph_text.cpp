@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,7 @@ struct SizedFace {
   int tried = 0;
   int lineHeight = 0, ascent = 0;
   Glyph* ascii[ASCII] = {};
-  std::unordered_map<uint32_t, Glyph*> others;
+  std::unordered_map<uint32_t, std::unique_ptr<Glyph>> others;  // freed with the map at exit
 };
 
 const char* const kFileNames[GLYPH_FACES] = {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSansMono.ttf"};
@@ -104,9 +105,9 @@ Glyph* GlyphOf(SizedFace* f, uint32_t ch) {
     if (f->ascii[ch] == nullptr) f->ascii[ch] = Render(f->font, ch);
     return f->ascii[ch];
   }
-  Glyph*& g = f->others[ch];
-  if (g == nullptr) g = Render(f->font, ch);
-  return g;
+  std::unique_ptr<Glyph>& g = f->others[ch];
+  if (g == nullptr) g.reset(Render(f->font, ch));
+  return g.get();
 }
 
 // The character at text (its bytes into *bytes; '?' for a broken one).
@@ -213,7 +214,6 @@ void Glyph_Reset() {
         delete g;
         g = nullptr;
       }
-      for (auto& entry : f.others) delete entry.second;
       f.others.clear();
       if (f.font != nullptr) TTF_CloseFont(f.font);
       f.font = nullptr;

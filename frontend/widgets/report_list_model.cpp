@@ -354,6 +354,13 @@ void ReportList_MouseUp(ReportListModel* m, int x, int y, int button) {
 
 void ReportList_KeyDown(ReportListModel* m, int key) {
   Note(m, REPORT_NOTE_KEYDOWN, REPORT_ERR, 0, 0, 0, key);
+  if (key == REPORT_KEY_LEFT || key == REPORT_KEY_RIGHT) {
+    // Columns wider than the list scroll sideways.
+    const int wide = ReportList_ColumnLeft(m, Columns(m)) + m->scrollX;
+    m->scrollX = std::clamp(m->scrollX + (key == REPORT_KEY_LEFT ? -REPORT_SCROLL_STEP : REPORT_SCROLL_STEP), 0,
+                            std::max(0, wide - m->width));
+    return;
+  }
   int n = Count(m);
   if (n == 0) return;
   int focus = ReportList_GetNextItem(m, -1, REPORT_FOCUSED);

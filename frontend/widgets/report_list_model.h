@@ -187,6 +187,8 @@ void ReportList_MouseDown(ReportListModel* m, int x, int y, int button, int doub
 void ReportList_MouseMove(ReportListModel* m, int x, int y, int leftHeld);
 void ReportList_MouseUp(ReportListModel* m, int x, int y, int button);
 // Keys: ListBoxKey values (frontend/widgets/list_box_model.h) move the focus
-// and selection; every key raises REPORT_NOTE_KEYDOWN first.
+// and selection, Left and Right scroll columns wider than the list by
+// REPORT_SCROLL_STEP pixels; every key raises REPORT_NOTE_KEYDOWN first.
+enum { REPORT_KEY_LEFT = 0x25, REPORT_KEY_RIGHT = 0x27, REPORT_SCROLL_STEP = 24 };
 void ReportList_KeyDown(ReportListModel* m, int key);
 std::vector<ReportNote> ReportList_TakeNotes(ReportListModel* m);

@@ -58,10 +58,19 @@ void CUiButton::OnKeyDown(int key, int) {
   if (key == UI_KEY_SPACE) Click();
 }
 
+bool CUiButton::ShowsDefaultFrame() {
+  if (!(GetDlgCode() & UI_DLGC_BUTTON)) return false;
+  if (HasFocus()) return true;
+  CUiWnd* focus = Ui_GetFocus();
+  const bool otherPushFocused = focus != nullptr && focus != this && Ui_IsLiveWindow(focus) &&
+                                focus->GetTopLevel() == GetTopLevel() && (focus->GetDlgCode() & UI_DLGC_BUTTON);
+  return IsDefault() && !otherPushFocused;
+}
+
 void CUiButton::PaintPlain(CUiPainter& p) {
   const UiRect c = GetClientRect();
   UiRect face = c;
-  if (IsDefault()) {
+  if (ShowsDefaultFrame()) {
     p.FrameRect(c, UI_COLOUR_TEXT);
     face = Ui_InflateRect(c, -1, -1);
   }

@@ -25,6 +25,10 @@ class CUiButton : public CUiControl {
   void SetState(bool pressed);
   bool IsPressed() const { return pressed_; }
   bool IsDefault() const { return (GetStyle() & UI_BS_DEFPUSHBUTTON) != 0; }
+  // Whether it wears the default button's frame now: the focused push
+  // button does (Return presses it), else the default one while no other
+  // push button of its window has the focus.
+  bool ShowsDefaultFrame();
   void SetDefault(bool isDefault) {
     const uint32_t bit = UI_BS_DEFPUSHBUTTON;
     ModifyStyle(isDefault ? 0 : bit, isDefault ? bit : 0);

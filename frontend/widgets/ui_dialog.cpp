@@ -8,7 +8,9 @@
 #include "frontend/widgets/ui_painter.h"
 
 namespace {
-enum { MAX_ITEMS = 1000 };
+enum { MAX_ITEMS = 1000, MAX_UNITS = 10000 };
+
+bool InRange(int v) { return v >= -MAX_UNITS && v <= MAX_UNITS; }
 
 const char* NameOf(const UiDialogTemplate* t) { return t != nullptr && t->name != nullptr ? t->name : "dialog"; }
 
@@ -28,6 +30,7 @@ int Ui_CheckTemplate(const UiDialogTemplate* t, char* why, int size) {
   const char* problem = nullptr;
   if (t == nullptr) problem = "no dialog template";
   else if (t->cx <= 0 || t->cy <= 0) problem = "the dialog's size is 0 or less";
+  else if (!InRange(t->x) || !InRange(t->y) || !InRange(t->cx) || !InRange(t->cy)) problem = "the dialog's place or size is out of range";
   else if (t->itemCount < 0 || t->itemCount > MAX_ITEMS) problem = "the control count is out of range";
   else if (t->itemCount > 0 && t->items == nullptr) problem = "the controls are missing";
   if (problem == nullptr) return 1;
@@ -51,6 +54,7 @@ int Ui_CheckTemplateItem(const UiDialogTemplate* t, int index, char* why, int si
   const UiDialogItem& item = t->items[index];
   const char* problem = nullptr;
   if (item.cx <= 0 || item.cy <= 0) problem = "its size is 0 or less";
+  else if (!InRange(item.x) || !InRange(item.y) || !InRange(item.cx) || !InRange(item.cy)) problem = "its place or size is out of range";
   for (int i = 0; i < index && problem == nullptr; i++)
     if (item.id != UI_ID_STATIC && t->items[i].id == item.id) problem = "another control has its id";
   if (problem == nullptr) {
@@ -219,10 +223,17 @@ CUiWnd* CUiDialog::NextTabStop(CUiWnd* from, bool backwards) {
   Collect(this, &stops);
   if (stops.empty()) return nullptr;
   auto it = std::find(stops.begin(), stops.end(), from);
-  if (it == stops.end()) return backwards ? stops.back() : stops.front();
+  if (it == stops.end()) return CheckedOfGroup(backwards ? stops.back() : stops.front());
   int i = (int)(it - stops.begin());
   const int n = (int)stops.size();
-  return stops[(i + (backwards ? n - 1 : 1)) % n];
+  return CheckedOfGroup(stops[(i + (backwards ? n - 1 : 1)) % n]);
+}
+
+CUiWnd* CUiDialog::CheckedOfGroup(CUiWnd* w) {
+  if (w == nullptr || !(w->GetDlgCode() & UI_DLGC_RADIOBUTTON) || w->SendMessage(UI_BM_GETCHECK) == UI_BST_CHECKED) return w;
+  for (CUiWnd* other = NextGroupItem(w, false); other != nullptr && other != w; other = NextGroupItem(other, false))
+    if ((other->GetDlgCode() & UI_DLGC_RADIOBUTTON) && other->SendMessage(UI_BM_GETCHECK) == UI_BST_CHECKED) return other;
+  return w;
 }
 
 CUiWnd* CUiDialog::NextGroupItem(CUiWnd* from, bool backwards) {

@@ -145,8 +145,12 @@ class CUiDialog : public CUiWnd {
   // The id Return presses now (the focused push button, the default push
   // button, IDOK), or 0 when that control is disabled.
   int DefaultCommandId();
-  // The next (or previous) Tab stop after a control (null: from the start).
+  // The next (or previous) Tab stop after a control (null: from the
+  // start); Tab into a group of radio buttons lands on its checked one.
   CUiWnd* NextTabStop(CUiWnd* from, bool backwards);
+  // The checked radio button of w's group when w is a radio button (w
+  // itself when none is checked or it is no radio button).
+  CUiWnd* CheckedOfGroup(CUiWnd* w);
   // The next (or previous) control of from's group.
   CUiWnd* NextGroupItem(CUiWnd* from, bool backwards);
   // The font of the template and its dialog-unit scale.

@@ -91,25 +91,11 @@ class CListsDemo : public CUiDialog {
 
 CListsDemo* g_lists = nullptr;
 
-// The centre of a row of a list, in picture pixels.
-UiPoint RowPoint(CUiReportList* list, int row, int x) {
-  UiRect r;
-  if (!list->GetItemRect(row, REPORT_RECT_BOUNDS, &r)) return {0, 0};
-  return list->ClientToScreen({x, (r.top + r.bottom) / 2});
-}
-
-void Mouse(int kind, int button, UiPoint p) {
-  EventRecord e{};
-  e.kind = kind;
-  e.button = button;
-  e.x = p.x;
-  e.y = p.y;
-  Events_Inject(&e);
-}
+void Mouse(int kind, int button, UiPoint p) { UiListDemo_Mouse(kind, button, p); }
 
 int DragRow(void*, const Picture*, char*, int) {
   if (g_lists == nullptr) return 0;
-  const UiPoint from = RowPoint(&g_lists->lineup, 2, 40), to = RowPoint(&g_lists->bench, 1, 60);
+  const UiPoint from = g_lists->lineup.RowPoint(2, 40), to = g_lists->bench.RowPoint(1, 60);
   Mouse(EVENT_MOUSE_DOWN, EVENT_BUTTON_LEFT, from);
   Mouse(EVENT_MOUSE_MOVE, 0, {from.x + 20, from.y + 6});
   Mouse(EVENT_MOUSE_MOVE, 0, to);
@@ -118,7 +104,7 @@ int DragRow(void*, const Picture*, char*, int) {
 
 int RightClickRow(void*, const Picture*, char*, int) {
   if (g_lists == nullptr) return 0;
-  Mouse(EVENT_MOUSE_DOWN, EVENT_BUTTON_RIGHT, RowPoint(&g_lists->lineup, 3, 60));
+  Mouse(EVENT_MOUSE_DOWN, EVENT_BUTTON_RIGHT, g_lists->lineup.RowPoint(3, 60));
   return 1;
 }
 
@@ -177,6 +163,15 @@ int ClickSecondTab(void*, const Picture*, char*, int) {
   return 1;
 }
 }  // namespace
+
+void UiListDemo_Mouse(int kind, int button, UiPoint p) {
+  EventRecord e{};
+  e.kind = kind;
+  e.button = button;
+  e.x = p.x;
+  e.y = p.y;
+  Events_Inject(&e);
+}
 
 int UiListDemo_RunLists(void*) {
   CListsDemo demo;

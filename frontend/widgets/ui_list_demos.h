@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "frontend/widgets/ui_script.h"
+#include "frontend/widgets/ui_types.h"
+
+// Queues a mouse event (EVENT_MOUSE_*, EVENT_BUTTON_* or 0) at a picture
+// point, as the window would; what the demos' steps (and tests) click with.
+void UiListDemo_Mouse(int kind, int button, UiPoint picturePoint);
 
 int UiListDemo_RunLists(void* unused);
 std::vector<UiScriptStep> UiListDemo_DragSteps();

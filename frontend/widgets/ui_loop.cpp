@@ -26,6 +26,7 @@ int g_shutdown = 0;
 int g_presents = 0, g_passes = 0;
 int g_waitCursors = 0;
 bool g_shift = false;
+bool g_control = false;
 int g_buttons = 0;  // UI_MK_LBUTTON | UI_MK_RBUTTON held
 // The last left press, for double clicks.
 CUiWnd* g_lastPressWnd = nullptr;
@@ -120,7 +121,7 @@ int DispatchMouse(const EventRecord& e) {
   }
   if (e.kind != EVENT_MOUSE_MOVE && bit == 0) return 0;
   if (!Ui_IsLiveWindow(target)) return 1;
-  const int flags = g_buttons | (g_shift ? UI_MK_SHIFT : 0);
+  const int flags = g_buttons | UiLoop_ModifierKeys();
   target->SendMessage(message, flags, Ui_MakePointParam(target->ScreenToClient(at)));
   return 1;
 }
@@ -128,6 +129,7 @@ int DispatchMouse(const EventRecord& e) {
 int DispatchKey(const EventRecord& e) {
   int key = KeyOf(e.keyName);
   if (key == UI_KEY_SHIFT) g_shift = e.kind == EVENT_KEY_DOWN;
+  if (key == UI_KEY_CONTROL) g_control = e.kind == EVENT_KEY_DOWN;
   if (key == UI_KEY_NONE) return 0;
   CUiWnd* focus = Ui_GetFocus();
   if (focus != nullptr && !InputAllowed(focus)) focus = nullptr;
@@ -207,6 +209,8 @@ void UiLoop_UpdateNow() {
   Present();
 }
 
+int UiLoop_ModifierKeys() { return (g_shift ? UI_MK_SHIFT : 0) | (g_control ? UI_MK_CONTROL : 0); }
+
 int UiLoop_PresentCount() { return g_presents; }
 int UiLoop_PassCount() { return g_passes; }
 
@@ -231,7 +235,7 @@ int UiLoop_DispatchEvent(const EventRecord* e) {
     case EVENT_POSTED: return DispatchPosted(*e);
     case EVENT_ACTIVATE:
     case EVENT_DEACTIVATE:
-      g_shift = false;
+      g_shift = g_control = false;
       g_buttons = 0;
       Ui_SetNeedsRepaint(true);
       return 1;
@@ -267,7 +271,7 @@ int UiLoop_RunModal(CUiDialog* d) {
   }
   while (!d->IsEnding()) {
     g_passes++;
-    if (UiLoop_ShutdownRequested()) {
+    if (UiLoop_ShutdownRequested() || !d->IsWindow()) {  // ending, or its window destroyed under it
       d->EndDialog(IDCANCEL);
       break;
     }
@@ -302,7 +306,8 @@ int UiLoop_RunModal(CUiDialog* d) {
     }
     Events_Wait(nextTimer < 0 || nextTimer > IDLE_LIMIT_MS ? IDLE_LIMIT_MS : nextTimer);
   }
-  g_modal.erase(std::find(g_modal.begin(), g_modal.end(), d));
+  auto at = std::find(g_modal.begin(), g_modal.end(), d);
+  if (at != g_modal.end()) g_modal.erase(at);
   if (g_modal.empty()) ReleaseKept();
   Ui_SetNeedsRepaint(true);
   return d->GetResult();
@@ -324,7 +329,7 @@ void UiLoop_Reset() {
   g_kept.clear();
   g_shutdown = 0;
   g_presents = g_passes = 0;
-  g_shift = false;
+  g_shift = g_control = false;
   g_buttons = 0;
   g_lastPressWnd = nullptr;
   UiScript_Clear();

@@ -60,6 +60,9 @@ Picture* UiLoop_Picture();
 int UiLoop_PresentCount();
 int UiLoop_PassCount();
 
+// The modifier keys held now, as the loop has read them: UI_MK_SHIFT and
+// UI_MK_CONTROL.
+int UiLoop_ModifierKeys();
 // Hands one event to the windows as the loop does (tests drive single
 // events with it): 1 when it was used.
 int UiLoop_DispatchEvent(const EventRecord* e);

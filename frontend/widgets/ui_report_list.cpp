@@ -180,6 +180,12 @@ bool CUiReportList::GetItemRect(int item, int kind, UiRect* out) const {
   return true;
 }
 
+UiPoint CUiReportList::RowPoint(int item, int x) const {
+  UiRect r = {0, 0, 0, 0};
+  if (!GetItemRect(item, REPORT_RECT_BOUNDS, &r)) x = 0;
+  return ClientToScreen({x, (r.top + r.bottom) / 2});
+}
+
 void CUiReportList::EnsureVisible(int item) {
   ReportList_EnsureVisible(&model_, item);
   Invalidate();

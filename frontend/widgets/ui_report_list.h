@@ -104,6 +104,9 @@ class CUiReportList : public CUiControl {
   ReportHit HitTest(UiPoint clientPoint) const { return ReportList_HitTest(&model_, clientPoint.x, clientPoint.y); }
   // A row's rectangle in the client (false when it is not shown).
   bool GetItemRect(int item, int kind, UiRect* out) const;
+  // The picture point at x pixels into a row, half way down it (where a
+  // script clicks the row); the list's corner for a row not shown.
+  UiPoint RowPoint(int item, int x) const;
   void EnsureVisible(int item);
   // Turns the row drawing over to DrawItem: true when the mode changed.
   bool SetOwnerDraw(bool on);

@@ -99,6 +99,12 @@ void Run(const UiScriptStep& s) {
     case UI_STEP_MOVE: Mouse(EVENT_MOUSE_MOVE, s.a, s.b, 0); break;
     case UI_STEP_RELEASE: Mouse(EVENT_MOUSE_UP, s.a, s.b, EVENT_BUTTON_LEFT); break;
     case UI_STEP_KEY: PressKey(s.text != nullptr ? s.text : ""); break;
+    case UI_STEP_KEY_DOWN: Key(EVENT_KEY_DOWN, s.text != nullptr ? s.text : ""); break;
+    case UI_STEP_KEY_UP: Key(EVENT_KEY_UP, s.text != nullptr ? s.text : ""); break;
+    case UI_STEP_DBLCLICK:
+      Click(s.a, s.b, EVENT_BUTTON_LEFT);
+      Click(s.a, s.b, EVENT_BUTTON_LEFT);
+      break;
     case UI_STEP_TEXT: {
       EventRecord e = Blank(EVENT_TEXT);
       std::snprintf(e.text, sizeof e.text, "%s", s.text != nullptr ? s.text : "");

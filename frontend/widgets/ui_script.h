@@ -30,6 +30,9 @@ enum UiScriptOp {
   UI_STEP_CLOSE,        // the user closes the program's window
   UI_STEP_CHECK,        // check(user, picture, why) must answer 1; text names it
   UI_STEP_PRESS_ID,     // the left button down at the centre of control a (held)
+  UI_STEP_DBLCLICK,     // two left clicks at (a, b), at once
+  UI_STEP_KEY_DOWN,     // the key named text pressed and held ("Left Ctrl", "Left Shift")
+  UI_STEP_KEY_UP,       // and released
 };
 
 // A check: 1 when what it looks at is right, else 0 with why filled.

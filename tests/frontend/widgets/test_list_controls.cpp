@@ -14,7 +14,9 @@
 #include "core/flow.h"
 #include "frontend/widgets/chat_key_controls.h"
 #include "frontend/widgets/menu_manager.h"
+#include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_box.h"
+#include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_painter.h"
 #include "frontend/widgets/ui_popup_menu.h"
 #include "frontend/widgets/ui_property_sheet.h"
@@ -110,6 +112,15 @@ UiScriptStep Check(UiScriptCheck check, const char* name) { return {UI_STEP_CHEC
 
 UiPoint Centre(const UiRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// Mouse events queued for the loop, at a picture point.
+void Inject(int kind, int button, UiPoint p) { UiListDemo_Mouse(kind, button, p); }
+void Press(UiPoint p, int button = EVENT_BUTTON_LEFT) { Inject(EVENT_MOUSE_DOWN, button, p); }
+void Release(UiPoint p, int button = EVENT_BUTTON_LEFT) { Inject(EVENT_MOUSE_UP, button, p); }
+void Click(UiPoint p, int button = EVENT_BUTTON_LEFT) {
+  Press(p, button);
+  Release(p, button);
+}
+
 // Counts the pixels of a colour in a picture rectangle.
 int CountColour(const Picture* p, const UiRect& r, UiColour colour) {
   int n = 0;
@@ -159,15 +170,7 @@ TEST_F(ListControls, TheComboDropsItsListOverTheScreenAndAClickChooses) {
         CListDialog* d = static_cast<CListDialog*>(u);
         const UiRect r = d->combo->DroppedRect();
         const int rowH = Ui_ListRowHeight(d->combo->GetFont());
-        EventRecord down{}, up{};
-        down.kind = EVENT_MOUSE_DOWN;
-        down.button = EVENT_BUTTON_LEFT;
-        down.x = r.left + 10;
-        down.y = r.top + 2 + 2 * rowH + rowH / 2;
-        up = down;
-        up.kind = EVENT_MOUSE_UP;
-        Events_Inject(&down);
-        Events_Inject(&up);
+        Click({r.left + 10, r.top + 2 + 2 * rowH + rowH / 2});
         return 1;
       }, "click the third item"),
       Step(UI_STEP_WAIT, 10),
@@ -212,30 +215,11 @@ TEST_F(ListControls, TheReportListHearsItsClicksKeysAndHeaderAndPaintsItsRows) {
       Check([](void* u, const Picture*, char*, int) -> int {
         CListDialog* dd = static_cast<CListDialog*>(u);
         dd->report.SetOwnerDraw(true);
-        UiRect r;
-        dd->report.GetItemRect(2, REPORT_RECT_BOUNDS, &r);
-        UiPoint p = dd->report.ClientToScreen({20, (r.top + r.bottom) / 2});
-        UiPoint h = dd->report.ClientToScreen({150, 5});
-        EventRecord e{};
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = p.x;
-        e.y = p.y;
-        for (int kind : {EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP}) {
-          e.kind = kind;
-          Events_Inject(&e);
-        }
-        e.button = EVENT_BUTTON_RIGHT;
-        for (int kind : {EVENT_MOUSE_DOWN, EVENT_MOUSE_UP}) {
-          e.kind = kind;
-          Events_Inject(&e);
-        }
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = h.x;
-        e.y = h.y;
-        for (int kind : {EVENT_MOUSE_DOWN, EVENT_MOUSE_UP}) {
-          e.kind = kind;
-          Events_Inject(&e);
-        }
+        const UiPoint p = dd->report.RowPoint(2, 20);
+        Click(p);
+        Click(p);
+        Click(p, EVENT_BUTTON_RIGHT);
+        Click(dd->report.ClientToScreen({150, 5}));
         return 1;
       }, "clicks"),
       Step(UI_STEP_WAIT, 600),
@@ -300,40 +284,21 @@ int MarkerOnOtherRow(void* user, const Picture*, char* why, int n) {
 }
 
 TEST_F(ListControls, ARowDraggedOntoARegisteredListIsDroppedOnTheRowUnderTheCursor) {
-  static UiPoint from, to, away;
+  static UiPoint from, to;
   UiScriptStep steps[] = {
       Check([](void* u, const Picture*, char*, int) -> int {
         CListDialog* d = static_cast<CListDialog*>(u);
-        UiRect r;
-        d->report.GetItemRect(4, REPORT_RECT_BOUNDS, &r);
-        from = d->report.ClientToScreen({30, (r.top + r.bottom) / 2});
-        d->other.GetItemRect(1, REPORT_RECT_BOUNDS, &r);
-        to = d->other.ClientToScreen({40, (r.top + r.bottom) / 2});
-        away = d->ClientToScreen({10, 10});
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_DOWN;
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = from.x;
-        e.y = from.y;
-        Events_Inject(&e);
-        e.kind = EVENT_MOUSE_MOVE;
-        e.button = 0;
-        e.y = from.y + 10;
-        Events_Inject(&e);
-        e.x = to.x;
-        e.y = to.y;
-        Events_Inject(&e);
+        from = d->report.RowPoint(4, 30);
+        to = d->other.RowPoint(1, 40);
+        Press(from);
+        Inject(EVENT_MOUSE_MOVE, 0, {from.x, from.y + 10});
+        Inject(EVENT_MOUSE_MOVE, 0, to);
         return 1;
       }, "press and drag"),
       Step(UI_STEP_WAIT, 10),
       Check(MarkerOnOtherRow, "marker on the other list's row 1"),
       Check([](void*, const Picture*, char*, int) -> int {
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_UP;
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = to.x;
-        e.y = to.y;
-        Events_Inject(&e);
+        Release(to);
         return 1;
       }, "release"),
       Step(UI_STEP_WAIT, 10),
@@ -355,20 +320,10 @@ TEST_F(ListControls, ADragOffEveryRegisteredListDropsNothing) {
   UiScriptStep steps[] = {
       Check([](void* u, const Picture*, char*, int) -> int {
         CListDialog* d = static_cast<CListDialog*>(u);
-        UiRect r;
-        d->other.GetItemRect(0, REPORT_RECT_BOUNDS, &r);
-        from = d->other.ClientToScreen({30, (r.top + r.bottom) / 2});  // other has no targets
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_DOWN;
-        e.button = EVENT_BUTTON_LEFT;
-        e.x = from.x;
-        e.y = from.y;
-        Events_Inject(&e);
-        e.kind = EVENT_MOUSE_MOVE;
-        e.y = from.y - 120;  // over the first list
-        Events_Inject(&e);
-        e.kind = EVENT_MOUSE_UP;
-        Events_Inject(&e);
+        from = d->other.RowPoint(0, 30);  // other has no targets
+        Press(from);
+        Inject(EVENT_MOUSE_MOVE, 0, {from.x, from.y - 120});  // over the first list
+        Release({from.x, from.y - 120});
         return 1;
       }, "drag to an unregistered list"),
       Step(UI_STEP_WAIT, 10),
@@ -438,15 +393,7 @@ TEST_F(ListControls, APopupMenuSendsTheChosenCommandToTheTopLevelWindow) {
   s_md = &md;
   UiScriptStep steps[] = {
       Check([](void*, const Picture*, char*, int) -> int {
-        UiRect r;
-        s_md->list.GetItemRect(1, REPORT_RECT_BOUNDS, &r);
-        UiPoint p = s_md->list.ClientToScreen({20, (r.top + r.bottom) / 2});
-        EventRecord e{};
-        e.kind = EVENT_MOUSE_DOWN;
-        e.button = EVENT_BUTTON_RIGHT;
-        e.x = p.x;
-        e.y = p.y;
-        Events_Inject(&e);
+        Press(s_md->list.RowPoint(1, 20), EVENT_BUTTON_RIGHT);
         return 1;
       }, "right click"),
       Step(UI_STEP_WAIT, 10),
@@ -505,16 +452,7 @@ class CCountingPage : public CUiPropertyPage {
 CUiPropertySheet* s_sheet = nullptr;
 
 int ClickTab(int index) {
-  const UiRect t = s_sheet->TabRect(index);
-  const UiPoint p = s_sheet->ClientToScreen(Centre(t));
-  EventRecord e{};
-  e.button = EVENT_BUTTON_LEFT;
-  e.x = p.x;
-  e.y = p.y;
-  e.kind = EVENT_MOUSE_DOWN;
-  Events_Inject(&e);
-  e.kind = EVENT_MOUSE_UP;
-  Events_Inject(&e);
+  Click(s_sheet->ClientToScreen(Centre(s_sheet->TabRect(index))));
   return 1;
 }
 
@@ -581,6 +519,81 @@ TEST_F(ListControls, ChatKeyControlsGiveBackspaceAndF12ToTheChatOnly) {
   Net_Install(nullptr);
   g_Flow.headless = headless;
   parent.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery's sections of these controls, looked at where they must be:
+// the dropped combo list lies over the screen below its box, the
+// owner-drawn rows show the selection bar on the selected and the
+// drop-highlighted rows and their own back colour elsewhere, and every
+// list box's selected rows carry the bar.
+struct GallerySeen {
+  CUiGallery* gallery;
+  int dropped = 0, ownerLists = 0, listBoxes = 0;
+};
+
+UiRect RowInPicture(CUiReportList* list, int row) {
+  UiRect r;
+  list->GetItemRect(row, REPORT_RECT_BOUNDS, &r);
+  const UiPoint c = list->ClientToScreen({r.left, r.top});
+  return Ui_MakeRect(c.x + 2, c.y + 1, 100, r.Height() - 2);
+}
+
+int LookAtGallery(void* user, const Picture* p, char* why, int n) {
+  GallerySeen* seen = static_cast<GallerySeen*>(user);
+  for (CUiWnd* w : seen->gallery->Children()) {
+    if (CUiComboBox* c = dynamic_cast<CUiComboBox*>(w); c != nullptr && c->GetDroppedState()) {
+      const UiRect r = c->DroppedRect();
+      if (r.top != c->GetWindowRect().bottom || CountColour(p, r, UI_COLOUR_WINDOW) < r.Width() * r.Height() / 2)
+        return std::snprintf(why, n, "the dropped list is not over the screen below its box"), 0;
+      seen->dropped++;
+    }
+    if (CUiReportList* l = dynamic_cast<CUiReportList*>(w); l != nullptr && l->IsOwnerDraw()) {
+      for (int row = 0; row < l->GetItemCount(); row++) {
+        const bool bar = l->GetItemState(row, REPORT_SELECTED | REPORT_DROPHILITED) != 0;
+        const UiRect r = RowInPicture(l, row);
+        const int blue = CountColour(p, r, UI_COLOUR_SELECTION), pale = CountColour(p, r, Ui_Rgb(255, 255, 220));
+        if (bar ? blue < r.Width() * r.Height() / 2 : pale < r.Width() * r.Height() / 2)
+          return std::snprintf(why, n, "owner-drawn row %d: bar %d, back %d", row, blue, pale), 0;
+      }
+      seen->ownerLists++;
+    }
+    if (CUiListBox* b = dynamic_cast<CUiListBox*>(w); b != nullptr && b->IsWindowEnabled()) {
+      const UiRect box = b->GetWindowRect();
+      const int rowH = Ui_ListRowHeight(b->GetFont());
+      for (int i = 0; i < b->GetCount() && (i + 1) * rowH + 4 < box.Height(); i++) {
+        const UiRect r = Ui_MakeRect(box.left + 4, box.top + 3 + i * rowH, 20, rowH - 2);
+        const bool bar = CountColour(p, r, UI_COLOUR_SELECTION) > r.Width() * r.Height() / 2;
+        if (bar != (b->GetSel(i) == 1)) return std::snprintf(why, n, "list box item %d: bar %d", i, bar), 0;
+      }
+      seen->listBoxes++;
+    }
+  }
+  return 1;
+}
+
+class GalleryLists : public WidgetsTest {};
+
+TEST_F(GalleryLists, TheListControlsShowTheirStatesWhereTheyMustBe) {
+  GallerySeen total{nullptr};
+  for (int page = 0; page < CUiGallery::PageCount(); page++) {
+    CUiGallery gallery(page);
+    GallerySeen seen{&gallery};
+    const UiScriptStep steps[] = {{UI_STEP_WAIT, 10, 0, nullptr, 0, nullptr}, Check(LookAtGallery, "list controls")};
+    UiScript_Install(steps, 2, &seen);
+    gallery.DoModal();
+    EXPECT_EQ(UiScript_Report()->failures, 0) << "page " << page << ": " << UiScript_Report()->firstFailure;
+    total.dropped += seen.dropped;
+    total.ownerLists += seen.ownerLists;
+    total.listBoxes += seen.listBoxes;
+    UiLoop_Reset();
+  }
+  EXPECT_EQ(total.dropped, 1);
+  EXPECT_EQ(total.ownerLists, 1);
+  EXPECT_EQ(total.listBoxes, 3);
 }
 
 }  // namespace

@@ -334,4 +334,18 @@ TEST_F(ReportListTest, KeysAreNoticedAndMoveTheSelectionWithTheFocus) {
   EXPECT_EQ(notes[0].key, 'Q');
 }
 
+TEST_F(ReportListTest, LeftAndRightScrollColumnsWiderThanTheListAndNoFurther) {
+  ReportList_InsertColumn(&m, 2, "Team", REPORT_LEFT, 130);  // 250 pixels of columns in 200
+  ReportList_KeyDown(&m, REPORT_KEY_LEFT);
+  EXPECT_EQ(m.scrollX, 0);
+  ReportList_KeyDown(&m, REPORT_KEY_RIGHT);
+  EXPECT_EQ(m.scrollX, REPORT_SCROLL_STEP);
+  EXPECT_EQ(ReportList_ColumnLeft(&m, 1), 80 - REPORT_SCROLL_STEP);
+  for (int i = 0; i < 5; i++) ReportList_KeyDown(&m, REPORT_KEY_RIGHT);
+  EXPECT_EQ(m.scrollX, 50) << "the last column's right edge at the list's";
+  ReportList_SetColumnWidth(&m, 2, 10);
+  ReportList_KeyDown(&m, REPORT_KEY_LEFT);
+  EXPECT_EQ(m.scrollX, 0) << "narrow again: back at the left";
+}
+
 }  // namespace

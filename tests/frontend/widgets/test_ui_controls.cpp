@@ -132,6 +132,11 @@ TEST_F(UiControls, ARadioButtonUnchecksTheOthersOfItsGroupOnly) {
   EXPECT_TRUE(a->HasFocus());
   EXPECT_TRUE(a->GetCheck());
   EXPECT_FALSE(b->GetCheck());
+  // Tab into the group lands on its checked radio, whichever is first.
+  a->SetCheck(false);
+  b->SetCheck(true);
+  EXPECT_EQ(parent.CheckedOfGroup(a), b);
+  EXPECT_EQ(parent.CheckedOfGroup(c), c);
   CUiCheckBox* box = Make(new CUiCheckBox, 63, 0, "Box");
   box->SendMessage(UI_BM_CLICK);
   EXPECT_EQ(box->SendMessage(UI_BM_GETCHECK), UI_BST_CHECKED);

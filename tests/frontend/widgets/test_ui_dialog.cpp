@@ -27,6 +27,8 @@ TEST_F(UiDialogs, ADamagedTemplateOpensNothingAndIsReportedOnceByName) {
       {2, "lost items 2", 0, 0, 100, 50, "MS Sans Serif", 8, 0, "", nullptr, 3},
       {3, "huge count 3", 0, 0, 100, 50, "MS Sans Serif", 8, 0, "", items, 100000},
       {4, "negative count 4", 0, 0, 100, 50, "MS Sans Serif", 8, 0, "", items, -1},
+      {6, "far away 6", 2147483000, 0, 100, 50, "MS Sans Serif", 8, 0, "", items, 1},
+      {7, "too big 7", 0, 0, 2147483000, 50, "MS Sans Serif", 8, 0, "", items, 1},
   };
   for (const UiDialogTemplate& t : broken) {
     CUiDialog d(&t, nullptr);
@@ -52,10 +54,11 @@ TEST_F(UiDialogs, ADamagedControlIsLeftOutAndTheScreenOpensWithoutIt) {
       {UI_KIND_STATIC, 20, "flat", 5, 25, 40, 0, 0, 0},     // no height
       {999, 21, "what", 5, 40, 40, 10, 0, 0},               // unknown kind
       {UI_KIND_STATIC, 22, "away", 500, 500, 40, 10, 0, 0}, // outside the dialog
+      {UI_KIND_STATIC, 23, "huge", 5, 5, 2147483000, 10, 0, 0},  // its size out of range
       {UI_KIND_STATIC, UI_ID_STATIC, "one", 5, 55, 40, 10, 0, 0},
       {UI_KIND_STATIC, UI_ID_STATIC, "two", 50, 55, 40, 10, 0, 0},  // unnamed labels may share
   };
-  const UiDialogTemplate t = {5, "patchy 5", 0, 0, 120, 80, "MS Sans Serif", 8, 0, "", items, 7};
+  const UiDialogTemplate t = {5, "patchy 5", 0, 0, 120, 80, "MS Sans Serif", 8, 0, "", items, 8};
   CUiDialog d(&t, nullptr);
   testing::internal::CaptureStderr();
   ASSERT_TRUE(d.Create());
@@ -63,9 +66,9 @@ TEST_F(UiDialogs, ADamagedControlIsLeftOutAndTheScreenOpensWithoutIt) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(d.Children().size(), 3u);
   EXPECT_STREQ(d.GetDlgItem(IDOK)->GetWindowText(), "OK");
-  for (const char* id : {"control 1", "control 20", "control 21", "control 22"})
+  for (const char* id : {"control 1", "control 20", "control 21", "control 22", "control 23"})
     EXPECT_NE(said.find(std::string("patchy 5, ") + id), std::string::npos) << id << " in " << said;
-  EXPECT_EQ(Ui_ReportCount(), 4);
+  EXPECT_EQ(Ui_ReportCount(), 5);
   d.DestroyWindow();
 }
 

@@ -136,17 +136,43 @@ TEST_F(UiModalLoop, TimersFireOncePerPeriodOfTheWaitAndStopWithTheirWindow) {
   EXPECT_EQ(Ui_TimerCount(), 0);  // gone with the window
 }
 
-TEST_F(UiModalLoop, AKilledTimerFiresNoMore) {
-  struct Killer : CRecordingDialog {
-    void OnTimer(int id) override {
-      CRecordingDialog::OnTimer(id);
-      KillTimer(id);
-    }
-  } d;
-  d.timerPeriod = 100;
-  const UiScriptStep steps[] = {Wait(1000), Key("Escape")};
-  EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL);
-  EXPECT_EQ(d.timers.size(), 1u);
+// What a timer's handler may do to the run: kill its timer, destroy the
+// screen's window, or raise the host's shutdown flag. Each fires once and
+// the run then ends as it should.
+int g_hostFlag = 0;
+const UiHostOps kFlagHost = {[]() { return g_hostFlag; }, nullptr, nullptr};
+enum { ON_TIMER_KILL, ON_TIMER_DESTROY, ON_TIMER_SHUT_DOWN };
+class CTimerActor : public CRecordingDialog {
+ public:
+  explicit CTimerActor(int action) : action_(action) { timerPeriod = 50; }
+  void OnTimer(int id) override {
+    CRecordingDialog::OnTimer(id);
+    if (action_ == ON_TIMER_KILL) KillTimer(id);
+    else if (action_ == ON_TIMER_DESTROY) DestroyWindow();
+    else g_hostFlag = 1;
+  }
+
+ private:
+  int action_;
+};
+
+TEST_F(UiModalLoop, ATimersHandlerCanKillItDestroyTheScreenOrEndTheProgram) {
+  const struct Case {
+    const char* what;
+    int action;
+  } cases[] = {{"killed", ON_TIMER_KILL}, {"destroyed", ON_TIMER_DESTROY}, {"shut down", ON_TIMER_SHUT_DOWN}};
+  for (const Case& c : cases) {
+    g_hostFlag = 0;
+    UiLoop_InstallHost(&kFlagHost);
+    CTimerActor d(c.action);
+    const UiScriptStep steps[] = {Wait(1000), Key("Escape")};
+    EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL) << c.what;
+    EXPECT_EQ(d.timers.size(), 1u) << c.what;
+    EXPECT_EQ(UiLoop_Depth(), 0) << c.what;
+    EXPECT_EQ(UiScript_Report()->cancelledOpen, 0) << c.what;
+    UiLoop_Reset();
+  }
+  g_hostFlag = 0;
 }
 
 TEST_F(UiModalLoop, PostedMessagesArriveAfterTheStepThatPostedThem) {
@@ -205,23 +231,6 @@ TEST_F(UiModalLoop, ACloseUnderNestedScreensEndsThemAllAndStaysQueued) {
   EXPECT_EQ(late.inits, 0);
 }
 
-TEST_F(UiModalLoop, TheHostsShutdownFlagEndsTheRun) {
-  static int flag = 0;
-  flag = 0;
-  static const UiHostOps host = {[]() { return flag; }, nullptr, nullptr};
-  UiLoop_InstallHost(&host);
-  struct Stopper : CRecordingDialog {
-    void OnTimer(int id) override {
-      CRecordingDialog::OnTimer(id);
-      flag = 1;
-    }
-  } d;
-  d.timerPeriod = 50;
-  const UiScriptStep steps[] = {Wait(10000), Key("Return")};
-  EXPECT_EQ(RunScripted(&d, steps, 2), IDCANCEL);
-  EXPECT_EQ(d.timers.size(), 1u);
-}
-
 TEST_F(UiModalLoop, AScriptThatRunsOutCancelsTheScreen) {
   CRecordingDialog d;
   const UiScriptStep steps[] = {Wait(10)};
@@ -252,4 +261,58 @@ TEST_F(UiModalLoop, AClickOnAControlOfTheScreenUnderneathDoesNothing) {
   under.DestroyWindow();
 }
 
+}  // namespace
+
+namespace {
+// A window that notes its presses: the message and its flags.
+class CPressRecorder : public CUiWnd {
+ public:
+  void OnLButtonDown(int flags, UiPoint) override { presses.push_back({UI_WM_LBUTTONDOWN, flags}); }
+  void OnLButtonDblClk(int flags, UiPoint) override { presses.push_back({UI_WM_LBUTTONDBLCLK, flags}); }
+  std::vector<std::pair<int, int>> presses;
+};
+
+TEST_F(UiModalLoop, DoubleClicksAndHeldModifiersReachTheWindow) {
+  CPressRecorder* pad = new CPressRecorder;
+  struct Holder : CRecordingDialog {
+    CPressRecorder* pad = nullptr;
+    bool OnInitDialog() override {
+      pad->CreateEx(this, 55, Ui_MakeRect(0, 0, 40, 40), UI_WS_VISIBLE, "");
+      return true;
+    }
+  } h;
+  h.pad = pad;
+  const UiRect r = Ui_TemplateRect(&kSmallTemplate);
+  const int x = r.left + 10, y = r.top + 10;
+  const UiScriptStep steps[] = {{UI_STEP_DBLCLICK, x, y, nullptr, 0, nullptr},
+                                Wait(1000),
+                                {UI_STEP_KEY_DOWN, 0, 0, "Left Ctrl", 0, nullptr},
+                                {UI_STEP_CLICK, x, y, nullptr, 0, nullptr},
+                                {UI_STEP_KEY_UP, 0, 0, "Left Ctrl", 0, nullptr},
+                                Wait(1000),
+                                {UI_STEP_CLICK, x, y, nullptr, 0, nullptr},
+                                Key("Escape")};
+  EXPECT_EQ(RunScripted(&h, steps, 8), IDCANCEL);
+  const std::vector<std::pair<int, int>> expected = {{UI_WM_LBUTTONDOWN, UI_MK_LBUTTON},
+                                                     {UI_WM_LBUTTONDBLCLK, UI_MK_LBUTTON},
+                                                     {UI_WM_LBUTTONDOWN, UI_MK_LBUTTON | UI_MK_CONTROL},
+                                                     {UI_WM_LBUTTONDOWN, UI_MK_LBUTTON}};
+  EXPECT_EQ(pad->presses, expected);
+  delete pad;
+}
+}  // namespace
+
+namespace {
+TEST_F(UiModalLoop, NestedWaitCursorsKeepTheBusyCursorUntilTheLastEnds) {
+  EXPECT_EQ(Ui_WaitCursorDepth(), 0);
+  {
+    CUiWaitCursor outer;
+    {
+      CUiWaitCursor inner;
+      EXPECT_EQ(Ui_WaitCursorDepth(), 2);
+    }
+    EXPECT_EQ(Ui_WaitCursorDepth(), 1);
+  }
+  EXPECT_EQ(Ui_WaitCursorDepth(), 0);
+}
 }  // namespace

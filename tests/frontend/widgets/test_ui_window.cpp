@@ -96,6 +96,9 @@ TEST_F(ToolkitOnX, ARealClickOnAButtonEndsTheScreenWithItsAnswer) {
 
 TEST_F(ToolkitOnX, ClosingTheWindowUnderAScreenEndsItAndTheRequestWaitsForTheMainLoop) {
   CClickTarget screen;
+  {
+    CUiWaitCursor busy;  // the busy cursor over a live window, and back
+  }
   EventRecord close = {};
   close.kind = EVENT_CLOSE;
   Events_Inject(&close);
