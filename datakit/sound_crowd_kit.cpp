@@ -126,7 +126,7 @@ KitWave Crowd(const CrowdShape& s, double seconds, int flat, KitRandom* r) {
     washWobble += (KitRandom_Signed(r) - washWobble) * 0.0005;
     double wash = KitBiquad_Run(&washHigh, KitBiquad_Run(&washLow, KitRandom_Signed(r)));
     double voice = KitBiquad_Run(&voiceTone, sum / std::sqrt((double)std::max(1, s.voices)));
-    w[i] = (float)(swell * (s.wash * wash * (1 + 3 * washWobble) + 0.7 * voice));
+    w[i] = (float)(swell * (0.5 * s.wash * wash * (1 + 3 * washWobble) + 2.5 * voice));
   }
   // Clapping: short bursts at random, as many a second as the shape says at the peak.
   if (s.claps > 0) {

@@ -102,9 +102,12 @@ void KitDsp_AddDampedSine(KitWave* dst, double rate, int at, double freq, double
   int n = KitDsp_Frames(rate, seconds);
   if (dst->size() < (size_t)(at + n)) dst->resize(at + n, 0.0f);
   double step = 2.0 * kPi * freq / rate;
+  // The last 5 ms fade to nothing, so that a cut ring leaves no click.
+  int tail = std::max(1, std::min(n, KitDsp_Frames(rate, 0.005)));
   for (int i = 0; i < n; ++i) {
     double t = i / rate;
-    (*dst)[at + i] += (float)(amplitude * std::exp(-t / decay) * std::sin(step * i));
+    double end = i >= n - tail ? (double)(n - i) / tail : 1.0;
+    (*dst)[at + i] += (float)(end * amplitude * std::exp(-t / decay) * std::sin(step * i));
   }
 }
 

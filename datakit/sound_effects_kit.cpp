@@ -253,7 +253,7 @@ KitWave SfxKit_MenuEffect(int sample, uint64_t seed) {
       KitDsp_MixInto(&w, Tones(kYes, 1, 0.09, 0, 0.04), At(0.012), 0.5);
       return Finish(w, -7.0);
     }
-    case SOUND_MENU_REFUSE: return Finish(Buzz(&r), -8.0);
+    case SOUND_MENU_REFUSE: return Finish(Buzz(&r), -12.0);
     default: return KitWave();
   }
 }
