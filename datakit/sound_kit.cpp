@@ -373,6 +373,7 @@ int SoundKit_WriteTables(const char* outDir, const int* tables, int count) {
 int Datakit_WriteSoundTables(const char* outDir) {
   auto start = std::chrono::steady_clock::now();
   int ok = SoundKit_WriteTables(outDir, nullptr, 0);
+  if (ok) KitSpeech_PruneCache();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   int said = 0, cached = 0;
   KitSpeech_Counts(&said, &cached);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -341,4 +342,33 @@ TEST(SoundTexts, EveryClubHasFiveFormsAndAnAlternativeName) {
   // Every heckle and vendor sample has its line.
   for (int k = 0; k < SOUND_HECKLE_COUNT; ++k) EXPECT_FALSE(SoundTexts_Heckle(k).empty()) << k;
   for (int k = 0; k < SOUND_VENDOR_COUNT; ++k) EXPECT_FALSE(SoundTexts_VendorCall(k).empty()) << k;
+}
+
+TEST(SoundKit, WithoutTheSpeakerTheSpokenSamplesAreHumsOfTheirLengthAndItIsSaidOnce) {
+  const char* path = getenv("PATH");
+  std::string saved = path != nullptr ? path : "";
+  TempDir out, nowhere;
+  setenv("PATH", nowhere.path().c_str(), 1);
+  SoundKit_SetCacheFolder(nullptr);
+  const int table = SOUND_TABLE_UMPIRE_CALLS;
+  ::testing::internal::CaptureStderr();
+  int ok = SoundKit_WriteTables(out.path().c_str(), &table, 1);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  setenv("PATH", saved.c_str(), 1);
+  ASSERT_TRUE(ok);
+  size_t first = said.find("espeak-ng is missing");
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("espeak-ng is missing", first + 1), std::string::npos) << said;
+  std::string why;
+  std::vector<ParsedSample> hums = Parse(TempDir::ReadFile(out / SoundKit_TablePath(table)), &why);
+  ASSERT_EQ((int)hums.size(), SOUND_UMPIRE_CALL_COUNT) << why;
+  std::vector<ParsedSample> spoken = Parse(TempDir::ReadFile(RunFile(SoundKit_TablePath(table))), &why);
+  ASSERT_EQ(spoken.size(), hums.size());
+  for (size_t k = 0; k < hums.size(); ++k) {
+    EXPECT_EQ(hums[k].rate, 11025u);
+    EXPECT_GT(Peak(hums[k]), 3000) << k;
+    // About as long as the said text: within a factor of two either way.
+    EXPECT_GT(Seconds(hums[k]), 0.5 * Seconds(spoken[k])) << SoundTexts_UmpireCall((int)k);
+    EXPECT_LT(Seconds(hums[k]), 2.0 * Seconds(spoken[k])) << SoundTexts_UmpireCall((int)k);
+  }
 }
