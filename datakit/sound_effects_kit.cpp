@@ -68,8 +68,9 @@ KitWave Whoosh(double seconds, double low, double high, double width, KitRandom*
   for (int i = 0; i < n; ++i) {
     double t = i / kRate;
     double u = std::exp(-0.5 * std::pow((t - centre) / (width * seconds), 2));
+    double edges = std::sin(kPi * t / seconds);  // nothing at either end
     if (i % 32 == 0) KitBiquad_SetBandPass(&f, kRate, low + (high - low) * u, 1.8);
-    w[i] = (float)(u * KitBiquad_Run(&f, KitRandom_Signed(r)));
+    w[i] = (float)(u * edges * KitBiquad_Run(&f, KitRandom_Signed(r)));
   }
   return w;
 }
@@ -87,6 +88,7 @@ KitWave Slide(KitRandom* r) {
     double grain = KitRandom_Uniform(r) < 0.02 ? KitRandom_Signed(r) * 3.0 : 0.0;
     w[i] = (float)(env * (KitBiquad_Run(&body, KitRandom_Signed(r)) + 0.5 * KitBiquad_Run(&grit, grain)));
   }
+  KitDsp_Fade(&w, kRate, 0.0, 0.3);
   KitWave stop = Thud(90, 0.05, 400, r);
   KitDsp_MixInto(&w, stop, At(0.7), 0.5);
   return w;

@@ -230,6 +230,18 @@ TEST_F(SoundTables, LoopsAreWholeBarsAndBedsAreAsLongAsEachOther) {
   for (const ParsedSample& b : beds) EXPECT_EQ(b.pcm.size(), beds[0].pcm.size());
   // The beds grow louder with the crowd's excitement.
   EXPECT_LT(RmsDb(beds[SOUND_CROWD_BED_CALMEST]) + 3.0, RmsDb(beds[SOUND_CROWD_BED_WILDEST]));
+  // A loop's end runs on into its start as smoothly as its frames run on into each other.
+  std::vector<const ParsedSample*> loops = {&samples_[SOUND_TABLE_MENU_MUSIC][SOUND_MENU_MUSIC],
+                                            &samples_[SOUND_TABLE_CREDITS_AUDIO][SOUND_CREDITS_MUSIC],
+                                            &samples_[SOUND_TABLE_SAMPLE_CROWD][SOUND_PREFERENCE_SAMPLE]};
+  for (const ParsedSample& b : beds) loops.push_back(&b);
+  for (const ParsedSample* l : loops) {
+    const std::vector<int16_t>& p = l->pcm;
+    double step = 0;
+    for (size_t i = 1; i < p.size(); ++i) step += std::fabs((double)p[i] - p[i - 1]);
+    step /= (double)(p.size() - 1);
+    EXPECT_LE(std::fabs((double)p.front() - p.back()), 6 * step);
+  }
 }
 
 TEST_F(SoundTables, TheBatSoundsHarderTheFasterTheBallLeavesIt) {
