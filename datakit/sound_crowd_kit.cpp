@@ -162,6 +162,16 @@ KitWave Crowd(const CrowdShape& s, double seconds, int flat, KitRandom* r) {
   return w;
 }
 
+// One swell of the crowd, faded in and out, peak -3 dBFS.
+KitWave Outburst(const CrowdShape& s, double seconds, uint64_t seed) {
+  KitRandom r;
+  KitRandom_Seed(&r, seed);
+  KitWave w = Crowd(s, seconds, 0, &r);
+  KitDsp_Fade(&w, kRate, 0.1, 0.6);
+  KitDsp_Normalize(&w, -3.0);
+  return w;
+}
+
 }  // namespace
 
 double CrowdKit_ReactionSeconds(int sample) {
@@ -234,24 +244,12 @@ KitWave CrowdKit_Chant(const std::vector<KitWave>& said, uint64_t seed) {
 }
 
 KitWave CrowdKit_Jeer(uint64_t seed) {
-  KitRandom r;
-  KitRandom_Seed(&r, seed);
   CrowdShape s = ShapeOf(BOO);
   s.syllables = 1.6;  // boo, boo, boo
-  KitWave w = Crowd(s, 5.0, 0, &r);
-  KitDsp_Fade(&w, kRate, 0.1, 0.6);
-  KitDsp_Normalize(&w, -3.0);
-  return w;
+  return Outburst(s, 5.0, seed);
 }
 
-KitWave CrowdKit_Cheer(double seconds, uint64_t seed) {
-  KitRandom r;
-  KitRandom_Seed(&r, seed);
-  KitWave w = Crowd(ShapeOf(BIG_CHEER), seconds, 0, &r);
-  KitDsp_Fade(&w, kRate, 0.1, 0.6);
-  KitDsp_Normalize(&w, -3.0);
-  return w;
-}
+KitWave CrowdKit_Cheer(double seconds, uint64_t seed) { return Outburst(ShapeOf(BIG_CHEER), seconds, seed); }
 
 KitWave CrowdKit_Airplane(int sample, uint64_t seed) {
   KitRandom r;

@@ -135,6 +135,11 @@ void Job(Plan* p, int table, int sample, int kind, int param) {
   p->jobs.push_back(j);
 }
 
+// Samples 0..n-1 of the table, each made by `kind` from its own number.
+void Jobs(Plan* p, int table, int n, int kind) {
+  for (int k = 0; k < n; ++k) Job(p, table, k, kind, k);
+}
+
 void Say(Plan* p, int table, int sample, const std::string& text, const KitVoice* voice) {
   Job(p, table, sample, text.empty() ? JOB_SILENCE : JOB_SPEECH, 0);
   p->jobs.back().text = text;
@@ -157,7 +162,7 @@ void PlanTable(Plan* p, int t) {
   const int n = kTableSamples[t];
   switch (t) {
     case SOUND_TABLE_MENU_SFX:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_MENU_SFX, k);
+      Jobs(p, t, n, JOB_MENU_SFX);
       break;
     case SOUND_TABLE_MENU_MUSIC: Job(p, t, 0, JOB_MENU_MUSIC, 0); break;
     case SOUND_TABLE_SAMPLE_UMPIRE: Say(p, t, 0, SoundTexts_UmpireCall(SOUND_UMPIRE_STRIKE_EMPHATIC), &kUmpire); break;
@@ -182,10 +187,10 @@ void PlanTable(Plan* p, int t) {
       }
       break;
     case SOUND_TABLE_CROWD_GENERAL:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_REACTION, k);
+      Jobs(p, t, n, JOB_REACTION);
       break;
     case SOUND_TABLE_CROWD_AMBIENT:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_BED, k);
+      Jobs(p, t, n, JOB_BED);
       break;
     case SOUND_TABLE_CROWD_HECKLERS:
       for (int k = 0; k < n; ++k)
@@ -196,13 +201,13 @@ void PlanTable(Plan* p, int t) {
         Say(p, t, k, SoundTexts_VendorCall(k), k >= SOUND_VENDOR_ANSWER_FIRST ? &kFans : &kVendors[k % 3]);
       break;
     case SOUND_TABLE_CROWD_ORGAN:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_ORGAN, k);
+      Jobs(p, t, n, JOB_ORGAN);
       break;
     case SOUND_TABLE_CROWD_STADIUM:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_STADIUM, k);
+      Jobs(p, t, n, JOB_STADIUM);
       break;
     case SOUND_TABLE_CROWD_FN_POSITIVE:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_CHANT, k);
+      Jobs(p, t, n, JOB_CHANT);
       break;
     case SOUND_TABLE_CROWD_FN_NEGATIVE: Job(p, t, 0, JOB_JEER, 0); break;
     case SOUND_TABLE_UMPIRE_CALLS:
@@ -236,7 +241,7 @@ void PlanTable(Plan* p, int t) {
       for (int k = 0; k < n; ++k) Say(p, t, k, SoundTexts_StadiumLine(k), &kParkAnnouncer);
       break;
     case SOUND_TABLE_NEAR_AIRPORT:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_AIRPLANE, k);
+      Jobs(p, t, n, JOB_AIRPLANE);
       break;
     case SOUND_TABLE_CREDITS_AUDIO:
       Job(p, t, SOUND_CREDITS_MUSIC, JOB_CREDITS_MUSIC, 0);
