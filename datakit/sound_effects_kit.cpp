@@ -25,9 +25,10 @@ void AddFilteredBurst(KitWave* w, double at, double freq, double q, double ampli
 // Leather meeting a ball: a slap of noise over a low pop.
 KitWave Pop(double strength, double bright, KitRandom* r) {
   KitWave w;
-  AddFilteredBurst(&w, 0, 900 + 900 * bright, 0.9, 1.0, 0.0004, 0.006 + 0.004 * strength, 0.08, r);
-  KitDsp_AddDampedSine(&w, kRate, 0, 140 + 40 * strength, 0.7 + 0.3 * strength, 0.02 + 0.02 * strength, 0.15);
-  KitDsp_AddDampedSine(&w, kRate, 0, 380 + 120 * bright, 0.35, 0.012, 0.08);
+  // The smack of the leather carries it; the pocket's thump sits under it.
+  AddFilteredBurst(&w, 0, 1100 + 1100 * bright, 0.8, 3.0, 0.0003, 0.006 + 0.004 * strength, 0.08, r);
+  KitDsp_AddDampedSine(&w, kRate, 0, 140 + 40 * strength, 0.35 + 0.2 * strength, 0.015 + 0.01 * strength, 0.15);
+  KitDsp_AddDampedSine(&w, kRate, 0, 380 + 120 * bright, 0.3, 0.01, 0.08);
   return w;
 }
 
@@ -255,7 +256,7 @@ KitWave SfxKit_MenuEffect(int sample, uint64_t seed) {
       KitDsp_MixInto(&w, Tones(kYes, 1, 0.09, 0, 0.04), At(0.012), 0.5);
       return Finish(w, -7.0);
     }
-    case SOUND_MENU_REFUSE: return Finish(Buzz(&r), -12.0);
+    case SOUND_MENU_REFUSE: return Finish(Buzz(&r), -16.0);
     default: return KitWave();
   }
 }
