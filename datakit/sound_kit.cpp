@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/sound_chants.h"
 #include "core/sound_ids.h"
 #include "datakit/kit_files.h"
 #include "datakit/name_tables_kit.h"
@@ -256,7 +257,7 @@ void PlanTable(Plan* p, int t) {
 KitWave Chant(const SoundJob& j) {
   std::vector<KitWave> said;
   for (const KitVoice& v : kChanters) {
-    std::string word = std::string(SoundTexts_ChantName(j.param)) + "!";
+    std::string word = std::string(SoundChant_Chanted(j.param)) + "!";
     said.push_back(KitSpeech_Say(word.c_str(), &v, kEffectRate));
   }
   return CrowdKit_Chant(said, KitRandom_Mix(kSoundSeed, j.table, j.sample));

@@ -109,10 +109,6 @@ const char* const kVendorAnswers[] = {"Over here!", "Two, please!", "Hey, one he
 const char* const kCries[SOUND_TEXTS_CRIES] = {"Ow!", "Ouch!", "Agh!", "Oof!", "Argh!",
                                                "Ow, ow!", "Hey!", "Ooh!", "Yow!", "Ugh!"};
 
-const char* const kChantNames[SOUND_TEXTS_CHANT_NAMES] = {
-    "Eddie", "Tommy", "Bobby", "Johnny", "Mikey", "Danny", "Joey", "Frankie", "Billy", "Jimmy", "Ricky",
-    "Stevie", "Davey", "Charlie", "Sammy", "Tony", "Benny", "Larry", "Manny", "Willie", "Andy", "Rudy"};
-
 struct PositionWord {
   int phrase;
   const char* words;
@@ -178,10 +174,6 @@ std::string SoundTexts_VendorCall(int sample) {
 }
 
 const char* SoundTexts_Cry(int index) { return kCries[((index % SOUND_TEXTS_CRIES) + SOUND_TEXTS_CRIES) % SOUND_TEXTS_CRIES]; }
-
-const char* SoundTexts_ChantName(int sample) {
-  return sample >= 0 && sample < SOUND_TEXTS_CHANT_NAMES ? kChantNames[sample] : "";
-}
 
 const char* SoundTexts_PositionWord(int phrase) {
   for (const PositionWord& p : kPositionWords)
