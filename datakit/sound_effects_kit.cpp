@@ -190,46 +190,67 @@ KitWave SfxKit_GameEffect(int sample, uint64_t seed) {
   KitRandom r;
   KitRandom_Seed(&r, seed);
   switch (sample) {
-    case SOUND_GAME_BAT_BELOW_50: return SfxKit_Bat(0.0, seed);
-    case SOUND_GAME_BAT_BELOW_70: return SfxKit_Bat(0.3, seed);
-    case SOUND_GAME_BAT_BELOW_85: return SfxKit_Bat(0.45, seed);
-    case SOUND_GAME_BAT_BELOW_100: return SfxKit_Bat(0.6, seed);
-    case SOUND_GAME_BAT_BELOW_115: return SfxKit_Bat(0.75, seed);
-    case SOUND_GAME_BAT_BELOW_130: return SfxKit_Bat(0.88, seed);
-    case SOUND_GAME_BAT_HARDEST: return SfxKit_Bat(1.0, seed);
+    case SOUND_GAME_BAT_BELOW_50:
+      return SfxKit_Bat(0.0, seed);
+    case SOUND_GAME_BAT_BELOW_70:
+      return SfxKit_Bat(0.3, seed);
+    case SOUND_GAME_BAT_BELOW_85:
+      return SfxKit_Bat(0.45, seed);
+    case SOUND_GAME_BAT_BELOW_100:
+      return SfxKit_Bat(0.6, seed);
+    case SOUND_GAME_BAT_BELOW_115:
+      return SfxKit_Bat(0.75, seed);
+    case SOUND_GAME_BAT_BELOW_130:
+      return SfxKit_Bat(0.88, seed);
+    case SOUND_GAME_BAT_HARDEST:
+      return SfxKit_Bat(1.0, seed);
     case SOUND_GAME_FOUL_TIP: {
       KitWave w = SfxKit_Bat(0.1, seed);
       KitDsp_MixInto(&w, Pop(0.5, 0.5, &r), At(0.02), 0.8);
       return Finish(w, -5.0);
     }
-    case SOUND_GAME_MITT_SOFT: return Finish(Pop(0.4, 0.3, &r), -4.0);
-    case SOUND_GAME_MITT: return Finish(Pop(0.7, 0.6, &r), -2.5);
-    case SOUND_GAME_MITT_HARD: return Finish(Pop(1.0, 1.0, &r), -1.0);
-    case SOUND_GAME_CATCH_SOFT: return Finish(Pop(0.2, 0.2, &r), -6.0);
-    case SOUND_GAME_CATCH_HARD: return Finish(Pop(0.6, 0.5, &r), -3.0);
-    case SOUND_GAME_LANDING: return Finish(Thud(95, 0.035, 700, &r), -6.0);
-    case SOUND_GAME_WALL: return Finish(Wall(&r), -3.0);
-    case SOUND_GAME_FOOTSTEPS: return Finish(Steps(6, 0.32, &r), -9.0);
-    case SOUND_GAME_FOOTSTEPS_FAST: return Finish(Steps(8, 0.22, &r), -8.0);
+    case SOUND_GAME_MITT_SOFT:
+      return Finish(Pop(0.4, 0.3, &r), -4.0);
+    case SOUND_GAME_MITT:
+      return Finish(Pop(0.7, 0.6, &r), -2.5);
+    case SOUND_GAME_MITT_HARD:
+      return Finish(Pop(1.0, 1.0, &r), -1.0);
+    case SOUND_GAME_CATCH_SOFT:
+      return Finish(Pop(0.2, 0.2, &r), -6.0);
+    case SOUND_GAME_CATCH_HARD:
+      return Finish(Pop(0.6, 0.5, &r), -3.0);
+    case SOUND_GAME_LANDING:
+      return Finish(Thud(95, 0.035, 700, &r), -6.0);
+    case SOUND_GAME_WALL:
+      return Finish(Wall(&r), -3.0);
+    case SOUND_GAME_FOOTSTEPS:
+      return Finish(Steps(6, 0.32, &r), -9.0);
+    case SOUND_GAME_FOOTSTEPS_FAST:
+      return Finish(Steps(8, 0.22, &r), -8.0);
     case SOUND_GAME_HIT_BATTER: {
       KitWave w = Thud(115, 0.05, 1100, &r);
       AddFilteredBurst(&w, 0, 1800, 1.0, 0.5, 0.0003, 0.004, 0.03, &r);
       return Finish(w, -2.0);
     }
-    case SOUND_GAME_RUNNER_TURN: return Finish(Turn(&r), -8.0);
-    case SOUND_GAME_SLIDE: return Finish(Slide(&r), -4.0);
-    case SOUND_GAME_SWING: return Finish(Whoosh(0.34, 260, 1500, 0.16, &r), -6.0);
+    case SOUND_GAME_RUNNER_TURN:
+      return Finish(Turn(&r), -8.0);
+    case SOUND_GAME_SLIDE:
+      return Finish(Slide(&r), -4.0);
+    case SOUND_GAME_SWING:
+      return Finish(Whoosh(0.34, 260, 1500, 0.16, &r), -6.0);
     case SOUND_GAME_RELEASE: {
       KitWave w = Whoosh(0.2, 400, 2000, 0.14, &r);
       KitDsp_MixInto(&w, Thud(80, 0.03, 400, &r), 0, 0.4);
       return Finish(w, -9.0);
     }
-    case SOUND_GAME_IDLE: return Finish(Taps(&r), -10.0);
+    case SOUND_GAME_IDLE:
+      return Finish(Taps(&r), -10.0);
     case SOUND_GAME_GUESS_ACCEPTED: {
       static const double kUp[] = {880, 1318.5};
       return Finish(Tones(kUp, 2, 0.07, 0.01, 0.05), -8.0);
     }
-    default: return KitWave();
+    default:
+      return KitWave();
   }
 }
 
@@ -256,7 +277,9 @@ KitWave SfxKit_MenuEffect(int sample, uint64_t seed) {
       KitDsp_MixInto(&w, Tones(kYes, 1, 0.09, 0, 0.04), At(0.012), 0.5);
       return Finish(w, -7.0);
     }
-    case SOUND_MENU_REFUSE: return Finish(Buzz(&r), -16.0);
-    default: return KitWave();
+    case SOUND_MENU_REFUSE:
+      return Finish(Buzz(&r), -16.0);
+    default:
+      return KitWave();
   }
 }

@@ -29,8 +29,8 @@ TEST(SoundChants, ANameMatchesOnlyExactlyCaseAndAll) {
     const char* name;
     int sample;
   };
-  const Case kCases[] = {{"Jack", 10}, {"Jacob", 10}, {"Jake", 10}, {"jack", -1}, {"JACK", -1},
-                         {"Jack ", -1}, {"Ja", -1},   {"", -1},     {"Zeke", -1}, {nullptr, -1}};
+  const Case kCases[] = {{"Jack", 10},  {"Jacob", 10}, {"Jake", 10}, {"jack", -1}, {"JACK", -1},
+                         {"Jack ", -1}, {"Ja", -1},    {"", -1},     {"Zeke", -1}, {nullptr, -1}};
   for (const Case& c : kCases) EXPECT_EQ(SoundChant_SampleForName(c.name), c.sample) << (c.name ? c.name : "null");
   EXPECT_STREQ(SoundChant_Chanted(SoundChant_SampleForName("Jake")), "Jackie");
 }

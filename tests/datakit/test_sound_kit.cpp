@@ -3,6 +3,7 @@
 // address, one format per table, the same bytes from the same seed, the
 // name tables against the rosters, and what the samples measure like.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/sound_ids.h"
@@ -73,8 +73,8 @@ std::string RunFile(const char* relative) { return std::string(VRNL_TEST_RUN_DIR
 
 // At least the samples that the game and the crowd, umpire and announcer
 // address, by table.
-const int kMinimumSamples[SOUND_TABLE_COUNT] = {4,   1,   1,  1,   1,   1,   1,  1, 35, 34, 8, 147, 88, 9,
-                                                2,   22,  1,  16,  1305, 187, 48, 48, 158, 88, 21, 48, 4, 1};
+const int kMinimumSamples[SOUND_TABLE_COUNT] = {4, 1,  1, 1,  1,    1,   1,  1,  35,  34, 8,  147, 88, 9,
+                                                2, 22, 1, 16, 1305, 187, 48, 48, 158, 88, 21, 48,  4,  1};
 
 class SoundTables : public ::testing::Test {
  protected:
@@ -195,8 +195,8 @@ TEST_F(SoundTables, SamplesSoundWithoutClippingAndOnlyTheUnusedNameRowIsSilent) 
     for (size_t k = 0; k < samples_[t].size(); ++k) {
       SCOPED_TRACE(std::string(SoundKit_TablePath(t)) + " sample " + std::to_string(k));
       const ParsedSample& s = samples_[t][k];
-      const bool nameRow0 =
-          k == 0 && (t == SOUND_TABLE_LONG_DEMO_NAMES || t == SOUND_TABLE_SHORT_DEMO_NAMES || t == SOUND_TABLE_DEMO_NAMES);
+      const bool nameRow0 = k == 0 && (t == SOUND_TABLE_LONG_DEMO_NAMES || t == SOUND_TABLE_SHORT_DEMO_NAMES ||
+                                       t == SOUND_TABLE_DEMO_NAMES);
       if (nameRow0) {
         EXPECT_EQ(Peak(s), 0);
         continue;
@@ -257,7 +257,7 @@ TEST_F(SoundTables, TheBatSoundsHarderTheFasterTheBallLeavesIt) {
 
 TEST(SoundKit, TheSameSeedWritesTheSameBytes) {
   // Synthesised tables and spoken ones (from the build's cache), written twice.
-  const int tables[] = {SOUND_TABLE_MENU_SFX, SOUND_TABLE_GAME_SFX, SOUND_TABLE_CROWD_ORGAN,
+  const int tables[] = {SOUND_TABLE_MENU_SFX,      SOUND_TABLE_GAME_SFX,     SOUND_TABLE_CROWD_ORGAN,
                         SOUND_TABLE_CROWD_AMBIENT, SOUND_TABLE_UMPIRE_CALLS, SOUND_TABLE_LONG_DEMO_NAMES};
   TempDir first, second;
   SoundKit_SetCacheFolder(VRNL_TEST_SOUND_CACHE);
