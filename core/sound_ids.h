@@ -233,8 +233,27 @@ enum {
 // of the announcer's name tables; row 0 never names anyone.
 enum { SOUND_NAME_ROWS = 48 };
 
-// AnnouncerIntroStreams, Announcer_HRC: the opening's and the derby's lines.
-enum { SOUND_INTRO_COUNT = 158, SOUND_DERBY_PHRASE_COUNT = 88 };
+// AnnouncerIntroStreams: the pieces of the opening call.
+enum {
+  SOUND_INTRO_TEAM_FIRST = 30,         // 30..59: a club's introduction
+  SOUND_INTRO_STADIUM_FIRST = 60,      // 60..100: a park's line
+  SOUND_INTRO_STADIUM_LAST = 100,
+  SOUND_INTRO_WELCOME = 101,           // or SOUND_INTRO_WELCOME_ALT
+  SOUND_INTRO_RIVALS_GREETING = 105,   // 105, 106
+  SOUND_INTRO_GREETING_FIRST = 107,    // 107..110
+  SOUND_INTRO_SERIES_OF_THREE = 119,   // 119..121: games 1..3
+  SOUND_INTRO_SERIES_OF_FOUR = 124,    // 124..127: games 1..4
+  SOUND_INTRO_SERIES_NOTE = 128,
+  SOUND_INTRO_WELCOME_ALT = 130,
+  SOUND_INTRO_SERIES_CLOSE = 133,
+  SOUND_INTRO_ALL_STARS = 146,         // 146, 147: the all-star teams' park line
+  SOUND_INTRO_SIGN_OFF_FIRST = 148,    // 148..154
+  SOUND_INTRO_OPENING_DAY = 155,       // 155..157
+  SOUND_INTRO_COUNT = 158,
+};
+
+// Announcer_HRC: the derby's phrases by number.
+enum { SOUND_DERBY_PHRASE_COUNT = 88 };
 
 // StadiumAnnouncer: eleven ways to bring a batter up, then his position.
 enum {
