@@ -16,13 +16,13 @@
 #include "core/tuning.h"
 #include "audio/api/sound.h"
 #include "engine/api/camera.h"
-#include "engine/camera_director.h"
+#include "engine/api/camera_director.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
 #include "hud/hud_module.h"
 #include "hud/hud_stats.h"
 #include "hud/manage_menu.h"
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 #include "net/api/net.h"
 
 BetweenPitchState g_BetweenPitch = {};

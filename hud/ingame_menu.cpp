@@ -4,7 +4,7 @@
 
 #include "audio/api/sound.h"
 #include "core/game_state.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "platform/window.h"
 
 MenuDescriptor* g_CurrentMenu = nullptr;

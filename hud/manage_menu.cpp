@@ -13,7 +13,7 @@
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
 #include "hud/manage_art.h"
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 #include "net/api/net.h"
 
 ManageMenuState g_ManageMenu = {0, 0, 0, 0, 0, 0, {1, 2, 2, 1, 2, 2, 0, 0}};

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "core/sound_ids.h"
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 #include "hud/pause_art.h"
 
 enum PauseCommand {

@@ -5,7 +5,7 @@
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "hud/manage_menu.h"
 
 int32_t g_SoundTableVolume[SOUND_TABLE_COUNT];

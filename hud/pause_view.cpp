@@ -5,8 +5,8 @@
 #include "core/ballpark.h"
 #include "core/game_clock.h"
 #include "core/input.h"
-#include "engine/camera_rig.h"
-#include "engine/replay.h"
+#include "engine/api/camera_rig.h"
+#include "engine/api/replay_unit.h"
 #include "hud/pause_menu.h"
 
 namespace {

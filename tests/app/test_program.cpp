@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
