@@ -45,7 +45,7 @@ CrowdShape ShapeOf(int kind) {
     case ROAR:
       return {16, 250, 4, 800, 1250, 0.5, 2.5, 1.2, 1.0, 70, 3, 0.8, 0.55};
     case APPLAUSE:
-      return {4, 190, 0, 600, 1200, 0.7, 3, 0.4, 0.4, 160, 0, 0.3, 0.3};
+      return {3, 190, 0, 600, 1200, 0.7, 3, 0.3, 0.4, 160, 0, 0.3, 0.3};
     case GROAN:
       return {12, 200, -6, 650, 950, 0.3, 0.8, 0.7, 0.5, 0, 0, 0.4, 0.2};
     case BOO:
@@ -154,7 +154,8 @@ KitWave Crowd(const CrowdShape& s, double seconds, int flat, KitRandom* r) {
     KitBiquad bp;
     KitBiquad_BandPass(&bp, kRate, 1400, 0.8);
     KitBiquad_RunWave(&bp, &claps);
-    KitDsp_MixInto(&w, claps, 0, 0.35);
+    // The more hands, the more the clapping carries over the voices.
+    KitDsp_MixInto(&w, claps, 0, 0.35 + 0.006 * s.claps);
   }
   for (int k = 0; k < s.whistles; ++k) {
     double at = KitRandom_Range(r, 0.1, 0.6) * seconds;
