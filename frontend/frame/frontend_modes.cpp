@@ -22,7 +22,6 @@
 #include "platform/window.h"
 
 namespace {
-enum { MUSIC_TABLE = 1, MUSIC_SAMPLE = 0 };
 
 // Background and menu of every mode; 0 reads as 1.
 const FrontendModeInfo kModes[FRONTEND_MODES] = {
@@ -61,12 +60,12 @@ int Normalised(int mode) { return mode >= 1 && mode < FRONTEND_MODES ? mode : FR
 
 void StartMusic() {
   if (s_musicPlaying) return;
-  Audio_Play(MUSIC_TABLE, MUSIC_SAMPLE, 0, nullptr, 0.0f);
+  Audio_Play(SOUND_TABLE_MENU_MUSIC, SOUND_MENU_MUSIC, 0, nullptr, 0.0f);
   s_musicPlaying = 1;
 }
 
 void StopMusic() {
-  Audio_Stop(MUSIC_TABLE, MUSIC_SAMPLE);
+  Audio_Stop(SOUND_TABLE_MENU_MUSIC, SOUND_MENU_MUSIC);
   s_musicPlaying = 0;
 }
 

@@ -116,8 +116,8 @@ TEST_F(PauseMenuTest, ReturnToGameResumesWhereThePlayWasAndCallsPlayBallForTwoSe
     EXPECT_EQ(Visible(Hud_Group(HUDG_MESSAGE_BOX)), c.next == PS_PRE_AT_BAT ? 1 : 0);
     EXPECT_EQ(g_Hud.callText.index, CALL_PLAY_BALL);
     EXPECT_FLOAT_EQ(g_Hud.callText.secondsLeft, 2.0f);
-    EXPECT_EQ(Count(SOUND_TABLE_UMPIRE, 0), 1);
-    EXPECT_EQ(Count(0, PAUSE_SND_SELECT), 1);
+    EXPECT_EQ(Count(SOUND_TABLE_UMPIRE_CALLS, 0), 1);
+    EXPECT_EQ(Count(0, SOUND_MENU_SELECT), 1);
     EXPECT_EQ(ClickRegion_Top(), nullptr);
     EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[0]), "");
   }
@@ -157,8 +157,8 @@ TEST_F(PauseMenuTest, EscInsideAnyPauseMenuLeavesAtOnceAndBackReturnsToThePauseM
     EXPECT_EQ(Pause_Tick(), 0);
     EXPECT_TRUE(Left());
     EXPECT_EQ(g_Game->nextPlayState, PS_MENUS);
-    EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), c.refusals);
-    EXPECT_EQ(Count(0, PAUSE_SND_SELECT), c.selects);
+    EXPECT_EQ(Count(0, SOUND_MENU_REFUSE), c.refusals);
+    EXPECT_EQ(Count(0, SOUND_MENU_SELECT), c.selects);
     EXPECT_EQ(ClickRegion_Top(), nullptr) << "every region list of the pause is popped";
   }
 }
@@ -242,7 +242,7 @@ TEST_F(PauseMenuTest, VolumesStayWithin0To9AndOnlyAChangeSoundsAndSetsTheTables)
     g_played.clear();
     PauseMenu_Run(c.command);
     EXPECT_EQ(g_Game->volumeLevels[c.category], c.expected);
-    EXPECT_EQ(Count(0, PAUSE_SND_MOVE), c.sounds);
+    EXPECT_EQ(Count(0, SOUND_MENU_MOVE), c.sounds);
     EXPECT_EQ(g_SoundTableVolume[c.table], Audio_VolumeFromLevel(c.expected));
     char text[64];
     std::snprintf(text, sizeof text, "%s = %d", AudioMenu_CategoryName(c.category), c.expected);
@@ -410,7 +410,7 @@ TEST_F(PauseMenuTest, DefensiveAlignmentEditsTheFieldersWordAndGoesBackToThePaus
     Choose(2);
     if (!c.opens) {
       EXPECT_EQ(g_Pause.open, &g_PauseMenu);
-      EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), 1);
+      EXPECT_EQ(Count(0, SOUND_MENU_REFUSE), 1);
       PauseMenu_Run(PAUSE_CMD_CLOSE);
       continue;
     }
