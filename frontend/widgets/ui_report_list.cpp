@@ -361,7 +361,9 @@ void CUiReportList::EndDrag(bool drop) {
   }
   if (Ui_GetCapture() == this) Ui_ReleaseCapture();
   Invalidate();
-  if (dropped) OnDrop(static_cast<CUiReportList*>(const_cast<void*>(target)), mode, dragItem_, row);
+  // A list that went away during the drag takes no drop.
+  CUiReportList* list = static_cast<CUiReportList*>(const_cast<void*>(target));
+  if (dropped && Ui_IsLiveWindow(list)) OnDrop(list, mode, dragItem_, row);
 }
 
 void CUiReportList::PaintHeader(CUiPainter& p) {
