@@ -597,3 +597,43 @@ TEST_F(GalleryLists, TheListControlsShowTheirStatesWhereTheyMustBe) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScrollTracks : public WidgetsTest {};
+
+// A list whose rows do not all fit shows a track; a click below its thumb
+// pages down, above it up, and selects nothing.
+TEST_F(ScrollTracks, AClickOnTheTrackPagesAndSelectsNothing) {
+  CUiWnd parent;
+  parent.CreateEx(nullptr, 1, Ui_MakeRect(0, 0, 400, 300), UI_WS_VISIBLE, "");
+  CUiReportList report;
+  report.CreateEx(&parent, 2, Ui_MakeRect(10, 10, 200, 120), UI_WS_VISIBLE, "");
+  report.InsertColumn(0, "Player", REPORT_LEFT, 150);
+  CUiListBox box;
+  box.CreateEx(&parent, 3, Ui_MakeRect(220, 10, 120, 100), UI_WS_VISIBLE, "");
+  EXPECT_TRUE(report.ScrollTrack().IsEmpty());
+  for (int i = 0; i < 30; i++) {
+    report.InsertItem(i, "row");
+    box.AddString("item");
+  }
+  const UiRect track = report.ScrollTrack();
+  ASSERT_FALSE(track.IsEmpty());
+  const int rows = ReportList_RowsShown(report.Model());
+  report.SendMessage(UI_WM_LBUTTONDOWN, UI_MK_LBUTTON, Ui_MakePointParam({track.left + 3, track.bottom - 2}));
+  report.SendMessage(UI_WM_LBUTTONUP, 0, Ui_MakePointParam({track.left + 3, track.bottom - 2}));
+  EXPECT_EQ(report.Model()->top, rows - 1);
+  EXPECT_EQ(report.GetNextItem(-1, REPORT_NEXT_SELECTED), REPORT_ERR);
+  report.SendMessage(UI_WM_LBUTTONDOWN, UI_MK_LBUTTON, Ui_MakePointParam({track.left + 3, track.top + 1}));
+  report.SendMessage(UI_WM_LBUTTONUP, 0, Ui_MakePointParam({track.left + 3, track.top + 1}));
+  EXPECT_EQ(report.Model()->top, 0);
+
+  const UiRect boxTrack = Ui_ListFieldTrack(box.GetClientRect(), *box.Model(), box.GetFont());
+  ASSERT_FALSE(boxTrack.IsEmpty());
+  box.SendMessage(UI_WM_LBUTTONDOWN, UI_MK_LBUTTON, Ui_MakePointParam({boxTrack.left + 2, boxTrack.bottom - 2}));
+  EXPECT_GT(box.Model()->top, 0);
+  EXPECT_EQ(box.GetCurSel(), LISTBOX_ERR);
+  parent.DestroyWindow();
+}
+
+}  // namespace
