@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frontend/widgets/ui_gallery.h"
+#include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
 
 namespace {
@@ -114,7 +115,7 @@ void CUiListBox::OnLButtonDown(int flags, UiPoint p) {
     return;
   }
   int index = Ui_ListFieldRowAt(GetClientRect(), model_, GetFont(), p.y);
-  if (ListBox_Click(&model_, index, Modifiers(flags))) NotifyParent(UI_CBN_SELCHANGE);
+  if (ListBox_Click(&model_, index, Modifiers(flags | UiLoop_ModifierKeys()))) NotifyParent(UI_CBN_SELCHANGE);
   Invalidate();
 }
 
@@ -125,7 +126,7 @@ void CUiListBox::OnLButtonDblClk(int flags, UiPoint p) {
 
 void CUiListBox::OnKeyDown(int key, int repeat) {
   int before = model_.caret;
-  int changed = ListBox_Key(&model_, key, 0);
+  int changed = ListBox_Key(&model_, key, Modifiers(UiLoop_ModifierKeys()));
   if (!changed && before == model_.caret && key != LISTBOX_KEY_SPACE) {
     CUiControl::OnKeyDown(key, repeat);
     return;

@@ -206,7 +206,9 @@ TEST_F(ListControls, ComboKeysAndTheListBoxSelectionNotifyTheScreen) {
   EXPECT_EQ(UiScript_Report()->failures, 0) << UiScript_Report()->firstFailure;
   EXPECT_EQ(d.comboChanges, 3);
   EXPECT_EQ(d.combo->GetCurSel(), 3);
-  EXPECT_GE(d.list->GetSelCount(), 1);
+  int selected[8];
+  ASSERT_EQ(d.list->GetSelItems(selected, 8), 2) << "Shift+Down extends the selection";
+  EXPECT_EQ(selected[1], selected[0] + 1);
 }
 
 // What the report list's clicks, keys and header raise.
