@@ -351,9 +351,7 @@ class CMenuList : public CRecordingList {
   void OnRClick(int item, int, UiPoint p) override {
     Menu* menu = Menu_Load(&kPopupMenu);
     Menu* popup = Menu_GetSubMenu(menu, 0);
-    Menu_InsertItem(popup, 0, MENU_SEPARATOR, 0, 0, nullptr);
-    Menu_InsertItem(popup, 0, MENU_STRING, MENU_DISABLED, 0, "Positions");
-    Menu_SetDefaultItem(popup, 0);
+    Menu_InsertTitle(popup, "Positions");
     Menu_CheckRadioItem(popup, 40043, 40045, 40043);
     rightItem = item;
     tracked = Ui_TrackPopupMenu(popup, UI_TPM_RIGHTBUTTON, ClientToScreen(p), this);
