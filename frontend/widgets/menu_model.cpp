@@ -96,6 +96,12 @@ int Menu_InsertItem(Menu* menu, int pos, int type, int state, int id, const char
   return 1;
 }
 
+void Menu_InsertTitle(Menu* menu, const char* title) {
+  if (!Menu_InsertItem(menu, 0, MENU_SEPARATOR, 0, 0, nullptr)) return;
+  Menu_InsertItem(menu, 0, MENU_STRING, MENU_DISABLED, 0, title);
+  Menu_SetDefaultItem(menu, 0);
+}
+
 int Menu_SetDefaultItem(Menu* menu, int pos) {
   if (pos < 0 || pos >= Menu_GetItemCount(menu)) return 0;
   for (int i = 0; i < Menu_GetItemCount(menu); i++) {

@@ -65,6 +65,9 @@ int Menu_GetItemCount(const Menu* menu);
 Menu* Menu_GetSubMenu(const Menu* menu, int pos);
 // Inserts an item at pos (-1: at the end): 1, or 0 for a bad place.
 int Menu_InsertItem(Menu* menu, int pos, int type, int state, int id, const char* text);
+// Puts a title above the items: a disabled default item with the text, then
+// a separator (the pop-up then opens with the title in heavier letters).
+void Menu_InsertTitle(Menu* menu, const char* title);
 // Makes the item at pos the default (bold) one, the others not: 1, or 0.
 int Menu_SetDefaultItem(Menu* menu, int pos);
 // Enables or disables the item with the command id: 1, or 0 when none.

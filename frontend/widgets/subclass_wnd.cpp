@@ -21,7 +21,9 @@ void SubclassHookMap_Reset() { HookMap().clear(); }
 
 CSubclassWnd::CSubclassWnd() : m_pHookedWnd(nullptr), m_pfnSavedWndProc(nullptr), m_pNextHook(nullptr) {}
 
-CSubclassWnd::~CSubclassWnd() {}
+CSubclassWnd::~CSubclassWnd() {
+  if (m_pHookedWnd != nullptr) HookWindow(nullptr);
+}
 
 bool CSubclassWnd::HookWindow(CUiWnd* wnd) {
   if (wnd != nullptr) {

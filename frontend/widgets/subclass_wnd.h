@@ -7,10 +7,11 @@
 // destroyed every hook is unhooked before the window's own procedure hears
 // UI_WM_NCDESTROY. SubclassHookMap keeps, per window, its newest hook.
 //
-// Two uses the old form left to its callers are made safe here: hooking an
-// object that is already hooked first unhooks it (a hook cannot end up in
-// its own chain), and unhooking an object that is in no chain changes
-// nothing but its own fields. Main thread only.
+// Three uses the old form left to its callers are made safe here: hooking
+// an object that is already hooked first unhooks it (a hook cannot end up
+// in its own chain), unhooking an object that is in no chain changes
+// nothing but its own fields, and a hook destroyed while still hooked
+// unhooks itself (the chain never points at a dead hook). Main thread only.
 #pragma once
 #include <cstdint>
 
@@ -19,7 +20,7 @@
 class CSubclassWnd {
  public:
   CSubclassWnd();
-  // Does not unhook: unhook first (HookWindow(nullptr) or the window's end).
+  // Unhooks the object when it is still hooked.
   virtual ~CSubclassWnd();
   CSubclassWnd(const CSubclassWnd&) = delete;
   CSubclassWnd& operator=(const CSubclassWnd&) = delete;

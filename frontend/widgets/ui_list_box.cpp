@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "frontend/widgets/ui_gallery.h"
+#include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
 
 namespace {
-enum { FIELD_EDGE = 2, THUMB_W = 6, TEXT_INSET = 4 };
+enum { FIELD_EDGE = 2, TEXT_INSET = 4 };
 
 const int kTextFlags = UI_DT_LEFT | UI_DT_VCENTER | UI_DT_SINGLELINE | UI_DT_NOPREFIX | UI_DT_END_ELLIPSIS;
 
@@ -22,6 +23,36 @@ int RowsIn(const UiRect& r, const UiFont& font) {
 
 int Ui_ListRowHeight(const UiFont& font) { return std::max(8, Ui_LineHeight(font) + 2); }
 
+namespace {
+// The thumb's top and bottom in the track.
+void Thumb(const UiRect& track, int first, int shown, int count, int* top, int* bottom) {
+  const int span = track.Height();
+  *top = track.top + span * first / std::max(1, count);
+  *bottom = std::max(*top + 6, track.top + span * std::min(count, first + shown) / std::max(1, count));
+}
+}  // namespace
+
+void Ui_PaintScrollTrack(CUiPainter& p, const UiRect& track, int first, int shown, int count) {
+  if (track.IsEmpty()) return;
+  p.FillRect(track, UI_COLOUR_FACE);
+  int top, bottom;
+  Thumb(track, first, shown, count, &top, &bottom);
+  const UiRect thumb = {track.left + 1, top, track.right - 1, std::min(bottom, track.bottom)};
+  p.FillRect(thumb, UI_COLOUR_FACE);
+  p.Bevel(thumb, false);
+}
+
+int Ui_ScrollTrackHit(const UiRect& track, int first, int shown, int count, int y) {
+  int top, bottom;
+  Thumb(track, first, shown, count, &top, &bottom);
+  return y < top ? -1 : y >= bottom ? 1 : 0;
+}
+
+UiRect Ui_ListFieldTrack(const UiRect& r, const ListBoxModel& m, const UiFont& font) {
+  if (static_cast<int>(m.items.size()) <= RowsIn(r, font)) return {0, 0, 0, 0};
+  return {r.right - FIELD_EDGE - UI_SCROLL_TRACK_W, r.top + FIELD_EDGE, r.right - FIELD_EDGE, r.bottom - FIELD_EDGE};
+}
+
 void Ui_PaintListField(CUiPainter& p, const UiRect& r, const ListBoxModel& m, const UiFont& font, bool focused,
                        bool enabled) {
   p.FillRect(r, UI_COLOUR_WINDOW);
@@ -29,8 +60,8 @@ void Ui_PaintListField(CUiPainter& p, const UiRect& r, const ListBoxModel& m, co
   const int rowH = Ui_ListRowHeight(font);
   const int rows = RowsIn(r, font);
   const int count = static_cast<int>(m.items.size());
-  const bool scrolls = count > rows;
-  const int right = r.right - FIELD_EDGE - (scrolls ? THUMB_W : 0);
+  const UiRect track = Ui_ListFieldTrack(r, m, font);
+  const int right = track.IsEmpty() ? r.right - FIELD_EDGE : track.left;
   for (int k = 0; k < rows && m.top + k < count; k++) {
     const int i = m.top + k;
     const UiRect row = {r.left + FIELD_EDGE, r.top + FIELD_EDGE + k * rowH, right, r.top + FIELD_EDGE + (k + 1) * rowH};
@@ -40,14 +71,7 @@ void Ui_PaintListField(CUiPainter& p, const UiRect& r, const ListBoxModel& m, co
     p.DrawText(m.items[i].text.c_str(), Ui_InflateRect(row, -TEXT_INSET, 0), font, ink, kTextFlags);
     if (focused && i == m.caret) p.FocusRect(row);
   }
-  if (!scrolls) return;
-  // The thumb: where the rows shown lie among all of them.
-  const UiRect track = {right, r.top + FIELD_EDGE, r.right - FIELD_EDGE, r.bottom - FIELD_EDGE};
-  p.FillRect(track, UI_COLOUR_FACE);
-  const int span = track.Height();
-  const int top = track.top + span * m.top / count;
-  const int bottom = track.top + span * std::min(count, m.top + rows) / count;
-  p.FillRect({track.left + 1, top, track.right - 1, std::max(top + 4, bottom)}, UI_COLOUR_SHADOW);
+  Ui_PaintScrollTrack(p, track, m.top, rows, count);
 }
 
 int Ui_ListFieldRowAt(const UiRect& r, const ListBoxModel& m, const UiFont& font, int y) {
@@ -82,8 +106,16 @@ void CUiListBox::OnPaint(CUiPainter& p) {
 
 void CUiListBox::OnLButtonDown(int flags, UiPoint p) {
   SetFocus();
+  const UiRect track = Ui_ListFieldTrack(GetClientRect(), model_, GetFont());
+  if (track.Contains(p)) {
+    const int page = std::max(1, model_.rowsShown - 1);
+    const int step = Ui_ScrollTrackHit(track, model_.top, model_.rowsShown, GetCount(), p.y);
+    ListBox_SetTopIndex(&model_, std::clamp(model_.top + step * page, 0, std::max(0, GetCount() - 1)));
+    Invalidate();
+    return;
+  }
   int index = Ui_ListFieldRowAt(GetClientRect(), model_, GetFont(), p.y);
-  if (ListBox_Click(&model_, index, Modifiers(flags))) NotifyParent(UI_CBN_SELCHANGE);
+  if (ListBox_Click(&model_, index, Modifiers(flags | UiLoop_ModifierKeys()))) NotifyParent(UI_CBN_SELCHANGE);
   Invalidate();
 }
 
@@ -94,7 +126,7 @@ void CUiListBox::OnLButtonDblClk(int flags, UiPoint p) {
 
 void CUiListBox::OnKeyDown(int key, int repeat) {
   int before = model_.caret;
-  int changed = ListBox_Key(&model_, key, 0);
+  int changed = ListBox_Key(&model_, key, Modifiers(UiLoop_ModifierKeys()));
   if (!changed && before == model_.caret && key != LISTBOX_KEY_SPACE) {
     CUiControl::OnKeyDown(key, repeat);
     return;
@@ -117,6 +149,14 @@ class CUiComboDropList : public CUiWnd {
     if (GetClientRect().Contains(p)) owner_->DroppedHover(Row(p));
   }
   void OnLButtonDown(int, UiPoint p) override {
+    ListBoxModel& m = owner_->model_.list;
+    const UiRect track = Ui_ListFieldTrack(GetClientRect(), m, owner_->GetFont());
+    if (track.Contains(p)) {
+      const int step = Ui_ScrollTrackHit(track, m.top, m.rowsShown, static_cast<int>(m.items.size()), p.y);
+      ListBox_SetTopIndex(&m, std::max(0, m.top + step * std::max(1, m.rowsShown - 1)));
+      Invalidate();
+      return;
+    }
     // A press on the box itself closes the list as a click outside does.
     owner_->DroppedClick(GetClientRect().Contains(p) ? Row(p) : COMBO_ERR);
   }

@@ -34,6 +34,15 @@ int Ui_ListRowHeight(const UiFont& font);
 // right when not every row fits.
 void Ui_PaintListField(CUiPainter& p, const UiRect& r, const ListBoxModel& m, const UiFont& font, bool focused,
                        bool enabled);
+// A scroll track (at the right of a list whose rows do not all fit): its
+// thumb shows which rows are shown among all of them; a click above the
+// thumb pages up (-1), below it down (+1), on it nothing (0).
+enum { UI_SCROLL_TRACK_W = 10 };
+void Ui_PaintScrollTrack(CUiPainter& p, const UiRect& track, int first, int shown, int count);
+int Ui_ScrollTrackHit(const UiRect& track, int first, int shown, int count, int y);
+// The field's track (empty when every item fits).
+UiRect Ui_ListFieldTrack(const UiRect& r, const ListBoxModel& m, const UiFont& font);
+
 // The row of the field at a client y (LISTBOX_ERR below the last item).
 int Ui_ListFieldRowAt(const UiRect& r, const ListBoxModel& m, const UiFont& font, int y);
 

@@ -30,9 +30,7 @@ class CDemoList : public CUiReportList {
     if (item < 0) return;
     Menu* menu = Menu_Load(&kPositionMenu);
     Menu* popup = Menu_GetSubMenu(menu, 0);
-    Menu_InsertItem(popup, 0, MENU_SEPARATOR, 0, 0, nullptr);
-    Menu_InsertItem(popup, 0, MENU_STRING, MENU_DISABLED, 0, "Positions");
-    Menu_SetDefaultItem(popup, 0);
+    Menu_InsertTitle(popup, "Positions");
     Menu_CheckRadioItem(popup, 32777, 40046, 40043);
     Ui_TrackPopupMenu(popup, UI_TPM_RIGHTBUTTON, ClientToScreen(p), this);
     Menu_Free(menu);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_painter.h"
 
 namespace {
@@ -42,7 +43,7 @@ int CUiPropertySheet::DoModal() {
   const int bw = static_cast<int>(buttonW / s.x), bh = static_cast<int>(buttonH / s.y);
   const int width = cx + 8, height = cy + tabDu + buttonDu + 4;
   buttons_[0] = UiDialogItem{UI_KIND_BUTTON, IDOK, "OK", width - 2 * bw - 8, height - bh - 4, bw, bh,
-                             UI_WS_TABSTOP | 0x0001u, 0};
+                             UI_WS_TABSTOP | UI_BS_DEFPUSHBUTTON, 0};
   buttons_[1] = UiDialogItem{UI_KIND_BUTTON, IDCANCEL, "Cancel", width - bw - 4, height - bh - 4, bw, bh, UI_WS_TABSTOP, 0};
   tmpl_sheet_ = UiDialogTemplate{0, caption_.c_str(), 0, 0, width, height, first->face, first->points, UI_DS_CENTER,
                                  caption_.c_str(), buttons_, 2};

@@ -5,6 +5,7 @@
 
 #include "frontend/widgets/list_box_model.h"
 #include "frontend/widgets/ui_gallery.h"
+#include "frontend/widgets/ui_list_box.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
 #include "platform/presenter.h"
@@ -99,6 +100,12 @@ CUiReportList::~CUiReportList() {
 
 int CUiReportList::HeaderHeight() const { return Ui_LineHeight(GetFont()) + 6; }
 int CUiReportList::RowHeight() const { return std::max(8, Ui_LineHeight(GetFont()) + 3); }
+
+UiRect CUiReportList::ScrollTrack() const {
+  if (GetItemCount() <= ReportList_RowsShown(&model_)) return {0, 0, 0, 0};
+  const UiRect c = GetClientRect();
+  return {c.right - 1 - UI_SCROLL_TRACK_W, model_.headerHeight, c.right - 1, c.bottom - 1};
+}
 
 void CUiReportList::Layout() {
   const UiRect c = GetClientRect();
@@ -247,6 +254,13 @@ void CUiReportList::DeliverNotes() {
 
 void CUiReportList::OnLButtonDown(int, UiPoint p) {
   SetFocus();
+  const UiRect track = ScrollTrack();
+  if (track.Contains(p)) {
+    const int rows = ReportList_RowsShown(&model_);
+    ReportList_Scroll(&model_, Ui_ScrollTrackHit(track, model_.top, rows, GetItemCount(), p.y) * std::max(1, rows - 1));
+    Invalidate();
+    return;
+  }
   SetCapture();
   ReportList_MouseDown(&model_, p.x, p.y, REPORT_BUTTON_LEFT, 0);
   Invalidate();
@@ -361,7 +375,9 @@ void CUiReportList::EndDrag(bool drop) {
   }
   if (Ui_GetCapture() == this) Ui_ReleaseCapture();
   Invalidate();
-  if (dropped) OnDrop(static_cast<CUiReportList*>(const_cast<void*>(target)), mode, dragItem_, row);
+  // A list that went away during the drag takes no drop.
+  CUiReportList* list = static_cast<CUiReportList*>(const_cast<void*>(target));
+  if (dropped && Ui_IsLiveWindow(list)) OnDrop(list, mode, dragItem_, row);
 }
 
 void CUiReportList::PaintHeader(CUiPainter& p) {
@@ -421,6 +437,7 @@ void CUiReportList::OnPaint(CUiPainter& p) {
     if (ownerDraw_) DrawItem(p, d);
     else DrawRowPlain(p, d);
   }
+  Ui_PaintScrollTrack(p, ScrollTrack(), model_.top, ReportList_RowsShown(&model_), GetItemCount());
   if (model_.headerHeight > 0) PaintHeader(p);
   const DragSession* s = Drag_Session();
   if (s->active && s->markerWnd == this && s->marker.w > 0) {

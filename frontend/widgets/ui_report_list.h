@@ -113,6 +113,8 @@ class CUiReportList : public CUiControl {
   bool IsOwnerDraw() const { return ownerDraw_; }
   int HeaderHeight() const;
   int RowHeight() const;
+  // The scroll track at the right while not every row fits (else empty).
+  UiRect ScrollTrack() const;
 
   // Dragging.
   void EnableDrag(bool on) { dragEnabled_ = on; }

@@ -130,13 +130,29 @@ void CUiSpin::OnKeyDown(int key, int) {
 void CUiSpin::OnLButtonDown(int, UiPoint p) {
   pressed_ = p.y < GetClientRect().Height() / 2 ? 1 : -1;
   Invalidate();
+  SetCapture();
+  SetTimer(REPEAT_TIMER, REPEAT_FIRST_MS);
   Step(pressed_);
 }
 
-void CUiSpin::OnLButtonUp(int, UiPoint) {
-  pressed_ = 0;
-  Invalidate();
+void CUiSpin::OnTimer(int id) {
+  if (id != REPEAT_TIMER || pressed_ == 0) return;
+  SetTimer(REPEAT_TIMER, REPEAT_MS);
+  Step(pressed_);
 }
+
+void CUiSpin::StopRepeat() {
+  KillTimer(REPEAT_TIMER);
+  if (pressed_ != 0) Invalidate();
+  pressed_ = 0;
+}
+
+void CUiSpin::OnLButtonUp(int, UiPoint) {
+  StopRepeat();
+  if (Ui_GetCapture() == this) Ui_ReleaseCapture();
+}
+
+void CUiSpin::OnCaptureChanged() { StopRepeat(); }
 
 void CUiSpin::OnPaint(CUiPainter& p) {
   const UiRect c = GetClientRect();

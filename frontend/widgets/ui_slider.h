@@ -7,7 +7,9 @@
 //
 // The spin button: two arrows, up above down, stepping a position in a
 // range by one (Up and Down too), sending UI_WM_VSCROLL (position, control)
-// to the parent; with a buddy edit, the edit shows the position.
+// to the parent; an arrow held down steps again after 400 ms and then every
+// 100 ms until it is released. With a buddy edit, the edit shows the
+// position.
 #pragma once
 
 #include "frontend/widgets/ui_dialog.h"
@@ -61,10 +63,15 @@ class CUiSpin : public CUiControl {
   void OnKeyDown(int key, int repeat) override;
   void OnLButtonDown(int flags, UiPoint p) override;
   void OnLButtonUp(int flags, UiPoint p) override;
+  void OnCaptureChanged() override;
+  void OnTimer(int id) override;
   void OnPaint(CUiPainter& painter) override;
   int GetDlgCode() override { return UI_DLGC_WANTARROWS; }
 
+  enum { REPEAT_TIMER = 1, REPEAT_FIRST_MS = 400, REPEAT_MS = 100 };
+
  private:
+  void StopRepeat();
   int min_ = 0, max_ = 100, pos_ = 0;
   int pressed_ = 0;
   CUiEdit* buddy_ = nullptr;

@@ -206,7 +206,9 @@ TEST_F(ListControls, ComboKeysAndTheListBoxSelectionNotifyTheScreen) {
   EXPECT_EQ(UiScript_Report()->failures, 0) << UiScript_Report()->firstFailure;
   EXPECT_EQ(d.comboChanges, 3);
   EXPECT_EQ(d.combo->GetCurSel(), 3);
-  EXPECT_GE(d.list->GetSelCount(), 1);
+  int selected[8];
+  ASSERT_EQ(d.list->GetSelItems(selected, 8), 2) << "Shift+Down extends the selection";
+  EXPECT_EQ(selected[1], selected[0] + 1);
 }
 
 // What the report list's clicks, keys and header raise.
@@ -349,9 +351,7 @@ class CMenuList : public CRecordingList {
   void OnRClick(int item, int, UiPoint p) override {
     Menu* menu = Menu_Load(&kPopupMenu);
     Menu* popup = Menu_GetSubMenu(menu, 0);
-    Menu_InsertItem(popup, 0, MENU_SEPARATOR, 0, 0, nullptr);
-    Menu_InsertItem(popup, 0, MENU_STRING, MENU_DISABLED, 0, "Positions");
-    Menu_SetDefaultItem(popup, 0);
+    Menu_InsertTitle(popup, "Positions");
     Menu_CheckRadioItem(popup, 40043, 40045, 40043);
     rightItem = item;
     tracked = Ui_TrackPopupMenu(popup, UI_TPM_RIGHTBUTTON, ClientToScreen(p), this);
@@ -594,6 +594,46 @@ TEST_F(GalleryLists, TheListControlsShowTheirStatesWhereTheyMustBe) {
   EXPECT_EQ(total.dropped, 1);
   EXPECT_EQ(total.ownerLists, 1);
   EXPECT_EQ(total.listBoxes, 3);
+}
+
+}  // namespace
+
+namespace {
+
+class ScrollTracks : public WidgetsTest {};
+
+// A list whose rows do not all fit shows a track; a click below its thumb
+// pages down, above it up, and selects nothing.
+TEST_F(ScrollTracks, AClickOnTheTrackPagesAndSelectsNothing) {
+  CUiWnd parent;
+  parent.CreateEx(nullptr, 1, Ui_MakeRect(0, 0, 400, 300), UI_WS_VISIBLE, "");
+  CUiReportList report;
+  report.CreateEx(&parent, 2, Ui_MakeRect(10, 10, 200, 120), UI_WS_VISIBLE, "");
+  report.InsertColumn(0, "Player", REPORT_LEFT, 150);
+  CUiListBox box;
+  box.CreateEx(&parent, 3, Ui_MakeRect(220, 10, 120, 100), UI_WS_VISIBLE, "");
+  EXPECT_TRUE(report.ScrollTrack().IsEmpty());
+  for (int i = 0; i < 30; i++) {
+    report.InsertItem(i, "row");
+    box.AddString("item");
+  }
+  const UiRect track = report.ScrollTrack();
+  ASSERT_FALSE(track.IsEmpty());
+  const int rows = ReportList_RowsShown(report.Model());
+  report.SendMessage(UI_WM_LBUTTONDOWN, UI_MK_LBUTTON, Ui_MakePointParam({track.left + 3, track.bottom - 2}));
+  report.SendMessage(UI_WM_LBUTTONUP, 0, Ui_MakePointParam({track.left + 3, track.bottom - 2}));
+  EXPECT_EQ(report.Model()->top, rows - 1);
+  EXPECT_EQ(report.GetNextItem(-1, REPORT_NEXT_SELECTED), REPORT_ERR);
+  report.SendMessage(UI_WM_LBUTTONDOWN, UI_MK_LBUTTON, Ui_MakePointParam({track.left + 3, track.top + 1}));
+  report.SendMessage(UI_WM_LBUTTONUP, 0, Ui_MakePointParam({track.left + 3, track.top + 1}));
+  EXPECT_EQ(report.Model()->top, 0);
+
+  const UiRect boxTrack = Ui_ListFieldTrack(box.GetClientRect(), *box.Model(), box.GetFont());
+  ASSERT_FALSE(boxTrack.IsEmpty());
+  box.SendMessage(UI_WM_LBUTTONDOWN, UI_MK_LBUTTON, Ui_MakePointParam({boxTrack.left + 2, boxTrack.bottom - 2}));
+  EXPECT_GT(box.Model()->top, 0);
+  EXPECT_EQ(box.GetCurSel(), LISTBOX_ERR);
+  parent.DestroyWindow();
 }
 
 }  // namespace

@@ -47,11 +47,9 @@ TEST(MenuModel, AResourceBuildsItsPopupsAndADamagedOneBuildsNothing) {
 TEST(MenuModel, ItemsInsertedAtTheTopAndTheDefaultItem) {
   Menu* menu = Menu_Load(&kResource);
   Menu* popup = Menu_GetSubMenu(menu, 0);
-  // As the position menu opens: a separator, then a disabled "Positions"
-  // above it, made the default.
-  ASSERT_EQ(Menu_InsertItem(popup, 0, MENU_SEPARATOR, 0, 0, nullptr), 1);
-  ASSERT_EQ(Menu_InsertItem(popup, 0, MENU_STRING, MENU_DISABLED, 0, "Positions"), 1);
-  ASSERT_EQ(Menu_SetDefaultItem(popup, 0), 1);
+  // As the position menu opens: a disabled "Positions" made the default,
+  // above a separator.
+  Menu_InsertTitle(popup, "Positions");
   EXPECT_EQ(popup->items[0].text, "Positions");
   EXPECT_EQ(popup->items[0].state, MENU_DISABLED | MENU_DEFAULT);
   EXPECT_TRUE(popup->items[1].type & MENU_SEPARATOR);

@@ -165,4 +165,20 @@ TEST_F(UiHooks, HookingAHookedObjectAgainMovesItInsteadOfLoopingItsChain) {
   other.DestroyWindow();
 }
 
+TEST_F(UiHooks, AHookDestroyedWhileHookedLeavesNoDeadLinkInTheChain) {
+  CTraceHook older("older");
+  older.HookWindow(&wnd);
+  {
+    CTraceHook middle("middle");
+    middle.HookWindow(&wnd);
+    CTraceHook newer("newer");
+    newer.HookWindow(&wnd);
+  }  // newer and middle end here, still hooked
+  EXPECT_EQ(SubclassHookMap_Find(&wnd), &older);
+  EXPECT_EQ(older.m_pNextHook, nullptr);
+  wnd.SendMessage(UI_WM_USER + 1);
+  EXPECT_EQ(g_trace, "older;own;");
+  older.HookWindow(nullptr);
+}
+
 }  // namespace

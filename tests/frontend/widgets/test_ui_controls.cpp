@@ -189,6 +189,19 @@ TEST_F(UiControls, ASpinButtonStepsWithinItsRangeAndItsBuddyShowsThePosition) {
   spin->SendMessage(UI_WM_KEYDOWN, UI_KEY_DOWN);
   EXPECT_EQ(parent.scrolls, (std::vector<int>{3, 2}));
   EXPECT_STREQ(buddy->GetWindowText(), "2");
+  // Held down on the lower arrow it steps again after 400 ms, then every
+  // 100 ms, and stops when released.
+  parent.scrolls.clear();
+  spin->SendMessage(UI_WM_LBUTTONDOWN, UI_MK_LBUTTON, Ui_MakePointParam({8, 18}));
+  EXPECT_EQ(Ui_FireDueTimers(Clock_GetMs() + 399), 0);
+  Clock_AdvanceMs(400);
+  EXPECT_EQ(Ui_FireDueTimers(Clock_GetMs()), 1);
+  Clock_AdvanceMs(100);
+  EXPECT_EQ(Ui_FireDueTimers(Clock_GetMs()), 1);  // at the bottom now: no more notices
+  spin->SendMessage(UI_WM_LBUTTONUP, 0, Ui_MakePointParam({8, 18}));
+  EXPECT_FALSE(Ui_HasTimer(spin, CUiSpin::REPEAT_TIMER));
+  EXPECT_EQ(Ui_GetCapture(), nullptr);
+  EXPECT_EQ(parent.scrolls, (std::vector<int>{1, 0}));
 }
 
 TEST_F(UiControls, TheReadOnlyTextScrollsWithinItsLines) {
