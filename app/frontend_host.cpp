@@ -8,7 +8,10 @@
 #include "app/shell.h"
 #include "core/game_clock.h"
 #include "frontend/frame/frontend_modes.h"
+#include "frontend/frame/main_frame.h"
 #include "frontend/host.h"
+#include "frontend/widgets/ui_loop.h"
+#include "platform/presenter.h"
 
 namespace {
 int InFrontEnd() { return g_Shell.appState == APP_STATE_FRONTEND ? 1 : 0; }
@@ -60,6 +63,19 @@ const FrontendHost kHost = {
     Attract_Arm,    Attract_Disarm,    Attract_StopDemo, Attract_IsArmed, Attract_IsRunning,
     Attract_RestartIdle,
 };
+// The toolkit's loop ends its screens once the program is ending, shows
+// them over the main window's picture, and presents only while no 3-D
+// graphics draw over the window.
+int ToolkitShutdown() { return g_Shell.appExiting || Shell_ShutDownBegun() ? 1 : 0; }
+
+void ToolkitBackdrop(Picture* picture) { *picture = *Frame_Picture(); }
+
+int ToolkitMayPresent() { return g_FrameGraphicsActive == 0 ? 1 : 0; }
+
+const UiHostOps kToolkitHost = {ToolkitShutdown, ToolkitBackdrop, ToolkitMayPresent};
 }  // namespace
 
-void App_InstallFrontendHost() { FrontendHost_Install(&kHost); }
+void App_InstallFrontendHost() {
+  FrontendHost_Install(&kHost);
+  UiLoop_InstallHost(&kToolkitHost);
+}

@@ -4,5 +4,8 @@
 // mode). The program installs it once at start-up, before its window opens.
 #pragma once
 
-// Installs the shell's table into the front end.
+// Installs the shell's table into the front end, and the toolkit's host
+// table (frontend/widgets/ui_loop.h): its screens end once the program is
+// ending, lie over the main window's picture, and are presented only while
+// no 3-D graphics draw over the window.
 void App_InstallFrontendHost();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/video.h"
@@ -11,6 +13,7 @@
 
 namespace {
 std::mutex g_lock;
+std::condition_variable g_queued;
 std::deque<EventRecord> g_queue;
 enum { KEY_STATES = 512 };
 uint8_t g_keys[KEY_STATES];
@@ -27,10 +30,21 @@ void Push(const EventRecord& e) {
   std::lock_guard<std::mutex> hold(g_lock);
   TrackKeys(e);
   g_queue.push_back(e);
+  g_queued.notify_all();
 }
 
 void CopyText(char* out, size_t size, const char* text) {
   std::snprintf(out, size, "%s", text != nullptr ? text : "");
+}
+
+// Wakes an Events_Wait asleep in SDL's wait: an event of no meaning of
+// ours, which Events_Translate passes over.
+void WakeWaiter() {
+  if (!Video_IsStarted()) return;
+  SDL_Event wake;
+  std::memset(&wake, 0, sizeof wake);
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
 }
 
 int IsInput(int kind) { return kind >= EVENT_KEY_DOWN && kind <= EVENT_MOUSE_UP; }
@@ -115,16 +129,42 @@ int Events_Poll(EventRecord* out) {
   return 1;
 }
 
+int Events_Wait(int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
+  for (;;) {
+    const auto now = std::chrono::steady_clock::now();
+    const int left = now >= end ? 0 : (int)std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1;
+    if (Video_IsStarted()) {
+      SDL_Event in;
+      while (SDL_PollEvent(&in)) Events_Translate(in);
+    }
+    std::unique_lock<std::mutex> hold(g_lock);
+    if (!g_queue.empty()) return 1;
+    if (left <= 0) return 0;
+    if (Video_IsStarted()) {
+      // The window system wakes SDL's own wait, and so does what is posted
+      // or injected (WakeWaiter).
+      hold.unlock();
+      SDL_WaitEventTimeout(nullptr, left);
+    } else {
+      g_queued.wait_for(hold, std::chrono::milliseconds(left));
+    }
+  }
+}
+
 void Events_Post(int code, int64_t a, int64_t b) {
   EventRecord e = Blank(EVENT_POSTED);
   e.code = code;
   e.a = a;
   e.b = b;
   Push(e);
+  WakeWaiter();
 }
 
 void Events_Inject(const EventRecord* event) {
-  if (event != nullptr) Push(*event);
+  if (event == nullptr) return;
+  Push(*event);
+  WakeWaiter();
 }
 
 void Events_FlushInput() {

@@ -52,6 +52,11 @@ struct EventRecord {
 // already queued. A raise request also brings the window forward before it
 // is returned.
 int Events_Poll(EventRecord* out);
+// Waits until an event waits or timeoutMs milliseconds have passed on the
+// machine's clock, asleep meanwhile (0 or less: only looks): 1 when an event
+// waits. Takes in the window system's events as Events_Poll does; an event
+// posted or injected from any thread wakes it at once.
+int Events_Wait(int timeoutMs);
 // Queues a posted message for the main loop; safe from any thread.
 void Events_Post(int code, int64_t a, int64_t b);
 // Queues any record as if it had happened (tests script the input with it;

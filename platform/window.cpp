@@ -8,6 +8,7 @@
 
 namespace {
 SDL_Window* g_window = nullptr;
+SDL_Cursor* g_cursor = nullptr;  // the cursor last set, freed with the window
 
 int Clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
@@ -58,6 +59,8 @@ int Window_Open(const char* title, int width, int height) {
 void Window_Close() {
   if (g_window == nullptr) return;
   MsgBox_RemoveWindowBox();
+  if (g_cursor != nullptr) SDL_FreeCursor(g_cursor);
+  g_cursor = nullptr;
   Presenter_Close();
   SDL_DestroyWindow(g_window);
   g_window = nullptr;
@@ -74,6 +77,15 @@ void Window_Raise() {
 
 void Window_SetCursorVisible(int visible) {
   if (g_window != nullptr) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window_SetBusyCursor(int busy) {
+  if (g_window == nullptr) return;
+  SDL_Cursor* cursor = SDL_CreateSystemCursor(busy ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+  if (cursor == nullptr) return;
+  SDL_SetCursor(cursor);
+  if (g_cursor != nullptr) SDL_FreeCursor(g_cursor);
+  g_cursor = cursor;
 }
 
 void Window_WarpMouse(int pictureX, int pictureY) {

@@ -29,6 +29,9 @@ int Window_IsOpen();
 void Window_Raise();
 // Shows (1) or hides (0) the mouse cursor over the window.
 void Window_SetCursorVisible(int visible);
+// Shows the busy (wait) cursor over the window (1) or the arrow again (0).
+// Nothing while closed.
+void Window_SetBusyCursor(int busy);
 // Moves the mouse cursor to a point of the picture (the front end moves it
 // by joystick). Nothing while closed.
 void Window_WarpMouse(int pictureX, int pictureY);

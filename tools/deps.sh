@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core
-  xvfb x11-apps xauth imagemagick
+  xvfb x11-apps xauth imagemagick xdotool
   libgl-dev libegl-dev libgl1-mesa-dri
   libavformat-dev libavcodec-dev libswscale-dev
   espeak-ng

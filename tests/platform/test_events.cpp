@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -118,3 +119,34 @@ TEST_F(Events, MessagesPostedFromOtherThreadsAllArriveInEachThreadsOrder) {
   }
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kEach);
 }
+
+namespace {
+// The idle wait of the front end's loop: it sleeps its time out with
+// nothing queued, answers at once for a queued event (leaving it queued),
+// and an event posted from another thread wakes it early.
+TEST(EventsWait, SleepsItsTimeAndWakesForWhatIsQueued) {
+  Events_Clear();
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Events_Wait(60), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
+  EXPECT_EQ(Events_Wait(0), 0);
+
+  Events_Post(EVENT_CODE_OWN_FIRST, 1, 2);
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Events_Wait(5000), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EventRecord e;
+  ASSERT_EQ(Events_Poll(&e), 1);
+  EXPECT_EQ(e.kind, EVENT_POSTED);
+
+  std::thread poster([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Events_Post(EVENT_CODE_OWN_FIRST, 3, 4);
+  });
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Events_Wait(10000), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5000));
+  poster.join();
+  Events_Clear();
+}
+}  // namespace

@@ -1,0 +1,137 @@
+// vrnl-screens [--data RUNDIR] DIR: opens each front-end screen headless on
+// the data kit's files (the run directory, default the current one), in its
+// first state and after a short scripted action of its own, and writes each
+// picture as DIR/<screen>-<step>.bmp (24-bit). Every screen is one line of
+// the table below: its name, how to open it, and its action's steps.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "datakit/bmp_writer.h"
+#include "frontend/widgets/ui_gallery.h"
+#include "frontend/widgets/ui_loop.h"
+#include "frontend/widgets/ui_message_box.h"
+#include "frontend/widgets/ui_script.h"
+#include "platform/clock.h"
+#include "platform/path.h"
+#include "platform/presenter.h"
+
+namespace {
+std::string g_dir;
+int g_written = 0, g_failed = 0;
+
+int WriteShot(void* user, const Picture* picture, char* why, int size) {
+  // The step's name rides in the check's text: the loop hands us the step.
+  const std::string* name = static_cast<const std::string*>(user);
+  const std::string path = g_dir + "/" + *name + ".bmp";
+  if (!Bmp_Write24(PICTURE_WIDTH, PICTURE_HEIGHT, picture->pixels, path.c_str())) {
+    std::snprintf(why, (size_t)size, "cannot write %s", path.c_str());
+    g_failed++;
+    return 0;
+  }
+  std::printf("%s\n", path.c_str());
+  g_written++;
+  return 1;
+}
+
+// The picture names of one run, kept alive while its script runs.
+std::vector<std::string> g_names;
+
+UiScriptStep ShotStep(const std::string& screen, const char* step) {
+  g_names.push_back(screen + "-" + step);
+  return {UI_STEP_CHECK, 0, 0, step, 0, nullptr};
+}
+
+// Runs a screen with: a picture of its first state, the action, a picture
+// named after the action. run opens it modally.
+void RunScreen(const std::string& screen, const char* actionName, const std::vector<UiScriptStep>& action,
+               int (*run)(void* arg), void* arg) {
+  g_names.clear();
+  g_names.reserve(2);
+  std::vector<UiScriptStep> steps;
+  steps.push_back(ShotStep(screen, "first"));
+  for (const UiScriptStep& s : action) steps.push_back(s);
+  steps.push_back(ShotStep(screen, actionName));
+  // Each shot step gets its own name through a check of its own.
+  struct Writer {
+    static int First(void*, const Picture* p, char* why, int size) { return WriteShot(&g_names[0], p, why, size); }
+    static int Second(void*, const Picture* p, char* why, int size) { return WriteShot(&g_names[1], p, why, size); }
+  };
+  steps.front().check = Writer::First;
+  steps.back().check = Writer::Second;
+  UiScript_Install(steps.data(), (int)steps.size(), nullptr);
+  run(arg);
+  if (UiScript_Report()->failures > 0) {
+    std::fprintf(stderr, "%s: %s\n", screen.c_str(), UiScript_Report()->firstFailure);
+    g_failed++;
+  }
+  UiLoop_Reset();
+}
+
+int RunGallery(void* page) {
+  CUiGallery gallery(*static_cast<int*>(page));
+  return gallery.DoModal();
+}
+
+int RunMessageBox(void*) {
+  return Ui_MessageBox(nullptr, "Roster files don't match those of opponent. Play on with your own files?",
+                       "Varnel 2000", UI_MB_YESNO | UI_MB_ICONINFORMATION);
+}
+
+UiScriptStep Key(const char* name) { return {UI_STEP_KEY, 0, 0, name, 0, nullptr}; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* data = ".";
+  const char* out = nullptr;
+  for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) data = argv[++i];
+    else if (std::strcmp(argv[i], "--help") == 0) {
+      std::printf("usage: vrnl-screens [--data RUNDIR] DIR\n");
+      return 0;
+    } else if (out == nullptr && argv[i][0] != '-') out = argv[i];
+    else {
+      std::fprintf(stderr, "vrnl-screens: unknown option %s (usage: vrnl-screens [--data RUNDIR] DIR)\n", argv[i]);
+      return 2;
+    }
+  }
+  if (out == nullptr) {
+    std::fprintf(stderr, "vrnl-screens: no output folder (usage: vrnl-screens [--data RUNDIR] DIR)\n");
+    return 2;
+  }
+  char cwd[4096];
+  Path_GetCurrentDir(cwd, sizeof cwd);
+  g_dir = out[0] == '/' ? std::string(out) : std::string(cwd) + "/" + out;
+  if (!Path_MakeDirs(g_dir.c_str())) {
+    std::fprintf(stderr, "vrnl-screens: cannot make the folder %s\n", g_dir.c_str());
+    return 1;
+  }
+  if (!Path_SetCurrentDir(data)) {
+    std::fprintf(stderr, "vrnl-screens: no data folder %s\n", data);
+    return 1;
+  }
+  Path_SetRunDir(".");
+  Clock_UseManual(1000);
+
+  const int pages = CUiGallery::PageCount();
+  for (int page = 0; page < pages; page++) {
+    char name[32];
+    std::snprintf(name, sizeof name, "gallery%d", page + 1);
+    std::vector<UiScriptStep> action;
+    if (page == 0) {
+      // Type into the number edit, tick the check box, move the slider, and
+      // hold the mouse down on the first push button.
+      action = {{UI_STEP_CLICK_ID, CUiGallery::ID_TYPE_HERE, 0, nullptr, 0, nullptr},
+                {UI_STEP_TEXT, 0, 0, "4x5", 0, nullptr},
+                {UI_STEP_CLICK_ID, CUiGallery::ID_TOGGLE, 0, nullptr, 0, nullptr},
+                {UI_STEP_CLICK_ID, CUiGallery::ID_SLIDE, 0, nullptr, 0, nullptr},
+                Key("End"),
+                {UI_STEP_PRESS_ID, CUiGallery::ID_PRESS_ME, 0, nullptr, 0, nullptr}};
+    }
+    RunScreen(name, page == 0 ? "typed" : "tab", page == 0 ? action : std::vector<UiScriptStep>{Key("Tab")}, RunGallery, &page);
+  }
+  RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
+  std::printf("%d pictures written\n", g_written);
+  return g_failed > 0 ? 1 : 0;
+}
