@@ -13,7 +13,9 @@
 
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_edit.h"
+#include "frontend/widgets/ui_list_box.h"
 #include "frontend/widgets/ui_loop.h"
+#include "frontend/widgets/ui_report_list.h"
 #include "frontend/widgets/ui_script.h"
 #include "frontend/widgets/ui_slider.h"
 #include "frontend/widgets/ui_static.h"
@@ -186,5 +188,68 @@ void BM_OpenScreenIdleCpu(benchmark::State& state) {
   UiLoop_Reset();
 }
 BENCHMARK(BM_OpenScreenIdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The statistics screen: the background, a report list of 25 rows and 12
+// columns (every row shown), 3 combo boxes and 10 skinned buttons, painted
+// whole into the picture; goal 1 ms.
+std::vector<UiDialogItem> ListScreenItems() {
+  std::vector<UiDialogItem> items;
+  items.push_back({UI_KIND_REPORT_LIST, 500, "", 4, 4, 322, 262, UI_WS_TABSTOP, 0});
+  for (int i = 0; i < 3; i++) items.push_back({UI_KIND_COMBO, 510 + i, "", 334, 4 + i * 18, 88, 12, UI_WS_TABSTOP, 0});
+  for (int i = 0; i < 10; i++)
+    items.push_back({UI_KIND_BITMAP_BUTTON, 100 + i, "Button", 334, 62 + i * 18, 56, 14, UI_WS_TABSTOP, 0});
+  return items;
+}
+
+class CListBenchScreen : public CUiDialog {
+ public:
+  explicit CListBenchScreen(const UiDialogTemplate* t) : CUiDialog(t, nullptr) {}
+  bool OnInitDialog() override {
+    SetBackgroundBitmap(124);
+    for (int i = 0; i < 10; i++) static_cast<CUiBitmapButton*>(GetDlgItem(100 + i))->LoadBitmaps(108, 112, 124, 151);
+    CUiReportList* list = static_cast<CUiReportList*>(GetDlgItem(500));
+    const char* titles[] = {"Player", "POS", "AVG", "HR", "RBI", "OBP", "SLG", "AB", "H", "2B", "3B", "BB"};
+    for (int c = 0; c < 12; c++) list->InsertColumn(c, titles[c], c < 2 ? REPORT_LEFT : REPORT_RIGHT, c == 0 ? 110 : 34);
+    char text[32];
+    for (int r = 0; r < 25; r++) {
+      std::snprintf(text, sizeof text, "Lattimore, J%s", r % 4 == 0 ? " *" : "");
+      list->InsertItem(r, text);
+      list->SetItemText(r, 1, "CF");
+      for (int c = 2; c < 12; c++) {
+        std::snprintf(text, sizeof text, c < 3 || (c > 4 && c < 7) ? ".%03d" : "%d", 100 + 7 * r + c);
+        list->SetItemText(r, c, text);
+      }
+    }
+    list->SetSortMark(3, false);
+    list->SetItemState(4, REPORT_SELECTED | REPORT_FOCUSED, REPORT_SELECTED | REPORT_FOCUSED);
+    for (int i = 0; i < 3; i++) {
+      CUiComboBox* combo = static_cast<CUiComboBox*>(GetDlgItem(510 + i));
+      for (const char* club : {"Atlanta", "Boston", "Chicago", "Denver", "El Paso"}) combo->AddString(club);
+      combo->SetCurSel(i);
+    }
+    return true;
+  }
+};
+
+void BM_PaintScreenWithReportListAndCombos(benchmark::State& state) {
+  Bench b;
+  std::vector<UiDialogItem> items = ListScreenItems();
+  b.t.items = items.data();
+  b.t.itemCount = (int)items.size();
+  UiLoop_Reset();
+  CListBenchScreen screen(&b.t);
+  screen.Create();
+  screen.m_modeless = 0;
+  UiLoop_Paint();
+  CUiReportList* list = static_cast<CUiReportList*>(screen.GetDlgItem(500));
+  if (ReportList_RowsShown(list->Model()) < 25) state.SkipWithError("the list does not show its 25 rows");
+  for (auto _ : state) {
+    UiLoop_Paint();
+    benchmark::DoNotOptimize(UiLoop_Picture()->pixels[1000]);
+  }
+  screen.DestroyWindow();
+  UiLoop_Reset();
+}
+BENCHMARK(BM_PaintScreenWithReportListAndCombos)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,13 +3,17 @@
 // first state and after a short scripted action of its own, and writes each
 // picture as DIR/<screen>-<step>.bmp (24-bit). Every screen is one line of
 // the table below: its name, how to open it, and its action's steps.
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "datakit/bmp_writer.h"
 #include "frontend/widgets/ui_gallery.h"
+#include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_message_box.h"
 #include "frontend/widgets/ui_script.h"
@@ -132,6 +136,22 @@ int main(int argc, char** argv) {
     RunScreen(name, page == 0 ? "typed" : "tab", page == 0 ? action : std::vector<UiScriptStep>{Key("Tab")}, RunGallery, &page);
   }
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
+  RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
+  RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);
+  RunScreen("sheet", "tab2", UiListDemo_SheetSteps(), UiListDemo_RunSheet, nullptr);
+  // The picker over a saves folder of the tool's own, made for the picture
+  // and removed after it: three seasons, one marker saved at the top.
+  char scratch[] = "/tmp/vrnl-screens-XXXXXX";
+  const bool made = mkdtemp(scratch) != nullptr;
+  const std::string saves = made ? std::string(scratch) + "/Saves" : g_dir + "/picker-saves";
+  for (const char* marker : {"Spring 1998/Spring 1998.ssn", "Summer/Summer.ssn", "Test run/Test run.ssn", "Loose.ssn"}) {
+    const std::string path = saves + "/" + marker;
+    Path_MakeParentDirs(path.c_str());
+    if (FILE* f = std::fopen(path.c_str(), "w")) std::fclose(f);
+  }
+  RunScreen("picker", "moved", UiListDemo_PickerSteps(), UiListDemo_RunPicker, const_cast<char*>(saves.c_str()));
+  std::error_code ignored;
+  if (made) std::filesystem::remove_all(scratch, ignored);
   std::printf("%d pictures written\n", g_written);
   return g_failed > 0 ? 1 : 0;
 }

@@ -127,3 +127,10 @@ void NetOverlay_Refresh(int which) { Forward(&NetOps::Refresh, which); }
 void NetOverlay_BlinkWaiting(int which) { Forward(&NetOps::BlinkWaiting, which); }
 
 void NetOverlay_HideWaiting(int which) { Forward(&NetOps::HideWaiting, which); }
+
+void Net_Notify(int message, int a, int b, int c) {
+  const NetOps* o = Live();
+  if (o != nullptr && o->Notify != nullptr) o->Notify(message, a, b, c);
+}
+
+void Net_ToggleChat() { Forward(&NetOps::ToggleChat); }

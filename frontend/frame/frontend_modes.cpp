@@ -12,6 +12,7 @@
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/season/season_screens.h"
+#include "frontend/widgets/menu_manager.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "league/season_post.h"
@@ -374,6 +375,7 @@ void Frontend_Leave(int exitMode) {
     case FRONTEND_LEAVE_GAME:
       StopMusic();
       StopMusic();
+      MenuManager_Reset();
       break;
     case FRONTEND_LEAVE_RESUME:
       StopMusic();

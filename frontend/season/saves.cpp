@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frontend/season/file_screen.h"
+#include "frontend/widgets/ui_file_picker.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "platform/fs.h"
@@ -100,11 +101,15 @@ int Saves_SaveSeason() {
 }
 
 int Saves_OpenRosterFile() {
-  SavesFolder saves;
-  static const FileScreenFilter kFilters[] = {{"Roster files {*.ssn}", "*.ssn"}, {"All files {*.*}", "*.*"}};
-  CFileScreen screen(FILE_SCREEN_OPEN, "Open Custom", kFilters, 2, saves.folder(), "*.ssn", 1);
-  if (screen.DoModal() != FILE_SCREEN_ANSWER_OK) return 0;
-  const char* path = screen.GetPathName();
+  // The picker lists the markers inside the saves folder and hands back
+  // only one of those: the folder loaded from is always one it listed.
+  char cwd[PATH_CHARS];
+  if (Path_GetCurrentDir(cwd, sizeof cwd) <= 0) return 0;
+  char folder[PATH_CHARS + 16];
+  std::snprintf(folder, sizeof folder, "%s/%s", cwd, "Stats/Saves");
+  CUiFilePicker picker("Open Custom", folder, "*.ssn", nullptr);
+  if (picker.Run() != FILE_PICKER_OK) return 0;
+  const char* path = picker.GetPathName();
   const char* cut = std::strrchr(path, '/');
   size_t length = cut != nullptr ? static_cast<size_t>(cut - path) : 0;
   if (length == 0) return 0;

@@ -21,7 +21,8 @@
 // 1 when the season was written, else 0 (also on Cancel).
 int Saves_SaveSeason();
 
-// Asks for a saved season's marker on the open file screen and puts the
-// marker's folder into g_RosterSetPath (league/season_context.h): 1, or 0
-// with the path untouched (Cancel, or a folder name too long to keep).
+// Asks for a saved season's marker on the file-open picker (the markers
+// "*.ssn" inside the saves folder and the folders directly in it) and puts
+// the marker's folder into g_RosterSetPath (league/season_context.h): 1, or
+// 0 with the path untouched (Cancel, or a folder name too long to keep).
 int Saves_OpenRosterFile();

@@ -2,6 +2,8 @@
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_dialog.h"
 #include "frontend/widgets/ui_edit.h"
+#include "frontend/widgets/ui_list_box.h"
+#include "frontend/widgets/ui_report_list.h"
 #include "frontend/widgets/ui_slider.h"
 #include "frontend/widgets/ui_static.h"
 #include "frontend/widgets/ui_text_view.h"
@@ -29,6 +31,9 @@ const KindMaker kMakers[] = {
     {UI_KIND_TEXT_VIEW, Make<CUiTextView>},
     {UI_KIND_SLIDER, Make<CUiSlider>},
     {UI_KIND_SPIN, Make<CUiSpin>},
+    {UI_KIND_COMBO, Make<CUiComboBox>},
+    {UI_KIND_LISTBOX, Make<CUiListBox>},
+    {UI_KIND_REPORT_LIST, Make<CUiReportList>},
     {UI_KIND_CUSTOM, Make<CUiControl>},
 };
 }  // namespace

@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/widgets/chat_key_controls.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_edit.h"
 #include "frontend/widgets/ui_message_box.h"
+#include "frontend/widgets/ui_list_box.h"
 #include "frontend/widgets/ui_painter.h"
+#include "frontend/widgets/ui_report_list.h"
 #include "frontend/widgets/ui_slider.h"
 #include "frontend/widgets/ui_static.h"
 #include "frontend/widgets/ui_text_view.h"
@@ -153,6 +156,10 @@ const UiGallerySection kSections[] = {
     {"Edits", 46, Edits},
     {"Read-only text", 84, TextViews},
     {"Sliders and spin buttons", 70, SlidersAndSpins},
+    {"List boxes: single, multiple, extended, disabled", 96, UiGallery_ListBoxes},
+    {"Combo boxes: empty, focused, disabled, dropped", 190, UiGallery_Combos},
+    {"Report lists: own rows; owner-drawn rows", 206, UiGallery_ReportLists},
+    {"Chat-key button, bitmap button and combo box", 26, UiGallery_ChatKeys},
 };
 
 // Where section i lies on its page, and which page: the sections flow down

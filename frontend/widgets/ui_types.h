@@ -113,7 +113,9 @@ enum {
 };
 
 inline int64_t Ui_MakeCommand(int id, int code) { return (int64_t)((uint32_t)(code & 0xFFFF) << 16 | (uint32_t)(id & 0xFFFF)); }
-inline int Ui_CommandId(int64_t wParam) { return (int)(int16_t)(wParam & 0xFFFF); }
+// Ids are 16-bit words: menu commands run up to 40046, and 0xFFFF is the
+// id of no control (UI_ID_STATIC).
+inline int Ui_CommandId(int64_t wParam) { return (wParam & 0xFFFF) == 0xFFFF ? -1 : (int)(wParam & 0xFFFF); }
 inline int Ui_CommandCode(int64_t wParam) { return (int)((wParam >> 16) & 0xFFFF); }
 // A mouse message's point, as a 16-bit signed x and y.
 inline int64_t Ui_MakePointParam(UiPoint p) { return (int64_t)((uint32_t)(uint16_t)p.y << 16 | (uint16_t)p.x); }

@@ -127,6 +127,16 @@ void NetOverlay_Refresh(int which);
 void NetOverlay_BlinkWaiting(int which);
 void NetOverlay_HideWaiting(int which);
 
+// The chat window of a network game. Net_Notify hands a notice to the
+// session's notification window (the chat window when it exists, else the
+// main window); the chat keys send NET_NOTIFY_CHAT_FOCUS with it, which
+// brings the chat window's input line forward (opening the window when
+// there is none). Net_ToggleChat shows the chat window when hidden and hides
+// it when shown. Outside a network game (the stand-ins) both do nothing.
+enum { NET_NOTIFY_CHAT_FOCUS = 0x0400 + 106 };
+void Net_Notify(int message, int a, int b, int c);
+void Net_ToggleChat();
+
 // The network session's implementations. An entry left null keeps the
 // stand-in. Net_GetSyncPoint has no entry: g_Net answers it.
 struct NetOps {
@@ -158,6 +168,10 @@ struct NetOps {
   void (*Refresh)(int which);
   void (*BlinkWaiting)(int which);
   void (*HideWaiting)(int which);
+
+  // The chat window.
+  void (*Notify)(int message, int a, int b, int c);
+  void (*ToggleChat)();
 };
 
 // Installs the network session's table (null puts the stand-ins back). The

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/season/file_screen.h"
+#include "frontend/widgets/ui_file_picker.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "platform/fs.h"
@@ -71,6 +72,8 @@ class Saves : public ::testing::Test {
     EXPECT_EQ(Cwd(), cwd) << "the current directory came back";
     MsgBox_SetPresenter(nullptr, nullptr);
     FileScreen_SetScript(nullptr, nullptr);
+    FilePicker_ClearScriptedAnswer();
+    FilePicker_SetObserver(nullptr, nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(saves, ignored);
   }
@@ -158,16 +161,20 @@ TEST_F(Saves, FailuresAreReportedWithTheName) {
 TEST_F(Saves, TheRosterPickerKeepsTheFolderOfTheChosenMarker) {
   SaveAs("Summer");
   std::snprintf(g_RosterSetPath, sizeof g_RosterSetPath, "Stats//Rom//Demo");
+  folder_.kit->WriteFile("Stats/Rom/Demo/Outside.ssn", "");
+  const std::string outside = kit + "/Stats/Rom/Demo/Outside.ssn";
   struct Case {
     const char* name;  // null: Cancel
     int result;
     std::string path;
   } cases[] = {{nullptr, 0, "Stats//Rom//Demo"},
-               {"Summer/None.ssn", 0, "Stats//Rom//Demo"},  // the file must exist
-               {"Summer/Summer.ssn", 1, saves + "/Summer"}};
+               {"Summer/None.ssn", 0, "Stats//Rom//Demo"},  // not a listed marker
+               {"../Rom/Demo/Outside.ssn", 0, "Stats//Rom//Demo"},  // outside the saves folder
+               {outside.c_str(), 0, "Stats//Rom//Demo"},
+               {"Summer/Summer.ssn", 1, std::filesystem::canonical(saves).string() + "/Summer"}};
   for (const Case& c : cases) {
-    FileScreen_SetScriptedAnswer(c.name);
-    EXPECT_EQ(Saves_OpenRosterFile(), c.result);
+    FilePicker_SetScriptedAnswer(c.name);
+    EXPECT_EQ(Saves_OpenRosterFile(), c.result) << (c.name != nullptr ? c.name : "Cancel");
     EXPECT_EQ(std::string(g_RosterSetPath), c.path);
   }
   SeasonPtr again = NewSeason();
@@ -188,6 +195,9 @@ TEST_F(Saves, TheScreensStartInTheSavesFolder) {
   EXPECT_EQ(Saves_SaveSeason(), 0);
   EXPECT_EQ(seen, std::filesystem::weakly_canonical(saves).string());
   seen.clear();
+  FilePicker_SetObserver([](const FilePickerModel* m, void* user) { *static_cast<std::string*>(user) = m->folder; },
+                         &seen);
+  FilePicker_SetScriptedAnswer(nullptr);
   EXPECT_EQ(Saves_OpenRosterFile(), 0);
   EXPECT_EQ(seen, std::filesystem::weakly_canonical(saves).string());
 }

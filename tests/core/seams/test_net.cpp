@@ -89,6 +89,10 @@ const NetOps kFakeSession = {
     .Refresh = [](int which) { SeamCalls_Record("Refresh", {double(which)}); },
     .BlinkWaiting = [](int which) { SeamCalls_Record("BlinkWaiting", {double(which)}); },
     .HideWaiting = [](int which) { SeamCalls_Record("HideWaiting", {double(which)}); },
+    .Notify = [](int message, int a, int b, int c) {
+      SeamCalls_Record("Notify", {double(message), double(a), double(b), double(c)});
+    },
+    .ToggleChat = [] { SeamCalls_Record("ToggleChat"); },
 };
 
 // The calls that answer nothing. Each sync point row is the first of its
@@ -111,6 +115,8 @@ const std::vector<SeamRow> kNetRows = {
     {"Refresh", [] { NetOverlay_Refresh(0); }, {0}},
     {"BlinkWaiting", [] { NetOverlay_BlinkWaiting(1); }, {1}},
     {"HideWaiting", [] { NetOverlay_HideWaiting(2); }, {2}},
+    {"Notify", [] { Net_Notify(NET_NOTIFY_CHAT_FOCUS, 0, 0, 0); }, {1130, 0, 0, 0}},
+    {"ToggleChat", [] { Net_ToggleChat(); }, {}},
 };
 
 // The calls that answer: the question, its entry's arguments, the fake
