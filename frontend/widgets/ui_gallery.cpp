@@ -1,6 +1,7 @@
 #include "frontend/widgets/ui_gallery.h"
 
 #include <cstdio>
+#include <string>
 
 #include "frontend/widgets/chat_key_controls.h"
 #include "frontend/widgets/ui_button.h"

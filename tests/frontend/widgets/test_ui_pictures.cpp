@@ -3,6 +3,7 @@
 // its state, text lands inside its rectangle, the gallery shows its pieces.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "frontend/widgets/ui_art.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_gallery.h"
+#include "frontend/widgets/ui_message_box.h"
 #include "frontend/widgets/ui_painter.h"
 #include "frontend/widgets/ui_static.h"
 #include "platform/glyph_text.h"
@@ -229,5 +231,49 @@ TEST_F(UiPictures, LabelTextLandsInsideItsRectangleAndAnEllipsisKeepsItThere) {
   EXPECT_EQ(ellipsis, 1);
   EXPECT_LE(Ui_TextWidthBytes(f, text, kept) + Ui_TextWidth(f, "..."), 120);
   EXPECT_GT(Ui_TextWidthBytes(f, text, kept + 1) + Ui_TextWidth(f, "..."), 120);
+}
+}  // namespace
+
+namespace {
+// The message box as painted: its words inside its text rectangle, the
+// information mark only when asked for, both buttons on its face.
+struct BoxProbe {
+  int flags;
+  int textPixels, markPixels;
+};
+
+int LookAtBox(void* user, const Picture* p, char* why, int size) {
+  BoxProbe* probe = static_cast<BoxProbe*>(user);
+  CUiMessageBox* box = dynamic_cast<CUiMessageBox*>(UiLoop_ModalDialog());
+  if (box == nullptr) {
+    std::snprintf(why, (size_t)size, "no message box open");
+    return 0;
+  }
+  const UiRect text = Ui_OffsetRect(box->TextRect(), box->GetWindowRect().left, box->GetWindowRect().top);
+  probe->textPixels = probe->markPixels = 0;
+  for (int y = text.top; y < text.bottom; y++)
+    for (int x = text.left; x < text.right; x++) probe->textPixels += (p->pixels[y * PICTURE_WIDTH + x] & 0xFFFFFF) == 0;
+  const UiRect r = box->GetWindowRect();
+  for (int y = r.top; y < r.bottom; y++)
+    for (int x = r.left; x < text.left; x++) probe->markPixels += (p->pixels[y * PICTURE_WIDTH + x] & 0xFFFFFF) == Ui_Rgb(30, 80, 200);
+  return box->GetDlgItem(IDYES) != nullptr && box->GetDlgItem(IDNO) != nullptr;
+}
+
+TEST_F(UiPictures, TheMessageBoxShowsItsWordsAndItsMarkWhereTheyBelong) {
+  if (!Glyph_FaceAvailable(GLYPH_FACE_SANS)) GTEST_SKIP() << "no DejaVu Sans";
+  for (int flags : {(int)(UI_MB_YESNO | UI_MB_ICONINFORMATION), (int)UI_MB_YESNO}) {
+    BoxProbe probe = {flags, 0, 0};
+    const UiScriptStep steps[] = {{UI_STEP_CHECK, 0, 0, "the box", 0, LookAtBox}, {UI_STEP_KEY, 0, 0, "Return", 0, nullptr}};
+    UiScript_Install(steps, 2, &probe);
+    EXPECT_EQ(Ui_MessageBox(nullptr, "Roster files don't match those of opponent", "Varnel 2000", flags), IDYES);
+    EXPECT_EQ(UiScript_Report()->failures, 0) << UiScript_Report()->firstFailure;
+    EXPECT_GT(probe.textPixels, 30) << flags;
+    if (flags & UI_MB_ICONINFORMATION) {
+      EXPECT_GT(probe.markPixels, 200);
+    } else {
+      EXPECT_EQ(probe.markPixels, 0);
+    }
+    UiLoop_Reset();
+  }
 }
 }  // namespace
