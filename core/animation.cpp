@@ -466,13 +466,14 @@ void MODEL_EvaluatePose(AnimModel* model) {
   }
 }
 
-int MODEL_GetRootPosition(const AnimModel* model, float out[3]) {
-  if (model == nullptr || out == nullptr) return 0;
-  const Animation* anim = CurrentAnimation(model);
-  if (anim == nullptr) return 0;
+namespace {
+
+// The root offset of a model's current animation anim at its frame, in
+// world feet (MODEL_GetRootPosition).
+void RootOffset(const AnimModel* model, const Animation* anim, float out[3]) {
   if (model->rootMotionOff) {
     out[0] = out[1] = out[2] = 0.0f;
-    return 0;
+    return;
   }
   int32_t seg;
   float t;
@@ -487,7 +488,28 @@ int MODEL_GetRootPosition(const AnimModel* model, float out[3]) {
   out[0] = model->mirrored ? kFeetPerModelUnit * px : -kFeetPerModelUnit * px;
   out[1] = kFeetPerModelUnit * pz;
   out[2] = kFeetPerModelUnit * py;
+}
+
+}  // namespace
+
+int MODEL_GetRootPosition(const AnimModel* model, float out[3]) {
+  if (model == nullptr || out == nullptr) return 0;
+  const Animation* anim = CurrentAnimation(model);
+  if (anim != nullptr) RootOffset(model, anim, out);
   return 0;
+}
+
+int32_t MODEL_GetRootAndLength(const AnimModel* model, float out[3]) {
+  if (model == nullptr) return 0;
+  const Animation* anim = CurrentAnimation(model);
+  if (anim == nullptr) return 0;
+  if (out != nullptr) RootOffset(model, anim, out);
+  return anim->keys[anim->keyCount - 1].frame;
+}
+
+int32_t MODEL_GetAnimLength(const AnimModel* model) {
+  if (model == nullptr || model->currentSlot < 0 || model->currentSlot > 1) return 0;
+  return ANIM_GetLength(model->slots[model->currentSlot]);
 }
 
 // ---- Headless model handles ----
