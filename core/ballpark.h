@@ -85,6 +85,11 @@ struct ParkSegment {
   int32_t quadrants;   // PARK_QUAD_ bits of both ends
   float normalX, normalZ;  // unit, pointing into the field
   float heading1, heading2;
+  // The wall test's quick order of a point's heading against each end's:
+  // above the end's heading when the point's order number (see
+  // core/ballpark.cpp) is above aboveN, below it when below belowN; in
+  // between only the headings in degrees can tell.
+  float above1, below1, above2, below2;
 };
 
 struct ParkQuadrant {
