@@ -26,9 +26,17 @@ constexpr float kSkyRate = 0.00015f;
 constexpr int kMaxHits = 4;
 constexpr float kVertexOverlap = 0.01f;  // feet
 
+float WallFingerprint(const BallparkGeometry* park) {
+  float f = static_cast<float>(park->vertexCount) * 7919.0f;
+  for (int i = 0; i < park->vertexCount && i < WALL_MAX_VERTICES; ++i)
+    f += park->vertices[i].x * 3.0f + park->vertices[i].z * 5.0f + static_cast<float>(i);
+  return f;
+}
+
 // No walls: every quadrant without segments, no crossing yet.
 void ClearWalls(BallparkGeometry* park) {
   park->vertexCount = 0;
+  park->wallFingerprint = WallFingerprint(park);
   park->poleCount = 0;
   park->segmentCount = 0;
   for (ParkQuadrant& q : park->quadrants) q = {-1, -1, 0.0f};
@@ -449,6 +457,7 @@ int Ballpark_BuildWalls(const WallVertex* list) {
   g_Park.vertices[0].x = 0.0f;
   g_Park.vertices[count - 1].heading = 0.0f;
   g_Park.vertices[count - 1].x = 0.0f;
+  g_Park.wallFingerprint = WallFingerprint(&g_Park);
 
   int n = 1;  // entry 0 is filled in below
   for (int i = 0; i + 1 < count; ++i) {
@@ -672,17 +681,10 @@ struct FenceCacheEntry {
 FenceCacheEntry s_FenceCache[16];
 int s_FenceCacheNext = 0;
 
-float WallFingerprint() {
-  float f = static_cast<float>(g_Park.vertexCount) * 7919.0f;
-  for (int i = 0; i < g_Park.vertexCount && i < WALL_MAX_VERTICES; ++i)
-    f += g_Park.vertices[i].x * 3.0f + g_Park.vertices[i].z * 5.0f + static_cast<float>(i);
-  return f;
-}
-
 }  // namespace
 
 float Ballpark_FenceDistance(float heading) {
-  float fingerprint = WallFingerprint();
+  float fingerprint = g_Park.wallFingerprint;
   for (const FenceCacheEntry& e : s_FenceCache)
     if (e.heading == heading && e.fingerprint == fingerprint && e.distance > 0.0f) return e.distance;
   Vec3 point = {0.0f, 0.0f, 0.0f};

@@ -119,6 +119,10 @@ struct BallparkGeometry {
   ParkPoint firstBaseDugout[PARK_DUGOUT_POINTS];
   ParkPoint thirdBaseDugout[PARK_DUGOUT_POINTS];
   ParkCrossing lastCrossing;
+  // A cheap fingerprint of the vertices, worked out where the walls are
+  // made; it keys the fence distances kept (Ballpark_FenceDistance), and a
+  // copy of the record carries it with the walls.
+  float wallFingerprint;
   float windX, windZ;    // wind vector
   float driftX, driftZ;  // added to a batted ball's horizontal motion
   EngineHandle skyObject;  // the scene's sky, ENGINE_HANDLE_NONE until known
