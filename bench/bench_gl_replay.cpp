@@ -75,40 +75,74 @@ void SaveShot() {
   PpmFile_Write(path, frame.data(), 640, 480);
 }
 
-void Replay(benchmark::State& state, const char* file, int gl) {
+// The back-end of the benchmark running: loaded, its device started and
+// the recording's set-up replayed into it once, when the benchmark's first
+// repetition starts, and put away only when another benchmark starts. Every
+// repetition then replays the same frame into the same device (the library's
+// statistics refuse a run whose repetitions differ, and a window and a
+// device made again for each repetition could fail part way through).
+struct Target {
+  const char* file = nullptr;
+  int gl = 0;
+  int ready = 0;
+  const char* why = "";
+  GfxBackend* library = nullptr;
+  RecBackEnd table = {};
+};
+
+void PutAway(Target* t) {
+  if (t->library != nullptr) {
+    if (t->ready) t->table.GFX_ExitDevice();
+    GfxDriver_Dl()->Unload(t->library);
+  }
+  if (t->gl) Window_Close();
+  *t = Target{};
+}
+
+Target* Prepare(const char* file, int gl) {
+  static Target t;
+  if (t.file == file) return &t;
+  PutAway(&t);
+  t.file = file;
   if (!RecordOnce()) {
-    state.SkipWithError("no recorded frame");
-    return;
+    t.why = "no recorded frame";
+    return &t;
   }
   if (gl) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (Window_Open("bench", 640, 480) != VIDEO_OK) {
-      state.SkipWithError("no window");
-      return;
+      t.why = "no window";
+      return &t;
     }
+    t.gl = 1;
   }
-  GfxBackend* library = GfxDriver_Dl()->Load((std::string(VRNL_BENCH_RUN_DIR) + "/" + file).c_str());
-  RecBackEnd target = {};
-  if (library == nullptr || Rec_BindTable(Find, library, &target) != 0) {
-    state.SkipWithError("the back-end does not load");
-    Window_Close();
-    return;
+  t.library = GfxDriver_Dl()->Load((std::string(VRNL_BENCH_RUN_DIR) + "/" + file).c_str());
+  if (t.library == nullptr || Rec_BindTable(Find, t.library, &t.table) != 0) {
+    t.why = "the back-end does not load";
+    return &t;
   }
   Rec_ForgetReplay();
-  target.GFX_InitDevice(Window_NativeHandle(), nullptr);
+  t.table.GFX_InitDevice(Window_NativeHandle(), nullptr);
   // The recording starts after the runner's device was started; the
   // scene's build in it sets the game's display mode.
+  Rec_Replay(&t.table, 0, Rec_FrameStart(Rec_FrameCount()));
+  t.ready = 1;
+  return &t;
+}
+
+void Replay(benchmark::State& state, const char* file, int gl) {
+  Target* target = Prepare(file, gl);
+  if (!target->ready) {
+    state.SkipWithError(target->why);
+    return;
+  }
   const int32_t last = Rec_FrameCount() - 1;
-  Rec_Replay(&target, 0, Rec_FrameStart(last + 1));
   for (auto _ : state) {
-    Rec_Replay(&target, Rec_FrameStart(last), Rec_FrameStart(last + 1));
+    Rec_Replay(&target->table, Rec_FrameStart(last), Rec_FrameStart(last + 1));
     if (gl) glFinish();
     benchmark::ClobberMemory();
   }
   if (gl) SaveShot();
-  target.GFX_ExitDevice();
-  GfxDriver_Dl()->Unload(library);
-  if (gl) Window_Close();
   const char* threads = std::getenv("LP_NUM_THREADS");
   state.SetLabel(gl ? (threads != nullptr ? std::string("llvmpipe LP_NUM_THREADS=") + threads : "llvmpipe default threads")
                     : "software");

@@ -5,6 +5,8 @@
 // figures reported are the median of 100 frames.
 #include <benchmark/benchmark.h>
 
+#include "bench/repetitions_main.h"
+
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -74,7 +76,7 @@ void BM_ModelDrawSkinnedFigure(benchmark::State& state) {
   MODEL_Destroy(m);
   ModelSw_Stop();
 }
-BENCHMARK(BM_ModelDrawSkinnedFigure)->UseManualTime()->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)
+BENCHMARK(BM_ModelDrawSkinnedFigure)->UseManualTime()->Iterations(1)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_StadiumTreeWalk(benchmark::State& state) {
@@ -93,7 +95,10 @@ void BM_StadiumTreeWalk(benchmark::State& state) {
   MODEL_Destroy(m);
   ModelSw_Stop();
 }
-BENCHMARK(BM_StadiumTreeWalk)->UseManualTime()->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)
+BENCHMARK(BM_StadiumTreeWalk)->UseManualTime()->Iterations(1)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// 100 repetitions unless --benchmark_repetitions names another number.
+int main(int argc, char** argv) { return Bench_RunWithRepetitions(argc, argv, 100); }

@@ -5,6 +5,8 @@
 // flip); the median of the 100 is the figure.
 #include <benchmark/benchmark.h>
 
+#include "bench/repetitions_main.h"
+
 #include "app/sim_shots.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
@@ -73,8 +75,11 @@ void BM_FrameFromFirstBaseSide(benchmark::State& state) {
 }
 void BM_FrameOverCentreField(benchmark::State& state) { Frames(state, Vec3{280, 90, 280}, Vec3{20, 0, 20}); }
 
-BENCHMARK(BM_FrameBehindThePlate)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameFromFirstBaseSide)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameOverCentreField)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBehindThePlate)->Iterations(1)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFromFirstBaseSide)->Iterations(1)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOverCentreField)->Iterations(1)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// 100 repetitions unless --benchmark_repetitions names another number.
+int main(int argc, char** argv) { return Bench_RunWithRepetitions(argc, argv, 100); }

@@ -375,6 +375,49 @@ bool ShownByOptions(int actor, const ActorRecord* a, bool exactlyOne) {
   return !IsUmpire(actor) || g_GfxOptions.umpiresShown == 1;
 }
 
+// The table entry of each actor's heading as the headless update last
+// worked it out: the heading of a step is mostly the one of the step before.
+struct HeadingMemo {
+  int32_t valid;
+  float heading;
+  int32_t trigIndex;
+};
+HeadingMemo s_Heading[ACTOR_COUNT];
+
+void ForgetHeadingMemos() { std::memset(s_Heading, 0, sizeof s_Heading); }
+
+// pos from the anchor, the root offset o and the heading's table sine s and
+// cosine c; only the jump moves up and down.
+void PlaceByRoot(ActorRecord* a, Vec3 o, float s, float c) {
+  a->pos.x = a->anchor.x + c * o.x + s * o.z;
+  a->pos.z = a->anchor.z - s * o.x + c * o.z;
+  a->pos.y = a->anchor.y;
+  if (a->task == TASK_JUMP) a->pos.y = a->anchor.y + o.y - kRootLiftTaskOffset;
+}
+
+int TrigIndexOfHeading(int actor, float heading) {
+  HeadingMemo* memo = &s_Heading[actor];
+  if (!memo->valid || std::memcmp(&memo->heading, &heading, sizeof heading) != 0)
+    *memo = {1, heading, Math_TrigIndex(Rad(heading))};
+  return memo->trigIndex;
+}
+
+// One actor's step of the model update in a game nobody looks at: the task,
+// the root motion and the frame move the actor; the model's detail, pose
+// and dust only draw him. His model is the game's own figure model (a
+// headless game has no scene), read and set here directly as the object
+// seam's stand-ins would.
+void UpdateHeadless(int actor, ActorRecord* a) {
+  if (a->nextTask != a->task || a->taskLock == 1) Actor_CommitTask(actor);
+  AnimModel* m = HasModel(a) ? Anim_GetModel(a->model) : nullptr;
+  float o[3] = {0.0f, 0.0f, 0.0f};
+  int32_t length = m != nullptr ? MODEL_GetRootAndLength(m, o) : 0;
+  int i = TrigIndexOfHeading(actor, a->heading);
+  PlaceByRoot(a, Vec3{o[0], o[1], o[2]}, g_SinTable[i], g_CosTable[i]);
+  Actor_AdvanceFrameOf(actor, HasModel(a) ? length : ActorTask_ListLength(a->task));
+  if (m != nullptr) MODEL_SetFrame(m, a->frame);
+}
+
 bool StandsInCamera(int actor) { return actor == ACTOR_CATCHER || actor == ACTOR_PLATE_UMPIRE; }
 
 float ScaledDistance(const Vec3* camera, const Vec3* point, float fov) {
@@ -397,6 +440,7 @@ void Actor_ClearAll() {
   for (ActorRecord& a : g_Actors) Anim_DestroyModel(a.model);
   std::memset(g_Actors, 0, sizeof(g_Actors));
   SetStartUpValues();
+  ForgetHeadingMemos();
 }
 
 
@@ -535,6 +579,7 @@ PlayerRecord* Actor_ChooseStandInFielder(TeamGame* t) {
 void Actor_InitFromLineups(int gameType) {
   (void)gameType;
   for (ActorRecord& a : g_Actors) ClearForGame(&a);
+  ForgetHeadingMemos();
   GameState* g = g_Game;
   if (g) {
     if (TeamGame* f = g->fieldingTeam) {
@@ -658,13 +703,7 @@ void Actor_UpdateModelsFromView(const Vec3* camera, float fov) {
   for (int actor = 0; actor < ACTOR_COUNT; ++actor) {
     ActorRecord* a = &g_Actors[actor];
     if (g_Flow.headless) {
-      // Nobody looks: the task, the root motion and the frame move the
-      // actor; the model's detail, pose and dust only draw him.
-      if (!ShownByOptions(actor, a, false)) continue;
-      Actor_CommitTask(actor);
-      Actor_ApplyRootMotion(actor);
-      Actor_AdvanceFrame(actor);
-      if (HasModel(a)) OBJ_SetModelFrame(a->model, a->frame);
+      if (ShownByOptions(actor, a, false)) UpdateHeadless(actor, a);
       continue;
     }
     if (!ShownByOptions(actor, a, false)) {
@@ -742,12 +781,7 @@ void Actor_ApplyRootMotion(int actor) {
   Vec3 o = {0.0f, 0.0f, 0.0f};
   if (HasModel(a)) OBJ_GetModelAnimPos(a->model, &o);
   float h = Rad(a->heading);
-  float s = Math_SinT(h);
-  float c = Math_CosT(h);
-  a->pos.x = a->anchor.x + c * o.x + s * o.z;
-  a->pos.z = a->anchor.z - s * o.x + c * o.z;
-  a->pos.y = a->anchor.y;
-  if (a->task == TASK_JUMP) a->pos.y = a->anchor.y + o.y - kRootLiftTaskOffset;
+  PlaceByRoot(a, o, Math_SinT(h), Math_CosT(h));
 }
 
 void Actor_PushPose(int actor) {

@@ -209,20 +209,30 @@ void Actor_BindTaskModel(int actor) {
 
 // The length of the task's animation: the model's when the actor has one,
 // else the list's own, so that a game without a scene keeps the same times.
-int32_t ActorTask_AnimLength(const ActorRecord* a, const ActorTask* record) {
+int32_t ActorTask_AnimLength(const ActorRecord* a) {
   int32_t length = 0;
   if (a->model != ENGINE_HANDLE_NONE) {
     OBJ_GetModelAnimLength(a->model, &length);
     return length;
   }
-  return ANIM_GetLength(ANIM_FromHandle(ActorTask_AnimHandle(record->anim)));
+  return ActorTask_ListLength(a->task);
 }
 
 void Actor_AdvanceFrame(int actor) {
   if (!ActorTask_IsActor(actor)) return;
+  const ActorRecord* a = &g_Actors[actor];
+  Actor_AdvanceFrameOf(actor, ActorTask_AnimLength(a));
+}
+
+int32_t ActorTask_ListLength(int task) {
+  return ANIM_GetLength(ANIM_FromHandle(ActorTask_AnimHandle(ActorTask_Get(task)->anim)));
+}
+
+void Actor_AdvanceFrameOf(int actor, int32_t length) {
+  if (!ActorTask_IsActor(actor)) return;
   ActorRecord* a = &g_Actors[actor];
   const ActorTask* record = ActorTask_Get(a->task);
-  int32_t last = ActorTask_AnimLength(a, record) - 1;
+  int32_t last = length - 1;
   int32_t step = ActorTask_StepTime(record->rate);
 
   if (a->animHold == 1 && a->frame < 1) {

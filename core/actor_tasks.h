@@ -27,6 +27,12 @@ void Actor_BindTaskModel(int actor);
 // Advances (or, playing backward, rewinds) the animation time by the game
 // step's frame time x 1000 x the task's rate, with the end handling.
 void Actor_AdvanceFrame(int actor);
+// The same with the length of the current animation (the frame of its last
+// key) given: the model's, or the list's own for an actor without a model.
+void Actor_AdvanceFrameOf(int actor, int32_t length);
+// The list's own length of the task's animation (ANIM_GetLength), for an
+// actor without a model.
+int32_t ActorTask_ListLength(int task);
 
 // The end handling of an animation that reached end frame lastFrame, with
 // the default task and end mode to use; *time is the animation time, read

@@ -135,6 +135,12 @@ void MODEL_EvaluatePose(AnimModel* model);
 // (0, 0, 0) with root motion off; out left unchanged without an animation.
 // 0.
 int MODEL_GetRootPosition(const AnimModel* model, float out[3]);
+// The frame of the last key of the animation in the current slot
+// (ANIM_GetLength), 0 for null or an empty slot.
+int32_t MODEL_GetAnimLength(const AnimModel* model);
+// Both at once, for the headless actor update: MODEL_GetRootPosition into
+// out, and MODEL_GetAnimLength answered.
+int32_t MODEL_GetRootAndLength(const AnimModel* model, float out[3]);
 
 // ---- Headless model handles ----
 

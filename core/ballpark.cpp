@@ -1,6 +1,7 @@
 #include "core/ballpark.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/ball.h"
 #include "core/game_clock.h"
@@ -25,9 +26,17 @@ constexpr float kSkyRate = 0.00015f;
 constexpr int kMaxHits = 4;
 constexpr float kVertexOverlap = 0.01f;  // feet
 
+float WallFingerprint(const BallparkGeometry* park) {
+  float f = static_cast<float>(park->vertexCount) * 7919.0f;
+  for (int i = 0; i < park->vertexCount && i < WALL_MAX_VERTICES; ++i)
+    f += park->vertices[i].x * 3.0f + park->vertices[i].z * 5.0f + static_cast<float>(i);
+  return f;
+}
+
 // No walls: every quadrant without segments, no crossing yet.
 void ClearWalls(BallparkGeometry* park) {
   park->vertexCount = 0;
+  park->wallFingerprint = WallFingerprint(park);
   park->poleCount = 0;
   park->segmentCount = 0;
   for (ParkQuadrant& q : park->quadrants) q = {-1, -1, 0.0f};
@@ -123,11 +132,78 @@ void IndexQuadrants() {
 // end, so that a ray through a vertex shared by two segments meets the wall
 // once, not twice (which would count a point straight out past a vertex as
 // inside); only the first-base line itself, heading 0, closes it there.
+// (fmin and fmax without the library call: a NaN loses to a number.)
+float LowerOf(float a, float b) { return b != b ? a : (a < b ? a : b); }
+float HigherOf(float a, float b) { return b != b ? a : (a > b ? a : b); }
+
 bool InHeadingInterval(const ParkSegment& seg, float h) {
-  float lo = std::fmin(seg.heading1, seg.heading2);
-  float hi = std::fmax(seg.heading1, seg.heading2);
+  float lo = LowerOf(seg.heading1, seg.heading2);
+  float hi = HigherOf(seg.heading1, seg.heading2);
   if (h > hi) return false;
   return h > lo || (lo == 0.0f && h == 0.0f);
+}
+
+// The wall test compares a point's heading from home with the headings of
+// the wall's vertices, tens of thousands of times a game. Instead of the
+// angle it orders directions by an order number that grows with the
+// heading, 0 to 4 around the circle (a quarter turn each, x / (x + z) in
+// the first quarter), made of a division and no library call. Two order
+// numbers apart by more than kOrderMargin are directions at least 0.006
+// degrees apart, far more than the rounding of a heading in degrees, so
+// their headings order the same way; anything closer, and a point so near
+// heading 0 that its degrees might wrap, is left to the headings
+// themselves.
+constexpr float kOrderMargin = 1.0e-4f;
+constexpr float kOrderNever = 1.0e9f;  // no order number passes it
+
+// The order number of direction (x, z): 0 up to 4 as the heading goes from
+// 0 to 360; NaN for (0, 0) or a direction that is not finite.
+float OrderNumber(float x, float z) {
+  if (x >= 0.0f && z > 0.0f) return x / (x + z);
+  if (x > 0.0f && z <= 0.0f) return 1.0f - z / (x - z);
+  if (x <= 0.0f && z < 0.0f) return 2.0f - x / (-x - z);
+  if (x < 0.0f && z >= 0.0f) return 3.0f + z / (z - x);
+  return std::numeric_limits<float>::quiet_NaN();
+}
+
+// The quick order of a segment end of heading h at direction (x, z): a
+// point is above it past *above, below it under *below. The first vertex's
+// 360 is above every point, the last one's 0 below every point the quick
+// test takes (none at heading 0); an end itself too near heading 0 leaves
+// every point to the headings.
+void QuickOrder(float h, float x, float z, float* above, float* below) {
+  float order = OrderNumber(x, z);
+  if (h == 360.0f) {
+    *above = kOrderNever;
+    *below = kOrderNever;
+  } else if (h == 0.0f) {
+    *above = -kOrderNever;
+    *below = -kOrderNever;
+  } else if (order > kOrderMargin && order < 4.0f - kOrderMargin) {
+    *above = order + kOrderMargin;
+    *below = order - kOrderMargin;
+  } else {
+    *above = kOrderNever;
+    *below = -kOrderNever;
+  }
+}
+
+// 1 above, 0 below, -1 when only the headings can tell.
+int QuickAbove(float order, float above, float below) {
+  if (order > above) return 1;
+  if (order < below) return 0;
+  return -1;
+}
+
+// InHeadingInterval for a point of the given order number (clear of
+// heading 0), by the quick order: inside when above one end and not the
+// other; -1 when only the headings can tell.
+int QuickInInterval(const ParkSegment& seg, float order) {
+  int above1 = QuickAbove(order, seg.above1, seg.below1);
+  if (above1 < 0) return -1;
+  int above2 = QuickAbove(order, seg.above2, seg.below2);
+  if (above2 < 0) return -1;
+  return above1 != above2 ? 1 : 0;
 }
 
 struct Hits {
@@ -144,7 +220,11 @@ int CountCrossings(float x, float z, bool inFlight, Hits* hits) {
   const ParkQuadrant& q = g_Park.quadrants[QuadrantSlot(bit)];
   if (q.firstSegment < 0) return 0;
   if (std::fabs(x) < q.innerRadius && std::fabs(z) < q.innerRadius) return 0;
-  float h = Math_HeadingDeg(Ground(0.0f, 0.0f), Ground(x, z));
+  // The heading in degrees only once the quick order cannot tell.
+  float order = OrderNumber(x, z);
+  bool quickOrder = order > kOrderMargin && order < 4.0f - kOrderMargin;
+  bool haveHeading = false;
+  float h = 0.0f;
   bool sideLines = inFlight && (bit == PARK_QUAD_FIRST_FOUL || bit == PARK_QUAD_THIRD_FOUL);
   float sideX = bit == PARK_QUAD_FIRST_FOUL ? x + kSideLine : x - kSideLine;
   float sideZ = bit == PARK_QUAD_FIRST_FOUL ? z - kSideLine : z + kSideLine;
@@ -152,7 +232,12 @@ int CountCrossings(float x, float z, bool inFlight, Hits* hits) {
   if (end > g_Park.segmentCount) end = g_Park.segmentCount;
   for (int s = q.firstSegment; s < end; ++s) {
     const ParkSegment& seg = g_Park.segments[s];
-    bool inInterval = InHeadingInterval(seg, h);
+    int quick = quickOrder ? QuickInInterval(seg, order) : -1;
+    if (quick < 0 && !haveHeading) {
+      h = Math_HeadingDeg(Ground(0.0f, 0.0f), Ground(x, z));
+      haveHeading = true;
+    }
+    bool inInterval = quick >= 0 ? quick == 1 : InHeadingInterval(seg, h);
     float fromX = 0.0f, fromZ = 0.0f;
     if (sideLines) {
       float facing = bit == PARK_QUAD_FIRST_FOUL ? seg.normalZ : seg.normalX;
@@ -356,9 +441,13 @@ int Ballpark_BuildWalls(const WallVertex* list) {
     return 0;
   }
 
+  // Where each vertex's heading was taken from (the ends' x are set to 0
+  // below).
+  ParkPoint from[WALL_MAX_VERTICES];
   for (int i = 0; i < count; ++i) {
     ParkVertex& v = g_Park.vertices[i];
     ParkTable_ToField(&list[i], &v.x, &v.z);
+    from[i] = {v.x, v.z};
     v.height = list[i].height;
     v.heading = Math_HeadingDeg(Ground(0.0f, 0.0f), Ground(v.x, v.z));
     if (list[i].poleFlag == WALL_POLE_FLAG) g_Park.poles[g_Park.poleCount++] = {i, list[i - 1].height};
@@ -368,6 +457,7 @@ int Ballpark_BuildWalls(const WallVertex* list) {
   g_Park.vertices[0].x = 0.0f;
   g_Park.vertices[count - 1].heading = 0.0f;
   g_Park.vertices[count - 1].x = 0.0f;
+  g_Park.wallFingerprint = WallFingerprint(&g_Park);
 
   int n = 1;  // entry 0 is filled in below
   for (int i = 0; i + 1 < count; ++i) {
@@ -383,6 +473,8 @@ int Ballpark_BuildWalls(const WallVertex* list) {
     s.normalZ = (b.x - a.x) / length;
     s.heading1 = a.heading;
     s.heading2 = b.heading;
+    QuickOrder(a.heading, from[i].x, from[i].z, &s.above1, &s.below1);
+    QuickOrder(b.heading, from[i + 1].x, from[i + 1].z, &s.above2, &s.below2);
   }
   if (n == 1) return 1;  // nothing to index: every quadrant stays -1
   // The closing segment is found from both sides of the first-base line.
@@ -589,17 +681,10 @@ struct FenceCacheEntry {
 FenceCacheEntry s_FenceCache[16];
 int s_FenceCacheNext = 0;
 
-float WallFingerprint() {
-  float f = static_cast<float>(g_Park.vertexCount) * 7919.0f;
-  for (int i = 0; i < g_Park.vertexCount && i < WALL_MAX_VERTICES; ++i)
-    f += g_Park.vertices[i].x * 3.0f + g_Park.vertices[i].z * 5.0f + static_cast<float>(i);
-  return f;
-}
-
 }  // namespace
 
 float Ballpark_FenceDistance(float heading) {
-  float fingerprint = WallFingerprint();
+  float fingerprint = g_Park.wallFingerprint;
   for (const FenceCacheEntry& e : s_FenceCache)
     if (e.heading == heading && e.fingerprint == fingerprint && e.distance > 0.0f) return e.distance;
   Vec3 point = {0.0f, 0.0f, 0.0f};

@@ -85,6 +85,11 @@ struct ParkSegment {
   int32_t quadrants;   // PARK_QUAD_ bits of both ends
   float normalX, normalZ;  // unit, pointing into the field
   float heading1, heading2;
+  // The wall test's quick order of a point's heading against each end's:
+  // above the end's heading when the point's order number (see
+  // core/ballpark.cpp) is above aboveN, below it when below belowN; in
+  // between only the headings in degrees can tell.
+  float above1, below1, above2, below2;
 };
 
 struct ParkQuadrant {
@@ -114,6 +119,10 @@ struct BallparkGeometry {
   ParkPoint firstBaseDugout[PARK_DUGOUT_POINTS];
   ParkPoint thirdBaseDugout[PARK_DUGOUT_POINTS];
   ParkCrossing lastCrossing;
+  // A cheap fingerprint of the vertices, worked out where the walls are
+  // made; it keys the fence distances kept (Ballpark_FenceDistance), and a
+  // copy of the record carries it with the walls.
+  float wallFingerprint;
   float windX, windZ;    // wind vector
   float driftX, driftZ;  // added to a batted ball's horizontal motion
   EngineHandle skyObject;  // the scene's sky, ENGINE_HANDLE_NONE until known

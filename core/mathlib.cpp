@@ -100,6 +100,8 @@ float Math_WrapAngle(float a) {
   return a;
 }
 
+int Math_TrigIndex(float a) { return TrigIndex(a); }
+
 float Math_SinT(float a) { return g_SinTable[TrigIndex(a)]; }
 
 float Math_CosT(float a) { return g_CosTable[TrigIndex(a)]; }

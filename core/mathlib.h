@@ -74,6 +74,10 @@ float Math_WrapAngle(float a);
 float Math_SinT(float a);
 float Math_CosT(float a);
 float Math_CotTable(float a);
+// The table entry Math_SinT and Math_CosT read for an angle (0 to 6299):
+// g_SinTable[Math_TrigIndex(a)] is Math_SinT(a), for a caller that keeps
+// the entry of an angle it turns by again and again.
+int Math_TrigIndex(float a);
 
 // Ground plane and points.
 // atan2(dx, dz) in degrees, in [0, 360): 0 along +z, 90 along +x.

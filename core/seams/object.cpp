@@ -101,11 +101,7 @@ int OBJ_GetModelAnimLength(EngineHandle model, int32_t* outFrame) {
   const ObjectOps* o = Live();
   if (o != nullptr && o->GetModelAnimLength != nullptr) return o->GetModelAnimLength(model, outFrame);
   if (outFrame == nullptr) return 0;
-  *outFrame = 0;
-  const AnimModel* record = Anim_GetModel(model);
-  if (record != nullptr && record->currentSlot >= 0 && record->currentSlot <= 1) {
-    *outFrame = ANIM_GetLength(record->slots[record->currentSlot]);
-  }
+  *outFrame = MODEL_GetAnimLength(Anim_GetModel(model));
   return 0;
 }
 

@@ -339,6 +339,43 @@ TEST_F(AnimModels, RootPositionAcrossTheFrames) {
   EXPECT_EQ(out[0], 5.0f);  // no animation: left as it was
 }
 
+// The headless actor update reads the root offset through the table of
+// root positions by frame: the very numbers MODEL_GetRootPosition works
+// out, on the first reading of a frame and on every later one, and the
+// table follows the keys when the root is moved.
+TEST_F(AnimModels, RootTableReadsWhatTheKeysGive) {
+  const float roots[3][3] = {{1.5f, -2.25f, 3.0f}, {10.1f, 20.3f, 40.7f}, {30.9f, 50.2f, 100.6f}};
+  ThreeKeys t(roots);
+  uint32_t handle = ANIM_RegisterHandle(&t.anim);
+  MODEL_SetAnimation(model_, &t.anim, 0, 0);
+  auto expectSameAtEveryFrame = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int frame : {-7, 0, 1, 26, 52, 53, 54, 80, 105, 106, 107, 5000}) {
+        for (int mirrored = 0; mirrored < 2; ++mirrored) {
+          MODEL_SetFrame(model_, frame);
+          MODEL_SetMirrored(model_, mirrored);
+          float direct[3] = {-1, -1, -1}, table[3] = {-2, -2, -2};
+          MODEL_GetRootPosition(model_, direct);
+          EXPECT_EQ(MODEL_GetRootAndLength(model_, table), 106);
+          for (int i = 0; i < 3; ++i) EXPECT_EQ(table[i], direct[i]) << frame << " " << mirrored << " " << i;
+        }
+      }
+    }
+  };
+  expectSameAtEveryFrame("as loaded");
+  ANIM_NormaliseRoot(&t.anim, 0);
+  expectSameAtEveryFrame("root moved");
+  MODEL_SetAnimation(model_, &t.anim, 0, 1);
+  float off[3] = {-1, -1, -1};
+  MODEL_GetRootAndLength(model_, off);
+  EXPECT_EQ(off[0], 0.0f);
+  EXPECT_EQ(off[2], 0.0f);
+  MODEL_SetAnimation(model_, nullptr, 0, 0);
+  EXPECT_EQ(MODEL_GetRootAndLength(model_, off), 0);  // no animation: no length
+  ANIM_ReleaseHandle(handle);
+}
+
 TEST_F(AnimModels, OneKeyAnimationShowsItsKey) {
   PartRotation part{0, 0, 0, 1};
   AnimationKey key{0, 4, 5, 6, &part};
