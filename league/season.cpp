@@ -1377,11 +1377,33 @@ void Init_Clubs(Season* season) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Finishes the last save of the folder that its process did not live to
+// finish. Its journal may name only the files a save places there; any other
+// journal is refused and left as it is.
+int Slot_Recover(const char* folder, const char* caller) {
+  const char* names[kWriteAll];
+  for (int i = 0; i < WRITE_FILES; i++) names[i] = kWriteNames[i];
+  for (int i = 0; i < WRITE_EXTRAS; i++) names[WRITE_FILES + i] = kExtraNames[i];
+  int done = FileTemp_Recover(folder, names, kWriteAll);
+  if (done == FILE_RECOVER_FAILED) Debug_Print("%s unable to finish the last save of %s\n", caller, folder);
+  if (done == FILE_RECOVER_REFUSED) Debug_Print("%s refused the journal %s/%s\n", caller, folder, FILE_TEMP_JOURNAL);
+  return done;
+}
+
+}  // namespace
+
 int Season_LoadSlot(Season* season, const char* folder) {
   if (season == nullptr || folder == nullptr) return 0;
   LoadError_Clear();
   // A save the process did not live to finish is finished first.
-  if (!FileTemp_Recover(folder)) Debug_Print("Season_LoadSlot unable to finish the last save of %s\n", folder);
+  if (Slot_Recover(folder, "Season_LoadSlot") == FILE_RECOVER_REFUSED) {
+    Load_SetPath(folder, FILE_TEMP_JOURNAL);
+    Load_Fail("the journal of an unfinished save names files that are not this roster set's own; it was not "
+              "replayed and nothing was moved (remove it to load the set)");
+    return 0;
+  }
   if (!Load_CheckVersion(folder)) return 0;
 
   SlotLoad load = {};
@@ -1602,7 +1624,8 @@ int Season_WriteSlot(const Season* season, const char* folder) {
     Debug_Print("Season_WriteSlot unable to make folder %s\n", folder);
     return 0;
   }
-  if (!FileTemp_Recover(folder)) Debug_Print("Season_WriteSlot unable to finish the last save of %s\n", folder);
+  // A refused journal is left to this save: its own journal replaces it.
+  Slot_Recover(folder, "Season_WriteSlot");
   FileTemp temps[kWriteAll] = {};
   bool written = Write_Temps(season, folder, temps);
   for (int i = 0; i < WRITE_EXTRAS && written; i++) {

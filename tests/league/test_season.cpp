@@ -1239,3 +1239,45 @@ TEST_F(SeasonShuffleTest, ClubsOutsideTheLeagueTableKeepTheirSlots) {
   map = AppliedMap();
   for (int c = 0; c < 30; c++) EXPECT_EQ(c, map[c]);
 }
+
+namespace {
+
+// A roster set whose unfinished-save journal was crafted to reach outside
+// its folder: the load refuses it, names the journal, and touches nothing.
+TEST_F(SeasonFolderTest, ACraftedJournalIsRefusedAndNothingOutsideIsTouched) {
+  WriteSample("Set", 1, "SchedA.vr");
+  const std::string players = ReadBytes("Set/Players.vr");
+  WriteBytes("Victim", "keep me");
+  WriteBytes("Victim.old", "keep me too");
+  WriteBytes("Set/Players.vr.tmp", "planted");
+  const std::string victim = std::filesystem::absolute("Victim").string();
+  const std::string pairs[][2] = {
+      {"Set/Players.vr.tmp", victim},
+      {"Set/Players.vr.tmp", "Set/../Victim"},
+      {victim, "Set/Players.vr"},
+  };
+  SeasonPtr s = NewSeason();
+  ASSERT_EQ(1, Season_LoadSlot(s.get(), "Set")) << LoadError_Text();
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair[0] + " -> " + pair[1]);
+    std::string journal = pair[0] + std::string(1, '\0') + pair[1] + std::string(1, '\0');
+    WriteBytes("Set/.placing", journal);
+    EXPECT_EQ(0, Season_LoadSlot(s.get(), "Set"));
+    const std::string error = LoadError_Text();
+    EXPECT_EQ(0u, error.find("Set/.placing: ")) << error;
+    EXPECT_EQ("keep me", ReadBytes("Victim"));
+    EXPECT_EQ("keep me too", ReadBytes("Victim.old"));
+    EXPECT_EQ(players, ReadBytes("Set/Players.vr"));
+    EXPECT_EQ("planted", ReadBytes("Set/Players.vr.tmp"));
+    EXPECT_EQ(journal, ReadBytes("Set/.placing"));
+  }
+  // Without the journal the set loads; a save of it replaces a crafted
+  // journal with its own and leaves none behind.
+  WriteBytes("Set/.placing", pairs[0][0] + std::string(1, '\0') + pairs[0][1] + std::string(1, '\0'));
+  ASSERT_EQ(1, Season_WriteSlot(s.get(), "Set"));
+  EXPECT_FALSE(std::filesystem::exists("Set/.placing"));
+  EXPECT_EQ("keep me", ReadBytes("Victim"));
+  EXPECT_EQ(1, Season_LoadSlot(s.get(), "Set")) << LoadError_Text();
+}
+
+}  // namespace
