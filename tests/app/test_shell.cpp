@@ -27,6 +27,7 @@
 #include "hud/hud_debug.h"
 #include "hud/hud_label.h"
 #include "platform/clock.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -403,6 +404,39 @@ TEST_F(ShellPrefs, ShortAndLongFilesAreReadAsFarAsTheyGo) {
   WriteFile(PREFS_FILE_NAME, longer);
   ASSERT_EQ(Prefs_Load(1), 1);
   EXPECT_EQ(g_Game->gamePace, 2);
+}
+
+TEST_F(ShellPrefs, AWriteCutShortLeavesTheLastFileWhole) {
+  Prefs_SetDefaults();
+  g_Game->gamePace = 2;
+  Prefs_Save();
+  g_Game->gamePace = 0;
+  {
+    FileSizeLimit cut(4096);
+    Prefs_Save();
+  }
+  EXPECT_EQ(FileSize(), PREFS_FILE_BYTES);
+  EXPECT_EQ(access("exPrefs.bin.tmp", F_OK), -1);
+  ASSERT_EQ(Prefs_Load(1), 1);
+  EXPECT_EQ(g_Game->gamePace, 2);
+}
+
+TEST_F(ShellPrefs, ATornFileIsReportedAndTheDefaultsAreUsed) {
+  for (size_t bytes : {size_t{0}, size_t{100}}) {
+    SCOPED_TRACE(bytes);
+    WriteFile(PREFS_FILE_NAME, std::vector<uint8_t>(bytes, 0));
+    g_Game->scheduledInnings = 0;
+    g_SeasonOptionRecord.words[1] = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Prefs_Load(0), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("\"exPrefs.bin\" is cut short (" + std::to_string(bytes) + " of 38004 bytes)"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;  // one line
+    EXPECT_EQ(g_Game->scheduledInnings, 9);
+    EXPECT_EQ(g_SeasonOptionRecord.words[1], 162);
+  }
 }
 
 TEST_F(ShellPrefs, AnUnwritableFolderGivesTheDefaults) {
