@@ -716,6 +716,16 @@ const ScheduleMessages kInitScheduleMessages = {
     "Season_Init bad club in base schedule\n",
 };
 
+// What cannot be in a schedule's game slot, null when it is sound: a slot
+// is empty (both clubs -1) or two different clubs. (A zero-filled file
+// would otherwise be a season of club 0 against itself.)
+const char* Schedule_GameFault(const ScheduleGame& game) {
+  if (!Club_IsValid(game.home) || !Club_IsValid(game.visitors)) return "names a club outside -1 to 31";
+  if ((game.home == -1) != (game.visitors == -1)) return "has a game with one club only";
+  if (game.home != -1 && game.home == game.visitors) return "has a club playing itself";
+  return nullptr;
+}
+
 // A schedule file into out (200 x 15 games), found through the search
 // directories. Clubs outside -1..31 make the file unusable.
 bool Schedule_Read(const char* name, ScheduleGame (*out)[SEASON_GAMES_PER_DAY], const ScheduleMessages* messages,
@@ -740,9 +750,10 @@ bool Schedule_Read(const char* name, ScheduleGame (*out)[SEASON_GAMES_PER_DAY], 
     Bytes_InitReader(&r, bytes, sizeof bytes);
     for (auto& game : out[day]) {
       Game_Decode(&r, &game);
-      if (!Club_IsValid(game.home) || !Club_IsValid(game.visitors)) {
+      const char* fault = Schedule_GameFault(game);
+      if (fault != nullptr) {
         Debug_Print("%s", messages->badClub);
-        LoadError_Set(name, "day %d names a club outside -1 to 31", day + 1);
+        LoadError_Set(name, "day %d %s", day + 1, fault);
         FILE_Close(file);
         return false;
       }

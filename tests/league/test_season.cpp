@@ -1281,3 +1281,38 @@ TEST_F(SeasonFolderTest, ACraftedJournalIsRefusedAndNothingOutsideIsTouched) {
 }
 
 }  // namespace
+
+namespace {
+
+// A schedule's slots are empty or two different clubs: a zero-filled file
+// (club 0 against itself in every slot) is refused as the schedule, not
+// taken for a season whose scores then seem cut short.
+TEST_F(SeasonFolderTest, AScheduleSlotThatCannotBeNamesTheSchedule) {
+  struct Case {
+    int32_t home, visitors;
+    const char* said;
+  } cases[] = {
+      {0, 0, "SchedB.vr: day 1 has a club playing itself"},
+      {-1, 4, "SchedB.vr: day 1 has a game with one club only"},
+      {5, -1, "SchedB.vr: day 1 has a game with one club only"},
+  };
+  WriteSample("B", 2, "SchedB.vr");
+  const std::string good = ReadBytes("SchedB.vr");
+  SeasonPtr s = NewSeason();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    std::string bad = good;
+    PutI32(bad, 0, c.home);
+    PutI32(bad, 4, c.visitors);
+    WriteBytes("SchedB.vr", bad);
+    EXPECT_EQ(0, Season_LoadSlot(s.get(), "B"));
+    EXPECT_EQ(0u, std::string(LoadError_Text()).find(c.said)) << LoadError_Text();
+  }
+  WriteBytes("SchedB.vr", std::string(good.size(), '\0'));
+  EXPECT_EQ(0, Season_LoadSlot(s.get(), "B"));
+  EXPECT_EQ(0u, std::string(LoadError_Text()).find(cases[0].said)) << LoadError_Text();
+  WriteBytes("SchedB.vr", good);
+  EXPECT_EQ(1, Season_LoadSlot(s.get(), "B")) << LoadError_Text();
+}
+
+}  // namespace
