@@ -128,7 +128,7 @@ int Attract_StartDemo() {
   ShellFront_Leave(kLeaveForGame);
   g_Shell.appState = APP_STATE_GAME;
   Attract_PickDemoTeams();
-  GameEngineStart();
+  if (!GameEngineStart()) return 0;
   g_Shell.logicCommand = 0;
   ShellFront_GreyMenuBar();
   if (w[ATTRACT_WORD_DEMO_MS] < 1) {

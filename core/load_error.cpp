@@ -6,6 +6,7 @@
 
 namespace {
 char s_Text[LOAD_ERROR_CHARS];
+char s_Folder[256];
 
 // The length of the UTF-8 sequence starting at p (1 to 4), or 0 when the
 // bytes there are not one.
@@ -53,6 +54,10 @@ void LoadError_EscapeLine(const char* in, char* out, size_t size) {
 
 void LoadError_Clear() { s_Text[0] = '\0'; }
 
+void LoadError_SetFolder(const char* folder) {
+  std::snprintf(s_Folder, sizeof s_Folder, "%s", folder != nullptr ? folder : "");
+}
+
 namespace {
 // The file's name as the user would write it: one "/" between folders, for
 // the game's own spellings ("Stats//Rom//Sched162.vr", "STATS\\Names.txt").
@@ -75,6 +80,11 @@ void LoadError_Set(const char* file, const char* format, ...) {
   va_end(args);
   char line[LOAD_ERROR_CHARS + 16];
   char name[256];
+  char located[512];
+  if (file != nullptr && file[0] != '\0' && file[0] != '/' && s_Folder[0] != '\0') {
+    std::snprintf(located, sizeof located, "%s/%s", s_Folder, file);
+    file = located;
+  }
   if (file != nullptr && file[0] != '\0') PlainName(file, name, sizeof name);
   if (file != nullptr && file[0] != '\0')
     std::snprintf(line, sizeof line, "%s: %s", name, reason);

@@ -26,6 +26,11 @@ void LoadError_Clear();
 // empty file records the reason alone. The file is named with "/" between
 // its folders, one at a time, whatever separators the game spelt it with.
 void LoadError_Set(const char* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Readers that work in a folder entered for them (the scene loader changes
+// the current directory) name their files without it: the folder set here
+// (relative to the game's root, "" none) is put before every relative name
+// recorded from now on, so the line names the file from the root.
+void LoadError_SetFolder(const char* folder);
 // 1 when a failure is recorded.
 int LoadError_IsSet();
 // The recorded line, "" when there is none.

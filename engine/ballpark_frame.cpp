@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/ballpark.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
 #include "engine/backend_table.h"
 #include "engine/ballpark_actors.h"
 #include "engine/ballpark_scene.h"
@@ -122,7 +124,9 @@ int CreateSceneAndStadium() {
   const int status = entered ? OBJ_CreateModel(file, 1, g_Ballpark.stadiumGroup, 0, 1, &g_Ballpark.stadiumModel) : 1;
   BallparkScene_EnterFolder("");
   if (status != 0) {
-    fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read (%d)\n", file, status);
+    // The reader has named what failed (the stadium or its texture list);
+    // this says it when the reader did not.
+    LoadError_Set(entered ? file : "Art/Stadiums", "the stadium cannot be built (%d)", status);
     return 1;
   }
   SquareStadiumToField(g_Ballpark.stadiumModel);
@@ -138,7 +142,7 @@ int CreateSky() {
   const int status = entered ? OBJ_CreateModel("sky.mdl", 1, g_Ballpark.skyGroup, 0, 1, &g_Ballpark.skyModel) : 1;
   BallparkScene_EnterFolder("");
   if (status != 0) {
-    fprintf(stderr, "Ballpark: the sky \"%s/sky.mdl\" cannot be read\n", folder);
+    LoadError_Set(entered ? (std::string(folder) + "/sky.mdl").c_str() : folder, "the sky cannot be built");
     return 1;
   }
   const ObjectOps* ops = Scene_ObjectOps();
@@ -187,9 +191,16 @@ void ReleaseScene() {
 }
 
 // The body both builds share; players 1 adds the game's players.
+// The game display was entered by a build that has not been unloaded
+// since: a failed build leaves it too, so the front end can come back.
+bool s_GameDisplayEntered = false;
+
 int Build(int players) {
+  // What failed is then the load error, naming its file.
+  LoadError_Clear();
   BallparkScene_SaveRoot();
   EnterGameDisplay();
+  s_GameDisplayEntered = true;
   LoadTextFonts();
   ShowLoadingPicture();
   ShowLoadingPicture();
@@ -220,6 +231,7 @@ int Build(int players) {
     Actor_ApplyAllAppearances();
   }
   GfxOpts_ApplyViewport();
+  s_GameDisplayEntered = false;  // the built scene now says it
   return 0;
 }
 
@@ -237,7 +249,8 @@ void LeaveGameDisplay() {
 int Unload() {
   // Without a scene there is no game display to leave: only the graphics
   // go inactive.
-  const int built = g_Ballpark.scene != ENGINE_HANDLE_NONE;
+  const int built = g_Ballpark.scene != ENGINE_HANDLE_NONE || s_GameDisplayEntered;
+  s_GameDisplayEntered = false;
   ReleaseScene();
   ReleaseTextFonts();
   if (built) LeaveGameDisplay();

@@ -11,7 +11,10 @@ int Engine_CheckGameFiles() {
   ++g_FakeShell.gameFilesChecks;
   return g_FakeShell.gameFilesDamaged ? 0 : 1;
 }
-void GameEngineStart() { ++g_FakeShell.gameEngineStart; }
+int GameEngineStart() {
+  ++g_FakeShell.gameEngineStart;
+  return 1;
+}
 void GameEngineRestartFromPause() { ++g_FakeShell.restartFromPause; }
 int Prefs_Load(int) {
   ++g_FakeShell.prefsLoad;
