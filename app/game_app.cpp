@@ -14,6 +14,7 @@
 #include "app/shell_front.h"
 #include "core/timer.h"
 #include "league/sim_pool.h"
+#include "platform/process.h"
 #include "platform/path.h"
 #include "platform/events.h"
 #include "platform/instance.h"
@@ -48,6 +49,9 @@ int App_InitInstance(const char* commandLine) {
     return APP_EXIT_INSTANCE_FAILED;
   }
   s_instanceHeld = 1;
+  // The pool server, its workers and any library's helper (a message box's)
+  // must not outlive the program, nor keep the run folder's lock.
+  Process_EndChildrenWithParent();
   Options_Parse(commandLine);
   RateLog_Begin();
   // QuickSIM's workers are forked by a copy made now, while the program

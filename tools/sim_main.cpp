@@ -459,6 +459,7 @@ int main(int argc, char** argv) {
   // before its drivers start: its workers then hold no more than the data
   // folder entered, and take every game from their pipes.
   MsgBox_SetPresenter(ShowBoxAsLine, nullptr);
+  Process_EndChildrenWithParent();
   if (o.season) SimPool_StartServer();
   Math_InitTrigTables();
   static Season season;
