@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
+#include "platform/presenter.h"
 #include "platform/video.h"
 #include "platform/video_sdl.h"
 #include "platform/window.h"
@@ -23,10 +26,25 @@ void TrackKeys(const EventRecord& e) {
   if (e.kind == EVENT_DEACTIVATE) std::memset(g_keys, 0, sizeof g_keys);
 }
 
+std::condition_variable g_arrived;
+
 void Push(const EventRecord& e) {
-  std::lock_guard<std::mutex> hold(g_lock);
-  TrackKeys(e);
-  g_queue.push_back(e);
+  {
+    std::lock_guard<std::mutex> hold(g_lock);
+    TrackKeys(e);
+    g_queue.push_back(e);
+  }
+  g_arrived.notify_all();
+}
+
+// A record queued from another thread wakes a main loop asleep in the
+// window system's wait too.
+void WakeWindowSystem() {
+  if (!Video_IsStarted()) return;
+  SDL_Event wake;
+  std::memset(&wake, 0, sizeof wake);
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
 }
 
 void CopyText(char* out, size_t size, const char* text) {
@@ -68,6 +86,11 @@ void TranslateWindowEvent(const SDL_WindowEvent& w) {
       Push(Blank(EVENT_DEACTIVATE));
       break;
     case SDL_WINDOWEVENT_CLOSE: Push(Blank(EVENT_CLOSE)); break;
+    // The window shown again (mapped, restored, uncovered) gets its picture
+    // back at once, whatever the program is doing.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: Presenter_Repaint(); break;
     default: break;
   }
 }
@@ -115,16 +138,35 @@ int Events_Poll(EventRecord* out) {
   return 1;
 }
 
+int Events_Wait(int timeoutMs) {
+  if (timeoutMs < 0) timeoutMs = 0;
+  {
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (!g_queue.empty()) return 1;
+  }
+  if (Video_IsStarted()) {
+    SDL_Event in;
+    if (SDL_WaitEventTimeout(&in, timeoutMs) == 0) return 0;
+    Events_Translate(in);
+    return 1;
+  }
+  std::unique_lock<std::mutex> hold(g_lock);
+  return g_arrived.wait_for(hold, std::chrono::milliseconds(timeoutMs), [] { return !g_queue.empty(); }) ? 1 : 0;
+}
+
 void Events_Post(int code, int64_t a, int64_t b) {
   EventRecord e = Blank(EVENT_POSTED);
   e.code = code;
   e.a = a;
   e.b = b;
   Push(e);
+  WakeWindowSystem();
 }
 
 void Events_Inject(const EventRecord* event) {
-  if (event != nullptr) Push(*event);
+  if (event == nullptr) return;
+  Push(*event);
+  WakeWindowSystem();
 }
 
 void Events_FlushInput() {

@@ -52,6 +52,11 @@ struct EventRecord {
 // already queued. A raise request also brings the window forward before it
 // is returned.
 int Events_Poll(EventRecord* out);
+// Sleeps until an event waits (the window system's, or one queued) or
+// timeoutMs milliseconds have passed (0 returns at once): 1 when one
+// waits, else 0. Nothing is taken from the queue. A message posted from
+// another thread wakes it.
+int Events_Wait(int timeoutMs);
 // Queues a posted message for the main loop; safe from any thread.
 void Events_Post(int code, int64_t a, int64_t b);
 // Queues any record as if it had happened (tests script the input with it;

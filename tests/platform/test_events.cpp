@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -118,3 +119,24 @@ TEST_F(Events, MessagesPostedFromOtherThreadsAllArriveInEachThreadsOrder) {
   }
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kEach);
 }
+
+namespace {
+
+// An idle loop sleeps in Events_Wait: a message posted from another thread
+// wakes it well before its time, and with nothing to wake it, it sleeps
+// its whole time and takes nothing from the queue.
+TEST_F(Events, WaitingEndsWithAPostedMessageOrItsTime) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Events_Wait(30), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(25));
+  std::thread poster([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Events_Post(EVENT_CODE_OWN_FIRST, 1, 2);
+  });
+  EXPECT_EQ(Events_Wait(60000), 1);
+  poster.join();
+  EXPECT_EQ(Events_Wait(60000), 1);  // still queued: waiting takes nothing
+  EXPECT_EQ(Drain().size(), 1u);
+}
+
+}  // namespace
