@@ -227,14 +227,7 @@ void Series_Encode(ByteWriter* w, const PlayoffSeries* s) {
 }
 
 // FNV-1a over the bytes after the checksum word.
-uint32_t Checksum_Bytes(const uint8_t* data, size_t size) {
-  uint32_t hash = 2166136261u;
-  for (size_t i = 0; i < size; i++) {
-    hash ^= data[i];
-    hash *= 16777619u;
-  }
-  return hash;
-}
+uint32_t Checksum_Bytes(const uint8_t* data, size_t size) { return Bytes_Fnv1a(BYTES_FNV1A_START, data, size); }
 
 void List_FreeItems(List** list) {
   LIST_Destroy(*list, 1);
@@ -365,14 +358,11 @@ bool Load_ChecksumMatches(FILE* file) {
   if (FILE_Seek(file, 0, 0) != CAPI_RESULT_OK) return false;
   uint8_t word[4];
   if (FILE_ReadCount(file, word, 4) != 4) return false;
-  uint32_t hash = 2166136261u;
+  uint32_t hash = BYTES_FNV1A_START;
   uint8_t chunk[COPY_CHUNK];
   for (;;) {
     size_t got = FILE_ReadCount(file, chunk, sizeof chunk);
-    for (size_t i = 0; i < got; i++) {
-      hash ^= chunk[i];
-      hash *= 16777619u;
-    }
+    hash = Bytes_Fnv1a(hash, chunk, got);
     if (got < sizeof chunk) break;
   }
   bool same = hash == Read_U32(word);
