@@ -71,11 +71,16 @@ void EnterGameDisplay() {
   QP_SetMode(1);
 }
 
-void LoadTextFonts() {
+// 0 when the in-game font cannot be loaded: every overlay's text would be
+// missing from the game, so the build is refused, naming the font.
+int LoadTextFonts() {
   BallparkScene_EnterFolder("Art/Overlays");
   FONT_Load("ingamefont.dsc", &g_HudGroups.inGameFont);
   FONT_Load("umpirefont.dsc", &g_HudGroups.umpireFont);
+  const int loaded = g_HudGroups.inGameFont != ENGINE_HANDLE_NONE;
+  if (!loaded) LoadError_Set("ingamefont.dsc", "the in-game font (its .dsc or its .bmp) is missing or damaged");
   BallparkScene_EnterFolder("");
+  return loaded;
 }
 
 // The loading picture, centred in the back buffer, then a page flip; a
@@ -201,7 +206,7 @@ int Build(int players) {
   BallparkScene_SaveRoot();
   EnterGameDisplay();
   s_GameDisplayEntered = true;
-  LoadTextFonts();
+  if (!LoadTextFonts()) return 1;
   ShowLoadingPicture();
   ShowLoadingPicture();
   BallparkScene_EnterFolder("Art/Animations/Uniforms");
