@@ -39,7 +39,9 @@ seed fuzz_tex "$kit"/Art/Animations/Uniforms/*.tex "$kit"/Art/Animations/Uniform
 seed fuzz_gfxopts "$kit/gfxopts.bin"
 seed fuzz_bitmap "$kit"/Art/Frontend/*.bmp
 # Files the kit does not write get a small seed of their own.
-mkdir -p "$corpus/fuzz_audio_levels" "$corpus/fuzz_settings" "$corpus/fuzz_journal" "$corpus/fuzz_prefs"
+mkdir -p "$corpus/fuzz_audio_levels" "$corpus/fuzz_settings" "$corpus/fuzz_journal" "$corpus/fuzz_prefs" \
+  "$corpus/fuzz_instance_message"
+printf 'raise' >"$corpus/fuzz_instance_message/request"
 head -c 38004 /dev/zero >"$corpus/fuzz_prefs/whole"  # every block present
 head -c 35000 /dev/zero >"$corpus/fuzz_prefs/short"  # cut inside the preferences
 printf '\005\000\000\000\003\000\000\000\011\000\000\000\005\000\000\000\005\000\000\000\005\000\000\000\005\000\000\000' \
