@@ -7,6 +7,7 @@
 #include "core/actor.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "hud/hud_debug.h"
 #include "hud/hud_label.h"
 #include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/tempdir.h"
 
@@ -243,6 +246,43 @@ TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {
   EXPECT_EQ(g_Shell.gameSceneBuilt, 1);
   GameEngineRestartFromPause();
   EXPECT_EQ(g_Shell.gameSceneSuspended, 0);
+}
+
+// A game whose scene cannot be built (the in-game font is gone) is not
+// played and does not end the program: one box names the file, and the
+// front end comes back as after a quit game.
+TEST_F(ShellFrame, AGameWhoseSceneCannotBeBuiltGoesBackToTheFrontEnd) {
+  namespace fs = std::filesystem;
+  const fs::path run = VRNL_TEST_RUN_DIR;
+  // A copy of the art (a folder entered through a link would be left by
+  // "..", into the run directory), without the in-game font.
+  fs::remove(dir_ / "Art");
+  fs::copy(run / "Art", dir_ / "Art", fs::copy_options::recursive);
+  fs::remove(dir_ / "Art/Overlays/ingamefont.dsc");
+  fs::current_path(dir_.path());
+  std::vector<std::string> boxes;
+  MsgBox_SetPresenter(
+      [](const char* text, const char*, int, void* user) -> int {
+        static_cast<std::vector<std::string>*>(user)->push_back(text);
+        return MSGBOX_ANSWER_OK;
+      },
+      &boxes);
+  g_Shell.appState = APP_STATE_FRONTEND;
+  g_Game->simulatedGame = 0;
+  EXPECT_EQ(GameEngineStart(), 0);
+  MsgBox_SetPresenter(nullptr, nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("PLOVAGameEngineCreateAll failed!\n\nArt/Overlays/ingamefont.dsc: ", 0), 0u) << boxes[0];
+  EXPECT_EQ(g_Shell.gameSceneBuilt, 0);
+  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
+  EventRecord e;
+  while (Events_Poll(&e) == 1) EXPECT_NE(e.kind, EVENT_QUIT);  // nothing asks the program to end
+  // The next frame is the front end's, told the game was quit.
+  EXPECT_EQ(Engine_Frame(), 0);
+  EXPECT_EQ(g_Shell.gameEndPending, 0);
+  ASSERT_FALSE(front_.reasons.empty());
+  EXPECT_EQ(front_.reasons.back(), END_REASON_QUIT);
+  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
 }
 
 TEST_F(ShellFrame, ShutDownRunsOnceAndACloseDuringTheStepEndsTheProgram) {

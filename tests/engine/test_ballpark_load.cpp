@@ -403,7 +403,7 @@ TEST_F(BallparkTest, DamagedArtNamesTheDamagedFile) {
       {"Art/Animations/Uniforms/Away/a-Boston.tex", 0, "art/animations/uniforms/away/a-boston.tex: the list holds no "
                                                        "picture"},
       {"Art/Animations/Uniforms/umpire.tex", 0, "art/animations/uniforms/umpire.tex: the list holds no picture"},
-      {"Art/Overlays/ingamefont.dsc", 0, "art/overlays/ingamefont.dsc: the in-game font"},
+      {"Art/Overlays/ingamefont.dsc", 0, "art/overlays/ingamefont.dsc: the font is damaged: "},
       {"Art/Overlays/ingamefont.bmp", 0, "art/overlays/ingamefont.dsc: the in-game font"},
   };
   for (const Case& c : cases) {
