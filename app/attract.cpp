@@ -129,7 +129,7 @@ int Attract_StartDemo() {
   Frontend_Leave(kLeaveForGame);
   g_Shell.appState = APP_STATE_GAME;
   Attract_PickDemoTeams();
-  GameEngineStart();
+  if (!GameEngineStart()) return 0;
   g_Shell.logicCommand = 0;
   Frontend_DisableMenuBar();
   if (w[ATTRACT_WORD_DEMO_MS] < 1) {

@@ -4,6 +4,7 @@
 #include "hud/api/mouse_ptr.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/attract.h"
 #include "app/audio_levels.h"
@@ -61,15 +62,21 @@ const float kFirstRunLogoSeconds = 10.0f;
 // starts them.
 const int kFrontendMainMode = 1;
 
-void QuitAfterFailedBuild(const char* caption) {
-  // A failed build leaves its fonts loaded; they hold texture slots, so they
-  // go before the display (and its texture memory) stops.
+// A scene that cannot be built is damaged art, not a reason to end the
+// program: the box names the file and what is wrong with it, and the front
+// end comes back as after a quit game (the display stays for it and for
+// the next game).
+void ReturnAfterFailedBuild(const char* caption) {
+  // A failed build leaves its fonts loaded; they hold texture slots.
   Ballpark_Unload();
-  Display_Stop();
-  MsgBox_Show("PLOVAGameEngineCreateAll failed!", caption, MSGBOX_OK | MSGBOX_SYSTEM_MODAL);
-  EventRecord quit = {};
-  quit.kind = EVENT_QUIT;
-  Events_Inject(&quit);
+  std::string text = "PLOVAGameEngineCreateAll failed!";
+  if (LoadError_IsSet()) text += std::string("\n\n") + LoadError_Text();
+  MsgBox_Show(text.c_str(), caption, MSGBOX_OK | MSGBOX_SYSTEM_MODAL);
+  g_Shell.appState = APP_STATE_FRONTEND;
+  g_Shell.endReason = END_REASON_QUIT;
+  g_Shell.gameEndPending = 1;
+  g_Shell.buildFailed = 1;
+  g_Shell.frontendStepResult = FRONTEND_STEP_STAY;
 }
 
 // Everything of a built game goes; the game record stays for the next.
@@ -106,6 +113,13 @@ int FrontendState() {
 
 int Engine_AfterFrontendStep(int result) {
   g_Shell.frontendStepResult = result;
+  if (g_Shell.buildFailed != 0) {
+    // The game the step started could not be built: its teardown and the
+    // return of the front end come with the next step.
+    g_Shell.buildFailed = 0;
+    g_Shell.appState = APP_STATE_FRONTEND;
+    return Shell_ShutDownBegun() ? 1 : 0;
+  }
   // A close can arrive while the step pumps events: the shutdown has then
   // run under it, and the program ends.
   if (Shell_ShutDownBegun()) return 1;
@@ -281,21 +295,23 @@ int Engine_CheckGameFiles() {
   return 0;
 }
 
-void GameEngineStart() {
-  if (g_Shell.gameSceneBuilt != 0) return;
+int GameEngineStart() {
+  if (g_Shell.gameSceneBuilt != 0) return 1;
   g_Shell.gameSceneBuilt = 1;
   Attract_Disarm();
   Ballpark_Setup(g_Game);
   if (g_Game->simulatedGame != 1) {
     if (PLOVAGameEngineCreateAll() != 0) {
-      QuitAfterFailedBuild("GameEngineStart()");
-      return;
+      g_Shell.gameSceneBuilt = 0;  // nothing of the game stands
+      ReturnAfterFailedBuild("GameEngineStart()");
+      return 0;
     }
     Input_BindSides();
     Input_AttachDevices();
   }
   Game_Start();
   Window_SetCursorVisible(0);
+  return 1;
 }
 
 void GameEngineRestartFromPause() {
@@ -303,7 +319,8 @@ void GameEngineRestartFromPause() {
   g_Shell.gameSceneSuspended = 0;
   g_Game->screenReason = g_Shell.savedPausePhase;
   if (PLOVAGameEngineCreateAll() != 0) {
-    QuitAfterFailedBuild("GameEngineRestartFromPause()");
+    // The suspended game cannot go on: it ends as a quit game, torn down.
+    ReturnAfterFailedBuild("GameEngineRestartFromPause()");
     return;
   }
   HUD_CreateAll();

@@ -26,9 +26,12 @@ int App_CheckResume();
 // the actor task file and "tune.txt". 1 when they are sound; else 0, after
 // a message box has shown the first damaged file and what is wrong with it.
 int Engine_CheckGameFiles();
-// Builds and starts the prepared game (once until it is torn down).
-void GameEngineStart();
-// Rebuilds the scene of a suspended game; nothing unless suspended.
+// Builds and starts the prepared game (once until it is torn down): 1, or 0
+// when its scene cannot be built (a box has named the damaged file, and the
+// front end comes back as after a quit game).
+int GameEngineStart();
+// Rebuilds the scene of a suspended game; nothing unless suspended. A scene
+// that cannot be built ends the game as a quit one, after the box.
 void GameEngineRestartFromPause();
 // The teardown due after a game, a suspension or the stadium view, by
 // EndReason; nothing when there is nothing to take down.

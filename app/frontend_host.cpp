@@ -41,7 +41,7 @@ void StartGame() {
   if (!Engine_CheckGameFiles()) return;
   Prefs_Save();
   Frontend_Leave(FRONTEND_LEAVE_GAME);
-  GameEngineStart();
+  if (!GameEngineStart()) return;  // the box said why; the front end comes back
   g_Shell.appState = APP_STATE_GAME;
   g_Shell.logicCommand = 0;
 }

@@ -14,6 +14,7 @@
 #include "core/timer.h"
 #include "frontend/frame/main_frame.h"
 #include "league/sim_pool.h"
+#include "platform/process.h"
 #include "platform/path.h"
 #include "platform/events.h"
 #include "platform/instance.h"
@@ -48,6 +49,9 @@ int App_InitInstance(const char* commandLine) {
     return APP_EXIT_INSTANCE_FAILED;
   }
   s_instanceHeld = 1;
+  // The pool server, its workers and any library's helper (a message box's)
+  // must not outlive the program, nor keep the run folder's lock.
+  Process_EndChildrenWithParent();
   Options_Parse(commandLine);
   RateLog_Begin();
   // QuickSIM's workers are forked by a copy made now, while the program
@@ -98,12 +102,25 @@ int App_ServicePass() {
   return 0;
 }
 
+void App_WaitWhileIdle() {
+  // A game paces its own frames. The front end's main screen and a program
+  // that is hidden or in the background have nothing to do until an event
+  // comes or a timer is due: they sleep till then, so an idle program costs
+  // next to nothing.
+  if (g_Shell.appSuspended == 0 && g_Shell.appState != APP_STATE_FRONTEND) return;
+  // While suspended no timer runs: only an event ends the sleep.
+  int32_t wait = g_Shell.appSuspended != 0 ? APP_IDLE_WAIT_MAX_MS : Timer_MsToNextExpiry();
+  if (wait < 0 || wait > APP_IDLE_WAIT_MAX_MS) wait = APP_IDLE_WAIT_MAX_MS;
+  Events_Wait(wait);
+}
+
 int App_Run() {
   for (;;) {
     if (g_Shell.appSuspended == 0 && App_ServicePass() != 0) break;
     App_PumpMessages();
     RateLog_Tick();
     if (g_Shell.quitSeen != 0 || g_Shell.engineShutDownDone != 0) break;
+    App_WaitWhileIdle();
   }
   return App_ExitInstance();
 }

@@ -1,7 +1,7 @@
 // The program: start-up (one copy per run directory, the options, the main
-// window, the settings key, the timers, the engine), the main loop that
-// never sleeps and the exit, which runs the shutdown once whichever way it
-// is reached.
+// window, the settings key, the timers, the engine), the main loop (which
+// sleeps while idle) and the exit, which runs the shutdown once whichever
+// way it is reached.
 #pragma once
 
 enum {
@@ -14,6 +14,10 @@ enum {
 
 #define APP_WINDOW_TITLE "Varnel 2000"
 
+// The longest sleep of an idle main loop (ms): the most an event that does
+// not wake it (a second copy's raise request) waits.
+enum { APP_IDLE_WAIT_MAX_MS = 50 };
+
 // Start-up in the run directory (the current directory): 0 success,
 // APP_START_SECOND_COPY after bringing the running copy forward, or an
 // APP_EXIT_* failure status. Unless 0, the exit has already run.
@@ -24,6 +28,10 @@ int App_Run();
 // 1 when a quit was among them (also remembered for the main loop). Never
 // waits.
 int App_PumpMessages();
+// Sleeps until an event or the next timer (at most APP_IDLE_WAIT_MAX_MS)
+// on the front end and while the program is hidden or in the background;
+// returns at once in a game, which paces itself.
+void App_WaitWhileIdle();
 // Final clean-up, safe after a start-up that stopped early: 0.
 int App_ExitInstance();
 // Gives the keyboard focus to the main window.

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "frontend/season/option_records.h"
 #include "league/team_game.h"
+#include "platform/fs.h"
 
 namespace {
 const int32_t kPlainDemoLengthMs = 120000;
@@ -135,10 +136,8 @@ void Prefs_Save() {
   WriteWords(&w, g_SeasonOptionRecord.words, SEASON_OPTION_WORDS);
   WriteWords(&w, g_PlayoffOptionRecord.words, PLAYOFF_OPTION_WORDS);
   if (w.failed != 0 || w.pos != bytes.size()) return;
-  FILE* f = std::fopen(PREFS_FILE_NAME, "wb");
-  if (f == nullptr) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  // Whole or not at all: a kill mid-write leaves the old file.
+  File_WriteWhole(PREFS_FILE_NAME, bytes.data(), bytes.size());
 }
 
 int Prefs_Load(int keepAttract) {
@@ -153,6 +152,13 @@ int Prefs_Load(int keepAttract) {
   std::fclose(f);
   if (unreadable != 0) return 0;
 
+  // A file cut short (a write that was killed, a full disk) is read as far
+  // as it goes over the defaults, and said to be.
+  if (got < bytes.size()) {
+    std::fprintf(stderr, "vrnl: \"%s\" is cut short (%zu of %d bytes); the settings it does not hold are the "
+                 "defaults\n", PREFS_FILE_NAME, got, PREFS_FILE_BYTES);
+    Prefs_SetDefaults();
+  }
   ByteReader r;
   Bytes_InitReader(&r, bytes.data(), got);
   GameState* g = g_Game;

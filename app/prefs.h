@@ -24,10 +24,12 @@ enum {
 #define PREFS_FILE_NAME "exPrefs.bin"
 
 // Writes the file; nothing when there is no game record or the file cannot
-// be made (no error is reported).
+// be made (no error is reported). The file is replaced whole (a temporary
+// file, then a rename): a write that fails or is killed leaves the old one.
 void Prefs_Save();
 // Reads the file into the same records, block by block, as far as it goes
-// (a short file leaves what lies past its end as it was; bytes past 38,004
+// (a short file, one cut short, first sets the defaults, so what lies past
+// its end is the defaults, and says so on standard error; bytes past 38,004
 // are ignored). keepAttract 1 keeps the five attract words as they were;
 // 0 clears the armed flag and the attract switch and sets the demo length
 // to 120,000 ms. 0 when it cannot be opened (nothing changed), else 1.

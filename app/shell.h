@@ -32,6 +32,10 @@ struct ShellWords {
   int32_t engineShutDownDone;
   int32_t savedPausePhase;
   int32_t endMovieRequested;
+  // The scene of a game could not be built: the game is not played, and
+  // the front end takes over as after a quit game (set by the build, taken
+  // by the front-end state).
+  int32_t buildFailed;
   // The window and the program.
   int32_t appSuspended;      // no frames: deactivated, or exit has begun
   int32_t appResumePending;  // the first frame after reactivation presents nothing

@@ -7,6 +7,7 @@
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/animation.h"
+#include "core/load_error.h"
 #include "core/mathlib.h"
 #include "engine/backend_choice.h"
 #include "engine/backend_table.h"
@@ -171,7 +172,7 @@ int SimShots_BeginGame() {
   std::memcpy(actors, g_Actors, sizeof actors);
   const int built = PLOVAGameEngineCreateAll();
   std::memcpy(g_Actors, actors, sizeof actors);
-  if (built != 0) return Fail("the ballpark scene could not be built");
+  if (built != 0) return Fail(LoadError_IsSet() ? LoadError_Text() : "the ballpark scene could not be built");
   s_gameBuilt = 1;
   return 1;
 }

@@ -2,8 +2,17 @@
 
 #include <cstring>
 
+// The reader's leaf arithmetic runs once per field or byte of a season's
+// megabytes: a fuzzing build's coverage of it tells the fuzzer nothing and
+// costs most of each input's time, so it is left uninstrumented.
+#if defined(__clang__)
+#define BYTES_LEAF __attribute__((no_sanitize("coverage")))
+#else
+#define BYTES_LEAF
+#endif
+
 namespace {
-bool Take(ByteReader* r, size_t n) {
+BYTES_LEAF bool Take(ByteReader* r, size_t n) {
   if (r->failed || n > r->size - r->pos) {
     r->failed = 1;
     r->pos = r->size;
@@ -12,10 +21,19 @@ bool Take(ByteReader* r, size_t n) {
   return true;
 }
 
-uint64_t ReadLE(ByteReader* r, size_t n) {
+// The value of the n (1, 2 or 4) little-endian bytes at p, spelt out
+// rather than looped: a reader takes millions of fields from a season's
+// files, and a fuzzing build traces every comparison a loop makes.
+BYTES_LEAF uint32_t Decode(const uint8_t* p, size_t n) {
+  if (n == 1) return p[0];
+  if (n == 2) return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+BYTES_LEAF uint32_t ReadLE(ByteReader* r, size_t n) {
   if (!Take(r, n)) return 0;
-  uint64_t v = 0;
-  for (size_t i = 0; i < n; i++) v |= static_cast<uint64_t>(r->data[r->pos + i]) << (8 * i);
+  const uint32_t v = Decode(r->data + r->pos, n);
   r->pos += n;
   return v;
 }
@@ -34,6 +52,15 @@ void WriteLE(ByteWriter* w, uint64_t v, size_t n) {
   w->pos += n;
 }
 }  // namespace
+
+BYTES_LEAF uint32_t Bytes_Fnv1a(uint32_t hash, const void* data, size_t size) {
+  const uint8_t* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < size; i++) {
+    hash ^= p[i];
+    hash *= 16777619u;
+  }
+  return hash;
+}
 
 void Bytes_InitReader(ByteReader* r, const void* data, size_t size) {
   r->data = static_cast<const uint8_t*>(data);

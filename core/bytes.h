@@ -13,6 +13,10 @@ struct ByteReader {
   int failed;  // 1 once a read ran past the end
 };
 
+// FNV-1a: hash (BYTES_FNV1A_START for a first block) continued over size
+// bytes; the seal of the season's files.
+enum : uint32_t { BYTES_FNV1A_START = 2166136261u };
+uint32_t Bytes_Fnv1a(uint32_t hash, const void* data, size_t size);
 void Bytes_InitReader(ByteReader* r, const void* data, size_t size);
 uint8_t Bytes_ReadU8(ByteReader* r);
 int8_t Bytes_ReadI8(ByteReader* r);

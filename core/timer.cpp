@@ -1,5 +1,7 @@
 #include "core/timer.h"
 
+#include <cstdint>
+
 #include <cstring>
 
 #include "platform/clock.h"
@@ -120,6 +122,21 @@ void UpdateSlot(int i, uint32_t elapsed) {
 }
 
 }  // namespace
+
+int32_t Timer_MsToNextExpiry() {
+  // The time not yet moved on since the last update counts as passed.
+  const int64_t pending = static_cast<uint32_t>(Clock_GetMs() - g_Reference);
+  int64_t next = -1;
+  for (const TimerSlot& s : g_Timers) {
+    if (s.name[0] == '\0' || (s.mode & TIMER_PAUSED) != 0 || (s.flags & TIMER_NOTIFY) == 0) continue;
+    const bool up = s.mode == TIMER_UP;
+    const int64_t target = up ? s.limit : (IsBounce(s) ? 0 : s.limit);
+    int64_t left = (up ? target - s.value : s.value - target) - pending;
+    if (left < 0) left = 0;
+    if (next < 0 || left < next) next = left;
+  }
+  return next > INT32_MAX ? INT32_MAX : static_cast<int32_t>(next);
+}
 
 void Timer_InitAll() {
   FreeAll();

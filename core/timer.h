@@ -85,3 +85,7 @@ void Timer_SyncSlotToNow(int index);
 // TIMER_REPEAT keeps its value past the limit and expires again at every
 // update until its owner resets, changes or deletes it.
 void Timer_UpdateAll();
+// The milliseconds until the first running notifying timer expires, by the
+// clock now (0 when one is due already), or -1 when none would: how long a
+// main loop with nothing else to do may sleep.
+int32_t Timer_MsToNextExpiry();

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/file.h"
@@ -413,12 +414,52 @@ int Tuning_ReadValue(FILE* file, char* buffer, float* value) {
     buffer[count++] = (char)tolower((unsigned char)c);
   }
   buffer[count] = '\0';
-  if (sscanf(buffer, "%f", value) != 1) {
+  // The number is the line's first word: what follows it after a blank (a
+  // unit, "20 feet") is not read, but "6abc" is no number, where the number
+  // at its start alone would have been taken as 6.
+  char* end = nullptr;
+  const char* start = buffer;
+  while (*start == ' ' || *start == '\t') ++start;
+  *value = strtof(start, &end);
+  const bool ended = end != nullptr && end != start && (*end == '\0' || isspace((unsigned char)*end));
+  if (!ended) {
     Debug_Print("ERROR: Tuning_ReadValue unable to find value");
     return 0;
   }
   return 1;
 }
+
+namespace {
+
+// Fields that give the low and high ends of one span: the low one may not
+// lie above the high one.
+const int kSpans[][2] = {
+    {0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11},  // speeds, throw velocities
+    {20, 19}, {22, 21},                                  // the bat's good zone within its reach
+    {35, 36}, {38, 39}, {42, 43},                        // fuzzy time, wild pitch and passed ball zones
+};
+
+// The keyword of a field, for the load error.
+const char* Tuning_FieldKeyword(int field) {
+  for (int i = 0; i < kKeywordCount; ++i)
+    if (kKeywords[i].field == field) return kKeywords[i].text;
+  return "?";
+}
+
+// Refuses a span whose low end lies above its high end: both ends go back
+// to their defaults, and the load error says which.
+void Tuning_CheckSpans(TuningRecord* record, int difficulty) {
+  for (const auto& span : kSpans) {
+    const float low = Tuning_GetFloat(record, span[0]);
+    const float high = Tuning_GetFloat(record, span[1]);
+    if (low <= high) continue;
+    LoadError_Set("tune.txt", "%s %g is above %s %g", Tuning_FieldKeyword(span[0]), (double)low,
+                  Tuning_FieldKeyword(span[1]), (double)high);
+    for (int field : span) Tuning_SetFloat(record, field, Tuning_GetDefault(field, difficulty));
+  }
+}
+
+}  // namespace
 
 namespace {
 
@@ -527,7 +568,7 @@ void Tuning_ReadFile(TuningRecord* record, int difficulty) {
   }
   if (reason[0] != '\0') {
     Debug_Print("Tuning_ReadFile: tune.txt %s; the defaults are used\n", reason);
-    LoadError_Set("tune.txt", "%s; the defaults are used", reason);
+    LoadError_Set("tune.txt", "%s", reason);
     FILE_Close(file);
     return;
   }
@@ -543,7 +584,8 @@ void Tuning_ReadFile(TuningRecord* record, int difficulty) {
     }
     float value;
     if (!Tuning_ReadValue(file, valueText, &value)) {
-      LoadError_Set("tune.txt", "\"%s\" has no number; the rest of the file is not read", keyword);
+      LoadError_Set("tune.txt", "\"%s\" has no number (\"%.24s\")", keyword,
+                    valueText + strspn(valueText, " \t"));
       break;
     }
     if (section != kNoSection && section != difficulty) continue;
@@ -557,7 +599,7 @@ void Tuning_ReadFile(TuningRecord* record, int difficulty) {
       TuningRange range = Tuning_GetRange(field);
       Debug_Print("Tuning_ReadFile: %s %g is outside %g to %g; the default is kept\n", keyword, (double)value,
                   (double)range.low, (double)range.high);
-      LoadError_Set("tune.txt", "%s %g is outside %g to %g; the default is used", keyword, (double)value,
+      LoadError_Set("tune.txt", "%s %g is outside %g to %g", keyword, (double)value,
                     (double)range.low, (double)range.high);
       continue;
     }
@@ -565,4 +607,5 @@ void Tuning_ReadFile(TuningRecord* record, int difficulty) {
   }
 
   if (FILE_Close(file) != CAPI_RESULT_OK) Debug_Print("Error closing tuning file\n");
+  Tuning_CheckSpans(record, difficulty);
 }

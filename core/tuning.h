@@ -15,7 +15,14 @@
 // of the file, keeping what was read before. Every value is checked against
 // the range of its field (Tuning_GetRange, one table in tuning.cpp, from what
 // each value means): a value outside it, or not a finite number, is refused
-// and the field keeps its default. An unknown keyword is skipped. Each of
+// and the field keeps its default. A value is the first word of its line,
+// a number ended by a blank or the line end ("6 feet" is 6, "6abc" has no
+// number). The two ends of a span (slowest and fastest
+// speeds, min and max throw velocities, the bat's good zone within its
+// reach, the fuzzy time and the wild-pitch and passed-ball zones' low and
+// high) are checked against each other once the file is read: a low end
+// above its high end is refused and both keep their defaults. An unknown
+// keyword is skipped. Each of
 // these goes to the debug trace and to the load error (core/load_error.h),
 // naming "tune.txt"; the file itself is optional, and a missing one gives the
 // defaults with no error. A damaged file is refused whole, before any value

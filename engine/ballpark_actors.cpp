@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/animation.h"
 #include "core/ball.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
 #include "core/markers.h"
 #include "engine/api/scene.h"
 #include "engine/backend_table.h"
@@ -265,7 +267,7 @@ int LoadTeamSet(int away, TextureSet** out) {
   snprintf(folder, sizeof(folder), "%s/%s", kUniformsFolder, side);
   snprintf(list, sizeof(list), "%s%s.tex", away ? "a-" : "h-", team);
   if (BallparkScene_EnterFolder(folder) == 0 || TEXSET_Load(list, Halve(), out) != 0) {
-    fprintf(stderr, "Ballpark: the uniform list \"%s/%s\" cannot be read\n", folder, list);
+    LoadError_Set((std::string(folder) + "/" + list).c_str(), "the uniform list cannot be read");
     return 1;
   }
   TextureSet* set = *out;
@@ -281,7 +283,7 @@ int LoadTeamSet(int away, TextureSet** out) {
 int LoadUmpireSet() {
   BallparkActors& a = g_BallparkActors;
   if (BallparkScene_EnterFolder(kUniformsFolder) == 0 || TEXSET_Load("umpire.tex", Halve(), &a.umpireSet) != 0) {
-    fprintf(stderr, "Ballpark: the umpires' list \"%s/umpire.tex\" cannot be read\n", kUniformsFolder);
+    LoadError_Set((std::string(kUniformsFolder) + "/umpire.tex").c_str(), "the umpires' uniform list cannot be read");
     return 1;
   }
   AddToneFiles(a.umpireSet, kUmpireToneFiles, 10);
@@ -311,7 +313,10 @@ void HandTablesToActors() {
 int LoadBallAndMarkers() {
   BallparkActors& a = g_BallparkActors;
   const ObjectOps* ops = Scene_ObjectOps();
-  if (OBJ_CreateModel("ball.mdl", 1, g_Ballpark.playersGroup, 0, 0, &a.ball) != 0) return 1;
+  if (OBJ_CreateModel("ball.mdl", 1, g_Ballpark.playersGroup, 0, 0, &a.ball) != 0) {
+    LoadError_Set("ball.mdl", "the ball cannot be built");
+    return 1;
+  }
   for (EngineHandle& t : a.trail)
     if (OBJ_CreateModel("ball.mdl", 1, g_Ballpark.playersGroup, 0, 0, &t) == 0) ops->SetScale(t, kTrailScale);
   for (int m = 0; m < BALLPARK_MARKERS; ++m) {
@@ -344,7 +349,7 @@ int LoadActorModels() {
     const ActorFiles& files = FilesOf(actor);
     EngineHandle model = ENGINE_HANDLE_NONE;
     if (OBJ_CreateModel(files.level[0], 0, g_Ballpark.playersGroup, 0, 0, &model) != 0) {
-      fprintf(stderr, "Ballpark: the figure \"%s\" cannot be read\n", files.level[0]);
+      LoadError_Set(files.level[0], "the figure cannot be read");
       return 1;
     }
     a.models[actor] = model;

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/ballpark.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
 #include "engine/backend_table.h"
 #include "engine/ballpark_actors.h"
 #include "engine/api/ballpark_scene.h"
@@ -69,11 +71,16 @@ void EnterGameDisplay() {
   QP_SetMode(1);
 }
 
-void LoadTextFonts() {
+// 0 when the in-game font cannot be loaded: every overlay's text would be
+// missing from the game, so the build is refused, naming the font.
+int LoadTextFonts() {
   BallparkScene_EnterFolder("Art/Overlays");
   FONT_Load("ingamefont.dsc", &g_HudGroups.inGameFont);
   FONT_Load("umpirefont.dsc", &g_HudGroups.umpireFont);
+  const int loaded = g_HudGroups.inGameFont != ENGINE_HANDLE_NONE;
+  if (!loaded) LoadError_Set("ingamefont.dsc", "the in-game font (its .dsc or its .bmp) is missing or damaged");
   BallparkScene_EnterFolder("");
+  return loaded;
 }
 
 // The loading picture, centred in the back buffer, then a page flip; a
@@ -122,7 +129,9 @@ int CreateSceneAndStadium() {
   const int status = entered ? OBJ_CreateModel(file, 1, g_Ballpark.stadiumGroup, 0, 1, &g_Ballpark.stadiumModel) : 1;
   BallparkScene_EnterFolder("");
   if (status != 0) {
-    fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read (%d)\n", file, status);
+    // The reader has named what failed (the stadium or its texture list);
+    // this says it when the reader did not.
+    LoadError_Set(entered ? file : "Art/Stadiums", "the stadium cannot be built (%d)", status);
     return 1;
   }
   SquareStadiumToField(g_Ballpark.stadiumModel);
@@ -138,7 +147,7 @@ int CreateSky() {
   const int status = entered ? OBJ_CreateModel("sky.mdl", 1, g_Ballpark.skyGroup, 0, 1, &g_Ballpark.skyModel) : 1;
   BallparkScene_EnterFolder("");
   if (status != 0) {
-    fprintf(stderr, "Ballpark: the sky \"%s/sky.mdl\" cannot be read\n", folder);
+    LoadError_Set(entered ? (std::string(folder) + "/sky.mdl").c_str() : folder, "the sky cannot be built");
     return 1;
   }
   const ObjectOps* ops = Scene_ObjectOps();
@@ -187,10 +196,17 @@ void ReleaseScene() {
 }
 
 // The body both builds share; players 1 adds the game's players.
+// The game display was entered by a build that has not been unloaded
+// since: a failed build leaves it too, so the front end can come back.
+bool s_GameDisplayEntered = false;
+
 int Build(int players) {
+  // What failed is then the load error, naming its file.
+  LoadError_Clear();
   BallparkScene_SaveRoot();
   EnterGameDisplay();
-  LoadTextFonts();
+  s_GameDisplayEntered = true;
+  if (!LoadTextFonts()) return 1;
   ShowLoadingPicture();
   ShowLoadingPicture();
   BallparkScene_EnterFolder("Art/Animations/Uniforms");
@@ -220,6 +236,7 @@ int Build(int players) {
     Actor_ApplyAllAppearances();
   }
   GfxOpts_ApplyViewport();
+  s_GameDisplayEntered = false;  // the built scene now says it
   return 0;
 }
 
@@ -237,7 +254,8 @@ void LeaveGameDisplay() {
 int Unload() {
   // Without a scene there is no game display to leave: only the graphics
   // go inactive.
-  const int built = g_Ballpark.scene != ENGINE_HANDLE_NONE;
+  const int built = g_Ballpark.scene != ENGINE_HANDLE_NONE || s_GameDisplayEntered;
+  s_GameDisplayEntered = false;
   ReleaseScene();
   ReleaseTextFonts();
   if (built) LeaveGameDisplay();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/file.h"
+#include "core/load_error.h"
 
 BallparkScene g_Ballpark = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0};
 HudGroupTable g_HudGroups = {-1, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
@@ -64,8 +65,13 @@ void BallparkScene_SaveRoot() { FILE_GetCurrentDir(s_root); }
 
 int BallparkScene_EnterFolder(const char* path) {
   if (s_root[0] != '\0') FILE_SetCurrentDir(s_root);
+  // A reader's failure then names its file from the root.
+  LoadError_SetFolder("");
   if (path == nullptr || path[0] == '\0') return 1;
-  if (FILE_SetCurrentDir(path) == 1) return 1;
+  if (FILE_SetCurrentDir(path) == 1) {
+    LoadError_SetFolder(path);
+    return 1;
+  }
   if (s_root[0] != '\0') FILE_SetCurrentDir(s_root);
   return 0;
 }

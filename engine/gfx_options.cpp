@@ -6,9 +6,11 @@
 #include "core/file.h"
 #include "engine/api/scene.h"
 #include "engine/api/render_system.h"
+#include "engine/api/scene_objects.h"
+#include "engine/backend_choice.h"
 #include "engine/scene_backend.h"
 #include "engine/scene_frame.h"
-#include "engine/api/scene_objects.h"
+#include "platform/fs.h"
 
 GfxOptionWords g_GfxOptionWords = {{2, 1, 3, 1, 1, 0, 1, 100, 2, 0, -1, -1}};
 ViewportBorder g_ViewportBorder = {};
@@ -43,10 +45,34 @@ void GfxOpts_Encode(const GfxOptionWords* options, uint8_t out[GFXOPT_FILE_BYTES
   for (int i = 0; i < GFXOPT_WORDS; ++i) Bytes_WriteI32(&w, options->words[i]);
 }
 
-void GfxOpts_Decode(const uint8_t* bytes, GfxOptionWords* options) {
+void GfxOpts_WordRange(int word, int32_t* low, int32_t* high) {
+  // What each word's screen offers, and the back-ends' own limits.
+  static const int32_t kRanges[GFXOPT_WORDS][2] = {
+      {0, 2}, {0, 1}, {0, 3}, {0, 1}, {0, 1}, {0, 1}, {0, 1},
+      {GFXOPT_VIEWPORT_MIN, GFXOPT_VIEWPORT_MAX}, {0, 2}, {-1, BACKEND_LIST_ENTRIES - 1},
+      {-1, BACKEND_MAX_MODES - 1}, {-1, BACKEND_MAX_DEVICES - 1},
+  };
+  const bool known = word >= 0 && word < GFXOPT_WORDS;
+  *low = known ? kRanges[word][0] : 0;
+  *high = known ? kRanges[word][1] : -1;
+}
+
+int GfxOpts_Decode(const uint8_t* bytes, GfxOptionWords* options) {
   ByteReader r;
   Bytes_InitReader(&r, bytes, GFXOPT_FILE_BYTES);
-  for (int i = 0; i < GFXOPT_WORDS; ++i) options->words[i] = Bytes_ReadI32(&r);
+  GfxOptionWords read;
+  int bad = -1;
+  for (int i = 0; i < GFXOPT_WORDS; ++i) {
+    read.words[i] = Bytes_ReadI32(&r);
+    int32_t low, high;
+    GfxOpts_WordRange(i, &low, &high);
+    if (bad < 0 && (read.words[i] < low || read.words[i] > high)) bad = i;
+  }
+  if (bad >= 0)
+    GfxOpts_SetDefaults(options);
+  else
+    *options = read;
+  return bad;
 }
 
 namespace {
@@ -70,10 +96,19 @@ int ReadFile() {
   size_t got = FILE_ReadCount(f, bytes, sizeof(bytes));
   FILE_Close(f);
   if (got < sizeof(bytes)) {
+    std::fprintf(stderr, "vrnl: \"%s\" is cut short (%zu of %d bytes); the default graphics options are used\n",
+                 kFileName, got, GFXOPT_FILE_BYTES);
     GfxOpts_SetDefaults(&g_GfxOptionWords);
     return 0;
   }
-  GfxOpts_Decode(bytes, &g_GfxOptionWords);
+  const int bad = GfxOpts_Decode(bytes, &g_GfxOptionWords);
+  if (bad >= 0) {
+    int32_t low, high;
+    GfxOpts_WordRange(bad, &low, &high);
+    std::fprintf(stderr,
+                 "vrnl: \"%s\" is damaged (word %d is outside %d to %d); the default graphics options are used\n",
+                 kFileName, bad, low, high);
+  }
   return 0;
 }
 
@@ -88,10 +123,7 @@ int GfxOpts_Load() {
 int GfxOpts_Save() {
   uint8_t bytes[GFXOPT_FILE_BYTES];
   GfxOpts_Encode(&g_GfxOptionWords, bytes);
-  FILE* f = nullptr;
-  if (FILE_OpenWrite(kFileName, &f) != 0) return 0;
-  FILE_Write(f, sizeof(bytes), bytes);
-  FILE_Close(f);
+  File_WriteWhole(kFileName, bytes, sizeof(bytes));
   return 0;
 }
 

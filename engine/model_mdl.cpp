@@ -5,6 +5,7 @@
 
 #include "core/bytes.h"
 #include "core/file.h"
+#include "core/load_error.h"
 #include "engine/model_object.h"
 #include "engine/model_render.h"
 #include "engine/model_texture.h"
@@ -179,6 +180,12 @@ bool TexturesInRange(const MdlRead* m, int32_t textureCount) {
   return true;
 }
 
+bool IsTextured(const MdlRead* m) {
+  for (int32_t i = 0; i < m->level.polygonCount; ++i)
+    if (m->filePolygons[i].texture >= 0) return true;
+  return false;
+}
+
 void Place(MdlRead* m, int32_t from, int32_t* to) {
   ModelDetailLevel* l = &m->level;
   l->polygons[*to] = m->filePolygons[from];
@@ -226,7 +233,11 @@ bool ModelFile_Fits(const ByteReader* r, int64_t count, int64_t recordBytes) {
 
 CAPI_RESULT ModelFile_ReadAll(const char* fileName, uint8_t** data, size_t* size) {
   FILE* file = nullptr;
-  if (fileName == nullptr || FILE_Open(fileName, &file) != 0) return CAPI_RESULT_GENERAL;
+  if (fileName == nullptr) return CAPI_RESULT_GENERAL;
+  if (FILE_Open(fileName, &file) != 0) {
+    LoadError_Set(fileName, "the file is missing or cannot be opened");
+    return CAPI_RESULT_GENERAL;
+  }
   long length = 0;
   uint8_t* block = nullptr;
   CAPI_RESULT status = CAPI_RESULT_GENERAL;
@@ -239,7 +250,10 @@ CAPI_RESULT ModelFile_ReadAll(const char* fileName, uint8_t** data, size_t* size
     }
   }
   FILE_Close(file);
-  if (status != CAPI_RESULT_OK) return status;
+  if (status != CAPI_RESULT_OK) {
+    LoadError_Set(fileName, "the file cannot be read (or is larger than %d bytes)", MDL_MAX_FILE_BYTES);
+    return status;
+  }
   *data = block;
   *size = static_cast<size_t>(length);
   return CAPI_RESULT_OK;
@@ -255,8 +269,23 @@ CAPI_RESULT MDL_Load(const char* fileName, ModelObject* model, int loadTextures,
   ByteReader r;
   Bytes_InitReader(&r, data, size);
   MdlRead m{};
-  bool ok = ReadHeader(&r, &m) && AllocLevel(&m) && ReadVertices(&r, &m) && ReadPolygons(&r, &m) &&
-            (m.layout == LAYOUT_PLAIN || ReadHierarchy(&r, &m)) && (m.layout != LAYOUT_BMDL || ReadMaterials(&r, &m));
+  const char* fault = nullptr;
+  if (!ReadHeader(&r, &m))
+    fault = "the header's counts do not fit the file (cut short or damaged)";
+  else if (m.level.vertexCount == 0 || m.level.polygonCount == 0)
+    fault = "the model holds no vertex or no polygon (an empty or zero-filled file)";
+  else if (!AllocLevel(&m))
+    fault = "not enough memory for the model";
+  else if (!ReadVertices(&r, &m))
+    fault = "a vertex names a group the model does not have";
+  else if (!ReadPolygons(&r, &m))
+    fault = "a polygon names a vertex or texture the model does not have, or the polygons are cut short";
+  else if (m.layout != LAYOUT_PLAIN && !ReadHierarchy(&r, &m))
+    fault = "the group hierarchy names a group the model does not have, or is cut short";
+  else if (m.layout == LAYOUT_BMDL && !ReadMaterials(&r, &m))
+    fault = "the materials are cut short";
+  const bool ok = fault == nullptr;
+  if (!ok) LoadError_Set(fileName, "%s", fault);
   Mem_Free(data);
 
   CAPI_RESULT status = ok ? CAPI_RESULT_OK : CAPI_RESULT_GENERAL;
@@ -270,7 +299,14 @@ CAPI_RESULT MDL_Load(const char* fileName, ModelObject* model, int loadTextures,
     textures = model->textures;
     textureCount = model->textureCount;
   }
-  if (status == CAPI_RESULT_OK && !TexturesInRange(&m, textureCount)) status = CAPI_RESULT_GENERAL;
+  if (status == CAPI_RESULT_OK && newTextures && textureCount == 0 && m.level.materialCount == 0 && IsTextured(&m)) {
+    TexList_FailEmpty(fileName);
+    status = CAPI_RESULT_GENERAL;
+  }
+  if (status == CAPI_RESULT_OK && !TexturesInRange(&m, textureCount)) {
+    LoadError_Set(fileName, "a polygon names texture past the %d of its list", textureCount);
+    status = CAPI_RESULT_GENERAL;
+  }
   if (status != CAPI_RESULT_OK) {
     if (newTextures) TexList_Free(textures, textureCount);
     FreeRead(&m);

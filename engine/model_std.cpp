@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/bytes.h"
+#include "core/load_error.h"
 #include "engine/model_mdl.h"
 #include "engine/model_object.h"
 #include "engine/model_texture.h"
@@ -250,6 +251,7 @@ CAPI_RESULT STD_Load(const char* fileName, ModelObject* model, int loadTextures)
   bool ok = ReadChain(&r, model);
   Mem_Free(data);
   if (!ok) {
+    LoadError_Set(fileName, "the stadium's meshes, faces or tree do not fit the file (cut short or damaged)");
     FreeChain(model);
     return CAPI_RESULT_GENERAL;
   }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/file.h"
+#include "core/load_error.h"
 
 // The stand-in's slot: the TramHandle first, as every slot begins.
 struct StandInSlot {
@@ -53,6 +54,13 @@ bool CompanionName(const char* fileName, char* out, size_t size) {
 
 }  // namespace
 
+void TexList_FailEmpty(const char* fileName) {
+  char name[FILE_JOINED_PATH_CHARS];
+  if (fileName == nullptr || !CompanionName(fileName, name, sizeof name)) return;
+  LoadError_Set(name, "the list holds no texture, but the model's polygons are textured (an empty or zero-filled "
+                      "list)");
+}
+
 void TexList_InstallLoader(const TextureLoaderOps* ops) { s_loader = ops != nullptr ? ops : &kStandIn; }
 
 TramHandle TexList_Handle(const TextureSlot* slot) {
@@ -74,9 +82,13 @@ CAPI_RESULT TexList_Read(const char* fileName, const char* keyPrefix, int loadOp
   char name[FILE_JOINED_PATH_CHARS];
   if (fileName == nullptr || !CompanionName(fileName, name, sizeof name)) return CAPI_RESULT_GENERAL;
   FILE* file = nullptr;
-  if (FILE_Open(name, &file) != 0) return CAPI_RESULT_GENERAL;
+  if (FILE_Open(name, &file) != 0) {
+    LoadError_Set(name, "the model's texture list is missing or cannot be opened");
+    return CAPI_RESULT_GENERAL;
+  }
   int32_t header[2];
   if (FILE_Read(file, sizeof header, header) != 0 || header[1] < 0 || header[1] > TEXLIST_MAX_COUNT) {
+    LoadError_Set(name, "the texture count is missing or outside 0 to %d", TEXLIST_MAX_COUNT);
     FILE_Close(file);
     return CAPI_RESULT_GENERAL;
   }
@@ -96,8 +108,12 @@ CAPI_RESULT TexList_Read(const char* fileName, const char* keyPrefix, int loadOp
     names[loaded][TEXLIST_NAME_CHARS - 1] = '\0';
     std::snprintf(key, sizeof key, "%s%s", keyPrefix != nullptr ? keyPrefix : "", names[loaded]);
     status = s_loader->load(key, file, loadOption, &slots[loaded]);
-    if (status != CAPI_RESULT_OK) break;
+    if (status != CAPI_RESULT_OK) {
+      LoadError_Set(name, "texture %d (\"%s\") cannot be read", static_cast<int>(loaded), names[loaded]);
+      break;
+    }
   }
+  if (status != CAPI_RESULT_OK && loaded == 0 && n > 0) LoadError_Set(name, "the texture names are cut short");
   FILE_Close(file);
   Mem_Free(names);
   if (status != CAPI_RESULT_OK) {

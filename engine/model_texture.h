@@ -29,6 +29,9 @@ struct TextureLoaderOps {
 void TexList_InstallLoader(const TextureLoaderOps* ops);
 // The back-end texture of a slot: its first word; -1 for null.
 TramHandle TexList_Handle(const TextureSlot* slot);
+// Records as the load error that the (readable) list of the model file
+// fileName holds no texture while the model's polygons name some.
+void TexList_FailEmpty(const char* fileName);
 // Reads the list of fileName with its last three characters replaced by
 // "tex"; texture i is loaded under keyPrefix (may be null) followed by name
 // i, cut to 255 characters. 0 with *list and *count set; 7 when the file is

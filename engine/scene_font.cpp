@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/file.h"
+#include "core/load_error.h"
 #include "engine/backend_table.h"
 #include "engine/scene_backend.h"
 #include "engine/scene_textures.h"
@@ -118,7 +119,7 @@ int Font_Load(const char* fileName, Font** out) {
   status = DSC_Parse(text, size, &desc, &why);
   free(text);
   if (status != 0) {
-    fprintf(stderr, "Font \"%s\" is damaged: %s.\n", fileName, why);
+    LoadError_Set(fileName, "the font is damaged: %s", why);
     return 1;
   }
   Font* font = static_cast<Font*>(calloc(1, sizeof(Font)));

@@ -6,6 +6,7 @@
 #include "core/bytes.h"
 #include "core/capi.h"
 #include "core/file.h"
+#include "core/load_error.h"
 #include "engine/backend_table.h"
 
 namespace {
@@ -68,11 +69,21 @@ void TEXSET_SetOpSize(int32_t width, int32_t height) {
 int TEXSET_Load(const char* fileName, int halve, TextureSet** out) {
   if (fileName == nullptr || out == nullptr) return 1;
   FILE* f = nullptr;
-  if (FILE_Open(fileName, &f) != 0) return 1;
+  if (FILE_Open(fileName, &f) != 0) {
+    LoadError_Set(fileName, "the texture list is missing or cannot be opened");
+    return 1;
+  }
   TextureSet* set = nullptr;
   int32_t count = 0;
   int status = NewSet(fileName, &set);
   if (status == 0) status = ReadCount(f, &count);
+  if (status != 0) LoadError_Set(fileName, "the picture count is outside 1 to %d or past the file's end", TEXSET_MAX_COUNT);
+  // A list of no picture (a zero-filled file) would dress every player in
+  // grey placeholders.
+  if (status == 0 && count == 0) {
+    LoadError_Set(fileName, "the list holds no picture (an empty or zero-filled file)");
+    status = 1;
+  }
   std::vector<char> names;
   if (status == 0) names.resize((size_t)count * TEXSET_NAME_CHARS);
   if (status == 0 && count > 0) status = FILE_Read(f, names.size(), names.data());
@@ -83,6 +94,7 @@ int TEXSET_Load(const char* fileName, int halve, TextureSet** out) {
     snprintf(key, sizeof(key), "%s%s", set->fileName, name);
     TextureSlot* slot = nullptr;
     status = TEXTURE_LoadFromTexFile(f, key, TEXFLAGS_TEXLIST, halve, &slot);
+    if (status != 0) LoadError_Set(fileName, "picture %d (\"%s\") cannot be read", static_cast<int>(i), name);
     if (status == 0) {
       status = Append(set, slot);
       if (status != 0) TEXTURE_Release(slot);

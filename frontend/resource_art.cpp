@@ -1,11 +1,13 @@
 #include "frontend/resource_art.h"
 
 #include <cstdio>
+#include <set>
 
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/skin_table.h"
 #include "frontend/kit/team_tables.h"
 #include "platform/debug.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -73,12 +75,28 @@ void ResourceArt_Placeholder(int width, int height, Bitmap* out) {
         out->pixels[static_cast<size_t>(y) * out->width + x] = 0x8090A0u;
 }
 
+namespace {
+// The pictures already said to be missing or damaged: each is named once
+// per run, not at every repaint.
+std::set<int> s_Reported;
+}  // namespace
+
+void ResourceArt_ForgetReported() { s_Reported.clear(); }
+
 int ResourceArt_Load(int id, Bitmap* out) {
   char name[48];
   std::snprintf(name, sizeof name, "Art/Frontend/%d.bmp", id);
   const int error = Bitmap_Load(name, out);
   if (error == BITMAP_OK) return 1;
   Debug_Print("%s: %s; a placeholder is shown\n", name, Bitmap_ErrorText(error));
+  // A damaged picture would leave a blank screen that says nothing: the
+  // file and its fault are shown once. (A missing one is the tests' and
+  // tools' art-less run, and stays in the trace.)
+  if (error != BITMAP_ERR_OPEN && s_Reported.insert(id).second) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s: %s; a placeholder is shown in its place.", name, Bitmap_ErrorText(error));
+    MsgBox_Show(text, "Varnel 2000", MSGBOX_OK);
+  }
   int w, h;
   ResourceArt_Size(id, &w, &h);
   ResourceArt_Placeholder(w, h, out);

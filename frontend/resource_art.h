@@ -2,7 +2,8 @@
 // the data kit writes them, read with the bitmap reader. A picture that is
 // missing or refused never stops the front end: the loader logs why and
 // hands back a placeholder of the resource's usual size (a plain dark
-// panel with a lighter frame), so the screen is still laid out.
+// panel with a lighter frame), so the screen is still laid out. A picture
+// that is there but damaged is also named in a message box, once a run.
 #pragma once
 
 #include "core/bitmap.h"
@@ -16,5 +17,7 @@ void ResourceArt_Size(int id, int* width, int* height);
 // "Art/Frontend/<id>.bmp" into out: 1 when read, 0 when out holds the
 // placeholder.
 int ResourceArt_Load(int id, Bitmap* out);
+// Forgets which damaged pictures were named (a new run's state).
+void ResourceArt_ForgetReported();
 // The placeholder of a size (sides of 1 and more; less is taken as 1).
 void ResourceArt_Placeholder(int width, int height, Bitmap* out);

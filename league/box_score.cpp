@@ -19,6 +19,7 @@
 #include "league/season.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
+#include "platform/fs.h"
 
 BoxScoreWriter g_Box;
 
@@ -262,12 +263,19 @@ namespace {
 
 // Opens the output: 1 with g_Box.file set, 0 when nothing is to be written;
 // *result receives what BoxScore_Write returns.
+// The single game's box score replaces the last one whole: it is written
+// under a temporary name and renamed once complete, so a kill never leaves
+// it torn. (The archive grows by appending and is not replaced.)
+FileTemp s_WholeBox;
+bool s_WritingWhole = false;
+
 int OpenOutput(int* result) {
   *result = 0;
   FILE* f = nullptr;
   if (g_Box.mode == LEAGUE_MODE_EXHIBITION || !g_Box.gameOver) {
-    if (FILE_OpenMode("BoxScore.txt", "wb", &f) != CAPI_RESULT_OK) return 0;
-    g_Box.file = f;
+    if (!FileTemp_Open(&s_WholeBox, "BoxScore.txt")) return 0;
+    s_WritingWhole = true;
+    g_Box.file = s_WholeBox.file;
     return 1;
   }
   Season* season = BoxScore_ArchiveSeason(g_Box.mode);
@@ -379,7 +387,11 @@ int BoxScore_Write(GameState* game, int mode) {
   int result = 0;
   if (OpenOutput(&result)) {
     WriteDocument(game);
-    FILE_Close(g_Box.file);
+    if (s_WritingWhole)
+      FileTemp_Commit(&s_WholeBox);
+    else
+      FILE_Close(g_Box.file);
+    s_WritingWhole = false;
     g_Box.file = nullptr;
     Debug_Print("Box score generated in %.3f seconds\n", (Clock_GetMs() - started) * 0.001);
   }

@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "league/game_log_internal.h"
 #include "platform/debug.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -224,8 +225,11 @@ void GameLog_Discard() { Release(); }
 
 void GameLog_WriteSummary() {
   if (s_Events != nullptr) {
-    FILE* f = nullptr;
-    if (FILE_OpenWrite("EventLog", &f) == CAPI_RESULT_OK) {
+    // Both files replace the last game's whole: a kill mid-write leaves
+    // the old ones.
+    FileTemp log;
+    if (FileTemp_Open(&log, "EventLog")) {
+      FILE* f = log.file;
       uint8_t record[GAME_EVENT_BYTES];
       for (int i = 0; i < s_Count; ++i) {
         ByteWriter w;
@@ -238,14 +242,14 @@ void GameLog_WriteSummary() {
         for (int32_t v : words) Bytes_WriteI32(&w, v);
         FILE_Write(f, sizeof record, record);
       }
-      FILE_Close(f);
+      FileTemp_Commit(&log);
     }
   }
   if (s_Summary != nullptr) {
-    FILE* f = nullptr;
-    if (FILE_OpenWrite("GameSummary.txt", &f) == CAPI_RESULT_OK) {
-      GameLog_WriteText(f, s_Summary, s_SummaryLength);
-      FILE_Close(f);
+    FileTemp summary;
+    if (FileTemp_Open(&summary, "GameSummary.txt")) {
+      GameLog_WriteText(summary.file, s_Summary, s_SummaryLength);
+      FileTemp_Commit(&summary);
     }
   }
   Release();

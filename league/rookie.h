@@ -67,6 +67,10 @@ int Rookie_ReadModelPitchers(RookieModelRow** out);
 void Rookie_ReadNames();
 // Empties both name lists.
 void Rookie_FreeNames();
+// Reads both model files and the names file and lets them go again: 1 when
+// all three can be drawn from, else 0 with the load error naming the first
+// that cannot. A run that will make rookies checks them before it plays.
+int Rookie_CheckFiles();
 
 // Fills a zeroed record as a position player at a position code (0 and 10
 // play as first basemen), or as a pitcher, then runs Rookie_Finish. The row

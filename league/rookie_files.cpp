@@ -81,6 +81,7 @@ int Rookie_ReadModelFile(const char* name, int columns, RookieModelRow** out) {
   }
   if (count > ROOKIE_MAX_MODEL_ROWS) {
     Debug_Print("%s announces %d rows, more than %d\n", name, count, ROOKIE_MAX_MODEL_ROWS);
+    LoadError_Set(name, "the file announces %d rows, more than %d", count, ROOKIE_MAX_MODEL_ROWS);
     std::fclose(f);
     return 0;
   }
@@ -167,6 +168,20 @@ void Rookie_ReadNames() {
   if (!Rookie_ReadNameList(f, &g_RookieFirstNames) || !Rookie_ReadNameList(f, &g_RookieLastNames))
     LoadError_Set(ROOKIE_NAMES_FILE, "the name lists cannot be read (a count or a name and its weight missing)");
   FILE_Close(f);
+}
+
+int Rookie_CheckFiles() {
+  RookieModelRow* rows = nullptr;
+  int sound = Rookie_ReadModelHitters(&rows) > 0;
+  Mem_Free(rows);
+  rows = nullptr;
+  sound = Rookie_ReadModelPitchers(&rows) > 0 && sound;
+  Mem_Free(rows);
+  const int errorBefore = LoadError_IsSet();
+  Rookie_ReadNames();
+  sound = sound && !(LoadError_IsSet() && !errorBefore);
+  Rookie_FreeNames();
+  return sound ? 1 : 0;
 }
 
 void Rookie_DrawName(const NameList* list, char* name) {

@@ -227,14 +227,7 @@ void Series_Encode(ByteWriter* w, const PlayoffSeries* s) {
 }
 
 // FNV-1a over the bytes after the checksum word.
-uint32_t Checksum_Bytes(const uint8_t* data, size_t size) {
-  uint32_t hash = 2166136261u;
-  for (size_t i = 0; i < size; i++) {
-    hash ^= data[i];
-    hash *= 16777619u;
-  }
-  return hash;
-}
+uint32_t Checksum_Bytes(const uint8_t* data, size_t size) { return Bytes_Fnv1a(BYTES_FNV1A_START, data, size); }
 
 void List_FreeItems(List** list) {
   LIST_Destroy(*list, 1);
@@ -365,14 +358,11 @@ bool Load_ChecksumMatches(FILE* file) {
   if (FILE_Seek(file, 0, 0) != CAPI_RESULT_OK) return false;
   uint8_t word[4];
   if (FILE_ReadCount(file, word, 4) != 4) return false;
-  uint32_t hash = 2166136261u;
+  uint32_t hash = BYTES_FNV1A_START;
   uint8_t chunk[COPY_CHUNK];
   for (;;) {
     size_t got = FILE_ReadCount(file, chunk, sizeof chunk);
-    for (size_t i = 0; i < got; i++) {
-      hash ^= chunk[i];
-      hash *= 16777619u;
-    }
+    hash = Bytes_Fnv1a(hash, chunk, got);
     if (got < sizeof chunk) break;
   }
   bool same = hash == Read_U32(word);
@@ -716,6 +706,16 @@ const ScheduleMessages kInitScheduleMessages = {
     "Season_Init bad club in base schedule\n",
 };
 
+// What cannot be in a schedule's game slot, null when it is sound: a slot
+// is empty (both clubs -1) or two different clubs. (A zero-filled file
+// would otherwise be a season of club 0 against itself.)
+const char* Schedule_GameFault(const ScheduleGame& game) {
+  if (!Club_IsValid(game.home) || !Club_IsValid(game.visitors)) return "names a club outside -1 to 31";
+  if ((game.home == -1) != (game.visitors == -1)) return "has a game with one club only";
+  if (game.home != -1 && game.home == game.visitors) return "has a club playing itself";
+  return nullptr;
+}
+
 // A schedule file into out (200 x 15 games), found through the search
 // directories. Clubs outside -1..31 make the file unusable.
 bool Schedule_Read(const char* name, ScheduleGame (*out)[SEASON_GAMES_PER_DAY], const ScheduleMessages* messages,
@@ -740,9 +740,10 @@ bool Schedule_Read(const char* name, ScheduleGame (*out)[SEASON_GAMES_PER_DAY], 
     Bytes_InitReader(&r, bytes, sizeof bytes);
     for (auto& game : out[day]) {
       Game_Decode(&r, &game);
-      if (!Club_IsValid(game.home) || !Club_IsValid(game.visitors)) {
+      const char* fault = Schedule_GameFault(game);
+      if (fault != nullptr) {
         Debug_Print("%s", messages->badClub);
-        LoadError_Set(name, "day %d names a club outside -1 to 31", day + 1);
+        LoadError_Set(name, "day %d %s", day + 1, fault);
         FILE_Close(file);
         return false;
       }
@@ -1377,11 +1378,33 @@ void Init_Clubs(Season* season) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Finishes the last save of the folder that its process did not live to
+// finish. Its journal may name only the files a save places there; any other
+// journal is refused and left as it is.
+int Slot_Recover(const char* folder, const char* caller) {
+  const char* names[kWriteAll];
+  for (int i = 0; i < WRITE_FILES; i++) names[i] = kWriteNames[i];
+  for (int i = 0; i < WRITE_EXTRAS; i++) names[WRITE_FILES + i] = kExtraNames[i];
+  int done = FileTemp_Recover(folder, names, kWriteAll);
+  if (done == FILE_RECOVER_FAILED) Debug_Print("%s unable to finish the last save of %s\n", caller, folder);
+  if (done == FILE_RECOVER_REFUSED) Debug_Print("%s refused the journal %s/%s\n", caller, folder, FILE_TEMP_JOURNAL);
+  return done;
+}
+
+}  // namespace
+
 int Season_LoadSlot(Season* season, const char* folder) {
   if (season == nullptr || folder == nullptr) return 0;
   LoadError_Clear();
   // A save the process did not live to finish is finished first.
-  if (!FileTemp_Recover(folder)) Debug_Print("Season_LoadSlot unable to finish the last save of %s\n", folder);
+  if (Slot_Recover(folder, "Season_LoadSlot") == FILE_RECOVER_REFUSED) {
+    Load_SetPath(folder, FILE_TEMP_JOURNAL);
+    Load_Fail("the journal of an unfinished save names files that are not this roster set's own; it was not "
+              "replayed and nothing was moved (remove it to load the set)");
+    return 0;
+  }
   if (!Load_CheckVersion(folder)) return 0;
 
   SlotLoad load = {};
@@ -1602,7 +1625,8 @@ int Season_WriteSlot(const Season* season, const char* folder) {
     Debug_Print("Season_WriteSlot unable to make folder %s\n", folder);
     return 0;
   }
-  if (!FileTemp_Recover(folder)) Debug_Print("Season_WriteSlot unable to finish the last save of %s\n", folder);
+  // A refused journal is left to this save: its own journal replaces it.
+  Slot_Recover(folder, "Season_WriteSlot");
   FileTemp temps[kWriteAll] = {};
   bool written = Write_Temps(season, folder, temps);
   for (int i = 0; i < WRITE_EXTRAS && written; i++) {

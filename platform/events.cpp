@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/presenter.h"
 #include "platform/video.h"
 #include "platform/video_sdl.h"
 #include "platform/window.h"
@@ -82,6 +83,11 @@ void TranslateWindowEvent(const SDL_WindowEvent& w) {
       Push(Blank(EVENT_DEACTIVATE));
       break;
     case SDL_WINDOWEVENT_CLOSE: Push(Blank(EVENT_CLOSE)); break;
+    // The window shown again (mapped, restored, uncovered) gets its picture
+    // back at once, whatever the program is doing.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: Presenter_Repaint(); break;
     default: break;
   }
 }

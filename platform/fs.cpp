@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,29 +85,63 @@ bool Journal_Write(const char* journal, Swap* swaps, int n) {
   return File_WriteWhole(journal, text.data(), text.size()) == 1;
 }
 
-// Places every temporary file the journal names that still stands, removes
-// the backups and then the journal.
-int Journal_Replay(const char* journal) {
+// The journal's pairs of temporary and target names, in order; false when
+// it cannot be read whole, is not a regular file or is too large to be one
+// the writer made.
+bool Journal_Read(const char* journal, std::vector<std::string>* names) {
+  if (KindOf(journal) != FILE_KIND_REGULAR) return false;
   FILE* f = std::fopen(journal, "rb");
-  if (f == nullptr) return 0;
+  if (f == nullptr) return false;
   std::string text;
   char chunk[4096];
   size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, got);
+  while (text.size() <= FILE_TEMP_JOURNAL_MAX_BYTES && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    text.append(chunk, got);
+  bool ok = std::ferror(f) == 0 && text.size() <= FILE_TEMP_JOURNAL_MAX_BYTES;
   std::fclose(f);
-  bool ok = true;
   size_t at = 0;
-  while (at < text.size()) {
-    std::string temp = text.c_str() + at;
-    at += temp.size() + 1;
-    if (at >= text.size()) break;  // a pair cut short names nothing to place
-    std::string target = text.c_str() + at;
-    at += target.size() + 1;
+  while (ok && at < text.size()) {
+    names->push_back(text.c_str() + at);
+    at += names->back().size() + 1;
+  }
+  // A pair cut short names nothing to place.
+  if (names->size() % 2 != 0) names->pop_back();
+  return ok;
+}
+
+// True when the two folders are one folder on disk.
+bool SameFolder(const char* a, const char* b) {
+  struct stat sa;
+  struct stat sb;
+  if (stat(a, &sa) != 0 || stat(b, &sb) != 0 || !S_ISDIR(sa.st_mode)) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// True when the pair is one the folder's writer could have journaled: the
+// target a listed name directly in the folder, the temporary its ".tmp".
+bool Journal_PairAllowed(const char* folder, const std::string& temp, const std::string& target,
+                         const char* const* names, int count) {
+  if (target.empty() || temp != target + ".tmp") return false;
+  size_t slash = target.rfind('/');
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string parent = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+  bool listed = false;
+  for (int i = 0; i < count && !listed; i++) listed = names[i] != nullptr && strcasecmp(base.c_str(), names[i]) == 0;
+  return listed && SameFolder(parent.c_str(), folder);
+}
+
+// Places every temporary file the pairs name that still stands, removes the
+// backups and then the journal.
+int Journal_Replay(const char* journal, const std::vector<std::string>& pairs) {
+  bool ok = true;
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    const std::string& temp = pairs[i];
+    const std::string& target = pairs[i + 1];
     if (KindOf(temp.c_str()) == FILE_KIND_REGULAR && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (ok) std::remove((target + ".old").c_str());
   }
   if (ok) std::remove(journal);
-  return ok ? 1 : 0;
+  return ok ? FILE_RECOVER_DONE : FILE_RECOVER_FAILED;
 }
 
 }  // namespace
@@ -233,14 +268,21 @@ int FileTemp_PlaceAll(FileTemp* temps, int count) {
   return ok ? 1 : 0;
 }
 
-int FileTemp_Recover(const char* folder) {
+int FileTemp_Recover(const char* folder, const char* const* names, int count) {
   char resolved[FILE_PATH_CHARS];
   char journal[FILE_PATH_CHARS + 32];
-  if (folder == nullptr || !Path_Resolve(folder, resolved, sizeof resolved) || resolved[0] == '\0') return 0;
+  if (folder == nullptr || !Path_Resolve(folder, resolved, sizeof resolved) || resolved[0] == '\0')
+    return FILE_RECOVER_FAILED;
   int n = std::snprintf(journal, sizeof journal, "%s/%s", resolved, FILE_TEMP_JOURNAL);
-  if (n < 0 || static_cast<size_t>(n) >= sizeof journal) return 0;
-  if (KindOf(journal) == FILE_KIND_NONE) return 1;
-  return Journal_Replay(journal);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof journal) return FILE_RECOVER_FAILED;
+  if (KindOf(journal) == FILE_KIND_NONE) return FILE_RECOVER_DONE;
+  std::vector<std::string> pairs;
+  if (!Journal_Read(journal, &pairs)) return FILE_RECOVER_REFUSED;
+  // Every pair is checked before any is acted on: a journal is honoured
+  // whole or not at all.
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+    if (!Journal_PairAllowed(resolved, pairs[i], pairs[i + 1], names, count)) return FILE_RECOVER_REFUSED;
+  return Journal_Replay(journal, pairs);
 }
 
 int File_WriteWhole(const char* name, const void* data, size_t size) {

@@ -95,10 +95,25 @@ int FileTemp_PlaceAll(FileTemp* temps, int count);
 
 // Finishes a group of FileTemp_PlaceAll that a dead process left in the
 // folder: every temporary file its journal names is placed, the backups
-// and the journal removed. 1 when nothing was left or all was placed, else
-// 0. Readers of such a folder call it before reading.
+// and the journal removed. Readers of such a folder call it before reading.
+// The journal is a file like any other in the folder, so it is trusted only
+// as far as the folder's own writer could have written it: every pair must
+// be "<folder>/<name>.tmp" and "<folder>/<name>" with name one of the count
+// names given (the files that writer places there; case is not minded, as
+// the resolver does not mind it). A journal naming anything else (another
+// folder, "..", a name not in the list), one larger than
+// FILE_TEMP_JOURNAL_MAX_BYTES or one that is not a regular file is refused
+// whole: nothing is renamed or removed, the journal stays for the caller to
+// report. FILE_RECOVER_DONE when nothing was left or all was placed,
+// FILE_RECOVER_FAILED when a rename failed, FILE_RECOVER_REFUSED.
 #define FILE_TEMP_JOURNAL ".placing"
-int FileTemp_Recover(const char* folder);
+enum {
+  FILE_RECOVER_REFUSED = -1,
+  FILE_RECOVER_FAILED = 0,
+  FILE_RECOVER_DONE = 1,
+  FILE_TEMP_JOURNAL_MAX_BYTES = 65536,
+};
+int FileTemp_Recover(const char* folder, const char* const* names, int count);
 
 // Replaces the named file with size bytes of data: 1, or 0 with the old
 // file (or its absence) intact.

@@ -84,13 +84,18 @@ int Instance_Acquire(const char* runDir) {
   return 1;
 }
 
-int Instance_NotifyFirst() {
-  if (g_first || g_addressSize == 0) return 0;
+int Instance_SendMessage(const void* data, size_t size) {
+  if (g_addressSize == 0) return 0;
   const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return 0;
-  const ssize_t sent = sendto(fd, kRequest, sizeof kRequest - 1, 0, reinterpret_cast<sockaddr*>(&g_address), g_addressSize);
+  const ssize_t sent = sendto(fd, data, size, 0, reinterpret_cast<sockaddr*>(&g_address), g_addressSize);
   close(fd);
-  return sent == static_cast<ssize_t>(sizeof kRequest - 1);
+  return sent == static_cast<ssize_t>(size);
+}
+
+int Instance_NotifyFirst() {
+  if (g_first) return 0;
+  return Instance_SendMessage(kRequest, sizeof kRequest - 1);
 }
 
 int Instance_Poll() {

@@ -7,6 +7,7 @@
 // A presenter installed with MsgBox_SetPresenter (tests' scripted answers)
 // goes before both.
 #pragma once
+#include <cstddef>
 
 enum {
   MSGBOX_OK = 0,        // one OK button
@@ -23,6 +24,14 @@ enum { MSGBOX_ANSWER_OK = 1, MSGBOX_ANSWER_CANCEL = 2, MSGBOX_ANSWER_YES = 6, MS
 // box (which is then logged and answered by default).
 typedef int (*MsgBoxPresenter)(const char* text, const char* caption, int flags, void* user);
 
+// The text with its lines broken to at most columns characters: at a blank
+// where one is, else after a folder separator of a long name, else where
+// the line is full; its own line ends stay. Writes at most size bytes with
+// the terminating zero (twice the text's length plus one always fits) and
+// answers the length written. A box in the window shows its text broken at
+// MSGBOX_WRAP_COLUMNS, which fits the 640-pixel window.
+enum { MSGBOX_WRAP_COLUMNS = 60 };
+size_t MsgBox_Wrap(const char* text, int columns, char* out, size_t size);
 // Shows the box and answers the button pressed.
 int MsgBox_Show(const char* text, const char* caption, int flags);
 // Installs the presenter (null: back to logging with the default answer).

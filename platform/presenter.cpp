@@ -126,6 +126,13 @@ int Presenter_ShowGlTexture(unsigned texture) {
   return 1;
 }
 
+int Presenter_Repaint() {
+  if (PresenterGl_Active() || g_renderer == nullptr || g_shown == 0) return 0;
+  if (!Draw()) return 0;
+  SDL_RenderPresent(g_renderer);
+  return 1;
+}
+
 int Presenter_ShowPicture(const Picture* picture) {
   if (PresenterGl_Active()) {
     if (picture == nullptr || !PresenterGl_ShowPicture(picture->pixels)) return 0;

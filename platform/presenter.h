@@ -38,6 +38,9 @@ uint32_t Picture_FromRgb565(uint16_t rgb565);
 
 // Shows the picture in the window: 1, or 0 with no window or no picture.
 int Presenter_ShowPicture(const Picture* picture);
+// Shows the last picture again (the window was uncovered or mapped again):
+// 1, or 0 when there is none yet or the GL back-end owns the window.
+int Presenter_Repaint();
 // Shows a frame of width x height RGB565 pixels whose rows start pitchBytes
 // apart, converted and scaled as above: 1, or 0 with no window or a frame
 // that does not make sense (null, a size of 0 or less, a pitch shorter than

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,25 @@ int Process_CountCores() {
 }
 
 int Process_Fork() { return static_cast<int>(fork()); }
+
+namespace {
+pid_t s_ForkingParent = 0;
+bool s_EndChildrenRegistered = false;
+
+void NoteForkingParent() { s_ForkingParent = getpid(); }
+
+// In the new child: the kernel ends it when its parent's forking thread
+// ends; a parent gone before this line leaves it adopted, and it ends now.
+void EndWithParent() {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != s_ForkingParent) _exit(1);
+}
+}  // namespace
+
+void Process_EndChildrenWithParent() {
+  if (s_EndChildrenRegistered) return;
+  s_EndChildrenRegistered = pthread_atfork(NoteForkingParent, nullptr, EndWithParent) == 0;
+}
 
 void Process_Exit(int code) { _exit(code); }
 

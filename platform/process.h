@@ -15,6 +15,12 @@ int Process_CountCores();
 // A copy of the program: 0 in the copy, its process id in the caller, -1
 // when none could be made.
 int Process_Fork();
+// From now on every process forked from this one (by the program or by a
+// library: a message box's helper, the pool server, its workers) is ended
+// when the thread that forked it ends, so no process of ours outlives the
+// program however it ends (a kill among the ways). Calling it again does
+// nothing.
+void Process_EndChildrenWithParent();
 // Ends the calling process at once with the code: no exit handlers, no
 // flushing of the C library's buffers, nothing of the program's drivers.
 [[noreturn]] void Process_Exit(int code);

@@ -23,13 +23,19 @@ mkdir -p "$runs" "$build/findings"
 
 # One harness: its grown corpus in runs/<name>/corpus (the seeds stay
 # untouched), its scratch files in runs/<name>/tmp, its log in runs/<name>/log.
+# Inputs are never cut below the largest seed (libFuzzer's default limit is
+# 4096 bytes, shorter than most of the game's files, whose later records
+# would then never be reached).
 run_one() {
   local name=$1 dir=$runs/$1
   mkdir -p "$dir/corpus" "$dir/tmp"
+  local largest
+  largest=$(find "$build/corpus/$name" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
+  [ -n "$largest" ] && [ "$largest" -ge 4096 ] || largest=4096
   TMPDIR=$dir/tmp \
   ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:abort_on_error=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len="$largest" \
       -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
       "$dir/corpus" "$build/corpus/$name" >"$dir/log" 2>&1
   echo $? >"$dir/rc"

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <strings.h>
 #include <string>
+#include <vector>
 
 #include "tools/option_number.h"
 #include "league/sim.h"
@@ -42,16 +43,59 @@
 #include "league/season_context.h"
 #include "league/sim_pool.h"
 #include "league/quicksim.h"
+#include "league/rookie.h"
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/clock.h"
 #include "platform/drivers.h"
 #include "platform/fs.h"
+#include "platform/msgbox.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
 #include "platform/process.h"
 
 namespace {
+
+// The message boxes of a headless run, one line each on standard error.
+// While the run checks its inputs a box is held back: a check that fails
+// says what is wrong in its own one line (the load error, which the box
+// repeated), and the held boxes are dropped; one that passes lets them out.
+struct HeldBoxes {
+  bool holding;
+  std::vector<std::string> lines;
+};
+HeldBoxes s_Boxes = {false, {}};
+
+int ShowBoxAsLine(const char* text, const char* caption, int flags, void*) {
+  std::string whole = std::string(caption != nullptr && caption[0] != '\0' ? caption : "message") + ": ";
+  // The box's own line breaks become spaces; anything else unprintable is
+  // escaped.
+  for (const char* p = text != nullptr ? text : ""; *p != '\0'; ++p) {
+    if (*p == '\n' || *p == '\r') {
+      if (!whole.empty() && whole.back() != ' ') whole.push_back(' ');
+    } else {
+      whole.push_back(*p);
+    }
+  }
+  char line[LOAD_ERROR_CHARS];
+  LoadError_EscapeLine(whole.c_str(), line, sizeof line);
+  if (s_Boxes.holding)
+    s_Boxes.lines.push_back(line);
+  else
+    std::fprintf(stderr, "vrnl-sim: %s\n", line);
+  const int buttons = flags & 0xF;
+  return buttons == MSGBOX_YESNO || buttons == MSGBOX_YESNOCANCEL ? MSGBOX_ANSWER_YES : MSGBOX_ANSWER_OK;
+}
+
+void HoldBoxes() { s_Boxes.holding = true; }
+
+// Ends the holding: the held boxes are printed when the check passed.
+void ReleaseBoxes(bool passed) {
+  if (passed)
+    for (const std::string& line : s_Boxes.lines) std::fprintf(stderr, "vrnl-sim: %s\n", line.c_str());
+  s_Boxes.lines.clear();
+  s_Boxes.holding = false;
+}
 
 struct Options {
   const char* data = nullptr;
@@ -414,14 +458,19 @@ int main(int argc, char** argv) {
   // The pool server is forked first, as a program with a window forks it
   // before its drivers start: its workers then hold no more than the data
   // folder entered, and take every game from their pipes.
+  MsgBox_SetPresenter(ShowBoxAsLine, nullptr);
+  Process_EndChildrenWithParent();
   if (o.season) SimPool_StartServer();
   Math_InitTrigTables();
   static Season season;
+  HoldBoxes();
   if (!Season_LoadSlot(&season, o.roster)) {
+    ReleaseBoxes(false);
     std::fprintf(stderr, "vrnl-sim: cannot load the roster set %s: %s\n", o.roster,
                  LoadError_IsSet() ? LoadError_Text() : "unknown failure");
     return 1;
   }
+  ReleaseBoxes(true);
   if (season.numTeams < 2) {
     std::fprintf(stderr, "vrnl-sim: the roster set %s has fewer than two clubs\n", o.roster);
     return 1;
@@ -442,8 +491,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vrnl-sim: --home '%s' and --visitors '%s' are the same club\n", o.home, o.visitors);
     return 2;
   }
-  if (!Sim_CheckGameFiles()) {
-    std::fprintf(stderr, "vrnl-sim: %s\n", LoadError_Text());
+  // Every input the run will read is checked before its first game: the
+  // art and tuning of a game, and for a season the rookies' files too.
+  HoldBoxes();
+  const bool sound = Sim_CheckGameFiles() && (!o.season || Rookie_CheckFiles());
+  ReleaseBoxes(sound);
+  if (!sound) {
+    std::fprintf(stderr, "vrnl-sim: %s; no game is played\n", LoadError_Text());
     return 1;
   }
   if (Game_AllocRecord() != CAPI_RESULT_OK) {

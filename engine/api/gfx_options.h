@@ -45,15 +45,25 @@ extern GfxOptionWords g_GfxOptionWords;
 // Every word to its default: 2, 1, 3, 1, 1, 0, 1, 100, 2, 0, -1, -1.
 void GfxOpts_SetDefaults(GfxOptionWords* options);
 // Reads "gfxopts.bin" through the search directories; a file that cannot be
-// opened or holds fewer than 48 bytes gives every default. Words 0 to 4 go
-// on to the game's record. Always 0.
+// opened gives every default, and so does one that holds fewer than 48
+// bytes (a file cut short) or a word outside its range (a damaged one),
+// with a line on standard error saying which. Words 0 to 4 go on to the
+// game's record. Always 0.
 int GfxOpts_Load();
-// Creates or replaces "gfxopts.bin" with the 48 bytes; nothing is written
-// when the file cannot be made. Always 0.
+// Replaces "gfxopts.bin" with the 48 bytes, whole (a temporary file, then a
+// rename): a write that fails or is cut short leaves the old file. Always 0.
 int GfxOpts_Save();
 // The record's 48 bytes, and the record from them (size at least 48).
+// Decoding checks every word against its range (GfxOpts_WordRange): -1 when
+// all are in range, else the first word that is not, with every word of
+// options at its default.
 void GfxOpts_Encode(const GfxOptionWords* options, uint8_t out[GFXOPT_FILE_BYTES]);
-void GfxOpts_Decode(const uint8_t* bytes, GfxOptionWords* options);
+int GfxOpts_Decode(const uint8_t* bytes, GfxOptionWords* options);
+// The values a word may hold, low to high inclusive: 0-2 player detail,
+// 0-1 names and numbers, 0-3 shadows, 0-1 translucency, umpires, low
+// textures and sky, 25-100 viewport, 0-2 shading, -1-7 back-end, -1-255
+// display mode, -1-7 display device.
+void GfxOpts_WordRange(int word, int32_t* low, int32_t* high);
 
 // The 3-D viewport on the screen: the rectangle of the main view and the
 // frame's corners (outer top-left, top-right, bottom-right, bottom-left,

@@ -134,7 +134,7 @@ class CDemoPage : public CUiPropertyPage {
     for (int c = 0; c < 4; c++) years->InsertColumn(c, titles[kind_][c], c < 2 ? REPORT_LEFT : REPORT_RIGHT, c == 0 ? 90 : 80);
     const char* levels[] = {"MAJORS", "AAA", "AA"};
     for (int r = 0; r < 3; r++) {
-      char year[8], a[8], b[8];
+      char year[16], a[32], b[16];
       std::snprintf(year, sizeof year, "%d", 1998 - r);
       std::snprintf(a, sizeof a, kind_ == 1 ? "%d.%02d" : ".%03d", kind_ == 1 ? 3 + r : 270 + 11 * r, 41 + 7 * r);
       std::snprintf(b, sizeof b, "%d", 12 + 5 * r + kind_);

@@ -53,7 +53,7 @@ TEST_F(GameFiles, ADamagedFileIsShownAndRefused) {
   } cases[] = {
       {ACTOR_TASK_FILE, "", "Art/Animations/ActorTasks.vr: the file is empty"},
       {ACTOR_TASK_FILE, "Stand Cycle - 1\n", "Art/Animations/ActorTasks.vr: the file holds 1 of the 236 tasks"},
-      {ACTOR_TASK_FILE, "Stand Cycle - 2\x01\n", "Art/Animations/ActorTasks.vr: line 1: bad rate \"2\x01\""},
+      {ACTOR_TASK_FILE, "Stand Cycle - 2\x01\n", "Art/Animations/ActorTasks.vr: line 1: bad rate \"2\\x01\""},  // shown escaped
       {"tune.txt", "rookie\nhuman slowest runner speed: nan\npro\nallstar\nmvp\n", "tune.txt: human slowest runner speed nan is outside"},
       {"Art/Animations/RawAnimDB.vr", "", "Art/Animations/RawAnimDB.vr: "},
   };

@@ -7,6 +7,7 @@
 #include "core/actor.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@
 #include "hud/hud_debug.h"
 #include "hud/hud_label.h"
 #include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -231,6 +235,46 @@ TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {
   EXPECT_EQ(g_Shell.gameSceneSuspended, 0);
 }
 
+// A game whose scene cannot be built (the in-game font is gone) is not
+// played and does not end the program: one box names the file, and the
+// front end comes back as after a quit game.
+TEST_F(ShellFrame, AGameWhoseSceneCannotBeBuiltGoesBackToTheFrontEnd) {
+  namespace fs = std::filesystem;
+  const fs::path run = VRNL_TEST_RUN_DIR;
+  // A copy of the art (a folder entered through a link would be left by
+  // "..", into the run directory), without the in-game font.
+  fs::remove(dir_ / "Art");
+  fs::copy(run / "Art", dir_ / "Art", fs::copy_options::recursive);
+  fs::remove(dir_ / "Art/Overlays/ingamefont.dsc");
+  fs::current_path(dir_.path());
+  std::vector<std::string> boxes;
+  MsgBox_SetPresenter(
+      [](const char* text, const char*, int, void* user) -> int {
+        static_cast<std::vector<std::string>*>(user)->push_back(text);
+        return MSGBOX_ANSWER_OK;
+      },
+      &boxes);
+  g_Shell.appState = APP_STATE_FRONTEND;
+  g_Game->simulatedGame = 0;
+  EXPECT_EQ(GameEngineStart(), 0);
+  MsgBox_SetPresenter(nullptr, nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("PLOVAGameEngineCreateAll failed!\n\nArt/Overlays/ingamefont.dsc: ", 0), 0u) << boxes[0];
+  EXPECT_EQ(g_Shell.gameSceneBuilt, 0);
+  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
+  EventRecord e;
+  while (Events_Poll(&e) == 1) EXPECT_NE(e.kind, EVENT_QUIT);  // nothing asks the program to end
+  // The next frame is the front end's, told the game was quit: it takes
+  // the reason and opens no box score.
+  EXPECT_EQ(g_Shell.endReason, END_REASON_QUIT);
+  FrontendScreen_ResetLog();
+  EXPECT_EQ(Engine_Frame(), 0);
+  EXPECT_EQ(g_Shell.gameEndPending, 0);
+  EXPECT_EQ(g_Shell.endReason, END_REASON_FRONTEND);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "");
+  EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
+}
+
 TEST_F(ShellFrame, ShutDownRunsOnceAndACloseDuringTheStepEndsTheProgram) {
   App_InstallFrontendHost();
   g_Shell.appState = APP_STATE_FRONTEND;
@@ -395,6 +439,39 @@ TEST_F(ShellPrefs, ShortAndLongFilesAreReadAsFarAsTheyGo) {
   WriteFile(PREFS_FILE_NAME, longer);
   ASSERT_EQ(Prefs_Load(1), 1);
   EXPECT_EQ(g_Game->gamePace, 2);
+}
+
+TEST_F(ShellPrefs, AWriteCutShortLeavesTheLastFileWhole) {
+  Prefs_SetDefaults();
+  g_Game->gamePace = 2;
+  Prefs_Save();
+  g_Game->gamePace = 0;
+  {
+    FileSizeLimit cut(4096);
+    Prefs_Save();
+  }
+  EXPECT_EQ(FileSize(), PREFS_FILE_BYTES);
+  EXPECT_EQ(access("exPrefs.bin.tmp", F_OK), -1);
+  ASSERT_EQ(Prefs_Load(1), 1);
+  EXPECT_EQ(g_Game->gamePace, 2);
+}
+
+TEST_F(ShellPrefs, ATornFileIsReportedAndTheDefaultsAreUsed) {
+  for (size_t bytes : {size_t{0}, size_t{100}}) {
+    SCOPED_TRACE(bytes);
+    WriteFile(PREFS_FILE_NAME, std::vector<uint8_t>(bytes, 0));
+    g_Game->scheduledInnings = 0;
+    g_SeasonOptionRecord.words[1] = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Prefs_Load(0), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("\"exPrefs.bin\" is cut short (" + std::to_string(bytes) + " of 38004 bytes)"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;  // one line
+    EXPECT_EQ(g_Game->scheduledInnings, 9);
+    EXPECT_EQ(g_SeasonOptionRecord.words[1], 162);
+  }
 }
 
 TEST_F(ShellPrefs, AnUnwritableFolderGivesTheDefaults) {

@@ -3,6 +3,8 @@
 // exits non-zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,7 +106,9 @@ void WriteShortSeason(const std::string& run) {
   ASSERT_TRUE(Path_SetCurrentDir(saved));
 }
 
-TEST_F(SimDataFiles, ASeasonWithoutARookieFileEndsNamingIt) {
+// The rookies' files are read at the season's end, but checked before its
+// first game: a run that cannot finish is not started.
+TEST_F(SimDataFiles, ASeasonWithoutARookieFileIsRefusedBeforeItsFirstGame) {
   struct Case {
     const char* removed;
     const char* said;
@@ -119,10 +123,52 @@ TEST_F(SimDataFiles, ASeasonWithoutARookieFileEndsNamingIt) {
     ASSERT_TRUE(std::filesystem::remove(run + "/" + c.removed));
     SimRun r = RunSim(run, "--season --roster Stats/Rom/Short --seed 5 --quiet");
     EXPECT_EQ(1, r.exitCode);
-    EXPECT_NE(std::string::npos, r.err.find("vrnl-sim: no rookies for the next season")) << r.err;
     EXPECT_NE(std::string::npos, r.err.find(c.said)) << r.err;
-    // The season itself was played to its champion.
-    EXPECT_EQ(std::string::npos, r.err.find("no champion")) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("; no game is played\n")) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;  // one line
+    std::filesystem::remove_all(run);
+  }
+}
+
+// A damaged input is one line on standard error, naming the file that
+// failed with single separators, its excerpts escaped, and saying what the
+// run does.
+TEST_F(SimDataFiles, EachDamagedInputIsOneLineNamingItsFile) {
+  struct Case {
+    const char* file;
+    std::string (*spoil)(const std::string& good);
+    const char* said;
+  } cases[] = {
+      {"Stats/Rom/Demo/SeasonFile.vr", [](const std::string& g) { return std::string(g.size(), '\0'); },
+       "cannot load the roster set Stats/Rom/Demo: Stats/Rom/Demo/SeasonFile.vr: the version is not"},
+      {"Art/Animations/Batting4.anm", [](const std::string& g) { return std::string(g.size(), '\0'); },
+       "Art/Animations/Batting4.anm: the keyframe file of animation"},
+      {"Art/Animations/RawAnimDB.vr",
+       [](const std::string& g) { return std::string("\x1b[2JName\x07 \xff.anm\r\n") + g; },
+       "Art/Animations/\\xFF.anm: the keyframe file of animation \\x1B[2JName\\x07 is missing"},
+      {"Stats/Rom/Sched162.vr", [](const std::string& g) { return std::string(g.size(), '\0'); },
+       ": Stats/Rom/Sched162.vr: day 1 has a club playing itself"},
+      {"tune.txt", [](const std::string& g) { return g + "catch radius: 6abc\n"; },
+       "tune.txt: \"catch radius\" has no number (\"6abc\"); no game is played"},
+      {"tune.txt", [](const std::string& g) { return g + "human min throw velocity: 100\n"; },
+       "tune.txt: human min throw velocity 100 is above human max throw velocity"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    std::string run = CopyOfRun();
+    const std::string path = run + "/" + c.file;
+    const std::string good = TempDir::ReadFile(path);
+    ASSERT_FALSE(good.empty());
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string bad = c.spoil(good);
+    std::fwrite(bad.data(), 1, bad.size(), f);
+    std::fclose(f);
+    SimRun r = RunSim(run, "--games 1 --seed 3");
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_NE(std::string::npos, r.err.find(c.said)) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("vrnl-sim: ", 0), 0u) << r.err;
     std::filesystem::remove_all(run);
   }
 }

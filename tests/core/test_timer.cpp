@@ -457,3 +457,29 @@ TEST_F(TimerTest, BounceTimerTurnsAtBothEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// How long an idle main loop may sleep: until the first running notifying
+// timer is due, counting the time not yet moved on; paused, silent and
+// counting-up-without-notice timers do not wake it.
+TEST_F(TimerTest, TheNextExpiryIsTheFirstRunningNotifyingTimersDueTime) {
+  EXPECT_EQ(Timer_MsToNextExpiry(), -1);
+  ASSERT_EQ(Timer_Create(TIMER_NOTIFY, 500, nullptr, "LATE"), CAPI_RESULT_OK);
+  ASSERT_EQ(Timer_Create(TIMER_NOTIFY | TIMER_COUNTUP, 120, nullptr, "UPWARD"), CAPI_RESULT_OK);
+  ASSERT_EQ(Timer_Create(TIMER_NOTIFY, 10, nullptr, "PAUSED"), CAPI_RESULT_OK);
+  ASSERT_EQ(Timer_Create(TIMER_COUNTUP, 0, nullptr, "CLOCK"), CAPI_RESULT_OK);
+  ASSERT_EQ(Timer_Pause("PAUSED"), CAPI_RESULT_OK);
+  EXPECT_EQ(Timer_MsToNextExpiry(), 120);
+  Clock_AdvanceMs(20);  // not yet moved on by an update
+  EXPECT_EQ(Timer_MsToNextExpiry(), 100);
+  Advance(30);
+  EXPECT_EQ(Timer_MsToNextExpiry(), 70);
+  Clock_AdvanceMs(500);
+  EXPECT_EQ(Timer_MsToNextExpiry(), 0);  // overdue
+  ASSERT_EQ(Timer_Delete("UPWARD"), CAPI_RESULT_OK);
+  ASSERT_EQ(Timer_Delete("LATE"), CAPI_RESULT_OK);
+  EXPECT_EQ(Timer_MsToNextExpiry(), -1);
+}
+
+}  // namespace

@@ -221,6 +221,9 @@ TEST(TuningReadValue, LineEndsNumbersAndLimit) {
       {"7" + std::string(997, ' ') + "\r\nx", 1, 7.0f, 'x'},      // the line end is not counted
       {"7" + std::string(998, ' ') + "\nx", 0, 0.0f, '\n'},        // 999 characters
       {"abc\nx", 0, 0.0f, 'x'},
+      {"6abc\nx", 0, 0.0f, 'x'},   // a number must end at a blank or the line end
+      {"6.5.1\nx", 0, 0.0f, 'x'},
+      {"6\tabc\nx", 1, 6.0f, 'x'},
       {"\nx", 0, 0.0f, 'x'},
       {"", 0, 0.0f, EOF},
   };
@@ -288,6 +291,8 @@ TEST_F(TuningFile, KeywordsReachTheirFields) {
   };
   const Case cases[] = {
       {"human slowest runner speed", &TuningRecord::humanSlowestRunnerSpeed, 30.5f},
+      {"human fastest runner speed", &TuningRecord::humanFastestRunnerSpeed, 32.0f},  // spans stay sound
+      {"bat max height zones", &TuningRecord::batMaxHeightZones, 4.75f},
       {"computer fastest fielder speed", &TuningRecord::computerFastestFielderSpeed, 31.0f},
       {"computer max throw velocity", &TuningRecord::computerMaxThrowVelocity, 92.0f},
       {"bat max good height zones", &TuningRecord::batMaxGoodHeightZones, 4.5f},
@@ -548,6 +553,42 @@ TEST_F(TuningFile, ValuesOutsideTheirRangesKeepTheDefaultWithATraceAndALoadError
   // NaN, infinities and 1e30 are outside every field's range.
   for (int field = 0; field < TUNING_FIELD_COUNT; ++field)
     for (float v : {NAN, INFINITY, -INFINITY, 1e30f, -1e30f}) EXPECT_FALSE(Tuning_IsInRange(field, v)) << field;
+}
+
+// Each end of a span lies in its range, but the low end above the high one
+// is refused: both go back to their defaults, and the load error names the
+// two keywords; the file's other values stand.
+TEST_F(TuningFile, ALowEndAboveItsHighEndIsRefused) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"human min throw velocity: 100\n", "tune.txt: human min throw velocity 100 is above human max throw velocity 65"},
+      {"computer slowest runner speed: 30\n", "tune.txt: computer slowest runner speed 30 is above computer fastest"},
+      {"bat max good length: 3\nbat max length: 2\n", "tune.txt: bat max good length 3 is above bat max length 2"},
+      {"wild pitch zone y low: 4.5\n", "tune.txt: wild pitch zone y low 4.5 is above wild pitch zone y high 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LoadError_Clear();
+    Write(std::string(c.text) + "catch radius: 4.5\n");
+    TuningRecord expected = Defaults(TUNING_PRO);
+    expected.catchRadius = 4.5f;
+    EXPECT_TRUE(SameRecord(Read(TUNING_PRO), expected));
+    EXPECT_EQ(std::string(LoadError_Text()).rfind(c.error, 0), 0u) << LoadError_Text();
+  }
+  // Equal ends are a span of one value.
+  LoadError_Clear();
+  Write("human min throw velocity: 65\n");
+  EXPECT_EQ(Read(TUNING_PRO).humanMinThrowVelocity, 65.0f);
+  EXPECT_FALSE(LoadError_IsSet()) << LoadError_Text();
+}
+
+TEST_F(TuningFile, AValueThatIsNoNumberIsNamedAsSuch) {
+  LoadError_Clear();
+  Write("catch radius: 6abc\n");
+  EXPECT_TRUE(SameRecord(Read(TUNING_PRO), Defaults(TUNING_PRO)));
+  EXPECT_STREQ(LoadError_Text(), "tune.txt: \"catch radius\" has no number (\"6abc\")");
 }
 
 TEST_F(TuningFile, AMissingFileGivesTheDefaultsAndNoError) {

@@ -192,7 +192,7 @@ TEST_F(TaskFormatTest, ADamagedFileIsRefusedNamingItAndKeepsTheTable) {
     LoadError_Clear();
     EXPECT_EQ(ActorTask_ReadFile(), -1);
     std::string error = LoadError_Text();
-    EXPECT_EQ(error.rfind(std::string(ACTOR_TASK_FILE) + ": ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind(ACTOR_TASK_FILE ": ", 0), 0u) << error;
     EXPECT_NE(error.find(c.said), std::string::npos) << error;
     EXPECT_EQ(memcmp(before, g_ActorTasks, sizeof before), 0);
   }

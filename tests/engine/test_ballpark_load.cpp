@@ -12,6 +12,7 @@
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/game_state.h"
+#include "core/load_error.h"
 #include "core/mathlib.h"
 #include "engine/api/scene.h"
 #include "engine/backend_table.h"
@@ -377,6 +378,51 @@ TEST_F(BallparkTest, TheGameSceneRunsInTheChosenModeOr640x480) {
     Ballpark_Unload();
     DUST_Exit();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged art fails the build with the load error naming the file that is
+// damaged (not the model whose list it is) and what is wrong with it; a
+// zero-filled model or list is refused rather than drawn empty or grey.
+TEST_F(BallparkTest, DamagedArtNamesTheDamagedFile) {
+  struct Case {
+    const char* file;
+    size_t keep;  // bytes kept; the rest of the file's length is zero-filled
+    const char* said;
+  } cases[] = {
+      {"Art/Stadiums/BALTIMORE.tex", 6, "art/stadiums/baltimore.tex: "},
+      {"Art/Stadiums/BALTIMORE.std", 0, "art/stadiums/baltimore.std: "},
+      {"Art/Misc/S1blue/sky.tex", 12, "art/misc/s1blue/sky.tex: "},
+      {"Art/Misc/ball.mdl", 0, "art/misc/ball.mdl: the model holds no vertex or no polygon"},
+      {"Art/Misc/ball.tex", 0, "art/misc/ball.tex: the list holds no texture"},
+      {"Art/Animations/models/hump1.mdl", 0, "art/animations/models/hump1.mdl: the model holds no vertex"},
+      {"Art/Animations/models/bat1.mdl", 60, "art/animations/models/bat1.mdl: "},
+      {"Art/Animations/Uniforms/Away/a-Boston.tex", 0, "art/animations/uniforms/away/a-boston.tex: the list holds no "
+                                                       "picture"},
+      {"Art/Animations/Uniforms/umpire.tex", 0, "art/animations/uniforms/umpire.tex: the list holds no picture"},
+      {"Art/Overlays/ingamefont.dsc", 0, "art/overlays/ingamefont.dsc: the font is damaged: "},
+      {"Art/Overlays/ingamefont.bmp", 0, "art/overlays/ingamefont.dsc: the in-game font"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = (Dir() / c.file).string();
+    const std::string good = TempDir::ReadFile(path);
+    ASSERT_GT(good.size(), c.keep);
+    std::string bad = good.substr(0, c.keep) + std::string(good.size() - c.keep, '\0');
+    dir_.WriteFile(c.file, bad);
+    EXPECT_EQ(PLOVAGameEngineCreateAll(), 1);
+    std::string said = LoadError_Text();
+    std::transform(said.begin(), said.end(), said.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    EXPECT_EQ(said.rfind(c.said, 0), 0u) << LoadError_Text();
+    EXPECT_EQ(g_Ballpark.scene, ENGINE_HANDLE_NONE);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), Dir()));
+    Ballpark_Unload();
+    dir_.WriteFile(c.file, good);
+  }
+  EXPECT_EQ(PLOVAGameEngineCreateAll(), 0) << LoadError_Text();
 }
 
 }  // namespace

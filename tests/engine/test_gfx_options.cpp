@@ -3,6 +3,7 @@
 #include "engine/api/scene.h"
 #include "engine/api/render_system.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -36,6 +37,74 @@ TEST_F(GfxOptionsTest, AMissingOrShortFileGivesEveryDefaultAndAWholeOneIsRead) {
     EXPECT_EQ(g_GfxOptions.umpiresShown, c.expected[4]);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "gfxopts.bin") && c.bytes == 0);
   }
+  GfxOptions_SetDefaults();
+}
+
+// A file of words no screen could have saved (zero-filled, random, one word
+// off its range) is damaged: it is said so, naming the word, and every word
+// takes its default. The bounds of every range are still taken.
+TEST_F(GfxOptionsTest, AWordOutsideItsRangeGivesEveryDefaultAndSaysSo) {
+  const int32_t zero[GFXOPT_WORDS] = {};
+  const int32_t bounds[2][GFXOPT_WORDS] = {{0, 0, 0, 0, 0, 0, 0, 25, 0, -1, -1, -1},
+                                           {2, 1, 3, 1, 1, 1, 1, 100, 2, 7, 255, 7}};
+  struct Case {
+    const char* what;
+    int word;        // the word changed from the low bounds, -1 none
+    int32_t value;
+    int bad;         // the word reported, -1 none
+  } cases[] = {
+      {"zero-filled", -2, 0, GFXOPT_VIEWPORT},
+      {"player detail 3", 0, 3, 0},      {"shadows -1", 2, -1, 2},
+      {"viewport 24", 7, 24, 7},         {"viewport 101", 7, 101, 7},
+      {"shading 3", 8, 3, 8},            {"back-end -2", 9, -2, 9},
+      {"back-end 8", 9, 8, 9},           {"display mode 256", 10, 256, 10},
+      {"display device 8", 11, 8, 11},   {"low bounds", -1, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int32_t words[GFXOPT_WORDS];
+    memcpy(words, c.word == -2 ? zero : bounds[0], sizeof words);
+    if (c.word >= 0) words[c.word] = c.value;
+    dir_.WriteFile("gfxopts.bin", Bytes(words, GFXOPT_FILE_BYTES));
+    testing::internal::CaptureStderr();
+    GfxOpts_Load();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const int32_t* expected = c.bad >= 0 ? kDefaults : words;
+    for (int i = 0; i < GFXOPT_WORDS; ++i) EXPECT_EQ(g_GfxOptionWords.words[i], expected[i]) << "word " << i;
+    if (c.bad < 0) {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_NE(said.find("\"gfxopts.bin\" is damaged (word " + std::to_string(c.bad) + " is outside"),
+                std::string::npos)
+          << said;
+    }
+  }
+  dir_.WriteFile("gfxopts.bin", Bytes(bounds[1], GFXOPT_FILE_BYTES));
+  GfxOpts_Load();
+  for (int i = 0; i < GFXOPT_WORDS; ++i) EXPECT_EQ(g_GfxOptionWords.words[i], bounds[1][i]) << "word " << i;
+  GfxOptions_SetDefaults();
+}
+
+TEST_F(GfxOptionsTest, AShortFileIsSaidToBeCutShort) {
+  dir_.WriteFile("gfxopts.bin", "");
+  testing::internal::CaptureStderr();
+  GfxOpts_Load();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("\"gfxopts.bin\" is cut short (0 of 48 bytes)"), std::string::npos) << said;
+  GfxOptions_SetDefaults();
+}
+
+TEST_F(GfxOptionsTest, ASaveCutShortLeavesTheLastFileWhole) {
+  EXPECT_EQ(GfxOpts_Save(), 0);
+  const std::string before = TempDir::ReadFile(dir_ / "gfxopts.bin");
+  ASSERT_EQ(before.size(), 48u);
+  g_GfxOptionWords.words[GFXOPT_VIEWPORT] = 50;
+  {
+    FileSizeLimit cut(16);
+    EXPECT_EQ(GfxOpts_Save(), 0);
+  }
+  EXPECT_EQ(TempDir::ReadFile(dir_ / "gfxopts.bin"), before);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "gfxopts.bin.tmp"));
   GfxOptions_SetDefaults();
 }
 

@@ -35,3 +35,17 @@ seed fuzz_mdl "$kit"/Art/Animations/models/*.mdl "$kit"/Art/Misc/*.mdl "$kit"/Ar
 seed fuzz_std "$kit"/Art/Stadiums/*.std
 seed fuzz_bmp "$kit"/Art/Misc/*.bmp
 seed fuzz_tex "$kit"/Art/Stadiums/*.tex "$kit"/Art/Misc/*.tex "$kit"/Art/Misc/*/*.tex
+seed fuzz_tex "$kit"/Art/Animations/Uniforms/*.tex "$kit"/Art/Animations/Uniforms/*/*.tex
+seed fuzz_gfxopts "$kit/gfxopts.bin"
+seed fuzz_bitmap "$kit"/Art/Frontend/*.bmp
+# Files the kit does not write get a small seed of their own.
+mkdir -p "$corpus/fuzz_audio_levels" "$corpus/fuzz_settings" "$corpus/fuzz_journal" "$corpus/fuzz_prefs" \
+  "$corpus/fuzz_instance_message"
+printf 'raise' >"$corpus/fuzz_instance_message/request"
+head -c 38004 /dev/zero >"$corpus/fuzz_prefs/whole"  # every block present
+head -c 35000 /dev/zero >"$corpus/fuzz_prefs/short"  # cut inside the preferences
+printf '\005\000\000\000\003\000\000\000\011\000\000\000\005\000\000\000\005\000\000\000\005\000\000\000\005\000\000\000' \
+  >"$corpus/fuzz_audio_levels/levels"
+printf 'Path=C:\\\\Varnel\nInstallDir=run\\nnext\n# note\n' >"$corpus/fuzz_settings/settings"
+printf 'Set/SeasonFile.vr.tmp\000Set/SeasonFile.vr\000Set/Players.vr.tmp\000Set/Players.vr\000' \
+  >"$corpus/fuzz_journal/journal"

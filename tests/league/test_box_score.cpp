@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "league/club_names.h"
 #include "league/season_context.h"
@@ -8,6 +9,7 @@
 #include "league/box_score_internal.h"
 #include "league/season.h"
 #include "tests/league/test_game_stats_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -308,6 +310,21 @@ TEST_F(BoxScoreTest, PlayerNotesAndLeftOnBase) {
   g->outs = 2;
   BoxScore_AddLeftOnBase(g, 2, 1, 0);  // a run scored
   EXPECT_EQ(2, g_Conditions.batterLeftOnBase[1][0]);
+}
+
+// The game's box score replaces the last one whole: a write cut short
+// leaves the last one, not half of the new one.
+TEST_F(BoxScoreTest, AWriteCutShortLeavesTheLastBoxScoreWhole) {
+  for (int half = 0; half < 3; ++half) QuietHalf();
+  dir.WriteFile("BoxScore.txt", "last game's box score");
+  {
+    FileSizeLimit cut(64);
+    BoxScore_Write(g, mode);
+  }
+  EXPECT_EQ("last game's box score", TempDir::ReadFile(dir / "BoxScore.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "BoxScore.txt.tmp"));
+  const std::string whole = Written();  // and a whole write replaces it
+  EXPECT_NE(std::string::npos, whole.find("Umpires:  HP: ")) << whole;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "league/club_names.h"
 #include "tests/league/test_game_stats_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -233,6 +235,23 @@ TEST_F(GameLogTest, HalfInningHeadingsAndOrdinals) {
   g->battingSide = 0;
   GameLog_SummaryHeading(heading, sizeof heading);
   EXPECT_STREQ("\n\tTop of the 4th inning.", heading);
+}
+
+// A write cut short (killed, a full disk) leaves the last game's files as
+// they were, not torn, and no temporary file behind.
+TEST_F(GameLogTest, AWriteCutShortLeavesTheLastGamesFilesWhole) {
+  dir.WriteFile("EventLog", "last game's log");
+  dir.WriteFile("GameSummary.txt", "last game's summary");
+  for (int i = 0; i < 20; ++i) GameLog_AddEvent(EV_BALL);
+  {
+    FileSizeLimit cut(32);
+    GameLog_WriteSummary();
+  }
+  EXPECT_EQ("last game's log", TempDir::ReadFile(dir / "EventLog"));
+  EXPECT_EQ("last game's summary", TempDir::ReadFile(dir / "GameSummary.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "EventLog.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "GameSummary.txt.tmp"));
+  GameLog_Init(g);
 }
 
 }  // namespace

@@ -1239,3 +1239,80 @@ TEST_F(SeasonShuffleTest, ClubsOutsideTheLeagueTableKeepTheirSlots) {
   map = AppliedMap();
   for (int c = 0; c < 30; c++) EXPECT_EQ(c, map[c]);
 }
+
+namespace {
+
+// A roster set whose unfinished-save journal was crafted to reach outside
+// its folder: the load refuses it, names the journal, and touches nothing.
+TEST_F(SeasonFolderTest, ACraftedJournalIsRefusedAndNothingOutsideIsTouched) {
+  WriteSample("Set", 1, "SchedA.vr");
+  const std::string players = ReadBytes("Set/Players.vr");
+  WriteBytes("Victim", "keep me");
+  WriteBytes("Victim.old", "keep me too");
+  WriteBytes("Set/Players.vr.tmp", "planted");
+  const std::string victim = std::filesystem::absolute("Victim").string();
+  const std::string pairs[][2] = {
+      {"Set/Players.vr.tmp", victim},
+      {"Set/Players.vr.tmp", "Set/../Victim"},
+      {victim, "Set/Players.vr"},
+  };
+  SeasonPtr s = NewSeason();
+  ASSERT_EQ(1, Season_LoadSlot(s.get(), "Set")) << LoadError_Text();
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair[0] + " -> " + pair[1]);
+    std::string journal = pair[0] + std::string(1, '\0') + pair[1] + std::string(1, '\0');
+    WriteBytes("Set/.placing", journal);
+    EXPECT_EQ(0, Season_LoadSlot(s.get(), "Set"));
+    const std::string error = LoadError_Text();
+    EXPECT_EQ(0u, error.find("Set/.placing: ")) << error;
+    EXPECT_EQ("keep me", ReadBytes("Victim"));
+    EXPECT_EQ("keep me too", ReadBytes("Victim.old"));
+    EXPECT_EQ(players, ReadBytes("Set/Players.vr"));
+    EXPECT_EQ("planted", ReadBytes("Set/Players.vr.tmp"));
+    EXPECT_EQ(journal, ReadBytes("Set/.placing"));
+  }
+  // Without the journal the set loads; a save of it replaces a crafted
+  // journal with its own and leaves none behind.
+  WriteBytes("Set/.placing", pairs[0][0] + std::string(1, '\0') + pairs[0][1] + std::string(1, '\0'));
+  ASSERT_EQ(1, Season_WriteSlot(s.get(), "Set"));
+  EXPECT_FALSE(std::filesystem::exists("Set/.placing"));
+  EXPECT_EQ("keep me", ReadBytes("Victim"));
+  EXPECT_EQ(1, Season_LoadSlot(s.get(), "Set")) << LoadError_Text();
+}
+
+}  // namespace
+
+namespace {
+
+// A schedule's slots are empty or two different clubs: a zero-filled file
+// (club 0 against itself in every slot) is refused as the schedule, not
+// taken for a season whose scores then seem cut short.
+TEST_F(SeasonFolderTest, AScheduleSlotThatCannotBeNamesTheSchedule) {
+  struct Case {
+    int32_t home, visitors;
+    const char* said;
+  } cases[] = {
+      {0, 0, "SchedB.vr: day 1 has a club playing itself"},
+      {-1, 4, "SchedB.vr: day 1 has a game with one club only"},
+      {5, -1, "SchedB.vr: day 1 has a game with one club only"},
+  };
+  WriteSample("B", 2, "SchedB.vr");
+  const std::string good = ReadBytes("SchedB.vr");
+  SeasonPtr s = NewSeason();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    std::string bad = good;
+    PutI32(bad, 0, c.home);
+    PutI32(bad, 4, c.visitors);
+    WriteBytes("SchedB.vr", bad);
+    EXPECT_EQ(0, Season_LoadSlot(s.get(), "B"));
+    EXPECT_EQ(0u, std::string(LoadError_Text()).find(c.said)) << LoadError_Text();
+  }
+  WriteBytes("SchedB.vr", std::string(good.size(), '\0'));
+  EXPECT_EQ(0, Season_LoadSlot(s.get(), "B"));
+  EXPECT_EQ(0u, std::string(LoadError_Text()).find(cases[0].said)) << LoadError_Text();
+  WriteBytes("SchedB.vr", good);
+  EXPECT_EQ(1, Season_LoadSlot(s.get(), "B")) << LoadError_Text();
+}
+
+}  // namespace

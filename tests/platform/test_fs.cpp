@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/support/tempdir.h"
 
@@ -205,6 +206,95 @@ TEST_F(PlaceAllTest, TooLargeAGroupIsRefusedWhole) {
   OpenAll(temps);
   EXPECT_EQ(FileTemp_PlaceAll(temps, FILE_TEMP_GROUP_MAX + 1), 0);
   EXPECT_EQ(All("old"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A folder left by a save killed after its journal: "A.vr.tmp" waits to be
+// placed over "A.vr", whose old contents kept a second name "A.vr.old".
+// Beside the folder stand files the journal must never reach.
+class RecoverTest : public FsTest {
+ protected:
+  void SetUp() override {
+    FsTest::SetUp();
+    dir.MakeDir("Set");
+    dir.WriteFile("Set/A.vr", "old A");
+    dir.WriteFile("Set/A.vr.old", "old A");
+    dir.WriteFile("Set/A.vr.tmp", "new A");
+    dir.WriteFile("Outside", "keep me");
+    dir.WriteFile("Outside.old", "keep me too");
+    dir.WriteFile("Set/Outside.tmp", "planted");
+    dir.WriteFile("Set/Other.vr.tmp", "planted");
+  }
+  void WriteJournal(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text.append(n).push_back('\0');
+    dir.WriteFile("Set/.placing", text);
+  }
+  int Recover() { return FileTemp_Recover("Set", kNames, 2); }
+  const char* const kNames[2] = {"A.vr", "B.vr"};
+};
+
+TEST_F(RecoverTest, TheWritersOwnJournalIsReplayed) {
+  // The writer's names as the resolver gave them, relative and absolute.
+  for (std::string folder : {std::string("Set"), dir / "Set"}) {
+    SCOPED_TRACE(folder);
+    dir.WriteFile("Set/A.vr.tmp", "new A");
+    dir.WriteFile("Set/A.vr.old", "old A");
+    WriteJournal({folder + "/A.vr.tmp", folder + "/A.vr"});
+    EXPECT_EQ(Recover(), FILE_RECOVER_DONE);
+    EXPECT_EQ(TempDir::ReadFile("Set/A.vr"), "new A");
+    EXPECT_FALSE(Exists("Set/A.vr.old"));
+    EXPECT_FALSE(Exists("Set/.placing"));
+  }
+  EXPECT_EQ(Recover(), FILE_RECOVER_DONE);  // nothing left to do
+}
+
+TEST_F(RecoverTest, AJournalNamingAnythingElseIsRefusedAndNothingMoves) {
+  const std::string outside = dir / "Outside";
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"an absolute target outside the folder", {"Set/Outside.tmp", outside}},
+      {"a target climbing out with ..", {"Set/Outside.tmp", "Set/../Outside"}},
+      {"a temporary outside the folder", {outside, "Set/A.vr"}},
+      {"a temporary that is not the target's .tmp", {"Set/Other.vr.tmp", "Set/A.vr"}},
+      {"a name the writer never places", {"Set/Other.vr.tmp", "Set/Other.vr"}},
+      {"a good pair, then a bad one", {"Set/A.vr.tmp", "Set/A.vr", "Set/Outside.tmp", outside}},
+      {"a subfolder's file", {"Set/Sub/A.vr.tmp", "Set/Sub/A.vr"}},
+      {"a listed name climbing out with ..", {"Set/../A.vr.tmp", "Set/../A.vr"}},
+      {"an empty target", {".tmp", ""}},
+  };
+  dir.MakeDir("Set/Sub");
+  dir.WriteFile("Set/Sub/A.vr.tmp", "planted");
+  dir.WriteFile("A.vr.tmp", "planted");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteJournal(c.names);
+    EXPECT_EQ(Recover(), FILE_RECOVER_REFUSED);
+    EXPECT_EQ(TempDir::ReadFile("Outside"), "keep me");
+    EXPECT_EQ(TempDir::ReadFile("Outside.old"), "keep me too");
+    EXPECT_EQ(TempDir::ReadFile("Set/A.vr"), "old A");
+    EXPECT_EQ(TempDir::ReadFile("Set/A.vr.old"), "old A");
+    EXPECT_EQ(TempDir::ReadFile("Set/Outside.tmp"), "planted");
+    EXPECT_FALSE(Exists("Set/Other.vr"));
+    EXPECT_FALSE(Exists("Set/Sub/A.vr"));
+    EXPECT_FALSE(Exists("A.vr"));
+    EXPECT_TRUE(Exists("Set/.placing"));  // left for the caller to report
+  }
+}
+
+TEST_F(RecoverTest, AJournalThatIsNoJournalIsRefused) {
+  dir.WriteFile("Set/.placing", std::string(FILE_TEMP_JOURNAL_MAX_BYTES + 1, 'x'));
+  EXPECT_EQ(Recover(), FILE_RECOVER_REFUSED);
+  std::remove("Set/.placing");
+  dir.MakeDir("Set/.placing");
+  EXPECT_EQ(Recover(), FILE_RECOVER_REFUSED);
+  std::remove("Set/.placing");
+  EXPECT_EQ(TempDir::ReadFile("Set/A.vr"), "old A");
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ TEST_F(FrontendModes, ADefaultSeasonThatCannotBeLoadedIsShownInAMessageBox) {
     const char* seasonFile;  // null: no roster set folder at all
     const char* shown;
   } cases[] = {
-      {nullptr, "Stats//Rom//Demo/SeasonFile.vr: the file is missing or cannot be opened (is this a roster set "
+      {nullptr, "Stats/Rom/Demo/SeasonFile.vr: the file is missing or cannot be opened (is this a roster set "
                 "folder?)"},
-      {"abc", "Stats//Rom//Demo/SeasonFile.vr: the file is too short to hold its checksum"},
+      {"abc", "Stats/Rom/Demo/SeasonFile.vr: the file is too short to hold its checksum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
