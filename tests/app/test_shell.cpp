@@ -270,6 +270,7 @@ TEST_F(ShellFrame, AGameWhoseSceneCannotBeBuiltGoesBackToTheFrontEnd) {
   FrontendScreen_ResetLog();
   EXPECT_EQ(Engine_Frame(), 0);
   EXPECT_EQ(g_Shell.gameEndPending, 0);
+  EXPECT_EQ(Engine_Frame(), 0);  // the failed build's return is settled
   EXPECT_EQ(g_Shell.endReason, END_REASON_FRONTEND);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "");
   EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
