@@ -7,8 +7,9 @@
 #include "app/window/main_frame.h"
 #include "app/shell.h"
 #include "app/window/shell_calls.h"
-#include "audio/api/music.h"
-#include "audio/api/sound.h"
+#include "audio/audio_device.h"
+#include "audio/sound_stream.h"
+#include "audio/sound_tables.h"
 #include "core/load_error.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -59,14 +60,17 @@ int s_navStarted = 0;
 
 int Normalised(int mode) { return mode >= 1 && mode < FRONTEND_MODES ? mode : FRONTEND_MODE_MAIN; }
 
+// The front end plays on the sound engine itself, not through the game's
+// seam; its tables are loaded whenever it starts or returns.
 void StartMusic() {
+  Audio_LoadMenuTables();
   if (s_musicPlaying) return;
-  Audio_Play(MUSIC_TABLE, MUSIC_SAMPLE, 0, nullptr, 0.0f);
+  AudioEngine_Play(MUSIC_TABLE, MUSIC_SAMPLE, AUDIO_PLAY_LOOP, nullptr, 0.0f);
   s_musicPlaying = 1;
 }
 
 void StopMusic() {
-  Audio_Stop(MUSIC_TABLE, MUSIC_SAMPLE);
+  AudioEngine_Stop(MUSIC_TABLE, MUSIC_SAMPLE);
   s_musicPlaying = 0;
 }
 
@@ -253,9 +257,9 @@ int Frontend_GetPreviousMode() { return s_previous; }
 void Frontend_SetMode(int mode) {
   mode = Normalised(mode);
   if (s_mode == FRONTEND_MODE_SEASON_HUB && mode != FRONTEND_MODE_SEASON_HUB) {
-    Audio_ServiceMusic();
+    AudioEngine_ServiceMusic();
     Season_Free(&g_SeasonMode);
-    Audio_ServiceMusic();
+    AudioEngine_ServiceMusic();
   }
   if (s_previous == FRONTEND_MODE_SEASON_HUB && s_mode != FRONTEND_MODE_SEASON_HUB) Season_Free(&g_PlayoffSeason);
   if (!s_timerRunning) {
@@ -300,7 +304,7 @@ void Frontend_EnableMenuBar() {
 }
 
 int Frontend_Step(int reason) {
-  Audio_ServiceMusic();
+  AudioEngine_ServiceMusic();
   Frontend_ServiceTimer();
   g_Shell.frontendStepResult = FRONTEND_STEP_STAY;
   if (s_pictureShowing) {
@@ -377,6 +381,7 @@ void Frontend_Leave(int exitMode) {
     case FRONTEND_LEAVE_GAME:
       StopMusic();
       StopMusic();
+      Audio_UnloadMenuTables();
       break;
     case FRONTEND_LEAVE_RESUME:
       StopMusic();
@@ -517,7 +522,7 @@ void Frontend_ServiceTimer() {
   const uint32_t now = Clock_GetMs();
   if (static_cast<uint32_t>(now - s_timerLast) < FRONTEND_TIMER_MS) return;
   s_timerLast = now;
-  Audio_ServiceMusic();
+  AudioEngine_ServiceMusic();
 }
 
 int Frontend_TimerRunning() { return s_timerRunning; }

@@ -6,7 +6,7 @@
 #include "app/window/frontend_modes.h"
 #include "app/shell.h"
 #include "app/window/shell_calls.h"
-#include "audio/api/sound.h"
+#include "audio/audio_device.h"
 #include "core/game_clock.h"
 #include "engine/render_system.h"
 #include "frontend/game_screens.h"
@@ -87,7 +87,7 @@ void Repaint() {
   if (!g_FrameGraphicsActive) Presenter_ShowPicture(&s_picture);
 }
 
-void MenuSound(int sample) { Audio_Play(MENU_SOUND_TABLE, sample, 0, nullptr, 0.0f); }
+void MenuSound(int sample) { AudioEngine_Play(MENU_SOUND_TABLE, sample, 0, nullptr, 0.0f); }
 
 // Any key or mouse action on the front end restarts the idle time.
 void RestartIdle() {
