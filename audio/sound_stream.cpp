@@ -212,15 +212,16 @@ void Audio_StreamAssetInit(int table, const char* path, const int* list, int lis
     t->streams[k].dataPos = t->streams[k].readPos = index[k].dataPos;
     t->streams[k].dataLength = index[k].dataLength;
   }
+  // Loaded from here on, so that the priming reads through the table.
+  t->loaded = 1;
   int ok = t->voices > 0 ? LoadVoices(t, index) : LoadPerSampleBuffers(t, table, index);
   if (!ok) {
     ReleaseAll(t);
     std::fclose(t->file);
     t->file = nullptr;
     t->sampleCount = 0;
-    return;
+    t->loaded = 0;
   }
-  t->loaded = 1;
 }
 
 int Stream_Play(int table, int sample, int flags) {
@@ -319,7 +320,13 @@ int Stream_ReadSegment(int table, int sample, uint8_t* region, uint32_t length, 
   SoundStream* s = Find(table, sample);
   if (s == nullptr) return 1;
   SoundTable* t = &g_SoundTables[table];
-  const int64_t left = static_cast<int64_t>(s->dataPos) + s->dataLength - s->readPos;
+  int64_t left = static_cast<int64_t>(s->dataPos) + s->dataLength - s->readPos;
+  // A loop whose last copy ended exactly at the data end goes on from the
+  // start rather than playing out a buffer of silence.
+  if (left <= 0 && (s->status & STREAM_LOOPING) && s->dataLength > 0) {
+    s->readPos = s->dataPos;
+    left = s->dataLength;
+  }
   if (left <= 0) {
     Debug_Print("stream->cur_offset >= (stream->offset + stream->total_size\n");
     Silence(*s, region, length);

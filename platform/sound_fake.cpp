@@ -151,11 +151,11 @@ const SoundDriver kFake = {"fake",          FakeOpen,        FakeClose,       Fa
                            FakeSetPosition, FakeSetVolume,   FakeGetVolume,   FakeSetPan,       FakeGetPan,
                            FakeSetNotifications, FakePoll,   FakeLateFills};
 
-// Moves b's cursor over [pos, pos + n) within the buffer, signalling the
-// positions passed.
+// Moves b's cursor on by n within the buffer, signalling the positions it
+// reaches (after the old cursor, up to and with the new one).
 void Pass(FakeBuf* b, uint32_t n) {
   for (int k = 0; k < b->notifyCount; k++)
-    if (b->notify[k] >= b->pos && b->notify[k] < b->pos + n) b->signalled = 1;
+    if (b->notify[k] > b->pos && b->notify[k] <= b->pos + n) b->signalled = 1;
   b->pos += n;
 }
 

@@ -17,9 +17,9 @@ void SoundFake_Install(int openFails);
 void SoundFake_Uninstall();
 
 // Moves the cursor of a playing buffer on by bytes: a looping buffer wraps,
-// another stops at its end. Every notification position passed (at or
-// after the old cursor, before the new one, or the end of the buffer)
-// sets the buffer's signal.
+// another stops at its end. Every notification position the cursor reaches
+// (after the old cursor, up to and with the new one) sets the buffer's
+// signal.
 void SoundFake_Advance(int32_t buffer, uint32_t bytes);
 // Advances every playing buffer by the bytes of its format that ms
 // milliseconds of sound take.

@@ -157,7 +157,7 @@ void MixRun(MixBuf& m, float* out, uint32_t n) {
     }
   }
   for (int k = 0; k < m.notifyCount; k++)
-    if (m.notify[k] >= m.pos && m.notify[k] < m.pos + n) s_pub[&m - s_mix].signalled.store(1);
+    if (m.notify[k] > m.pos && m.notify[k] <= m.pos + n) s_pub[&m - s_mix].signalled.store(1);
   m.pos += n;
 }
 
