@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 #include <vector>
 
 #include "platform/debug.h"
@@ -29,6 +30,9 @@ constexpr int kMaxBuffers = 4096;
 // Frames of context converted on each side of a write, so that the
 // resampler's filter sees the neighbouring sound and leaves no seam.
 constexpr uint32_t kMarginFrames = 32;
+// SDL's stream keeps back the last few hundred input frames even when
+// flushed: this much more context follows, and its output is dropped.
+constexpr uint32_t kTailFrames = 2048;
 
 enum CmdKind { CMD_ATTACH, CMD_DETACH, CMD_WRITE, CMD_PLAY, CMD_STOP, CMD_SETPOS, CMD_GAIN, CMD_NOTIFY };
 
@@ -261,27 +265,34 @@ void SourceFrame(const MainBuf* b, int64_t f, uint8_t* to) {
   std::memcpy(to, &b->source[static_cast<size_t>(f) * align], align);
 }
 
-// Converts the source frames [first, first + n) to device frames, with
-// kMarginFrames of context on either side: a new array of count frames.
-float* Convert(const MainBuf* b, uint32_t first, uint32_t n, uint32_t count) {
+// Converts the source frames [first, first + n) to the count device frames
+// from device frame from (= DevFrame(first)). The conversion starts a little
+// before first, at a source frame that falls exactly on a device frame, so
+// that regions converted one by one line up without a seam.
+float* Convert(const MainBuf* b, int64_t first, uint32_t n, uint32_t count, int64_t from) {
   const int align = b->format.blockAlign;
   const int ch = b->format.channels;
+  const int64_t rate = b->format.samplesPerSec;
+  const int64_t step = rate / std::gcd<int64_t>(rate, kRate);
+  int64_t start = first - kMarginFrames;
+  start -= ((start % step) + step) % step;
+  const int64_t startDev = start * kRate / rate;  // exact: start is a multiple of step
   float* out = new float[static_cast<size_t>(count) * ch]();
-  std::vector<uint8_t> in(static_cast<size_t>(n + 2 * kMarginFrames) * align);
-  for (uint32_t i = 0; i < n + 2 * kMarginFrames; i++)
-    SourceFrame(b, static_cast<int64_t>(first) + i - kMarginFrames, &in[i * align]);
+  const int64_t inFrames = first + n + kMarginFrames + kTailFrames - start;
+  std::vector<uint8_t> in(static_cast<size_t>(inFrames) * align);
+  for (int64_t i = 0; i < inFrames; i++) SourceFrame(b, start + i, &in[static_cast<size_t>(i) * align]);
   SDL_AudioStream* st = SDL_NewAudioStream(b->format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, ch,
-                                           static_cast<int>(b->format.samplesPerSec), AUDIO_F32SYS, ch, kRate);
+                                           static_cast<int>(rate), AUDIO_F32SYS, ch, kRate);
   if (st == nullptr) return out;
   SDL_AudioStreamPut(st, in.data(), static_cast<int>(in.size()));
   SDL_AudioStreamFlush(st);
-  const uint32_t skip = static_cast<uint32_t>(static_cast<uint64_t>(kMarginFrames) * kRate / b->format.samplesPerSec);
-  std::vector<float> got(static_cast<size_t>(count + 2 * skip + 64) * ch);
+  std::vector<float> got(static_cast<size_t>(inFrames * kRate / rate + 64) * ch);
   int bytes = SDL_AudioStreamGet(st, got.data(), static_cast<int>(got.size() * sizeof(float)));
   SDL_FreeAudioStream(st);
-  const uint32_t have = bytes > 0 ? static_cast<uint32_t>(bytes) / (sizeof(float) * ch) : 0;
-  for (uint32_t i = 0; i < count && skip + i < have; i++)
-    for (int c = 0; c < ch; c++) out[i * ch + c] = got[(skip + i) * ch + c];
+  const int64_t have = bytes > 0 ? bytes / static_cast<int>(sizeof(float) * ch) : 0;
+  const int64_t skip = from - startDev;
+  for (int64_t i = 0; i < count && skip + i < have; i++)
+    for (int c = 0; c < ch; c++) out[i * ch + c] = got[static_cast<size_t>((skip + i) * ch + c)];
   return out;
 }
 
@@ -392,14 +403,25 @@ int SdlWrite(int32_t h, uint32_t offset, const void* data, uint32_t bytes) {
   bytes -= bytes % align;
   if (bytes == 0) return 1;
   std::memcpy(&b->source[offset], data, bytes);
-  const uint32_t first = offset / align, n = bytes / align;
-  const uint32_t from = DevFrame(b, first);
-  const uint32_t to = first + n >= b->frames ? b->devFrames : DevFrame(b, first + n);
+  int64_t first = offset / align;
+  uint32_t n = bytes / align;
+  const int ring = b->kind == SOUND_BUFFER_STREAM;
+  // In a ring the sound before this region was converted while this region
+  // still held older sound: its last frames are converted again, now with
+  // the sound that really follows them.
+  if (ring && n + kMarginFrames < b->frames) {
+    first -= kMarginFrames;
+    n += kMarginFrames;
+    if (first < 0) first += b->frames;
+  }
+  const int64_t from = DevFrame(b, static_cast<uint64_t>(first));
+  int64_t to = DevFrame(b, static_cast<uint64_t>(first + n));
+  if (!ring && first + n >= b->frames) to = b->devFrames;
   if (to <= from) return 1;
   Cmd c = MakeCmd(CMD_WRITE, h - 1);
-  c.a = from;
-  c.b = to - from;
-  c.data = Convert(b, first, n, to - from);
+  c.a = static_cast<uint32_t>(from % b->devFrames);
+  c.b = static_cast<uint32_t>(std::min<int64_t>(to - from, b->devFrames));
+  c.data = Convert(b, first, n, c.b, from);
   Post(c);
   return 1;
 }
