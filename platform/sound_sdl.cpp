@@ -20,6 +20,7 @@
 
 #include "platform/debug.h"
 #include "platform/sound_driver.h"
+#include "platform/sound_sdl.h"
 
 namespace {
 
@@ -527,3 +528,12 @@ const SoundDriver kSdl = {"sdl",          SdlOpen,          SdlClose,       SdlC
 }  // namespace
 
 const SoundDriver* SoundDriver_Sdl() { return &kSdl; }
+
+void SoundSdl_Hold(int hold) {
+  if (s_device != 0) SDL_PauseAudioDevice(s_device, hold != 0 ? 1 : 0);
+}
+
+void SoundSdl_MixBlock(int16_t* out, int frames) {
+  frames = std::clamp(frames, 0, kBlockFrames);
+  Callback(nullptr, reinterpret_cast<Uint8*>(out), frames * kChannels * static_cast<int>(sizeof(int16_t)));
+}
