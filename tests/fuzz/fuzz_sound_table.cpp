@@ -11,12 +11,15 @@
 #include "audio/sound_file.h"
 #include "audio/sound_stream.h"
 #include "audio/sound_tables.h"
+#include "platform/path.h"
 #include "platform/sound_fake.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const int kTables[] = {SOUND_TABLE_GAME_SFX, SOUND_TABLE_ANNOUNCER_GENERIC,
                                 SOUND_TABLE_ANNOUNCER_INTRO_STREAMS, SOUND_TABLE_CROWD_AMBIENT};
+  static const int ready = (Fuzz_Begin(), Path_MakeDirs("Sounds"));
+  (void)ready;
   for (int table : kTables) Fuzz_WriteFile(g_SoundTableDesc[table].path, data, size);
   FILE* f = std::fopen(g_SoundTableDesc[SOUND_TABLE_GAME_SFX].path, "rb");
   std::vector<SoundFileSample> index;
