@@ -5,11 +5,12 @@
 #include "app/engine_frame.h"
 #include "app/prefs.h"
 #include "app/shell.h"
-#include "app/shell_front.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/timer.h"
-#include "frontend/game_screens.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/frame/main_frame.h"
+#include "frontend/screens/game_screens.h"
 #include "league/club_names.h"
 #include "league/season.h"
 #include "league/team_game.h"
@@ -45,8 +46,8 @@ void EndDemo(int32_t* w) {
   g_Shell.endReason = END_REASON_GAME_OVER;
   g_Shell.gameEndPending = 1;
   Timer_Delete(ATTRACT_TIMER_NAME);
-  ShellFront_SetMode(kMainScreen);
-  ShellFront_UpdateWindow();
+  Frontend_SetMode(kMainScreen);
+  Frame_RedrawBackground();
   ReloadSettings();
   g_Game->teams[0].humanControl = 1;
 }
@@ -125,12 +126,12 @@ int Attract_StartDemo() {
   Events_FlushInput();
   DeleteArmedTimer(w);
   g_Game->attractReturnWord = 1;
-  ShellFront_Leave(kLeaveForGame);
+  Frontend_Leave(kLeaveForGame);
   g_Shell.appState = APP_STATE_GAME;
   Attract_PickDemoTeams();
   GameEngineStart();
   g_Shell.logicCommand = 0;
-  ShellFront_GreyMenuBar();
+  Frontend_DisableMenuBar();
   if (w[ATTRACT_WORD_DEMO_MS] < 1) {
     // The demo then runs until the player stops it.
     w[ATTRACT_WORD_SWITCH] = 0;

@@ -1,7 +1,7 @@
 #include "app/engine_frame.h"
 #include "hud/atbat_controller.h"
 #include "hud/manage_art.h"
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 
 #include <cstdio>
 
@@ -17,7 +17,6 @@
 #include "app/prefs.h"
 #include "app/rate_log.h"
 #include "app/shell.h"
-#include "app/shell_front.h"
 #include "core/ballpark.h"
 #include "core/cpu.h"
 #include "platform/fs.h"
@@ -30,15 +29,16 @@
 #include "core/random.h"
 #include "core/timer.h"
 #include "core/tuning.h"
+#include "frontend/frame/frontend_modes.h"
 #include "engine/api/camera.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "platform/drivers.h"
 #include "engine/ballpark_frame.h"
-#include "engine/ballpark_scene.h"
-#include "engine/camera_director.h"
-#include "engine/replay.h"
+#include "engine/api/ballpark_scene.h"
+#include "engine/api/camera_director.h"
+#include "engine/api/replay_unit.h"
 #include "engine/scene_frame.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/hud_debug.h"
 #include "hud/hud_module.h"
 #include "hud/pause_menu.h"
@@ -46,7 +46,7 @@
 #include "hud/api/pause.h"
 #include "engine/api/object.h"
 #include "engine/api/replay.h"
-#include "engine/render_system.h"
+#include "engine/api/render_system.h"
 #include "hud/api/hud.h"
 #include "league/game_log.h"
 #include "league/sim.h"
@@ -121,12 +121,16 @@ int FrontendState() {
     // front end keeps it at "continue".
     g_Shell.logicStepResult = FLOW_CONTINUE;
   }
-  int result = ShellFront_Step(g_Shell.endReason);
+  return Engine_AfterFrontendStep(Frontend_Step(g_Shell.endReason));
+}
+}  // namespace
+
+int Engine_AfterFrontendStep(int result) {
   g_Shell.frontendStepResult = result;
   // A close can arrive while the step pumps events: the shutdown has then
   // run under it, and the program ends.
   if (Shell_ShutDownBegun()) return 1;
-  if (result == FRONTEND_STEP_STAY && g_Shell.creditsTestSwitch != 0 && ShellFront_GetMode() == kFrontendMainMode) {
+  if (result == FRONTEND_STEP_STAY && g_Shell.creditsTestSwitch != 0 && Frontend_GetMode() == kFrontendMainMode) {
     g_Shell.creditsTestSwitch = 0;
     if (Credits_StartForTest() == 1) return 0;
   }
@@ -151,6 +155,8 @@ int FrontendState() {
   }
   return 0;
 }
+
+namespace {
 
 // The stadium view has no view control yet: it shows the scene until the
 // player leaves it through the front end.
@@ -334,7 +340,7 @@ void Engine_ShutDown() {
   if (g_Shell.engineShutDownDone != 0) return;
   g_Shell.engineShutDownDone = 1;
   if (g_Shell.appState == APP_STATE_FRONTEND || g_Shell.appState == APP_STATE_GAME) {
-    ShellFront_Leave(0);
+    Frontend_Leave(0);
     if (g_Shell.appState == APP_STATE_GAME && g_Shell.gameSceneBuilt != 0) FullTearDown();
     // Whatever of a scene is still loaded holds texture slots: it goes
     // before the display's texture memory does.

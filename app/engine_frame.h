@@ -11,6 +11,10 @@
 int Engine_StartUp();
 // One frame by AppState: non-zero means quit the program.
 int Engine_Frame();
+// What a front-end frame does with the step's answer (FrontendStepResult):
+// the shell's state moves by it; 1 when the program is to end (the step
+// answered quit, or a close arrived while it pumped events).
+int Engine_AfterFrontendStep(int result);
 // One game-state frame without the teardown: meter, timers, render,
 // timers, present.
 void Engine_FrameTickNoEnd();

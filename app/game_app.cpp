@@ -11,8 +11,8 @@
 #include "app/rate_log.h"
 #include "app/registry.h"
 #include "app/shell.h"
-#include "app/shell_front.h"
 #include "core/timer.h"
+#include "frontend/frame/main_frame.h"
 #include "league/sim_pool.h"
 #include "platform/path.h"
 #include "platform/events.h"
@@ -86,7 +86,7 @@ int App_PumpMessages() {
       quit = 1;
       continue;
     }
-    if (ShellFront_WindowProc(&e) == 1) quit = 1;
+    if (Frame_WindowProc(&e) == 1) quit = 1;
   }
   if (quit == 1) g_Shell.quitSeen = 1;
   return quit;

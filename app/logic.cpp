@@ -6,9 +6,9 @@
 
 #include "app/rate_log.h"
 #include "app/shell.h"
-#include "app/shell_front.h"
 #include "core/flow.h"
 #include "core/game_state.h"
+#include "frontend/frame/frontend_modes.h"
 #include "engine/api/camera.h"
 #include "engine/api/replay.h"
 
@@ -52,7 +52,7 @@ void EndGame(int reason) {
 }
 
 void MilestoneAfterGame() {
-  int code = ShellFront_MilestoneCode();
+  int code = Season_GetMilestoneCode();
   if (code == -1 || g_Shell.endMovieRequested != 0) return;
   Movie_Request(code, kMilestoneMovieSeconds, 1);
   g_Shell.endMovieRequested = 1;

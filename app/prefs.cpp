@@ -7,7 +7,7 @@
 #include "app/derby_best.h"
 #include "core/bytes.h"
 #include "core/game_state.h"
-#include "frontend/option_records.h"
+#include "frontend/season/option_records.h"
 #include "league/team_game.h"
 
 namespace {

@@ -1,9 +1,13 @@
 // The application shell's state words and the calls that move them: what
-// the main loop, the engine frame, the LOGIC step, the main window and the
-// front-end modes share. One program-wide instance of each word, zero at
+// the main loop, the engine frame, the LOGIC step and the front end's host
+// (app/frontend_host.h) share. One program-wide instance of each word, zero at
 // start, as the shell's modules of plain functions expect.
 #pragma once
 #include <cstdint>
+
+// The front-end step's reasons and answers (EndReasonValue,
+// FrontendStepResultValue) belong to the step.
+#include "frontend/frame/frontend_modes.h"
 
 // What Engine_Frame does each pass.
 enum AppStateValue {
@@ -14,23 +18,6 @@ enum AppStateValue {
   APP_STATE_MOVIE = 5,
   APP_STATE_STADIUM_VIEW = 6,
   APP_STATE_CREDITS = 7,
-};
-
-// Why the last game, view or step ended; the front-end step receives it.
-enum EndReasonValue {
-  END_REASON_STARTUP = 0,
-  END_REASON_FRONTEND = 1,
-  END_REASON_GAME_OVER = 2,
-  END_REASON_QUIT = 3,
-  END_REASON_SUSPENDED = 4,
-};
-
-// The front-end step's answer.
-enum FrontendStepResultValue {
-  FRONTEND_STEP_QUIT = 0,
-  FRONTEND_STEP_STAY = 1,
-  FRONTEND_STEP_START_GAME = 2,
-  FRONTEND_STEP_RESUME_GAME = 3,
 };
 
 struct ShellWords {

@@ -8,7 +8,7 @@
 //   palette (1024 bytes)    256 entries of blue, green, red, zero;
 //   pixels                  one index a pixel, the bottom row first, each row
 //                           padded with zeros to a multiple of 4 bytes.
-// The front end reads them with frontend/bitmap.h. The front-end pictures
+// The front end reads them with core/bitmap.h. The front-end pictures
 // are named by resource id: the program loads resource N from
 // "Art/Frontend/<N>.bmp" (datakit/frontend_art_kit.h writes them).
 #pragma once

@@ -6,7 +6,7 @@
 
 #include "datakit/bmp_writer.h"
 #include "datakit/kit_files.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "platform/fs.h"
 
 namespace {

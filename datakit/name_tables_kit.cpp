@@ -5,9 +5,7 @@
 #include <cstring>
 
 #include "datakit/roster_kit.h"
-#include "league/player_tree.h"
 #include "league/season.h"
-#include "league/stats.h"
 
 const char kNameTablesRosterFolder[] = "Stats/Rom/Demo";
 
@@ -25,7 +23,8 @@ int Known(const NameTableRows* rows, int filled, const char* full) {
   return 0;
 }
 
-int Fill(const Season* season, NameTableRows* rows) {
+int Fill(const Season* season, void* context) {
+  NameTableRows* rows = (NameTableRows*)context;
   int filled = 1;
   const int clubs[2] = {NAME_TABLE_FIRST_CLUB, NAME_TABLE_SECOND_CLUB};
   for (int club : clubs) {
@@ -49,21 +48,7 @@ int Fill(const Season* season, NameTableRows* rows) {
 
 int NameTablesKit_Build(NameTableRows* rows) {
   memset(rows, 0, sizeof *rows);
-  StatsNode* savedPlayers = g_StatsPlayers;
-  StatsNode* savedClubs = g_StatsClubs;
-  PlayerTreeNode* savedCursor = g_PlayerCursor;
-  g_StatsPlayers = nullptr;
-  g_StatsClubs = nullptr;
-  Season* season = (Season*)calloc(1, sizeof(Season));
-  int ok = season != nullptr && RosterKit_BuildSet(season, kNameTablesRosterFolder) && Fill(season, rows);
-  if (season != nullptr) {
-    Season_Free(season);
-    free(season);
-  }
-  StatsDB_FreeAll();
-  g_StatsPlayers = savedPlayers;
-  g_StatsClubs = savedClubs;
-  g_PlayerCursor = savedCursor;
+  int ok = RosterKit_WithSet(kNameTablesRosterFolder, Fill, rows);
   if (!ok) memset(rows, 0, sizeof *rows);
   return ok;
 }

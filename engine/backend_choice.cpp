@@ -5,7 +5,7 @@
 
 #include "engine/backend_chooser.h"
 #include "engine/backend_table.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "platform/drivers.h"
 #include "platform/fs.h"
 #include "platform/msgbox.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/backend_choice.h"
-#include "engine/render_system.h"
-#include "frontend/bitmap.h"
+#include "engine/api/render_system.h"
+#include "core/bitmap.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
 #include "platform/window.h"

@@ -1,5 +1,5 @@
 // The ballpark scene record and the fixed tables of its load.
-#include "engine/ballpark_scene.h"
+#include "engine/api/ballpark_scene.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // special kind, a ball phase) are found by comparing with what the director
 // saw in its previous step, so a shot starts once however the game's changed
 // words fall within the step.
-#include "engine/camera_director.h"
+#include "engine/api/camera_director.h"
 
 #include <cmath>
 

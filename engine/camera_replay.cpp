@@ -7,10 +7,10 @@
 #include "core/random.h"
 #include "core/target.h"
 #include "engine/api/object.h"
-#include "engine/camera_director.h"
-#include "engine/camera_rig.h"
+#include "engine/api/camera_director.h"
+#include "engine/api/camera_rig.h"
 #include "engine/camscript.h"
-#include "engine/replay.h"
+#include "engine/api/replay_unit.h"
 
 CameraReplayState g_CamReplay;
 

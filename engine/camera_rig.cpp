@@ -1,13 +1,13 @@
 // The camera rig. Directions go through the game's table sine and cosine,
 // which take radians in [0, 2 pi): every angle is wrapped into [0, 360)
 // before it is turned into a direction.
-#include "engine/camera_rig.h"
+#include "engine/api/camera_rig.h"
 
 #include <cmath>
 
 #include "core/game_clock.h"
-#include "engine/camera_director.h"
-#include "engine/scene_objects.h"
+#include "engine/api/camera_director.h"
+#include "engine/api/scene_objects.h"
 
 CameraRig g_CameraRig;
 

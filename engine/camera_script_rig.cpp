@@ -1,6 +1,6 @@
 #include "engine/camera_script_rig.h"
 
-#include "engine/camera_rig.h"
+#include "engine/api/camera_rig.h"
 
 namespace {
 void SetAxis(int axis, float v) {

@@ -6,7 +6,7 @@
 #include "core/markers.h"
 #include "core/play_events.h"
 #include "core/random.h"
-#include "engine/replay.h"
+#include "engine/api/replay_unit.h"
 
 CamScriptState g_CamScript = {nullptr, 0, 0, 1, 0, 0.0f, 0.0f, -1, 0, nullptr, 0.0f, 0};
 

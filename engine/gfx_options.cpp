@@ -1,14 +1,14 @@
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 
 #include <cstdio>
 
 #include "core/bytes.h"
 #include "core/file.h"
 #include "engine/api/scene.h"
-#include "engine/render_system.h"
+#include "engine/api/render_system.h"
 #include "engine/scene_backend.h"
 #include "engine/scene_frame.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 
 GfxOptionWords g_GfxOptionWords = {{2, 1, 3, 1, 1, 0, 1, 100, 2, 0, -1, -1}};
 ViewportBorder g_ViewportBorder = {};

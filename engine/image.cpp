@@ -7,7 +7,7 @@
 #include "core/capi.h"
 #include "core/file.h"
 #include "engine/backend_table.h"
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 // entries of red, green, blue and an unused byte.
 //
 // Nothing is trusted that does not fit: a bitmap whose headers do not fit
-// its file (frontend/bitmap.h checks them) or that is not 8 bits a pixel, a
+// its file (core/bitmap.h checks them) or that is not 8 bits a pixel, a
 // ".tex" image of a side below 1 or above IMAGE_MAX_SIDE, an odd 4-bit
 // width, or pixels and palette running past the file, is refused and
 // nothing stays allocated.

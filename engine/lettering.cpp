@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/backend_table.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "engine/image.h"
 
 namespace {

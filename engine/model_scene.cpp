@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/backend_table.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "engine/model_mdl.h"
 #include "engine/model_object.h"
 #include "engine/model_render.h"

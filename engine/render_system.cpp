@@ -1,4 +1,4 @@
-#include "engine/render_system.h"
+#include "engine/api/render_system.h"
 
 #include "core/file.h"
 #include "engine/backend_choice.h"

@@ -5,11 +5,11 @@
 #include "engine/backend_choice.h"
 #include "engine/backend_table.h"
 #include "engine/ballpark_frame.h"
-#include "engine/ballpark_scene.h"
-#include "engine/camera_rig.h"
-#include "engine/render_system.h"
+#include "engine/api/ballpark_scene.h"
+#include "engine/api/camera_rig.h"
+#include "engine/api/render_system.h"
 #include "engine/scene_backend.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 
 namespace {
 

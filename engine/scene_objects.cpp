@@ -1,5 +1,5 @@
 // The object interface over the handle table.
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 
 #include "core/timer.h"
 #include "engine/backend_table.h"
-#include "engine/render_system.h"
+#include "engine/api/render_system.h"
 #include "engine/scene_backend.h"
 #include "engine/scene_camera.h"
 #include "engine/scene_font.h"

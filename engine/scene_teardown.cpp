@@ -6,11 +6,11 @@
 #include "core/game_state.h"
 #include "engine/backend_table.h"
 #include "engine/ballpark_frame.h"
-#include "engine/ballpark_scene.h"
-#include "engine/gfx_options.h"
+#include "engine/api/ballpark_scene.h"
+#include "engine/api/gfx_options.h"
 #include "engine/lettering.h"
-#include "engine/render_system.h"
-#include "engine/scene_objects.h"
+#include "engine/api/render_system.h"
+#include "engine/api/scene_objects.h"
 #include "engine/texture_set.h"
 
 namespace {

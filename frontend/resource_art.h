@@ -5,7 +5,7 @@
 // panel with a lighter frame), so the screen is still laid out.
 #pragma once
 
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 
 // The usual size of a resource: 640x480 backgrounds and start-up cards,
 // 287x80 season-end badges, 287x112 hover pictures (the default).

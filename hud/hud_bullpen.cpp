@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/game_state.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/hud_cards.h"
 #include "hud/hud_colours.h"
 #include "hud/hud_fade.h"

@@ -4,7 +4,7 @@
 #include "core/ball.h"
 #include "core/derby.h"
 #include "core/game_state.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/api/hud.h"
 #include "hud/hud_colours.h"
 #include "hud/hud_format.h"

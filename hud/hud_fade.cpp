@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/game_clock.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "platform/clock.h"
 
 HudFade g_HudFades[HUD_FADES];

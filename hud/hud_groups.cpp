@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/ballpark_scene.h"
-#include "engine/scene_objects.h"
+#include "engine/api/ballpark_scene.h"
+#include "engine/api/scene_objects.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 
 int HUD_LabelCreate(EngineHandle font, EngineHandle parent, int32_t size, float x, float y, float r, float g,
                     float b, HudLabel** out) {

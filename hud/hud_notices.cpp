@@ -4,7 +4,7 @@
 #include "hud/api/hud.h"
 #include "hud/hud_colours.h"
 #include "hud/hud_groups.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/hud_label.h"
 
 HudCall g_HudCall;

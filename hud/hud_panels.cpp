@@ -5,7 +5,7 @@
 #include "core/ball.h"
 #include "core/flow.h"
 #include "core/game_state.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/hud_cards.h"
 #include "hud/hud_colours.h"
 #include "hud/hud_fade.h"

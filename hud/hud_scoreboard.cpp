@@ -10,7 +10,7 @@
 #include "engine/api/camera.h"
 #include "hud/hud_colours.h"
 #include "hud/hud_groups.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/hud_format.h"
 #include "hud/hud_label.h"
 #include "hud/hud_logos.h"

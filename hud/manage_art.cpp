@@ -1,6 +1,6 @@
 #include "hud/manage_art.h"
 
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
 #include "hud/ingame_menu.h"

@@ -1,8 +1,8 @@
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 
 #include <new>
 
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 
 namespace {
 

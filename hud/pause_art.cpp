@@ -1,6 +1,6 @@
 #include "hud/pause_art.h"
 
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_groups.h"
 

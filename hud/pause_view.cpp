@@ -5,8 +5,8 @@
 #include "core/ballpark.h"
 #include "core/game_clock.h"
 #include "core/input.h"
-#include "engine/camera_rig.h"
-#include "engine/replay.h"
+#include "engine/api/camera_rig.h"
+#include "engine/api/replay_unit.h"
 #include "hud/pause_menu.h"
 
 namespace {
@@ -111,7 +111,7 @@ int Pause_ViewControl() {
     Input_Update();
     Input_Update();
     PauseMenu_Open(PauseMenu_Main(), 0);
-    PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+    PauseMenu_PlaySound(SOUND_MENU_REFUSE);
   }
   return result;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the include direction of the layers: each room may include its own
 # headers and those of the rooms below it; the game (core, league, ai) sees
-# the presentation rooms only through their api/ interface headers.
+# the presentation rooms only through their api/ interface headers, and so
+# does each presentation room the others.
 # check_layers.sh [SOURCE_DIR]; exits 1 and names every offending line.
 set -euo pipefail
 top=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -17,8 +18,8 @@ allowed_for() {
   case $1 in
     platform) echo "platform/" ;;
     core|league|ai) echo "platform/ core/ league/ ai/ api" ;;
-    engine) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api backends/backend_interface.h" ;;
-    hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ engine/ hud/ audio/ announcer/ net/ frontend/ api" ;;
+    engine) echo "platform/ core/ league/ ai/ engine/ api backends/backend_interface.h" ;;
+    hud|audio|announcer|net|frontend) echo "platform/ core/ league/ ai/ $1/ api" ;;
     *) echo "*" ;;
   esac
 }

@@ -5,26 +5,18 @@
 #include "app/attract.h"
 #include "app/prefs.h"
 #include "app/shell.h"
-#include "app/shell_front.h"
 #include "core/game_state.h"
 #include "core/timer.h"
-#include "frontend/game_screens.h"
+#include "engine/api/render_system.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/frame/main_frame.h"
+#include "frontend/resource_art.h"
+#include "frontend/screens/game_screens.h"
 #include "league/club_names.h"
 #include "platform/clock.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-int g_modeSets = 0;
-int g_lastMode = 0;
-int g_greys = 0;
-int g_updates = 0;
-void CountSetMode(int mode) {
-  ++g_modeSets;
-  g_lastMode = mode;
-}
-void CountGrey() { ++g_greys; }
-// The repaint must come after the switch to the main screen.
-void CountUpdate() { g_updates += g_modeSets > 0 && g_lastMode == 1 ? 1 : 100; }
 
 class Attract : public ::testing::Test {
  protected:
@@ -35,16 +27,14 @@ class Attract : public ::testing::Test {
     Shell_Reset();
     ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
     Prefs_SetDefaults();
-    ops_ = ShellFrontOps{nullptr, nullptr, CountSetMode, nullptr, nullptr, nullptr, CountGrey, CountUpdate};
-    ShellFront_Install(&ops_);
-    g_modeSets = 0;
-    g_greys = 0;
-    g_updates = 0;
+    Frontend_Reset();
+    ClearPicture();
     g_FrontendScreenOpen = 0;
   }
   void TearDown() override {
     g_FrontendScreenOpen = 0;
-    ShellFront_Install(nullptr);
+    Frontend_Reset();
+    Frame_ReleaseArt();
     Game_FreeRecord();
     Timer_ClearAll();
     Shell_Reset();
@@ -57,7 +47,19 @@ class Attract : public ::testing::Test {
     Words()[ATTRACT_WORD_DEMO_MS] = demoMs;
   }
   static bool TimerExists() { return Timer_GetMs(ATTRACT_TIMER_NAME, nullptr) == CAPI_RESULT_OK; }
-  ShellFrontOps ops_;
+  // The front-end picture, blank until the front end paints it.
+  static void ClearPicture() {
+    Picture_Fill(Display_FrontPicture(), 0);
+  }
+  // 1 when the picture shows the main screen's background (a placeholder
+  // here: there is no art in the test's folder).
+  static int ShowsMainScreen() {
+    Bitmap background;
+    ResourceArt_Load(Frontend_ModeInfo(FRONTEND_MODE_MAIN)->background, &background);
+    const Picture* p = Display_FrontPicture();
+    const size_t middle = static_cast<size_t>(PICTURE_HEIGHT / 2) * PICTURE_WIDTH + PICTURE_WIDTH / 2;
+    return p->pixels[middle] == background.pixels[middle] && p->pixels[middle] != 0 ? 1 : 0;
+  }
   TempDir dir_;
 };
 
@@ -123,15 +125,15 @@ TEST_F(Attract, StoppingTheDemoReturnsToTheMainScreenWithTheSettingsBack) {
   EXPECT_EQ(g_Shell.endReason, END_REASON_GAME_OVER);
   EXPECT_EQ(g_Shell.gameEndPending, 1);
   EXPECT_FALSE(TimerExists());
-  EXPECT_EQ(g_modeSets, 1);
-  EXPECT_EQ(g_lastMode, 1);
-  EXPECT_EQ(g_updates, 1) << "the main window repainted once, after the main screen is back";
+  EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_MAIN);
+  EXPECT_EQ(ShowsMainScreen(), 1) << "the main window repainted, after the main screen is back";
   EXPECT_EQ(g_Game->gamePace, 1) << "the saved settings are back";
   EXPECT_EQ(g_Game->teams[0].humanControl, 1);
   EXPECT_EQ(Words()[ATTRACT_WORD_SWITCH], 1) << "the attract words are kept";
+  ClearPicture();
   Attract_StopDemo();
-  EXPECT_EQ(g_modeSets, 1) << "no demo, nothing to stop";
-  EXPECT_EQ(g_updates, 1);
+  EXPECT_EQ(Frontend_GetPreviousMode(), FRONTEND_MODE_NONE) << "no demo, nothing to stop";
+  EXPECT_EQ(ShowsMainScreen(), 0) << "nor repainted";
 }
 
 TEST_F(Attract, TheDemoTimeRunningOutEndsTheDemoAsAStopDoes) {
@@ -142,8 +144,8 @@ TEST_F(Attract, TheDemoTimeRunningOutEndsTheDemoAsAStopDoes) {
   EXPECT_EQ(Attract_IsRunning(), 0);
   EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
   EXPECT_EQ(g_Shell.gameEndPending, 1);
-  EXPECT_EQ(g_lastMode, 1);
-  EXPECT_EQ(g_updates, 1);
+  EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_MAIN);
+  EXPECT_EQ(ShowsMainScreen(), 1);
 }
 
 TEST_F(Attract, TheDemoGameIsClub18AgainstClub23InOnePitchModeComputerAgainstComputer) {

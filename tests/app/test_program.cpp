@@ -23,7 +23,7 @@
 #include "app/prefs.h"
 #include "audio/sound_file.h"
 #include "core/game_state.h"
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 

@@ -24,7 +24,7 @@
 #include "core/random.h"
 #include "core/timer.h"
 #include "engine/api/replay.h"
-#include "engine/replay.h"
+#include "engine/api/replay_unit.h"
 #include "hud/api/pause.h"
 #include "hud/pause_menu.h"
 #include "core/input.h"

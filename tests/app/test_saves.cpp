@@ -3,7 +3,7 @@
 // made again, a new name gets its folder, a folder that cannot be made and
 // a writer that fails are reported, the saved folder loads again through
 // the roster picker, and the current directory always comes back.
-#include "frontend/saves.h"
+#include "frontend/season/saves.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/file_screen.h"
+#include "frontend/season/file_screen.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "platform/fs.h"

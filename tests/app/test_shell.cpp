@@ -13,17 +13,22 @@
 
 #include "app/audio_levels.h"
 #include "app/engine_frame.h"
+#include "app/frontend_host.h"
 #include "app/logic.h"
 #include "app/options.h"
 #include "app/prefs.h"
 #include "app/shell.h"
-#include "app/shell_front.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/timer.h"
 #include "core/tuning.h"
-#include "engine/render_system.h"
-#include "frontend/option_records.h"
+#include "engine/api/render_system.h"
+#include "frontend/frame/frame_menu.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/frame/main_frame.h"
+#include "frontend/host.h"
+#include "frontend/screens/game_screens.h"
+#include "frontend/season/option_records.h"
 #include "hud/hud_debug.h"
 #include "hud/hud_label.h"
 #include "platform/clock.h"
@@ -65,22 +70,6 @@ TEST(ShellOptions, JoinsTheArgumentsAfterTheName) {
   EXPECT_EQ(Options_JoinCommandLine(3, argv), "-no movies");
 }
 
-// A front end that answers from a script and counts its calls.
-struct FakeFront {
-  std::vector<int> answers;
-  std::vector<int> reasons;
-  std::vector<int> leaves;
-};
-FakeFront* s_front = nullptr;
-int FakeStep(int reason) {
-  s_front->reasons.push_back(reason);
-  if (s_front->answers.empty()) return FRONTEND_STEP_STAY;
-  int a = s_front->answers.front();
-  s_front->answers.erase(s_front->answers.begin());
-  return a;
-}
-void FakeLeave(int mode) { s_front->leaves.push_back(mode); }
-
 class ShellFrame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -96,16 +85,15 @@ class ShellFrame : public ::testing::Test {
     g_Flow = FlowGlobals{};
     // No actor is left bound to a game record another test freed.
     Actor_ClearAll();
-    s_front = &front_;
-    ops_ = ShellFrontOps{FakeStep, FakeLeave, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    ShellFront_Install(&ops_);
+    Frontend_Reset();
     Timer_InitAll();
     ASSERT_EQ(Engine_StartUp(), 1);
   }
   void TearDown() override {
     Engine_ShutDown();
-    ShellFront_Install(nullptr);
-    s_front = nullptr;
+    FrontendHost_Install(nullptr);
+    Frontend_Reset();
+    Frame_ReleaseArt();
     Timer_ClearAll();
     Clock_UseReal();
     Shell_Reset();
@@ -120,8 +108,6 @@ class ShellFrame : public ::testing::Test {
     g_Shell.appState = APP_STATE_GAME;
     g_Shell.gameSceneBuilt = 1;
   }
-  FakeFront front_;
-  ShellFrontOps ops_;
   TempDir dir_;
 };
 
@@ -150,8 +136,7 @@ TEST_F(ShellFrame, FrontEndStepAnswersMoveTheState) {
     g_Shell.appState = c.startState;
     g_Shell.endReason = END_REASON_STARTUP;
     g_Shell.logicCommand = 9;
-    front_.answers = {c.answer};
-    EXPECT_EQ(Engine_Frame(), c.frame) << c.answer;
+    EXPECT_EQ(Engine_AfterFrontendStep(c.answer), c.frame) << c.answer;
     EXPECT_EQ(g_Shell.appState, c.state) << c.answer;
     EXPECT_EQ(g_Shell.logicCommand, c.command) << c.answer;
     EXPECT_EQ(g_Shell.endReason, c.reason) << c.answer;
@@ -227,9 +212,11 @@ TEST_F(ShellFrame, AGameOverPresentsItsFrameThenTearsDown) {
   EXPECT_EQ(g_Shell.gameEndPending, 0);
   EXPECT_EQ(g_Shell.appState, APP_STATE_FRONTEND);
   EXPECT_NE(g_Game, nullptr);
+  // The front end's step has the game-over reason: the box score opens.
+  FrontendScreen_ResetLog();
   EXPECT_EQ(Engine_Frame(), 0);
-  ASSERT_FALSE(front_.reasons.empty());
-  EXPECT_EQ(front_.reasons.back(), END_REASON_GAME_OVER);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CBoxScore_Dialog");
+  EXPECT_EQ(g_Shell.endReason, END_REASON_FRONTEND);
 }
 
 TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {
@@ -245,18 +232,23 @@ TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {
 }
 
 TEST_F(ShellFrame, ShutDownRunsOnceAndACloseDuringTheStepEndsTheProgram) {
+  App_InstallFrontendHost();
   g_Shell.appState = APP_STATE_FRONTEND;
-  // The step pumps events and a close is among them.
-  ops_.Step = [](int) -> int {
-    Engine_ShutDown();
-    return FRONTEND_STEP_STAY;
-  };
+  // The step after a game pumps events (before the box score), and a close
+  // is among them.
+  g_Shell.endReason = END_REASON_GAME_OVER;
+  EventRecord close{};
+  close.kind = EVENT_CLOSE;
+  Events_Inject(&close);
   EXPECT_EQ(Engine_Frame(), 1);
   EXPECT_EQ(g_Game, nullptr);
-  ASSERT_EQ(front_.leaves.size(), 1u);
-  EXPECT_EQ(front_.leaves[0], 0);
+  EXPECT_EQ(g_Shell.frontendStepResult, FRONTEND_STEP_QUIT) << "the front end left for good";
+  // A second shutdown does not make the front end leave again.
+  FrameMenu_Set(109);
   Engine_ShutDown();
-  EXPECT_EQ(front_.leaves.size(), 1u);
+  EXPECT_EQ(FrameMenu_Current(), 109);
+  FrameMenu_Set(0);
+  FrontendHost_Install(nullptr);
 }
 
 TEST_F(ShellFrame, AFrameRateAverageOfZeroShows999) {

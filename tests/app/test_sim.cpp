@@ -26,7 +26,7 @@
 #include "core/flow.h"
 #include "core/input.h"
 #include "core/timer.h"
-#include "frontend/game_screens.h"
+#include "frontend/screens/game_screens.h"
 #include "platform/clock.h"
 #include "platform/drivers.h"
 #include "platform/events.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/bytes.h"
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "datakit/art_palette.h"
 #include "datakit/art_screens.h"
 #include "datakit/kit_text.h"
-#include "frontend/bitmap.h"
+#include "core/bitmap.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/backend_choice.h"
 #include "engine/backend_chooser.h"
 #include "engine/backend_table.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "engine/texture.h"
 #include "platform/drivers.h"
 #include "platform/msgbox.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/backend_table.h"
-#include "engine/render_system.h"
+#include "engine/api/render_system.h"
 #include "engine/scene_backend.h"
 #include "engine/scene_render.h"
 #include "engine/scene_textures.h"

@@ -8,11 +8,11 @@
 
 #include "core/game_clock.h"
 #include "core/mathlib.h"
-#include "engine/camera_director.h"
-#include "engine/camera_rig.h"
+#include "engine/api/camera_director.h"
+#include "engine/api/camera_rig.h"
 #include "engine/scene_camera.h"
 #include "engine/scene_handles.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "scene_fakes.h"
 
 namespace {

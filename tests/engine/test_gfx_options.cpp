@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "engine/api/scene.h"
-#include "engine/render_system.h"
+#include "engine/api/render_system.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/replay.h"
+#include "engine/api/replay_unit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render_system.h"
+#include "engine/api/render_system.h"
 #include "engine/scene_backend.h"
 #include "engine/scene_font.h"
 #include "engine/scene_handles.h"
 #include "engine/scene_models.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "engine/scene_render.h"
 #include "engine/scene_tree.h"
 #include "scene_fakes.h"

@@ -5,7 +5,7 @@
 
 #include "engine/scene_camera.h"
 #include "engine/scene_handles.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "engine/scene_render.h"
 #include "engine/scene_tree.h"
 #include "scene_fakes.h"

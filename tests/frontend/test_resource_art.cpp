@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/game_screens.h"
-#include "frontend/season_screens.h"
-#include "frontend/shell.h"
+#include "frontend/host.h"
+#include "frontend/screens/game_screens.h"
+#include "frontend/season/season_screens.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -28,18 +28,19 @@ TEST(ResourceArt, MissingOrBadPicturesGivePlaceholdersOfTheUsualSize) {
   }
 }
 
-// The resume screens go on with the suspended game through the shell.
+// The resume screens go on with the suspended game through the host.
 TEST(FrontendScreens, LineUpAndBullpenResumeTheSuspendedGame) {
   static int restarts;
   restarts = 0;
-  static const FrontendShellOps ops = {nullptr, nullptr, nullptr, [] { ++restarts; }, nullptr, nullptr};
-  FrontendShell_Install(&ops);
+  static FrontendHost host = {};
+  host.RestartFromPause = [] { ++restarts; };
+  FrontendHost_Install(&host);
   EXPECT_EQ(CLineUp_Dialog(1).DoModal(), SCREEN_ANSWER_OK);
   EXPECT_EQ(CBullpen_Dialog(0).DoModal(), SCREEN_ANSWER_OK);
   EXPECT_EQ(restarts, 2);
   EXPECT_EQ(CStandings_Dialog().DoModal(), SCREEN_ANSWER_CANCEL);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CStandings_Dialog");
-  FrontendShell_Install(nullptr);
+  FrontendHost_Install(nullptr);
   FrontendScreen_ResetLog();
 }
 

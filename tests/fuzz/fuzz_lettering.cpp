@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/backend_table.h"
-#include "engine/gfx_options.h"
+#include "engine/api/gfx_options.h"
 #include "engine/lettering.h"
 #include "tests/fuzz/fuzz_support.h"
 

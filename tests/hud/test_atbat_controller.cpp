@@ -10,8 +10,8 @@
 #include "core/input.h"
 #include "core/pitch_bat.h"
 #include "core/tuning.h"
-#include "engine/camera_director.h"
-#include "engine/camera_rig.h"
+#include "engine/api/camera_director.h"
+#include "engine/api/camera_rig.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
 

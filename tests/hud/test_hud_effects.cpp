@@ -3,7 +3,7 @@
 
 #include "core/game_clock.h"
 #include "engine/scene_handles.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "engine/scene_tree.h"
 #include "hud/hud_fade.h"
 #include "hud/hud_label.h"

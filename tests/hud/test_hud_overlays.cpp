@@ -10,7 +10,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "engine/scene_handles.h"
-#include "engine/scene_objects.h"
+#include "engine/api/scene_objects.h"
 #include "engine/scene_tree.h"
 #include "hud/api/hud.h"
 #include "core/ball.h"

@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "hud/api/atbat.h"
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hud/mouse_ptr.h"
+#include "hud/api/mouse_ptr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,0 @@
-#include "frontend/option_records.h"
-
-PlayoffOptionRecord g_PlayoffOptionRecord = {};
-SeasonOptions g_SeasonOptionRecord = {};

@@ -1,0 +1,132 @@
+#include "frontend/screens/game_screens.h"
+
+#include <cstring>
+
+#include "core/game_state.h"
+#include "core/input.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/host.h"
+#include "league/season.h"
+#include "league/season_context.h"
+#include "league/sim.h"
+#include "platform/debug.h"
+#include "platform/msgbox.h"
+
+int32_t g_FrontendScreenOpen = 0;
+int32_t g_StadiumReturnCode = 0;
+
+namespace {
+const char* s_lastOpened = "";
+
+// The season slot of a club index, -1 when the season has no such club.
+int SlotOfClub(const Season* season, int club) {
+  for (int i = 0; i < season->numTeams && i < SEASON_MAX_TEAMS; ++i)
+    if (season->teams[i].clubIndex == club) return i;
+  return -1;
+}
+
+void SetupFailed(const char* why) {
+  MsgBox_Show(why, "Varnel 2000", MSGBOX_OK);
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+}
+}  // namespace
+
+const char* FrontendScreen_LastOpened() { return s_lastOpened; }
+void FrontendScreen_ResetLog() { s_lastOpened = ""; }
+
+int FrontendScreen_CloseAtOnce(const char* name) {
+  s_lastOpened = name;
+  Debug_Print("%s: opened and closed\n", name);
+  return SCREEN_ANSWER_CANCEL;
+}
+
+int Frontend_ReturnFromStadiumView() {
+  // The stadium view is not reachable yet, so no code names a screen.
+  g_StadiumReturnCode = 0;
+  return 0;
+}
+
+void Game_SetupMode() {}
+
+void GameSetup_GiveHumanSides(int home, int visitors) {
+  GameState* g = g_Game;
+  if (g == nullptr) return;
+  // The first human side gets the preferred device (a game pad when one is
+  // plugged in, else the keyboard), a second the next one.
+  int devices[2] = {-1, -1};
+  SetPreferredInputDevices(&devices[0], &devices[1]);
+  const int wanted[2] = {home != 0, visitors != 0};
+  int humans = 0;
+  for (int side = 0; side < 2; ++side) {
+    TeamGame& t = g->teams[side];
+    t.humanControl = wanted[side];
+    if (!wanted[side]) continue;
+    t.padIndex = humans;
+    t.inputDevice = devices[humans];
+    t.manageOnly = 0;
+    // He pitches, bats, fields, throws and runs himself.
+    for (int c = CTRL_CPU_PITCHES; c <= CTRL_AUTO_RUNNING; ++c) t.controlSettings[c] = 0;
+    ++humans;
+  }
+  g->computerPlay = humans == 0 ? 1 : 0;
+}
+
+int CGameSetup_Dialog::DoModal() {
+  s_lastOpened = "CGameSetup_Dialog";
+  GameState* g = g_Game;
+  Season* season = &g_SeasonMode;
+  if (g == nullptr) {
+    SetupFailed("There is no game record to set a game up in.");
+    return SCREEN_ANSWER_CANCEL;
+  }
+  if (season->numTeams < 2) {
+    SetupFailed("No roster set is loaded, so no game can be set up.");
+    return SCREEN_ANSWER_CANCEL;
+  }
+  // The clubs the preference file left in the game record, unless it named
+  // none the season knows (or the same club twice).
+  int home = SlotOfClub(season, g->teams[0].teamIndex);
+  int visitors = SlotOfClub(season, g->teams[1].teamIndex);
+  if (home < 0 || visitors < 0 || home == visitors) {
+    home = SlotOfClub(season, SETUP_DEFAULT_HOME_CLUB);
+    visitors = SlotOfClub(season, SETUP_DEFAULT_VISITOR_CLUB);
+  }
+  if (home < 0 || visitors < 0 || home == visitors) {
+    home = 0;
+    visitors = 1;
+  }
+  // The sides the player plays stay his across the set-up, which starts
+  // from the computer playing both.
+  const int human[2] = {g->teams[0].humanControl, g->teams[1].humanControl};
+  Input_DefaultSideControl();
+  if (!Sim_SetupExhibition(season, home, visitors)) {
+    SetupFailed("The two clubs could not be set up for a game.");
+    return SCREEN_ANSWER_CANCEL;
+  }
+  GameSetup_GiveHumanSides(human[0], human[1]);
+  g->leagueMode = LEAGUE_MODE_EXHIBITION;
+  g->seasonGame = 0;
+  g->playoffGame = 0;
+  g->gameType = 0;
+  Debug_Print("PLAY BALL!: club %d hosts club %d\n", g->teams[0].teamIndex, g->teams[1].teamIndex);
+  FrontendHost_StartGame();
+  return SCREEN_ANSWER_PLAY_BALL;
+}
+
+int CLineUp_Dialog::DoModal() {
+  s_lastOpened = "CLineUp_Dialog";
+  Debug_Print("CLineUp_Dialog: side %d first; the game resumes\n", firstSide_);
+  Frontend_Leave(FRONTEND_LEAVE_RESUME);
+  return SCREEN_ANSWER_OK;
+}
+
+int CBullpen_Dialog::DoModal() {
+  s_lastOpened = "CBullpen_Dialog";
+  Debug_Print("CBullpen_Dialog: side %d; the game resumes\n", side_);
+  Frontend_Leave(FRONTEND_LEAVE_RESUME);
+  return SCREEN_ANSWER_OK;
+}
+
+int CPrefsSheet::DoModal() { return FrontendScreen_CloseAtOnce("CPrefsSheet"); }
+int CBoxScore_Dialog::DoModal() { return FrontendScreen_CloseAtOnce("CBoxScore_Dialog"); }
+int CHR_HallOfFame::DoModal() { return FrontendScreen_CloseAtOnce("CHR_HallOfFame"); }
