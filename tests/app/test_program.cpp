@@ -164,8 +164,9 @@ std::vector<SoundStart> Starts(const std::string& trace) {
   return out;
 }
 
-// The sample's first frames as 48000 Hz mono floats (linear steps).
-std::vector<float> Template(const char* table, int sample, int frames) {
+// frames of the sample from its frame skip on, as 48000 Hz mono floats
+// (linear steps).
+std::vector<float> Template(const char* table, int sample, int skip, int frames) {
   std::vector<float> out;
   std::string path = std::string(VRNL_TEST_RUN_DIR) + "/" + table;
   FILE* f = std::fopen(path.c_str(), "rb");
@@ -181,7 +182,7 @@ std::vector<float> Template(const char* table, int sample, int frames) {
   std::fclose(f);
   pcm.resize(got);
   const double step = s.format.samplesPerSec / 48000.0;
-  for (int i = 0; i < frames; i++) {
+  for (int i = skip; i < skip + frames; i++) {
     double x = i * step;
     size_t k = static_cast<size_t>(x);
     if (k + 1 >= pcm.size()) break;
@@ -271,13 +272,17 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   int bats = 0, calls = 0;
   for (const SoundStart& s : starts) {
     if (!isBat(s) && !isCall(s)) continue;
-    std::vector<float> t = Template(s.table == 8 ? "Sounds/GameSfx.Table" : "Sounds/UmpireCalls.Table", s.sample, 2400);
+    // A call starts with the mitt's pop: it is listened for after the pop
+    // (from 0.1 s on), the bat from its start.
+    const int skip = isBat(s) ? 0 : 4800;
+    std::vector<float> t =
+        Template(s.table == 8 ? "Sounds/GameSfx.Table" : "Sounds/UmpireCalls.Table", s.sample, skip, 2400);
     ASSERT_GT(t.size(), 1000u);
     // The start is mixed within the next few device blocks. A sample that
-    // starts with another (the ball call with the mitt's pop) matches the
-    // mix less well: every one must be there, and at least one of each kind
-    // clearly so.
-    const double match = BestMatch(out, t, static_cast<int64_t>(s.frame) - 1024, static_cast<int64_t>(s.frame) + 6144);
+    // sounds with others matches the mix less well: every one must be
+    // there, and at least one of each kind clearly so.
+    const int64_t at = static_cast<int64_t>(s.frame) + skip;
+    const double match = BestMatch(out, t, at - 1024, at + 6144);
     SCOPED_TRACE("sample " + std::to_string(s.table) + ":" + std::to_string(s.sample) + " at frame " +
                  std::to_string(s.frame));
     EXPECT_GT(match, 0.2);
