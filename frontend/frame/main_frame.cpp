@@ -4,7 +4,7 @@
 
 #include "frontend/frame/frame_menu.h"
 #include "frontend/frame/frontend_modes.h"
-#include "audio/api/sound.h"
+#include "audio/api/audio_engine.h"
 #include "engine/api/render_system.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
@@ -86,7 +86,7 @@ void Repaint() {
   if (!g_FrameGraphicsActive) Presenter_ShowPicture(&s_picture);
 }
 
-void MenuSound(int sample) { Audio_Play(SOUND_TABLE_MENU_SFX, sample, 0, nullptr, 0.0f); }
+void MenuSound(int sample) { AudioEngine_Play(SOUND_TABLE_MENU_SFX, sample, 0, nullptr, 0.0f); }
 
 // Any key or mouse action on the front end restarts the idle time.
 void RestartIdle() {

@@ -1,6 +1,6 @@
 #include "frontend/kit/kit_dialog.h"
 
-#include "audio/api/streams.h"
+#include "audio/api/audio_engine.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/widgets/ui_dialog.h"
 
@@ -8,7 +8,12 @@ int32_t FrontEndTimer = 0;
 
 namespace {
 CUiWnd* s_owner = nullptr;
+void (*s_serviceStreams)() = Audio_ServiceStreams;
 }  // namespace
+
+void Dialog_SetStreamService(void (*service)()) {
+  s_serviceStreams = service != nullptr ? service : Audio_ServiceStreams;
+}
 
 void Dialog_TakeFrontEndTimer(CUiWnd* wnd) {
   if (FrontEndTimer > 0) {
@@ -34,7 +39,7 @@ CUiWnd* Dialog_FrontEndTimerOwner() {
 }
 
 void Dialog_OnTimer(CUiWnd* dialog, int id) {
-  Audio_ServiceStreams();
+  s_serviceStreams();
   dialog->CUiWnd::OnTimer(id);
 }
 

@@ -32,6 +32,10 @@ CUiWnd* Dialog_FrontEndTimerOwner();
 // The timer handler of every screen: services the sound streams, then the
 // window's default timer handling. The id is not looked at.
 void Dialog_OnTimer(CUiWnd* dialog, int id);
+// What Dialog_OnTimer calls to feed the streams: the sound engine's
+// Audio_ServiceStreams, or another function a test counts with (null puts
+// the engine's back).
+void Dialog_SetStreamService(void (*service)());
 // The shared OK: kills the front-end timer, then the dialog's own OK (the
 // end of the dialog with IDOK).
 void Dialog_OnOK(CUiDialog* dialog);

@@ -49,3 +49,9 @@ printf '\005\000\000\000\003\000\000\000\011\000\000\000\005\000\000\000\005\000
 printf 'Path=C:\\\\Varnel\nInstallDir=run\\nnext\n# note\n' >"$corpus/fuzz_settings/settings"
 printf 'Set/SeasonFile.vr.tmp\000Set/SeasonFile.vr\000Set/Players.vr.tmp\000Set/Players.vr\000' \
   >"$corpus/fuzz_journal/journal"
+# The sound tables the kit writes: the small ones, since an input is read
+# whole and the largest seed sets the fuzzer's input limit.
+mkdir -p "$corpus/fuzz_sound_table"
+for file in "$kit"/Sounds/*.[tT]able; do
+  if [ -e "$file" ] && [ "$(stat -c %s "$file")" -le 100000 ]; then seed fuzz_sound_table "$file"; fi
+done

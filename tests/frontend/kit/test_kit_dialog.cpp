@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/api/streams.h"
 #include "core/flow.h"
 #include "datakit/frontend_art_kit.h"
 #include "frontend/kit/kit_window.h"
@@ -70,7 +69,7 @@ class CModelessScreen : public CKitScreen {
 };
 
 int s_serviced = 0;
-const StreamOps kStreams = {[] { ++s_serviced; }};
+void CountService() { ++s_serviced; }
 
 class KitDialog : public testing::Test {
  protected:
@@ -92,7 +91,7 @@ class KitDialog : public testing::Test {
     Frontend_Reset();
     savedHeadless_ = g_Flow.headless;
     g_Flow.headless = 0;  // the sound engine answers only where a game could be shown
-    Streams_Install(&kStreams);
+    Dialog_SetStreamService(CountService);
   }
   void TearDown() override {
     UiLoop_Reset();
@@ -100,7 +99,7 @@ class KitDialog : public testing::Test {
     Clock_UseReal();
     FrontEndTimer = 0;
     SeasonYear = 0;
-    Streams_Install(nullptr);
+    Dialog_SetStreamService(nullptr);
     Frontend_Reset();
     g_Flow.headless = savedHeadless_;
   }
