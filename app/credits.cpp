@@ -7,7 +7,9 @@
 #include "app/game_app.h"
 #include "app/prefs.h"
 #include "app/shell.h"
-#include "audio/api/sound.h"
+#include "audio/audio_device.h"
+#include "audio/audio_module.h"
+#include "audio/sound_tables.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ballpark.h"
@@ -175,7 +177,7 @@ void NextState(CreditsActor& r) {
       Actor_SetNextTaskLocked(r.actor, CREDITS_TASK_BOW, 0.0f);
       // The announcer's name samples are not in the sound tables yet: the
       // credits table's call for the team plays alone.
-      Audio_Play(CREDITS_SOUND_TABLE, r.team + 2, 0, nullptr, 0.0f);
+      AudioEngine_Play(CREDITS_SOUND_TABLE, r.team + 2, 0, nullptr, 0.0f);
       return;
     case CREDITS_AT_PLATE:
       r.state = CREDITS_WALKING_OUT;
@@ -368,7 +370,7 @@ int Credits_Frame() {
     ChooseScript();
   Actor_UpdateModels();
   Camera_Update();
-  Audio_Update();
+  AudioModule_Update();
   Credits_TextStep();
   if (g_Pads[0].pressed != 0) {
     Credits_End();
@@ -400,6 +402,7 @@ void Credits_End() {
   CamScript_Stop();
   g_CamScript.creditsMode = 0;
   Camera_SetPathMode(0);
+  Audio_UnloadCredits();
   // Back as a game hands over to the front end after a quit: its main screen.
   g_Shell.appState = APP_STATE_FRONTEND;
   g_Shell.logicCommand = LOGIC_AFTER_REPLAY;

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "app/attract.h"
+#include "audio/audio_control.h"
+#include "audio/audio_module.h"
+#include "audio/sound_tables.h"
 #include "app/audio_levels.h"
 #include "app/credits.h"
 #include "app/frame_pace.h"
@@ -54,7 +57,7 @@
 #include "platform/window.h"
 
 namespace {
-enum { GAME_TYPE_BASEBALL = 0 };
+enum { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
 const int kMeterFrames = 30;
 const float kFirstRunLogoSeconds = 10.0f;
 // The front end's main screen (its mode 1), where the credits' test switch
@@ -72,9 +75,27 @@ void QuitAfterFailedBuild(const char* caption) {
   Events_Inject(&quit);
 }
 
+// A shown game's sound tables: the game's set, or the derby's.
+void LoadGameSounds() {
+  Audio_ResetControllers();
+  if (g_Game->gameType == GAME_TYPE_DERBY)
+    Audio_LoadDerbyTables();
+  else
+    Audio_LoadGameTables(g_Game->park.stadiumIndex);
+}
+
+void UnloadGameSounds() {
+  if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_DERBY)
+    Audio_UnloadDerbyTables();
+  else
+    Audio_UnloadGameTables();
+  Audio_ResetControllers();
+}
+
 // Everything of a built game goes; the game record stays for the next.
 void FullTearDown() {
   g_Shell.gameSceneBuilt = 0;
+  UnloadGameSounds();
   Menu_FreeManageArt();
   MousePtr_Destroy();
   Ballpark_Unload();
@@ -194,6 +215,9 @@ int Engine_StartUp() {
     std::fprintf(stderr, "vrnl: the display could not be started\n");
     return 0;
   }
+  // The sound device opens after the display; without one the program
+  // plays on silent.
+  AudioModule_Start(g_Game->volumeLevels);
   Engine_CreateLogicTimers();
   return 1;
 }
@@ -293,6 +317,7 @@ void GameEngineStart() {
     }
     Input_BindSides();
     Input_AttachDevices();
+    LoadGameSounds();
   }
   Game_Start();
   Window_SetCursorVisible(0);
@@ -324,6 +349,7 @@ void Engine_ShutDown() {
   }
   Input_Shutdown();
   Input_Reset();
+  AudioModule_Stop();
   UninstallPresentation();
   StatsDB_FreeAll();
   Game_FreeRecord();

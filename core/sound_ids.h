@@ -36,3 +36,177 @@ enum SoundTableId {
   SOUND_TABLE_CREDITS_AUDIO = 27,
   SOUND_TABLE_COUNT = 28,
 };
+
+// MenuSFX: the front end's and the in-game menus' clicks.
+enum {
+  SOUND_MENU_MOVE = 0,    // hover or cursor move
+  SOUND_MENU_BACK = 1,    // a soft step back
+  SOUND_MENU_SELECT = 2,  // click or select
+  SOUND_MENU_REFUSE = 3,  // refused or closed
+  SOUND_MENU_SFX_COUNT = 4,
+};
+
+// MenuMusic: the front end's music, one looped piece.
+enum { SOUND_MENU_MUSIC = 0, SOUND_MENU_MUSIC_COUNT = 1 };
+
+// The preference samples (tables 2-7): each holds the one sample its slider
+// plays while it moves.
+enum { SOUND_PREFERENCE_SAMPLE = 0, SOUND_PREFERENCE_SAMPLE_COUNT = 1 };
+
+// GameSfx: the ballgame's effects.
+enum {
+  SOUND_GAME_BAT_BELOW_50 = 0,  // bat contact by launch speed, ft/s
+  SOUND_GAME_FOUL_TIP = 1,
+  SOUND_GAME_BAT_BELOW_70 = 2,
+  SOUND_GAME_BAT_BELOW_85 = 3,
+  SOUND_GAME_BAT_BELOW_100 = 4,
+  SOUND_GAME_BAT_BELOW_115 = 5,
+  SOUND_GAME_BAT_BELOW_130 = 6,
+  SOUND_GAME_BAT_HARDEST = 7,
+  SOUND_GAME_MITT_SOFT = 8,  // the catcher's mitt: up to 80 mph, to 90, faster
+  SOUND_GAME_MITT = 9,
+  SOUND_GAME_MITT_HARD = 10,
+  SOUND_GAME_CATCH_SOFT = 11,
+  SOUND_GAME_CATCH_HARD = 12,
+  SOUND_GAME_LANDING = 13,
+  SOUND_GAME_WALL = 14,
+  SOUND_GAME_FOOTSTEPS = 15,
+  SOUND_GAME_HIT_BATTER = 16,
+  SOUND_GAME_FOOTSTEPS_FAST = 17,
+  SOUND_GAME_RUNNER_TURN = 18,
+  SOUND_GAME_SLIDE = 19,
+  SOUND_GAME_SWING = 20,
+  SOUND_GAME_RELEASE = 21,
+  SOUND_GAME_GRUNT = 22,
+  SOUND_GAME_IDLE = 23,             // the batter taps the plate
+  SOUND_GAME_HIT_BATTER_CRY = 24,   // 24..33: the batter's cries
+  SOUND_GAME_HIT_BATTER_CRIES = 10,
+  SOUND_GAME_GUESS_ACCEPTED = 34,
+  SOUND_GAME_SFX_COUNT = 35,
+};
+
+// CrowdGeneral: the crowd's reactions to plays, 34 of them at their fixed
+// playing lengths; the hit batter draws 9 or 10.
+enum {
+  SOUND_CROWD_GASP = 9,
+  SOUND_CROWD_ROAR = 10,
+  SOUND_CROWD_REACTION_COUNT = 34,
+};
+
+// CrowdAmbient: eight looping beds of crowd noise, calm to wild; the game
+// opens on the pair 3 and 4.
+enum {
+  SOUND_CROWD_BED_CALMEST = 0,
+  SOUND_CROWD_BED_OPENING_LEFT = 3,
+  SOUND_CROWD_BED_OPENING_RIGHT = 4,
+  SOUND_CROWD_BED_WILDEST = 7,
+  SOUND_CROWD_BED_COUNT = 8,
+};
+
+// CrowdHecklers: 147 single voices from the stands; 146 is the special heckler.
+enum { SOUND_HECKLE_SPECIAL = 146, SOUND_HECKLE_COUNT = 147 };
+
+// CrowdVendors: 77 calls, then 11 answers from the stands.
+enum { SOUND_VENDOR_CALLS = 77, SOUND_VENDOR_ANSWER_FIRST = 77, SOUND_VENDOR_COUNT = 88 };
+
+// CrowdOrgan: six riffs by leverage (4 also after a triple play), the
+// derby's and the game's pre-game pieces.
+enum {
+  SOUND_ORGAN_RIFF_FIRST = 0,
+  SOUND_ORGAN_RIFF_LAST = 5,
+  SOUND_ORGAN_TRIPLE_PLAY = 4,
+  SOUND_ORGAN_DERBY_INTRO = 6,
+  SOUND_ORGAN_GAME_INTRO = 7,
+  SOUND_ORGAN_GAME_INTRO_ALT = 8,
+  SOUND_ORGAN_COUNT = 9,
+};
+
+// CrowdStadium: a park's own sounds; 0 plays on a home-team home run.
+enum { SOUND_STADIUM_HOME_RUN = 0, SOUND_STADIUM_BELL = 1, SOUND_STADIUM_COUNT = 2 };
+
+// CrowdFNPositive / CrowdFNNegative: the crowd chanting a first name; a jeer.
+enum { SOUND_CHANT_COUNT = 22, SOUND_JEER_COUNT = 1 };
+
+// UmpireCalls.
+enum {
+  SOUND_UMPIRE_PLAY_BALL = 0,
+  SOUND_UMPIRE_BALL = 1,
+  SOUND_UMPIRE_STRIKE = 2,
+  SOUND_UMPIRE_STRIKE_EMPHATIC = 3,
+  SOUND_UMPIRE_TAKE_BASE = 4,
+  SOUND_UMPIRE_STRIKE_THREE = 5,
+  SOUND_UMPIRE_SAFE = 6,
+  SOUND_UMPIRE_SAFE_B = 7,
+  SOUND_UMPIRE_SAFE_CLOSE = 8,
+  SOUND_UMPIRE_OUT = 9,
+  SOUND_UMPIRE_OUT_B = 10,
+  SOUND_UMPIRE_OUT_EMPHATIC = 11,  // also strike three
+  SOUND_UMPIRE_FOUL = 12,
+  SOUND_UMPIRE_FOUL_B = 13,
+  SOUND_UMPIRE_INFIELD_FLY_OUT = 14,
+  SOUND_UMPIRE_TIME = 15,
+  SOUND_UMPIRE_CALL_COUNT = 16,
+};
+
+// AnnouncerGeneric: the play-by-play's phrases by number; the position
+// words stand in for a player without a recorded name.
+enum {
+  SOUND_PHRASE_FIRST_BASEMAN = 2,
+  SOUND_PHRASE_SECOND_BASEMAN = 3,
+  SOUND_PHRASE_THIRD_BASEMAN = 4,
+  SOUND_PHRASE_CATCHER = 5,
+  SOUND_PHRASE_RIGHT_FIELDER = 6,
+  SOUND_PHRASE_CENTER_FIELDER = 7,
+  SOUND_PHRASE_LEFT_FIELDER = 8,
+  SOUND_PHRASE_SHORTSTOP = 9,
+  SOUND_PHRASE_PITCHER = 10,
+  SOUND_PHRASE_BATTER = 12,
+  SOUND_PHRASE_RUNNER = 15,
+  SOUND_PHRASE_COUNT = 1305,
+};
+
+// AnnouncerTeamNames: form k (0..4) of the club with base sample b is
+// sample b + 32 k; the alternative names follow from 160.
+enum {
+  SOUND_TEAM_BASE_NAMES = 32,
+  SOUND_TEAM_FORMS = 5,
+  SOUND_TEAM_FORM_STRIDE = 32,
+  SOUND_TEAM_ALT_FIRST = 160,
+  SOUND_TEAM_NAME_COUNT = 187,
+};
+
+// LongDemoNames, ShortDemoNames, DemoNames: sample r says the name of row r
+// of the announcer's name tables; row 0 never names anyone.
+enum { SOUND_NAME_ROWS = 48 };
+
+// AnnouncerIntroStreams, Announcer_HRC: the opening's and the derby's lines.
+enum { SOUND_INTRO_COUNT = 158, SOUND_DERBY_PHRASE_COUNT = 88 };
+
+// StadiumAnnouncer: eleven ways to bring a batter up, then his position.
+enum {
+  SOUND_PA_INTRO_FIRST = 0,
+  SOUND_PA_INTRO_LAST = 10,
+  SOUND_PA_CATCHER = 11,
+  SOUND_PA_PITCHER = 12,
+  SOUND_PA_FIRST_BASE = 13,
+  SOUND_PA_SECOND_BASE = 14,
+  SOUND_PA_THIRD_BASE = 15,
+  SOUND_PA_SHORTSTOP = 16,
+  SOUND_PA_LEFT_FIELD = 17,
+  SOUND_PA_CENTER_FIELD = 18,
+  SOUND_PA_RIGHT_FIELD = 19,
+  SOUND_PA_DESIGNATED_HITTER = 20,
+  SOUND_PA_COUNT = 21,
+};
+
+// NearAirport: four airplanes passing over.
+enum { SOUND_AIRPLANE_COUNT = 4 };
+
+// CreditsAudio: the credits' music, a fanfare, and a cheer for each side
+// (2 + 0 home, 2 + 1 visitors).
+enum {
+  SOUND_CREDITS_MUSIC = 0,
+  SOUND_CREDITS_FANFARE = 1,
+  SOUND_CREDITS_TEAM_CHEER = 2,
+  SOUND_CREDITS_COUNT = 4,
+};

@@ -1377,6 +1377,12 @@ int RosterKit_BuildSeason(Season* season, int year, int32_t seed) {
   return ok;
 }
 
+int RosterKit_BuildSet(Season* season, const char* folder) {
+  for (const KitSet& set : kSets)
+    if (strcmp(set.folder, folder) == 0) return RosterKit_BuildSeason(season, set.year, set.seed);
+  return 0;
+}
+
 int Datakit_WriteRosterSets(const char* outDir) {
   if (!KitFiles_MakeFolders(outDir, "Stats/Rom")) return 0;
   // The kit builds in the shared statistics store and walks player trees

@@ -82,3 +82,7 @@ int RosterKit_BuildSeason(Season* season, int year, int32_t seed);
 // Writes both roster sets into outDir/"Stats/Rom": 1, or 0 on failure. The
 // statistics store and the player cursor are as they were afterwards.
 int Datakit_WriteRosterSets(const char* outDir);
+// Builds the kit's roster set of that folder ("Stats/Rom/Demo" or
+// "Stats/Rom/Default1998") with its own year and seed, as
+// RosterKit_BuildSeason does: 1, or 0 for another folder or a failure.
+int RosterKit_BuildSet(Season* season, const char* folder);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "audio/audio_device.h"
+#include "audio/sound_tables.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -27,7 +29,6 @@ const AudioCategory kCategories[AUDIO_CATEGORIES] = {
     {"Stadium Announcer", {24, 25, -1, -1, -1}},
 };
 
-const int32_t kAttenuation[AUDIO_LEVEL_MAX + 1] = {-10000, -2000, -1500, -1000, -750, -600, -450, -300, -150, 0};
 
 // A graphics item: its option word and how many values it takes (the
 // viewport's are 25..100 instead).
@@ -182,17 +183,19 @@ void PauseMenu_BackToPause() {
   PauseMenu_Open(PauseMenu_Main(), 0);
 }
 
-int32_t Audio_VolumeFromLevel(int level) { return kAttenuation[ClampLevel(level)]; }
-
 const char* AudioMenu_CategoryName(int category) {
   return category >= 0 && category < AUDIO_CATEGORIES ? kCategories[category].name : "Error";
 }
 
 void AudioMenu_ApplyCategory(int category) {
   if (category < 0 || category >= AUDIO_CATEGORIES || g_Game == nullptr) return;
-  const int32_t volume = Audio_VolumeFromLevel(*Level(category));
-  for (int t : kCategories[category].tables)
-    if (t >= 0) g_SoundTableVolume[t] = volume;
+  const int32_t volume = Audio_LevelAttenuation(*Level(category));
+  for (int t : kCategories[category].tables) {
+    if (t < 0) continue;
+    g_SoundTableVolume[t] = volume;
+    Audio_SetTableVolume(t, Audio_VolumeFromLevel(*Level(category)));
+  }
+  Audio_RefreshVolumes();
 }
 
 namespace {

@@ -30,11 +30,10 @@ void AlignPauseMenu_Open();
 // Back to the pause menu from any sub-menu.
 void PauseMenu_BackToPause();
 
-// A level 0-9 as an attenuation: -10000 (silent) up to 0.
-int32_t Audio_VolumeFromLevel(int level);
 // The category's name ("Error" for an index outside 0-6).
 const char* AudioMenu_CategoryName(int category);
-// Sets the base volume of each of the category's tables from its level.
+// Sets the base volume of each of the category's tables from its level (the
+// sound engine's tables too, whose playing samples are then refreshed).
 void AudioMenu_ApplyCategory(int category);
 void AudioMenu_LevelDown(int category);
 void AudioMenu_LevelUp(int category);

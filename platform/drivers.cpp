@@ -15,10 +15,12 @@ Drivers s_drivers = {};
 
 void Drivers_Select(int headless) {
   s_drivers = NullSet(headless != 0 ? 1 : 0);
-  // Of the real drivers the back-ends' loader and the input devices exist.
+  // Of the real drivers the back-ends' loader, the input devices and the
+  // sound device exist.
   if (headless == 0) {
     s_drivers.gfx = GfxDriver_Dl();
     s_drivers.input = InputDriver_Sdl();
+    s_drivers.sound = SoundDriver_Sdl();
   }
 }
 
@@ -30,4 +32,9 @@ void Drivers_SelectOffscreen() {
 const Drivers* Drivers_Get() {
   if (s_drivers.video == nullptr) s_drivers = NullSet(1);
   return &s_drivers;
+}
+
+void Drivers_SetSound(const SoundDriver* sound) {
+  Drivers_Get();
+  s_drivers.sound = sound != nullptr ? sound : SoundDriver_Null();
 }

@@ -7,9 +7,10 @@
 //
 // A headless run (vrnl-sim, QuickSIM, the tests) selects the null set: no
 // window, no back-end, no sound, no devices, no peer. A run that is not
-// headless gets the real drivers that exist: so far the graphics back-ends'
-// loader (GfxDriver_Dl); the window, sound, input and network drivers will
-// register here too, and stay null until then.
+// headless gets the real drivers that exist: the graphics back-ends' loader
+// (GfxDriver_Dl), the input devices and the sound device (SoundDriver_Sdl);
+// the window and network drivers will register here too, and stay null
+// until then.
 #pragma once
 
 #include "platform/gfx_driver.h"
@@ -36,3 +37,6 @@ void Drivers_SelectOffscreen();
 // The chosen set, every entry filled; before any Drivers_Select the null set
 // of a headless run.
 const Drivers* Drivers_Get();
+// Replaces the chosen sound driver (the tests' fake device); null puts the
+// null driver in.
+void Drivers_SetSound(const SoundDriver* sound);

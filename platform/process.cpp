@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,4 +158,96 @@ int Process_Kill(int pid) { return pid > 0 && kill(pid, SIGKILL) == 0 ? 1 : 0; }
 const char* Process_SignalName(int signal) {
   const char* name = strsignal(signal);
   return name != nullptr ? name : "unknown signal";
+}
+
+extern char** environ;
+
+namespace {
+
+// Reads the pipe to its end into a growing malloc'd buffer: 1, or 0.
+int ReadToEnd(int fd, unsigned char** out, size_t* size) {
+  size_t cap = 1 << 16;
+  size_t n = 0;
+  unsigned char* buf = static_cast<unsigned char*>(malloc(cap));
+  if (buf == nullptr) return 0;
+  for (;;) {
+    if (n == cap) {
+      unsigned char* bigger = static_cast<unsigned char*>(realloc(buf, cap * 2));
+      if (bigger == nullptr) {
+        free(buf);
+        return 0;
+      }
+      buf = bigger;
+      cap *= 2;
+    }
+    ssize_t got = read(fd, buf + n, cap - n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      free(buf);
+      return 0;
+    }
+    if (got == 0) break;
+    n += static_cast<size_t>(got);
+  }
+  *out = buf;
+  *size = n;
+  return 1;
+}
+
+}  // namespace
+
+int Process_RunCapture(const char* const* argv, unsigned char** out, size_t* size) {
+  *out = nullptr;
+  *size = 0;
+  if (argv == nullptr || argv[0] == nullptr) return 0;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return 0;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned != 0) {
+    close(fds[0]);
+    return 0;
+  }
+  unsigned char* data = nullptr;
+  size_t n = 0;
+  int read = ReadToEnd(fds[0], &data, &n);
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    free(data);
+    return 0;
+  }
+  *out = data;
+  *size = n;
+  return 1;
+}
+
+int Process_FindProgram(const char* name) {
+  if (name == nullptr || name[0] == '\0') return 0;
+  if (strchr(name, '/') != nullptr) return access(name, X_OK) == 0 ? 1 : 0;
+  const char* path = getenv("PATH");
+  if (path == nullptr) return 0;
+  char candidate[4096];
+  while (*path != '\0') {
+    const char* end = strchr(path, ':');
+    size_t len = end != nullptr ? static_cast<size_t>(end - path) : strlen(path);
+    if (len > 0 && len + strlen(name) + 2 < sizeof candidate) {
+      memcpy(candidate, path, len);
+      candidate[len] = '/';
+      strcpy(candidate + len + 1, name);
+      if (access(candidate, X_OK) == 0) return 1;
+    }
+    if (end == nullptr) break;
+    path = end + 1;
+  }
+  return 0;
 }

@@ -52,6 +52,14 @@ struct ProcessEnd {
 };
 // Waits for the process to end: 1 with how in *end, 0 when it is no child.
 int Process_Wait(int pid, ProcessEnd* end);
+// Runs the program argv[0] (looked up on PATH) with the arguments argv
+// (null-terminated), no shell, its standard input empty and its standard
+// error discarded, and collects what it writes on standard output into
+// *out (malloc'd, *size bytes; the caller frees it). 1 when it ran and
+// exited with code 0, else 0 with *out null. Safe from several threads.
+int Process_RunCapture(const char* const* argv, unsigned char** out, size_t* size);
+// 1 when a program of that name is found on PATH and may be run.
+int Process_FindProgram(const char* name);
 // Ends the process with SIGKILL: 1, or 0 when it could not be signalled.
 int Process_Kill(int pid);
 // The name of a signal ("Killed", "Segmentation fault"...), never null.

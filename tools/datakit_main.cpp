@@ -1,4 +1,5 @@
-// vrnl-datakit OUTDIR: writes the default data tree into OUTDIR.
+// vrnl-datakit OUTDIR [SOUNDCACHE]: writes the default data tree into OUTDIR;
+// spoken samples are kept in SOUNDCACHE (none without it) for the next run.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "datakit/rookie_kit.h"
 #include "datakit/roster_kit.h"
 #include "datakit/schedule_kit.h"
+#include "datakit/sound_kit.h"
+#include "datakit/sound_kit.h"
 #include "datakit/stadium_kit.h"
 #include "datakit/task_kit.h"
 #include "datakit/tune_writer.h"
@@ -43,15 +46,17 @@ const DatakitWriter kWriters[] = {
     {"Art/Animations/models/*.mdl Art/Misc/ball m1-m4 and the skies", Datakit_WriteFieldArt},
     {"Art/Stadiums/<NAME>.std and .tex", Datakit_WriteStadiums},
     {"Art/Animations/Uniforms (team sets, helmets, skins, umpire.tex) Art/Misc/loading.bmp", Datakit_WriteUniforms},
+    {"Sounds/<table>.table and .Table (the 28 sound tables)", Datakit_WriteSoundTables},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || argv[1][0] == '\0') {
-    fprintf(stderr, "usage: vrnl-datakit OUTDIR\n");
+  if (argc < 2 || argc > 3 || argv[1][0] == '\0') {
+    fprintf(stderr, "usage: vrnl-datakit OUTDIR [SOUNDCACHE]\n");
     return 1;
   }
+  SoundKit_SetCacheFolder(argc == 3 ? argv[2] : nullptr);
   const char* outDir = argv[1];
   if (!Path_MakeDirs(outDir)) {
     fprintf(stderr, "vrnl-datakit: cannot create %s: %s\n", outDir, strerror(errno));

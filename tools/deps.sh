@@ -10,6 +10,7 @@ packages=(
   xvfb x11-apps xauth imagemagick
   libgl-dev libegl-dev libgl1-mesa-dri
   libavformat-dev libavcodec-dev libswscale-dev
+  espeak-ng
 )
 
 missing=()

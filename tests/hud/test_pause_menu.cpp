@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/api/sound.h"
+#include "audio/sound_tables.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -24,6 +25,7 @@
 #include "engine/scene_tree.h"
 #include "hud/pause_menu.h"
 #include "hud/pause_options.h"
+#include "audio/sound_tables.h"
 #include "hud/pause_view.h"
 #include "hud_fixture.h"
 #include "net/api/net.h"
@@ -243,13 +245,13 @@ TEST_F(PauseMenuTest, VolumesStayWithin0To9AndOnlyAChangeSoundsAndSetsTheTables)
     PauseMenu_Run(c.command);
     EXPECT_EQ(g_Game->volumeLevels[c.category], c.expected);
     EXPECT_EQ(Count(0, PAUSE_SND_MOVE), c.sounds);
-    EXPECT_EQ(g_SoundTableVolume[c.table], Audio_VolumeFromLevel(c.expected));
+    EXPECT_EQ(g_SoundTableVolume[c.table], Audio_LevelAttenuation(c.expected));
     char text[64];
     std::snprintf(text, sizeof text, "%s = %d", AudioMenu_CategoryName(c.category), c.expected);
     EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[c.category]), text);
   }
-  EXPECT_EQ(Audio_VolumeFromLevel(0), -10000);
-  EXPECT_EQ(Audio_VolumeFromLevel(9), 0);
+  EXPECT_EQ(Audio_LevelAttenuation(0), -10000);
+  EXPECT_EQ(Audio_LevelAttenuation(9), 0);
   EXPECT_STREQ(AudioMenu_CategoryName(7), "Error");
 }
 

@@ -55,6 +55,7 @@ TEST(DriversTest, ARunWithAWindowGetsAFullSetToo) {
   EXPECT_EQ(GfxDriver_Dl()->Load("qp_kern_none.dll"), nullptr);
   EXPECT_EQ(GfxDriver_Dl()->FindEntry(nullptr, "_GFX_Flip@0"), nullptr);
   EXPECT_EQ(Drivers_Get()->input, InputDriver_Sdl());
+  EXPECT_EQ(Drivers_Get()->sound, SoundDriver_Sdl());
   Drivers_Select(1);
   EXPECT_EQ(Drivers_Get()->headless, 1);
 }
@@ -85,18 +86,23 @@ TEST(NullDriversTest, NoGraphicsBackEndIsFound) {
   EXPECT_EQ(g->FindEntry(nullptr, nullptr), nullptr);
 }
 
-TEST(NullDriversTest, TheSoundDevicePlaysNothing) {
+TEST(NullDriversTest, TheSoundDeviceIsAbsentAndEveryCallInert) {
   const SoundDriver* s = SoundDriver_Null();
-  EXPECT_EQ(s->Open(22050, 2), 1);
-  const int16_t samples[4] = {1, -1, 2, -2};
-  int32_t buffer = s->CreateBuffer(samples, 2, 2, 22050);
+  EXPECT_EQ(s->Open(), 0);
+  const SoundFormat f = {SOUND_FORMAT_PCM, 1, 22050, 44100, 2, 16};
+  int32_t buffer = s->CreateBuffer(&f, 64, SOUND_BUFFER_STATIC);
   EXPECT_EQ(buffer, 0);
-  EXPECT_EQ(s->CreateBuffer(nullptr, -1, 0, 0), 0);
+  EXPECT_EQ(s->CreateBuffer(nullptr, 0, SOUND_BUFFER_STREAM), 0);
+  const int16_t samples[4] = {1, -1, 2, -2};
   for (int32_t handle : {buffer, 0, 12345, -1}) {
-    EXPECT_EQ(s->Play(handle, 0.5f, -1.0f, 1), 0);
+    EXPECT_EQ(s->Write(handle, 0, samples, sizeof samples), 0);
+    EXPECT_EQ(s->Play(handle, 1), 0);
+    EXPECT_EQ(s->IsPlaying(handle), 0);
+    EXPECT_EQ(s->PollNotification(handle), 0);
     s->Stop(handle);
     s->DestroyBuffer(handle);
   }
+  EXPECT_EQ(s->LateFills(), 0u);
   s->Close();
   s->Close();
 }

@@ -1,0 +1,69 @@
+#include "datakit/name_tables_kit.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "datakit/roster_kit.h"
+#include "league/player_tree.h"
+#include "league/season.h"
+#include "league/stats.h"
+
+const char kNameTablesRosterFolder[] = "Stats/Rom/Demo";
+
+namespace {
+
+const SeasonTeam* ClubTeam(const Season* season, int club) {
+  for (int t = 0; t < season->numTeams && t < SEASON_MAX_TEAMS; ++t)
+    if (season->teams[t].clubIndex == club) return &season->teams[t];
+  return nullptr;
+}
+
+int Known(const NameTableRows* rows, int filled, const char* full) {
+  for (int r = 1; r < filled; ++r)
+    if (strcmp(rows->longNames[r], full) == 0) return 1;
+  return 0;
+}
+
+int Fill(const Season* season, NameTableRows* rows) {
+  int filled = 1;
+  const int clubs[2] = {NAME_TABLE_FIRST_CLUB, NAME_TABLE_SECOND_CLUB};
+  for (int club : clubs) {
+    const SeasonTeam* team = ClubTeam(season, club);
+    if (team == nullptr) return 0;
+    for (int s = 0; s < SEASON_TEAM_SLOTS && filled < NAME_TABLE_ROWS; ++s) {
+      const PlayerRecord* p = team->slots[s];
+      if (p == nullptr || p->firstName[0] == '\0' || p->lastName[0] == '\0') continue;
+      char full[NAME_TABLE_TEXT];
+      snprintf(full, sizeof full, "%.15s %.15s", p->firstName, p->lastName);
+      if (Known(rows, filled, full)) continue;
+      snprintf(rows->longNames[filled], NAME_TABLE_TEXT, "%s", full);
+      snprintf(rows->shortNames[filled], NAME_TABLE_TEXT, "%.15s", p->lastName);
+      ++filled;
+    }
+  }
+  return filled == NAME_TABLE_ROWS;
+}
+
+}  // namespace
+
+int NameTablesKit_Build(NameTableRows* rows) {
+  memset(rows, 0, sizeof *rows);
+  StatsNode* savedPlayers = g_StatsPlayers;
+  StatsNode* savedClubs = g_StatsClubs;
+  PlayerTreeNode* savedCursor = g_PlayerCursor;
+  g_StatsPlayers = nullptr;
+  g_StatsClubs = nullptr;
+  Season* season = (Season*)calloc(1, sizeof(Season));
+  int ok = season != nullptr && RosterKit_BuildSet(season, kNameTablesRosterFolder) && Fill(season, rows);
+  if (season != nullptr) {
+    Season_Free(season);
+    free(season);
+  }
+  StatsDB_FreeAll();
+  g_StatsPlayers = savedPlayers;
+  g_StatsClubs = savedClubs;
+  g_PlayerCursor = savedCursor;
+  if (!ok) memset(rows, 0, sizeof *rows);
+  return ok;
+}

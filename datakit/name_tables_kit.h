@@ -1,0 +1,25 @@
+// The announcer's name tables as the kit's rosters make them: 48 rows of
+// full names ("First Last") and of surnames, row r naming the recorded
+// name sample r of the name sound tables; row 0 is left empty, as sample
+// 0 never names anyone. Rows 1..47 are the first 47 different full names
+// of the Demo roster set's clubs of the attract game (Oakmont, then
+// Westfield), in the clubs' roster order, so the demo game's players are
+// named. Built from the kit's own roster set (made again, from its seed,
+// as the roster writer makes it), so a change of rosters keeps the tables true.
+#pragma once
+
+enum { NAME_TABLE_ROWS = 48, NAME_TABLE_TEXT = 64 };
+enum { NAME_TABLE_FIRST_CLUB = 18, NAME_TABLE_SECOND_CLUB = 23 };
+
+struct NameTableRows {
+  char longNames[NAME_TABLE_ROWS][NAME_TABLE_TEXT];
+  char shortNames[NAME_TABLE_ROWS][NAME_TABLE_TEXT];
+};
+
+// The folder of the roster set the rows come from, under the run folder.
+extern const char kNameTablesRosterFolder[];
+
+// Builds the roster set and fills the rows: 1, or 0 when it cannot be
+// built (rows then all empty). The shared statistics store and player
+// cursor are put back as they were.
+int NameTablesKit_Build(NameTableRows* rows);
