@@ -10,6 +10,7 @@
 #include "league/stats.h"
 
 const char kNameTablesRosterFolder[] = "Stats/Rom/Demo";
+const int kNameTableCloserSamples[NAME_TABLE_CLOSERS] = {1273, 1274, 1275, 1277, 1278, 1279, 1280, 1281, 1282};
 
 namespace {
 
@@ -45,6 +46,31 @@ int Fill(const Season* season, NameTableRows* rows) {
   return filled == NAME_TABLE_ROWS;
 }
 
+// The first closer of the club with a full name, "" when it has none.
+void CloserOf(const SeasonTeam* team, char* out) {
+  out[0] = '\0';
+  for (int s = 0; team != nullptr && s < SEASON_TEAM_SLOTS; ++s) {
+    const PlayerRecord* p = team->slots[s];
+    if (p == nullptr || p->role != ROLE_CLOSER || p->firstName[0] == '\0' || p->lastName[0] == '\0') continue;
+    snprintf(out, NAME_TABLE_TEXT, "%.15s %.15s", p->firstName, p->lastName);
+    return;
+  }
+}
+
+int FillClosers(const Season* season, NameTableRows* rows) {
+  int filled = 0;
+  CloserOf(ClubTeam(season, NAME_TABLE_FIRST_CLUB), rows->closers[filled]);
+  if (rows->closers[filled][0] != '\0') ++filled;
+  CloserOf(ClubTeam(season, NAME_TABLE_SECOND_CLUB), rows->closers[filled]);
+  if (rows->closers[filled][0] != '\0') ++filled;
+  for (int club = 0; club < 32 && filled < NAME_TABLE_CLOSERS; ++club) {
+    if (club == NAME_TABLE_FIRST_CLUB || club == NAME_TABLE_SECOND_CLUB) continue;
+    CloserOf(ClubTeam(season, club), rows->closers[filled]);
+    if (rows->closers[filled][0] != '\0') ++filled;
+  }
+  return filled == NAME_TABLE_CLOSERS;
+}
+
 }  // namespace
 
 int NameTablesKit_Build(NameTableRows* rows) {
@@ -55,7 +81,8 @@ int NameTablesKit_Build(NameTableRows* rows) {
   g_StatsPlayers = nullptr;
   g_StatsClubs = nullptr;
   Season* season = (Season*)calloc(1, sizeof(Season));
-  int ok = season != nullptr && RosterKit_BuildSet(season, kNameTablesRosterFolder) && Fill(season, rows);
+  int ok = season != nullptr && RosterKit_BuildSet(season, kNameTablesRosterFolder) && Fill(season, rows) &&
+           FillClosers(season, rows);
   if (season != nullptr) {
     Season_Free(season);
     free(season);

@@ -10,10 +10,17 @@
 
 enum { NAME_TABLE_ROWS = 48, NAME_TABLE_TEXT = 64 };
 enum { NAME_TABLE_FIRST_CLUB = 18, NAME_TABLE_SECOND_CLUB = 23 };
+// The closer table's nine relievers: the closer (role 4) of each club in
+// the order of the two clubs above, then clubs 0, 1, 2 ..., each a full name
+// the long name table also holds where he plays for those two clubs.
+enum { NAME_TABLE_CLOSERS = 9 };
+// The phrase (AnnouncerGeneric sample) said when each of them comes in.
+extern const int kNameTableCloserSamples[NAME_TABLE_CLOSERS];
 
 struct NameTableRows {
   char longNames[NAME_TABLE_ROWS][NAME_TABLE_TEXT];
   char shortNames[NAME_TABLE_ROWS][NAME_TABLE_TEXT];
+  char closers[NAME_TABLE_CLOSERS][NAME_TABLE_TEXT];
 };
 
 // The folder of the roster set the rows come from, under the run folder.
