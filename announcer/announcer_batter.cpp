@@ -197,7 +197,7 @@ void Announcer_BatterUp() {
     Situation(g, last, bat, fld, R, N);
 }
 
-void Announcer_NextBatter() {
+void AnnouncerOp_NextBatter() {
   const float r = Announcer_Draw();
   if (!Announcer_Active() || g_Game->outs >= 3) return;
   const GameState* g = g_Game;

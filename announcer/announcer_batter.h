@@ -9,4 +9,4 @@
 // A new plate appearance begins (one draw, and more for the remark).
 void Announcer_BatterUp();
 // The plate appearance has ended, before the order moves on (one draw).
-void Announcer_NextBatter();
+void AnnouncerOp_NextBatter();

@@ -15,19 +15,19 @@ namespace {
 // remark and EjectionCall the warning and ejection remark.
 AnnouncerOps MakeOps() {
   AnnouncerOps ops = {};
-  ops.Update = Announcer_Update;
-  ops.BeginGame = Announcer_BeginGame;
+  ops.Update = AnnouncerOp_Update;
+  ops.BeginGame = AnnouncerOp_BeginGame;
   ops.StartGame = Announcer_NewPitch;
   ops.ResetForPitch = Announcer_ResetGame;
   ops.StartHalfInning = Announcer_NewBatter;
   ops.StartAtBat = Announcer_NewHalfInning;
-  ops.NextBatter = Announcer_NextBatter;
-  ops.PitchingChange = Announcer_PitchingChange;
+  ops.NextBatter = AnnouncerOp_NextBatter;
+  ops.PitchingChange = AnnouncerOp_PitchingChange;
   ops.DeadBallRemark = Announcer_InjuryRemark;
-  ops.Interrupt = Announcer_Interrupt;
+  ops.Interrupt = AnnouncerOp_Interrupt;
   ops.EjectionCall = Announcer_EjectionRemark;
-  ops.NotePitch = Announcer_NotePitch;
-  ops.BullpenRemark = Announcer_BullpenRemark;
+  ops.NotePitch = AnnouncerOp_NotePitch;
+  ops.BullpenRemark = AnnouncerOp_BullpenRemark;
   return ops;
 }
 

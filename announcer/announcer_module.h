@@ -2,7 +2,8 @@
 // game's announcer seam (announcer/api/announcer.h) so that a shown game's
 // calls reach it, sets up each game's announcer tables after the game's
 // sound tables are loaded, and notes the staff when a game is suspended.
-// Headless games keep the seam's inert stand-ins.
+// Headless games keep the seam's inert stand-ins. The announcer's entry
+// AnnouncerOp_X answers the game's Announcer_X where both would share a name.
 #pragma once
 
 // After the sound engine started (AudioModule_Start): the announcer's

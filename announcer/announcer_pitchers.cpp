@@ -79,8 +79,11 @@ Changes Count(const GameState* g, int f, int b) {
   if (F.currentPitcher != c.oldPitcher) {
     c.newPitcher = 1;
     c.count += 1;
+    // A pitcher who had left the order (a pinch hitter batted for him, a
+    // designated hitter bats for both) was not moved: no double switch.
     c.oldSlot = SnapshotSlotOf(f, c.oldPitcher);
-    c.doubleSwitch = c.oldSlot != SlotOf(F.lineup, F.currentPitcher);
+    const int newSlot = SlotOf(F.lineup, F.currentPitcher);
+    c.doubleSwitch = c.oldSlot >= 0 && newSlot >= 0 && c.oldSlot != newSlot;
   }
   for (int i = 0; i < 9; ++i) {
     const LineupEntry was = Flow_SnapshotEntry(f, i);
@@ -211,7 +214,7 @@ void TakeStaffSnapshot() {
 
 }  // namespace
 
-void Announcer_BullpenRemark() {
+void AnnouncerOp_BullpenRemark() {
   Announcer_Draw();
   if (!Announcer_Active() || g_Game->fieldingTeam == nullptr) return;
   const int f = FieldingSide();
@@ -219,10 +222,16 @@ void Announcer_BullpenRemark() {
   if (p == nullptr || p->pitchCount == g_Announcer.inningPitchCount) return;
   FatigueWatch& w = g_Announcer.fatigueWatch[f];
   const float fat = p->fatigue;
-  if (w.pitcher != p) w = FatigueWatch{p, fat};
+  // A pitcher first seen is judged by his fatigue alone; after that only a
+  // fatigue that crossed a mark is remarked on, so an unchanged one is not
+  // remarked on again at every look.
+  const int firstSight = w.pitcher != p;
+  if (firstSight) w = FatigueWatch{p, fat};
   const float was = w.lastFatigue;
   int kind = 0;
-  if (was == fat) {
+  if (was == fat && !firstSight) {
+    kind = 0;
+  } else if (was == fat) {
     kind = fat >= 0.09f ? 3 : fat >= 0.06f ? 2 : fat >= 0.03f ? 1 : 0;
   } else if (was < 0.03f && 0.03f <= fat) {
     kind = 1;
@@ -243,7 +252,7 @@ void Announcer_BullpenRemark() {
   Call_Queue(&call, kChangeWait, 0.0f);
 }
 
-void Announcer_PitchingChange() {
+void AnnouncerOp_PitchingChange() {
   const float r = Announcer_Draw();
   if (!Announcer_Active() || g_Game->fieldingTeam == nullptr || g_Game->battingTeam == nullptr) return;
   const GameState* g = g_Game;
@@ -329,7 +338,7 @@ void Announcer_InjuryRemark() {
   Announcer_QueuePhrase(r < 0.3f ? 1232 : r < 0.6f ? 1233 : 1234, 10.0f, 0.0f);
 }
 
-void Announcer_NotePitch(float miss) { g_Announcer.pitchNote = miss; }
+void AnnouncerOp_NotePitch(float miss) { g_Announcer.pitchNote = miss; }
 
 void Announcer_TallyPitch(int call, int type, float speed) {
   if (!Announcer_Active() || g_Game->fieldingTeam == nullptr) return;

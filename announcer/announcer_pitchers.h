@@ -9,9 +9,9 @@
 struct PlayerRecord;
 
 // The fielding team's pitcher tiring (one draw; wait 5 s).
-void Announcer_BullpenRemark();
+void AnnouncerOp_BullpenRemark();
 // After every line-up change point: names the changes (one draw; wait 5 s).
-void Announcer_PitchingChange();
+void AnnouncerOp_PitchingChange();
 // Notes both teams' warm-up slots (no guard): the game is suspended.
 void Announcer_StaffSnapshot();
 // Under the pitching change, with the warm-up option: a remark for each
@@ -23,6 +23,6 @@ void Announcer_EjectionRemark(int kind);
 // A player is hurt (one draw; wait 10 s).
 void Announcer_InjuryRemark();
 // The miss value of the pitch chosen, 0 or more (no guard).
-void Announcer_NotePitch(float miss);
+void AnnouncerOp_NotePitch(float miss);
 // Every pitch reaching the catcher: call 0 strike, 1 ball; type 0-9.
 void Announcer_TallyPitch(int call, int type, float speed);

@@ -240,7 +240,7 @@ void Announcer_SetupGameTables() {
   Audio_LoadTable(SOUND_TABLE_ANNOUNCER_INTRO_STREAMS, nullptr, intro, ANNOUNCER_INTRO_SLOTS);
 }
 
-void Announcer_BeginGame() {
+void AnnouncerOp_BeginGame() {
   const float rHello = Announcer_Draw(), rGreeting = Announcer_Draw();
   if (!Announcer_Active()) return;
   AnnouncerState& a = g_Announcer;
@@ -262,7 +262,7 @@ void Announcer_BeginGame() {
   Call_Queue(&call, 10.0f, 5.0f);
 }
 
-void Announcer_Interrupt() {
+void AnnouncerOp_Interrupt() {
   if (!Announcer_Active()) return;
   AnnouncerState& a = g_Announcer;
   for (int i = 0; i < a.openingCount; ++i) {

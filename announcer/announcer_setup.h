@@ -31,7 +31,7 @@ void Announcer_AssignNameSamples(int32_t* longList, int32_t* shortList, int coun
 // Once per game, after the game's sound tables: the per-game tables.
 void Announcer_SetupGameTables();
 // The opening call, once when the game begins.
-void Announcer_BeginGame();
+void AnnouncerOp_BeginGame();
 // The player skipped the pre-game: the opening call stops, its chain and
 // the queue are emptied, and the organ's pre-game piece stops.
-void Announcer_Interrupt();
+void AnnouncerOp_Interrupt();

@@ -261,7 +261,7 @@ void Announcer_NewPitch() {
   for (int w = 3; w < 15; ++w) a.runnerMarks[w] = 0;
 }
 
-void Announcer_Update() {
+void AnnouncerOp_Update() {
   if (!Announcer_Active()) return;
   CallLog_PumpQueue();
   if (g_Game->gameType == 0) GameStep();

@@ -142,7 +142,7 @@ void Announcer_NewPitch();
 
 // Once per game step, after the sound engine's update: pumps the queue and
 // starts the remarks that the play's changes call for.
-void Announcer_Update();
+void AnnouncerOp_Update();
 
 // The getters the crowd reads, without the guard: side 0 or 1 (-1 and a
 // debug line for another side); the last flight's distances in feet.

@@ -1,5 +1,6 @@
 #include "announcer/call_log.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -25,9 +26,17 @@ void WriteLine(const char* who, const SampleRef* pieces, int count, int withText
     std::fprintf(s_out, " (%d,%d)", pieces[i].table, CallLog_FileSample(pieces[i].table, pieces[i].sample));
   if (withTexts) {
     std::fputs(" |", s_out);
+    const char* last = "";
     for (int i = 0; i < count; ++i) {
       const char* t = CallLog_Text(pieces[i].table, pieces[i].sample);
+      // A piece that ends a sentence before the next one begins is heard
+      // as its end: the record marks it.
+      const size_t n = std::strlen(last);
+      if (n > 0 && std::strchr(".!?,:", last[n - 1]) == nullptr && std::isupper(static_cast<unsigned char>(t[0])) &&
+          pieces[i].table != SOUND_TABLE_LONG_DEMO_NAMES && pieces[i].table != SOUND_TABLE_SHORT_DEMO_NAMES)
+        std::fputc('.', s_out);
       std::fprintf(s_out, " %s", t[0] != '\0' ? t : "[?]");
+      last = t;
     }
   }
   std::fputc('\n', s_out);
@@ -102,3 +111,4 @@ void CallLog_Crowd(int table, int sample) {
   const SampleRef piece = {table, sample};
   WriteLine("crowd", &piece, 1, 0);
 }
+
