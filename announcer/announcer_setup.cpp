@@ -74,9 +74,10 @@ void FullName(const PlayerRecord* p, char* out, size_t size) {
 }
 
 void SeriesLines(int32_t* intro) {
-  int length = 0, played = 0;
-  const int inSeries = Season_GetSeriesInfo(g_Game->leagueMode, &length, &played);
-  const int number = played + 1;
+  // In the regular season, the only one with series of three and four
+  // games, the second answer is this game's own number in its series.
+  int length = 0, number = 0;
+  const int inSeries = Season_GetSeriesInfo(g_Game->leagueMode, &length, &number);
   g_Announcer.seriesIntro = inSeries == 1 && (length == 3 || length == 4) && number >= 1 && number <= 4;
   if (!g_Announcer.seriesIntro) {
     intro[7] = intro[8] = intro[9] = 0;

@@ -134,6 +134,10 @@ void Call_Queue(const AnnouncerCall* call, float wait, float delay) {
   for (int i = 0; i + 1 < call->count; ++i)
     Audio_SetChain(call->pieces[i].table, call->pieces[i].sample, call->pieces[i + 1].table,
                    call->pieces[i + 1].sample);
+  // The last piece ends the call: a link left on it by an earlier call would
+  // go on into that call's words.
+  const SampleRef& last = call->pieces[call->count - 1];
+  Audio_ClearChain(last.table, last.sample);
   Announcer_QueueSample(call->pieces[0].table, call->pieces[0].sample, wait, delay);
 }
 
