@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/seams/seam.h"
 #include "league/player.h"
 #include "league/stats.h"
 #include "seam_calls.h"
@@ -104,22 +105,22 @@ const AnnouncerOps kFakeAnnouncer = {
 };
 
 const std::vector<SeamRow> kAnnouncerRows = {
-      {"Update", [] { AnnouncerOp_Update(); }, {}},
-      {"BeginGame", [] { AnnouncerOp_BeginGame(); }, {}},
+      {"Update", [] { Announcer_Update(); }, {}},
+      {"BeginGame", [] { Announcer_BeginGame(); }, {}},
       {"DerbyUpdate", [] { Announcer_DerbyUpdate(); }, {}},
       {"StartGame", [] { Announcer_StartGame(); }, {}},
       {"ResetForPitch", [] { Announcer_ResetForPitch(); }, {}},
       {"StartHalfInning", [] { Announcer_StartHalfInning(); }, {}},
       {"PrePitchRemark", [] { Announcer_PrePitchRemark(); }, {}},
-      {"NextBatter", [] { AnnouncerOp_NextBatter(); }, {}},
+      {"NextBatter", [] { Announcer_NextBatter(); }, {}},
       {"StartAtBat", [] { Announcer_StartAtBat(); }, {}},
-      {"PitchingChange", [] { AnnouncerOp_PitchingChange(); }, {}},
+      {"PitchingChange", [] { Announcer_PitchingChange(); }, {}},
       {"WalkRemark", [] { Announcer_WalkRemark(); }, {}},
       {"DeadBallRemark", [] { Announcer_DeadBallRemark(); }, {}},
-      {"Interrupt", [] { AnnouncerOp_Interrupt(); }, {}},
+      {"Interrupt", [] { Announcer_Interrupt(); }, {}},
       {"EjectionCall", [] { Announcer_EjectionCall(1); }, {1}},
       {"PitchRemark", [] { Announcer_PitchRemark(); }, {}},
-      {"NotePitch", [] { AnnouncerOp_NotePitch(1.5f); }, {1.5}},
+      {"NotePitch", [] { Announcer_NotePitch(1.5f); }, {1.5}},
       {"PickoffRemark", [] { Announcer_PickoffRemark(2); }, {2}},
       {"PickoffOnce", [] { Announcer_PickoffOnce(); }, {}},
       {"PlayResultCall", [] { Announcer_PlayResultCall(3, 2, 91.5f); }, {3, 2, 91.5}},
@@ -147,7 +148,7 @@ const std::vector<SeamRow> kAnnouncerRows = {
       {"RunnerAdvanceCall", [] { Announcer_RunnerAdvanceCall(2); }, {2}},
       {"SlideCall", [] { Announcer_SlideCall(202); }, {202}},
       {"BaseRunningRemark", [] { Announcer_BaseRunningRemark(3, 1); }, {3, 1}},
-      {"BullpenRemark", [] { AnnouncerOp_BullpenRemark(); }, {}},
+      {"BullpenRemark", [] { Announcer_BullpenRemark(); }, {}},
       {"DerbySwingRemark", [] { Announcer_DerbySwingRemark(1); }, {1}},
       {"GameOver", [] { Announcer_GameOver(); }, {}},
 };
@@ -191,6 +192,22 @@ TEST_F(AnnouncerSeamTest, StandInsSayAndDrawNothing) {
     EXPECT_EQ(Random_GetSeed(RANDOM_SOUND), 67890);
   }
   g_Random = saved;
+}
+
+// A heard headless game (the runner's record of calls) reaches the
+// announcer too, but the skip a headless game makes at once of its
+// pre-game does not cut the opening call short.
+TEST_F(AnnouncerSeamTest, HeardHeadlessGameForwardsAllButTheSkip) {
+  SetHeadless(1);
+  Seam_SetHeard(1);
+  Announcer_Install(&kFakeAnnouncer);
+  SeamRows_CallAll(kAnnouncerRows);
+  const std::vector<SeamCall> calls = SeamCalls();
+  Seam_SetHeard(0);
+  EXPECT_EQ(calls.size(), kAnnouncerRows.size() - 1);
+  for (const SeamCall& c : calls) EXPECT_NE(c.name, "Interrupt");
+  SeamRows_CallAll(kAnnouncerRows);
+  EXPECT_TRUE(SeamCalls().empty());
 }
 
 // One entry filled: that call goes to it, every other keeps its stand-in.
