@@ -154,19 +154,18 @@ void Verdict(AnnouncerCall* call, const PlayerRecord* old, int f, int runsNow) {
   const float b = t.v[PIT_H] + t.v[PIT_BB] + t.v[PIT_HBP];
   const float q = static_cast<float>(runsNow - g_Announcer.pitcherEntryRuns[f]) / n;
   const float perInning = b / n;
-  const int ejected = g_Announcer.pitcherEjected[f];
   const int ofRecord = g_PlayStats.winningPitcher == old || g_PlayStats.losingPitcher == old;
   int before = 0, after = 0;  // the phrase before or after his name
   if (q < 1.0f && b + o >= 6 && q >= 0.6666667f && perInning >= 2) {
     before = 796;
-  } else if (q < 1.0f && ofRecord && o >= 15 && q <= 0.2f && perInning <= 1 && !ejected) {
+  } else if (q < 1.0f && ofRecord && o >= 15 && q <= 0.2f && perInning <= 1) {
     after = 797;
-  } else if (q < 1.0f && ofRecord && o >= 6 && q <= 0.33333334f && perInning <= 1 && !ejected) {
+  } else if (q < 1.0f && ofRecord && o >= 6 && q <= 0.33333334f && perInning <= 1) {
     before = 794;
-  } else if (q < 1.0f && ofRecord && o >= 6 && q <= 0.33333334f && perInning <= 2 && !ejected) {
+  } else if (q < 1.0f && ofRecord && o >= 6 && q <= 0.33333334f && perInning <= 2) {
     after = 798;
   } else if (q < 1.0f) {
-    if (o >= 6 && q <= 0.5f && !ejected) before = 795;
+    if (o >= 6 && q <= 0.5f) before = 795;
   } else if (perInning < 2 || b + o < 4) {
     before = 796;
   } else {
@@ -277,7 +276,8 @@ void AnnouncerOp_PitchingChange() {
     Substitutions(&call, g, c, f, b, r);
     if (c.newPitcher) {
       const int runsNow = g->runs[b];
-      if (HasLong(c.oldPitcher)) Verdict(&call, c.oldPitcher, f, runsNow);
+      // An ejected pitcher's day is judged by no verdict at all.
+      if (HasLong(c.oldPitcher) && !g_Announcer.pitcherEjected[f]) Verdict(&call, c.oldPitcher, f, runsNow);
       g_Announcer.pitcherEjected[f] = 0;
       g_Announcer.pitcherEntryRuns[f] = runsNow;
     }

@@ -189,6 +189,18 @@ TEST_F(PitcherTest, AStarterOfFifteenOutsIsPraisedAndAnEjectedOneIsNotJudged) {
   EXPECT_EQ(g_Announcer.pitcherEjected[0], 0);
 }
 
+TEST_F(PitcherTest, AnEjectedPitcherWithARoughLineGetsNoVerdictEither) {
+  PlayerRecord* starter = Player(0, 9);
+  Name(starter, 9);
+  Outs(starter, 9, 6, 2);  // three innings, eight runners
+  game_.runs[1] = 2;
+  Announcer_EjectionRemark(1);
+  Announcer_ResetQueue();
+  Relieve(1.0f);
+  AnnouncerOp_PitchingChange();
+  EXPECT_EQ(OnlyCall(), (Call{{18, 848}}));
+}
+
 TEST_F(PitcherTest, EjectionsCountFromTheWarning) {
   Announcer_EjectionRemark(0);
   std::vector<int> said;
