@@ -75,6 +75,7 @@ void Audio_Shutdown() {
   for (int t = 0; t < SOUND_TABLE_COUNT; t++) Audio_Unload(t);
   Audio_ResetControllers();
   Announcer_ResetQueue();
+  Debug_Print("Sound: %u device blocks filled late or missed\n", g_AudioDevice.driver->LateFills());
   g_AudioDevice.driver->Close();
   g_AudioDevice = AudioDevice{0, nullptr, 0, 0, 0};
 }
@@ -86,6 +87,9 @@ void AudioEngine_Play(int table, int sample, int flags, const float* point, floa
     Audio_ArmDelay(table, sample, delay);
     return;
   }
+  // Where the start falls in the device's output, for anyone listening to it.
+  Debug_Print("Sound %d:%d starts at device frame %llu\n", table, sample,
+              static_cast<unsigned long long>(Audio_Driver()->FramesMixed()));
   if (t->kind == SOUND_KIND_BANK)
     Audio_PlayBankSample(table, sample, flags, point);
   else if (t->kind == SOUND_KIND_STREAMS)

@@ -26,11 +26,12 @@ int32_t NullGetPan(int32_t) { return 0; }
 int NullSetNotifications(int32_t, const uint32_t*, int) { return 0; }
 int NullPoll(int32_t) { return 0; }
 uint32_t NullLateFills() { return 0; }
+uint64_t NullFramesMixed() { return 0; }
 
 const SoundDriver kNull = {"null",          NullOpen,        NullClose,       NullCreateBuffer, NullDestroyBuffer,
                            NullWrite,       NullPlay,        NullStop,        NullIsPlaying,    NullGetPosition,
                            NullSetPosition, NullSetLevel,    NullGetVolume,   NullSetLevel,     NullGetPan,
-                           NullSetNotifications, NullPoll,   NullLateFills};
+                           NullSetNotifications, NullPoll,   NullLateFills, NullFramesMixed};
 
 }  // namespace
 

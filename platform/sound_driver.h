@@ -85,6 +85,8 @@ struct SoundDriver {
   int (*PollNotification)(int32_t buffer);
   // Device blocks that were filled late or missed since the device opened.
   uint32_t (*LateFills)();
+  // Frames the device has mixed since it opened (its output's position).
+  uint64_t (*FramesMixed)();
 };
 
 // The null driver: "null".

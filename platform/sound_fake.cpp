@@ -145,11 +145,12 @@ int FakePoll(int32_t h) {
 }
 
 uint32_t FakeLateFills() { return 0; }
+uint64_t FakeFramesMixed() { return 0; }
 
 const SoundDriver kFake = {"fake",          FakeOpen,        FakeClose,       FakeCreateBuffer, FakeDestroyBuffer,
                            FakeWrite,       FakePlay,        FakeStop,        FakeIsPlaying,    FakeGetPosition,
                            FakeSetPosition, FakeSetVolume,   FakeGetVolume,   FakeSetPan,       FakeGetPan,
-                           FakeSetNotifications, FakePoll,   FakeLateFills};
+                           FakeSetNotifications, FakePoll,   FakeLateFills, FakeFramesMixed};
 
 // Moves b's cursor on by n within the buffer, signalling the positions it
 // reaches (after the old cursor, up to and with the new one).

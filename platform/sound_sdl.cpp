@@ -92,6 +92,7 @@ Published s_pub[kMaxBuffers];
 MainBuf s_main[kMaxBuffers];
 float s_accum[kBlockFrames * kChannels];
 std::atomic<uint32_t> s_late{0};
+std::atomic<uint64_t> s_framesMixed{0};
 uint64_t s_lastCallback = 0;
 
 // ---- the audio thread ----
@@ -213,6 +214,7 @@ void Callback(void*, Uint8* stream, int len) {
     }
     out += 2 * n;
     frames -= n;
+    s_framesMixed.fetch_add(n);
   }
   // A block that came more than two blocks after the last one, or whose
   // mixing took longer than it lasts, was filled late.
@@ -330,6 +332,7 @@ int SdlOpen() {
   s_retired.reserve(4096);
   s_mixRetired.reserve(4096);
   s_late.store(0);
+  s_framesMixed.store(0);
   s_lastCallback = 0;
   SDL_PauseAudioDevice(s_device, 0);
   return 1;
@@ -519,11 +522,12 @@ int SdlPoll(int32_t h) {
 }
 
 uint32_t SdlLateFills() { return s_late.load(); }
+uint64_t SdlFramesMixed() { return s_framesMixed.load(); }
 
 const SoundDriver kSdl = {"sdl",          SdlOpen,          SdlClose,       SdlCreateBuffer, SdlDestroyBuffer,
                           SdlWrite,       SdlPlay,          SdlStop,        SdlIsPlaying,    SdlGetPosition,
                           SdlSetPosition, SdlSetVolume,     SdlGetVolume,   SdlSetPan,       SdlGetPan,
-                          SdlSetNotifications, SdlPoll,     SdlLateFills};
+                          SdlSetNotifications, SdlPoll,     SdlLateFills, SdlFramesMixed};
 
 }  // namespace
 

@@ -15,7 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/prefs.h"
+#include "audio/sound_file.h"
 #include "core/bitmap.h"
+#include "core/game_state.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -127,6 +135,149 @@ TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
   // Asked to end (as the window manager or a log-out asks), it ends cleanly.
   kill(first, SIGTERM);
   EXPECT_EQ(WaitFor(first, 10), 0) << TempDir::ReadFile(dir_ / "first.err");
+}
+
+}  // namespace
+
+namespace {
+
+// A shown game heard through SDL's disk audio driver: the computer plays
+// both sides, and the bat's and the umpire's samples are found in the mixed
+// output where the program's trace says they started.
+struct SoundStart {
+  int table, sample;
+  uint64_t frame;
+};
+
+std::vector<SoundStart> Starts(const std::string& trace) {
+  std::vector<SoundStart> out;
+  size_t at = 0;
+  while ((at = trace.find("Sound ", at)) != std::string::npos) {
+    SoundStart s{};
+    unsigned long long f = 0;
+    if (std::sscanf(trace.c_str() + at, "Sound %d:%d starts at device frame %llu", &s.table, &s.sample, &f) == 3) {
+      s.frame = f;
+      out.push_back(s);
+    }
+    at += 6;
+  }
+  return out;
+}
+
+// The sample's first frames as 48000 Hz mono floats (linear steps).
+std::vector<float> Template(const char* table, int sample, int frames) {
+  std::vector<float> out;
+  std::string path = std::string(VRNL_TEST_RUN_DIR) + "/" + table;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  std::vector<SoundFileSample> index;
+  if (SoundFile_ReadIndex(f, table, nullptr, 0, &index) != 1 || sample >= static_cast<int>(index.size())) {
+    if (f != nullptr) std::fclose(f);
+    return out;
+  }
+  const SoundFileSample& s = index[sample];
+  std::vector<int16_t> pcm(s.dataLength / 2);
+  std::fseek(f, s.dataPos, SEEK_SET);
+  size_t got = std::fread(pcm.data(), 2, pcm.size(), f);
+  std::fclose(f);
+  pcm.resize(got);
+  const double step = s.format.samplesPerSec / 48000.0;
+  for (int i = 0; i < frames; i++) {
+    double x = i * step;
+    size_t k = static_cast<size_t>(x);
+    if (k + 1 >= pcm.size()) break;
+    out.push_back(static_cast<float>(pcm[k] + (pcm[k + 1] - pcm[k]) * (x - k)));
+  }
+  return out;
+}
+
+// The best normalised correlation of the template with the output's mono
+// sum at an offset within [from, to).
+double BestMatch(const std::vector<int16_t>& out, const std::vector<float>& t, int64_t from, int64_t to) {
+  double best = 0;
+  double tt = 0;
+  for (float v : t) tt += double(v) * v;
+  for (int64_t o = std::max<int64_t>(0, from); o < to; o++) {
+    if ((o + static_cast<int64_t>(t.size())) * 2 > static_cast<int64_t>(out.size())) break;
+    double xy = 0, xx = 0;
+    for (size_t i = 0; i < t.size(); i++) {
+      double x = double(out[2 * (o + i)]) + out[2 * (o + i) + 1];
+      xy += x * t[i];
+      xx += x * x;
+    }
+    if (xx > 0 && tt > 0) best = std::max(best, xy / std::sqrt(xx * tt));
+  }
+  return best;
+}
+
+TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
+  if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  std::string from = std::string(VRNL_TEST_RUN_DIR) + "/Sounds";
+  ASSERT_EQ(symlink(from.c_str(), (dir_ / "Sounds").c_str()), 0);
+  // The computer plays both sides: the player's side only manages.
+  ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  Prefs_SetDefaults();
+  g_Game->teams[0].humanControl = 0;
+  g_Game->teams[1].humanControl = 0;
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+  Prefs_Save();
+  g_Game->teams[0].humanControl = 7;
+  ASSERT_EQ(Prefs_Load(0), 1);
+  ASSERT_EQ(g_Game->teams[0].humanControl, 0);
+  ASSERT_EQ(chdir(here), 0);
+  Game_FreeRecord();
+  const std::string raw = dir_ / "heard.raw";
+  env_.Set("SDL_AUDIODRIVER", "disk");
+  env_.Set("SDL_DISKAUDIOFILE", raw.c_str());
+  env_.Set("VRNL_DEBUG", "1");
+  pid_t game = Start("game.err");
+  // The start-up pictures, then NEW GAME on the main screen.
+  std::this_thread::sleep_for(std::chrono::seconds(16));
+  const int x = (XServer::kScreenWidth - 640) / 2 + 60, y = (XServer::kScreenHeight - 480) / 2 + 115;
+  std::string click = "DISPLAY=" + display_->display() + " xdotool mousemove " + std::to_string(x) + " " +
+                      std::to_string(y) + " click 1";
+  ASSERT_EQ(std::system(click.c_str()), 0);
+  auto isBat = [](const SoundStart& s) { return s.table == 8 && (s.sample == 0 || (s.sample >= 2 && s.sample <= 7)); };
+  auto isCall = [](const SoundStart& s) { return s.table == 17 && s.sample <= 14; };
+  auto isRelease = [](const SoundStart& s) { return s.table == 8 && s.sample == 21; };
+  // Until both are heard; a game whose pitcher has not thrown 45 s after
+  // the first call gives up waiting for the bat.
+  std::vector<SoundStart> starts;
+  int bat = 0, call = 0, released = 0, sinceCall = 0;
+  for (int waited = 0; waited < 240 && !(bat && call) && !(call && !released && sinceCall > 45); waited++) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
+    for (const SoundStart& s : starts) {
+      bat |= isBat(s);
+      call |= isCall(s);
+      released |= isRelease(s);
+    }
+    if (call) sinceCall++;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  kill(game, SIGKILL);
+  WaitFor(game, 5);
+
+  std::string bytes = TempDir::ReadFile(raw);
+  std::vector<int16_t> out(bytes.size() / 2);
+  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  int bats = 0, calls = 0;
+  for (const SoundStart& s : starts) {
+    if (!isBat(s) && !isCall(s)) continue;
+    std::vector<float> t = Template(s.table == 8 ? "Sounds/GameSfx.Table" : "Sounds/UmpireCalls.Table", s.sample, 2400);
+    ASSERT_GT(t.size(), 1000u);
+    // The start is mixed within the next few device blocks.
+    const double match = BestMatch(out, t, static_cast<int64_t>(s.frame) - 1024, static_cast<int64_t>(s.frame) + 6144);
+    SCOPED_TRACE("sample " + std::to_string(s.table) + ":" + std::to_string(s.sample) + " at frame " +
+                 std::to_string(s.frame));
+    EXPECT_GT(match, 0.7);
+    (isBat(s) ? bats : calls)++;
+  }
+  const std::string trace = TempDir::ReadFile(dir_ / "game.err");
+  EXPECT_GT(calls, 0) << "no umpire's call in the game: " << trace.substr(trace.size() > 3000 ? trace.size() - 3000 : 0);
+  if (!released) GTEST_SKIP() << "no pitch was thrown on screen, so no bat could be heard";
+  EXPECT_GT(bats, 0) << "no bat sound in the game";
 }
 
 }  // namespace

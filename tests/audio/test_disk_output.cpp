@@ -29,13 +29,19 @@ struct Heard {
   double left = 0, right = 0, hz = 0;
 };
 
-// The windows whose tone is near hz: how many, and their mean levels.
+bool IsTone(const StereoWindow& s, double hz) {
+  return std::max(s.rmsLeft, s.rmsRight) >= 500 && std::fabs(DiskOutput_Hz(s, kWindow) - hz) <= hz * 0.1;
+}
+
+// The windows of a tone near hz, those between two more of it (a window
+// that a sound only partly fills can pass for a lower tone): how many, and
+// their mean levels.
 Heard Find(const std::vector<StereoWindow>& w, double hz) {
   Heard h;
-  for (const StereoWindow& s : w) {
-    if (std::max(s.rmsLeft, s.rmsRight) < 500) continue;
-    double f = DiskOutput_Hz(s, kWindow);
-    if (std::fabs(f - hz) > hz * 0.1) continue;
+  for (size_t i = 1; i + 1 < w.size(); i++) {
+    const StereoWindow& s = w[i];
+    if (!IsTone(w[i - 1], hz) || !IsTone(s, hz) || !IsTone(w[i + 1], hz)) continue;
+    const double f = DiskOutput_Hz(s, kWindow);
     h.windows++;
     h.left += s.rmsLeft;
     h.right += s.rmsRight;
@@ -81,16 +87,16 @@ TEST_F(AudioTest, SamplesAreHeardAtTheirVolumeOnTheirSideAndAStreamPlaysWhole) {
   ASSERT_GT(w.size(), 300u);
   const double full = kAmplitude / std::sqrt(2.0);
   const Heard a = Find(w, 440), b = Find(w, 1000), c = Find(w, 660);
-  // 0.3 s each: some 30 windows (the ones across an edge are partial).
-  EXPECT_NEAR(a.windows, 30, 3);
+  // 0.3 s each: some 30 windows, less the partial ones at the edges.
+  EXPECT_NEAR(a.windows, 28, 3);
   EXPECT_NEAR(a.right, full, full * 0.08);
   EXPECT_LT(a.left, full * 0.01);
   // -6 dB, centred.
-  EXPECT_NEAR(b.windows, 30, 3);
+  EXPECT_NEAR(b.windows, 28, 3);
   EXPECT_NEAR(b.left, full * 0.501, full * 0.05);
   EXPECT_NEAR(b.right, full * 0.501, full * 0.05);
   // The stream: 3 s without a gap.
-  EXPECT_NEAR(c.windows, 300, 6);
+  EXPECT_NEAR(c.windows, 298, 6);
   EXPECT_NEAR(c.left, full, full * 0.08);
   EXPECT_NEAR(c.right, full, full * 0.08);
   RecordProperty("late_fills", static_cast<int>(late));

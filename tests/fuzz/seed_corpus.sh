@@ -35,3 +35,8 @@ seed fuzz_mdl "$kit"/Art/Animations/models/*.mdl "$kit"/Art/Misc/*.mdl "$kit"/Ar
 seed fuzz_std "$kit"/Art/Stadiums/*.std
 seed fuzz_bmp "$kit"/Art/Misc/*.bmp
 seed fuzz_tex "$kit"/Art/Stadiums/*.tex "$kit"/Art/Misc/*.tex "$kit"/Art/Misc/*/*.tex
+# The sound tables, once the kit writes them (an empty corpus until then).
+mkdir -p "$corpus/fuzz_sound_table"
+for file in "$kit"/Sounds/*.[tT]able; do
+  if [ -e "$file" ]; then seed fuzz_sound_table "$file"; fi
+done
