@@ -19,25 +19,23 @@ std::map<std::pair<int, int>, std::string> s_texts;
 
 int FromList(const int32_t* list, int n, int slot) { return slot >= 0 && slot < n ? list[slot] : -1; }
 
-void WriteLine(const char* who, const SampleRef* pieces, int count, int withTexts) {
+void WriteLine(const char* who, const SampleRef* pieces, int count) {
   if (s_out == nullptr || count <= 0) return;
   std::fprintf(s_out, "%9.2f %s", static_cast<double>(g_Clock.gameTime), who);
   for (int i = 0; i < count; ++i)
     std::fprintf(s_out, " (%d,%d)", pieces[i].table, CallLog_FileSample(pieces[i].table, pieces[i].sample));
-  if (withTexts) {
-    std::fputs(" |", s_out);
-    const char* last = "";
-    for (int i = 0; i < count; ++i) {
-      const char* t = CallLog_Text(pieces[i].table, pieces[i].sample);
-      // A piece that ends a sentence before the next one begins is heard
-      // as its end: the record marks it.
-      const size_t n = std::strlen(last);
-      if (n > 0 && std::strchr(".!?,:", last[n - 1]) == nullptr && std::isupper(static_cast<unsigned char>(t[0])) &&
-          pieces[i].table != SOUND_TABLE_LONG_DEMO_NAMES && pieces[i].table != SOUND_TABLE_SHORT_DEMO_NAMES)
-        std::fputc('.', s_out);
-      std::fprintf(s_out, " %s", t[0] != '\0' ? t : "[?]");
-      last = t;
-    }
+  std::fputs(" |", s_out);
+  const char* last = "";
+  for (int i = 0; i < count; ++i) {
+    const char* t = CallLog_Text(pieces[i].table, pieces[i].sample);
+    // A piece that ends a sentence before the next one begins is heard
+    // as its end: the record marks it.
+    const size_t n = std::strlen(last);
+    if (n > 0 && std::strchr(".!?,:", last[n - 1]) == nullptr && std::isupper(static_cast<unsigned char>(t[0])) &&
+        pieces[i].table != SOUND_TABLE_LONG_DEMO_NAMES && pieces[i].table != SOUND_TABLE_SHORT_DEMO_NAMES)
+      std::fputc('.', s_out);
+    std::fprintf(s_out, " %s", t[0] != '\0' ? t : "[?]");
+    last = t;
   }
   std::fputc('\n', s_out);
   std::fflush(s_out);
@@ -102,13 +100,8 @@ void CallLog_PumpQueue() {
   pieces[n++] = SampleRef{front.table, front.sample};
   for (int i = 0; i < g_AnnouncerChain.chainCount && i < ANNOUNCER_CHAIN_MAX; ++i)
     pieces[n++] = SampleRef{g_AnnouncerChain.chainTables[i], g_AnnouncerChain.chainSamples[i]};
-  WriteLine("announcer", pieces, n, 1);
+  WriteLine("announcer", pieces, n);
 }
 
-void CallLog_Played(const SampleRef* pieces, int count) { WriteLine("announcer", pieces, count, 1); }
-
-void CallLog_Crowd(int table, int sample) {
-  const SampleRef piece = {table, sample};
-  WriteLine("crowd", &piece, 1, 0);
-}
+void CallLog_Played(const SampleRef* pieces, int count) { WriteLine("announcer", pieces, count); }
 

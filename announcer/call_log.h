@@ -2,7 +2,8 @@
 // line per call when its first sample starts, the game clock in seconds,
 // the word "announcer" (or "crowd" for the crowd's events), the (table,
 // sample) pieces as file samples, and for the announcer the pieces' texts
-// joined as the listener hears them. The texts come from the kit's list of
+// joined as the listener hears them. (The crowd's events join the record
+// when the crowd's direction exists.) The texts come from the kit's list of
 // what each spoken sample says ("Sounds/SpokenTexts.txt"). Nothing is
 // written while no record is open; the record changes nothing of a game.
 #pragma once
@@ -22,8 +23,6 @@ void CallLog_PumpQueue();
 // A line the announcer plays at once, outside its queue (the park's
 // announcer bringing a batter up): pieces in the order heard.
 void CallLog_Played(const SampleRef* pieces, int count);
-// A crowd event: its table and sample.
-void CallLog_Crowd(int table, int sample);
 
 // The text of a piece as the announcer addresses it (a slot of a per-game
 // table is mapped to its file sample): "" when unknown.

@@ -1,11 +1,12 @@
 // The announcer's name tables as the kit's rosters make them: 48 rows of
 // full names ("First Last") and of surnames, row r naming the recorded
 // name sample r of the name sound tables; row 0 is left empty, as sample
-// 0 never names anyone. Rows 1..47 are the first 47 different full names
-// of the Demo roster set's clubs of the attract game (Oakmont, then
-// Westfield), in the clubs' roster order, so the demo game's players are
-// named. Built from the kit's own roster set (made again, from its seed,
-// as the roster writer makes it), so a change of rosters keeps the tables true.
+// 0 never names anyone. Rows 1..47 are 47 different full names of the Demo
+// roster set's clubs of the attract game (Oakmont and Westfield): their
+// major leaguers first, one of each club by turns in roster order, so both
+// sides of the demo game are named, then their other players. Built from
+// the kit's own roster set (made again, from its seed, as the roster writer
+// makes it), so a change of rosters keeps the tables true.
 #pragma once
 
 enum { NAME_TABLE_ROWS = 48, NAME_TABLE_TEXT = 64 };

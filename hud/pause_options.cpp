@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "audio/audio_device.h"
-#include "audio/sound_tables.h"
+#include "audio/api/volumes.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"

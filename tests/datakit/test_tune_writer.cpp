@@ -132,5 +132,5 @@ TEST_F(TuneWriter, ToolMakesTheFolderAndWritesTheFile) {
   int status = system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(ReadText(dir_ + "/err.txt"), "usage: vrnl-datakit OUTDIR\n");
+  EXPECT_EQ(ReadText(dir_ + "/err.txt"), "usage: vrnl-datakit OUTDIR [SOUNDCACHE]\n");
 }
