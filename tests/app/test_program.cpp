@@ -218,6 +218,10 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   Prefs_SetDefaults();
   g_Game->teams[0].humanControl = 0;
   g_Game->teams[1].humanControl = 0;
+  // The announcer and the park's announcer silent: their words would speak
+  // over the calls and the bat this test listens for.
+  g_Game->volumeLevels[3] = 0;
+  g_Game->volumeLevels[6] = 0;
   char here[4096];
   ASSERT_NE(getcwd(here, sizeof here), nullptr);
   ASSERT_EQ(chdir(dir_.path().c_str()), 0);
