@@ -15,8 +15,6 @@
 
 namespace {
 
-void Sink(const char* text, void* user) { static_cast<std::vector<std::string>*>(user)->push_back(text); }
-
 // A table of n short samples (0.2 s each at 11025 Hz).
 void WriteTable(int table, int n) {
   std::vector<TestSample> samples;
@@ -27,17 +25,9 @@ void WriteTable(int table, int n) {
 }  // namespace
 
 void AnnouncerTest::SetUp() {
-  dir_.Enter();
-  savedGame_ = g_Game;
-  savedClock_ = g_Clock;
+  AudioTest::SetUp();
   savedRandom_ = g_Random;
   g_Game = &game_;
-  g_Clock = GameClock{};
-  g_Clock.gameTime = 100.0f;
-  g_Clock.frameStep = 1.0f / 30.0f;
-  Debug_SetSink(Sink, &trace);
-  SoundFake_Install(0);
-  Audio_Init();
   Announcer_ResetQueue();
   Announcer_ClearState();
   Actor_ClearAll();
@@ -78,18 +68,14 @@ void AnnouncerTest::SetUp() {
 
 void AnnouncerTest::TearDown() {
   Announcer_ResetQueue();
-  Audio_Shutdown();
-  SoundFake_Uninstall();
-  Debug_SetSink(nullptr, nullptr);
   Actor_ClearAll();
   Flow_ClearLineupSnapshot();
   StatsDB_FreeAll();
   Announcer_ClearState();
   g_HalfInning = HalfInningCounts{};
   g_PlayStats = PlayStatsState{};
-  g_Game = savedGame_;
-  g_Clock = savedClock_;
   g_Random = savedRandom_;
+  AudioTest::TearDown();
 }
 
 std::vector<Call> AnnouncerTest::Queued() const {

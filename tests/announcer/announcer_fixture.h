@@ -1,4 +1,5 @@
-// The announcer on the tests' fake sound device, with a game record of two
+// The announcer on the tests' fake sound device (the sound engine's test
+// fixture: a scratch folder, the fake device open, game time 100 s), with a game record of two
 // small rosters, the announcer's tables written as tiny test tables, and a
 // reader of what was queued: every call's pieces in order, its first
 // sample from the queue and the rest from the chains behind it.
@@ -13,12 +14,12 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/random.h"
-#include "tests/support/tempdir.h"
+#include "tests/audio/audio_fixture.h"
 
 using Piece = std::pair<int, int>;  // (table, sample)
 using Call = std::vector<Piece>;
 
-class AnnouncerTest : public ::testing::Test {
+class AnnouncerTest : public AudioTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -37,9 +38,5 @@ class AnnouncerTest : public ::testing::Test {
   void LoadNameTables();
 
   GameState game_{};
-  std::vector<std::string> trace;
-  TempDir dir_;
-  GameState* savedGame_ = nullptr;
-  GameClock savedClock_ = {};
   RandomStreams savedRandom_ = {};
 };

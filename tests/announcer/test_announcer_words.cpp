@@ -42,6 +42,7 @@ class WordsTest : public AnnouncerTest {
   void Changes();
   void Remarks();
   void Verdicts();
+  void FreshChange();
   std::set<Piece> reached;
 };
 
@@ -150,16 +151,21 @@ void WordsTest::BatterSituations() {
   Take();
 }
 
+// A change point afresh: no state, no lines, the visitors batting.
+void WordsTest::FreshChange() {
+  Announcer_ClearState();
+  StatsDB_FreeAll();
+  MakeLineups();
+  game_.battingSide = 1;
+  game_.battingTeam = &game_.teams[1];
+  game_.fieldingTeam = &game_.teams[0];
+}
+
 void WordsTest::Changes() {
   const float warmUps[] = {0.0f, 0.1f, 0.3f, 1.0f};
   for (int seed = 1; seed <= 40; ++seed)
     for (int kind = 0; kind < 9; ++kind) {
-      Announcer_ClearState();
-      StatsDB_FreeAll();
-      MakeLineups();
-      game_.battingSide = 1;
-      game_.battingTeam = &game_.teams[1];
-      game_.fieldingTeam = &game_.teams[0];
+      FreshChange();
       game_.inning = kind == 3 ? (seed % 2 ? 5 : 8) : (kind % 3 == 0 ? 8 : 3);
       game_.seasonGame = kind != 6 && seed % 3 == 0;
       game_.teams[1].humanControl = seed % 2;
@@ -223,12 +229,7 @@ void WordsTest::Verdicts() {
     for (float runners : {0.0f, 2.0f, 6.0f, 20.0f})
       for (int runs : {0, 1, 2, 4, 9})
         for (int ofRecord = 0; ofRecord < 2; ++ofRecord) {
-          Announcer_ClearState();
-          StatsDB_FreeAll();
-          MakeLineups();
-          game_.battingSide = 1;
-          game_.battingTeam = &game_.teams[1];
-          game_.fieldingTeam = &game_.teams[0];
+          FreshChange();
           PlayerRecord* old = Player(0, 9);
           Name(old, 9);
           PitchingTotals pt = {};
