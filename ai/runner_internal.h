@@ -2,13 +2,13 @@
 #pragma once
 #include "ai/runner.h"
 #include "core/mathlib.h"
+#include "core/sound_ids.h"
 
 struct TeamGame;
 
 namespace runner {
 
 
-enum { SOUND_TABLE_RUNNER = 8, SOUND_TURN = 18, SOUND_DIVE = 19 };
 enum { FIRST_FIELDER = 0, LAST_FIELDER = 8 };
 
 const float kBlocked = 100000.0f;

@@ -26,7 +26,7 @@ const float kClashFeet = 15.0f;
 
 void PlaySound(int actor, int sample, float delay) {
   Vec3 p = ActorPos(actor);
-  Audio_Play(SOUND_TABLE_RUNNER, sample, 0, &p, delay);
+  Audio_Play(SOUND_TABLE_GAME_SFX, sample, 0, &p, delay);
 }
 
 // The getting-up task after a dive or slide, or 0.
@@ -193,7 +193,7 @@ void Runner_StartRun(int slot, int actor, int target, float delay) {
   if (reverses) {
     Actor_SetNextTask(actor, TASK_STOP_TURN_BACK, 0.0f);
     r->turnEndTime = Now() + 1.0f;
-    PlaySound(actor, SOUND_TURN, 0.5f);
+    PlaySound(actor, SOUND_GAME_RUNNER_TURN, 0.5f);
     Vec3* t = Actor_GetTargetPos(actor);
     t->x = p.x;
     t->z = p.z;
@@ -241,13 +241,13 @@ void Runner_SetTask(int slot, int task, int a, float b) {
       Actor_StartTask(actor, TASK_DIVE_BACK, p.x, p.z, FACING_NONE, 0.0f);
       g_Actors[actor].param = b;
       r->destBase = r->base;
-      PlaySound(actor, SOUND_DIVE, 0.0f);
+      PlaySound(actor, SOUND_GAME_SLIDE, 0.0f);
       r->task = task;
       break;
     }
     case RUNNER_TASK_SLIDE: {
       if (a != TASK_SLIDE_FEET && a != TASK_SLIDE_HEAD) return;
-      PlaySound(actor, SOUND_DIVE, 0.0f);
+      PlaySound(actor, SOUND_GAME_SLIDE, 0.0f);
       Announcer_SlideCall(a);
       Vec3 t = *Actor_GetTargetPos(actor);
       Actor_StartTask(actor, a, t.x, t.z, FACING_NONE, 0.0f);
@@ -280,7 +280,7 @@ void Runner_StartTurn(int quiet, int slot) {
   r->turnEnd[1] = p.y;
   r->turnEnd[2] = p.z + kGlideFeet * r->turnDir[1];
   r->turnProgress = 0.0f;
-  if (quiet == 0) PlaySound(actor, SOUND_TURN, 0.0f);
+  if (quiet == 0) PlaySound(actor, SOUND_GAME_RUNNER_TURN, 0.0f);
 }
 
 int Runner_StepTurn(int mode, int slot) {

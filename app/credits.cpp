@@ -177,7 +177,7 @@ void NextState(CreditsActor& r) {
       Actor_SetNextTaskLocked(r.actor, CREDITS_TASK_BOW, 0.0f);
       // The announcer's name samples are not in the sound tables yet: the
       // credits table's call for the team plays alone.
-      AudioEngine_Play(CREDITS_SOUND_TABLE, r.team + 2, 0, nullptr, 0.0f);
+      AudioEngine_Play(SOUND_TABLE_CREDITS_AUDIO, SOUND_CREDITS_TEAM_CHEER + r.team, 0, nullptr, 0.0f);
       return;
     case CREDITS_AT_PLATE:
       r.state = CREDITS_WALKING_OUT;

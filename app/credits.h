@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/mathlib.h"
+#include "core/sound_ids.h"
 #include "engine/api/object.h"
 
 struct HudLabel;
@@ -23,7 +24,6 @@ enum {
   CREDITS_LINE_PITCH = 14,        // pixels from one text line to the next
   CREDITS_LAST_FIRST_LINE = 191,  // the first visible line beyond it restarts the loop
   CREDITS_RESTART_FIRST_LINE = 69,
-  CREDITS_SOUND_TABLE = 27,
   CREDITS_TASK_AT_PLACE = 189,
   CREDITS_TASK_BOW = 215,
   CREDITS_TASK_WALK = 216,

@@ -13,6 +13,7 @@
 #pragma once
 #include <cstdint>
 
+#include "audio/api/audio_engine.h"
 #include "platform/sound_driver.h"
 
 enum {
@@ -63,22 +64,16 @@ void Audio_Init();
 // Stops everything, unloads all 28 tables, closes the device.
 void Audio_Shutdown();
 
-// Starts the sample now (delay 0) or arms a delay slot; point: x, y, z in
-// feet or null.
-void AudioEngine_Play(int table, int sample, int flags, const float* point, float delay);
-// Cancels its pending delay, ends its ramp, stops it (muted tables too).
-void AudioEngine_Stop(int table, int sample);
+// AudioEngine_Play (audio/api/audio_engine.h) starts the sample now (delay
+// 0) or arms a delay slot; point: x, y, z in feet or null. AudioEngine_Stop
+// cancels its pending delay, ends its ramp and stops it (muted tables too).
 // Stops every playing sample of every loaded table, muted ones included.
 void Audio_StopAll();
 // 1 while a stream sample plays (bank samples answer 0).
 int Audio_IsPlaying(int table, int sample);
 void Audio_SetPan(int table, int sample, int32_t pan);
-// Sets the table's base attenuation (clamped to -10000..0).
-void Audio_SetTableVolume(int table, int32_t attenuation);
 // Sets the sample's volume relative to its table.
 void AudioEngine_SetVolume(int table, int sample, int32_t relative);
-// Each announcer, crowd and music sample back to its table's base.
-void Audio_RefreshVolumes();
 // Sets each table's base attenuation from the user levels of its volume
 // category, then refreshes the playing samples.
 void Audio_ApplyLevels(const int32_t levels[7]);

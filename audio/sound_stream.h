@@ -14,6 +14,8 @@
 #pragma once
 #include <cstdint>
 
+#include "audio/api/audio_engine.h"
+
 enum {
   STREAM_DATA_ENDED = 0x40,
   STREAM_PLAYING = 0x100,
@@ -72,8 +74,8 @@ void Stream_Refill(int table, int sample);
 void Stream_ClearStatus(int table, int sample);
 // Refills at most one signalled stream, the first in table and sample order.
 void Audio_ServiceStreams();
-// The same for the menu music (MenuMusic sample 0) alone.
-void AudioEngine_ServiceMusic();
+// AudioEngine_ServiceMusic (audio/api/audio_engine.h): the same for the
+// menu music (MenuMusic sample 0) alone.
 // Frees the table's streams and voices.
 void Stream_UnloadTable(int table);
 // 1 while the sample of a loaded stream table plays.

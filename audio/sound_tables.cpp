@@ -199,15 +199,14 @@ void Audio_PlayBankSample(int table, int sample, int flags, const float* point) 
   if (!drv->Play(b, flags & AUDIO_PLAY_LOOP)) Debug_Print("ERROR: failed DSbuffer play\n");
 }
 
-void Audio_LoadMenuTables() {
-  static const int kTables[] = {1, 0, 2, 3, 4, 5, 6, 7};
-  LoadAll(kTables, 8);
-}
+namespace {
+const int kMenuSet[] = {1, 0, 2, 3, 4, 5, 6, 7};
+const int kDerbySet[] = {9, 10, 11, 12, 13, 8, 17, 23};
+}  // namespace
 
-void Audio_UnloadMenuTables() {
-  static const int kTables[] = {1, 0, 2, 3, 4, 5, 6, 7};
-  UnloadAll(kTables, 8);
-}
+void Audio_LoadMenuTables() { LoadAll(kMenuSet, 8); }
+
+void Audio_UnloadMenuTables() { UnloadAll(kMenuSet, 8); }
 
 void Audio_LoadGameTables(int stadium) {
   static const int kTables[] = {10, 9, 8, 17, 13, 15, 11, 12, 18};
@@ -223,15 +222,9 @@ void Audio_UnloadGameTables() {
   UnloadAll(kTables, 17);
 }
 
-void Audio_LoadDerbyTables() {
-  static const int kTables[] = {9, 10, 11, 12, 13, 8, 17, 23};
-  LoadAll(kTables, 8);
-}
+void Audio_LoadDerbyTables() { LoadAll(kDerbySet, 8); }
 
-void Audio_UnloadDerbyTables() {
-  static const int kTables[] = {9, 10, 11, 12, 13, 8, 17, 23};
-  UnloadAll(kTables, 8);
-}
+void Audio_UnloadDerbyTables() { UnloadAll(kDerbySet, 8); }
 
 void Audio_UnloadCredits() {
   static const int kTables[] = {27};

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "audio/api/audio_engine.h"
 #include "audio/sound_stream.h"
 #include "core/sound_ids.h"
 
@@ -78,11 +79,9 @@ int Audio_TableLoaded(int table);
 // 1 when the table is loaded and its base attenuation is -10000.
 int Audio_TableMuted(int table);
 
-// A level 0..9 (clamped) as an attenuation: 0 -> -10000, 1 -> -2000, ...,
-// 9 -> 0.
-int32_t Audio_LevelAttenuation(int level);
-// The same, but -10000 while the sound system is off.
-int32_t Audio_VolumeFromLevel(int level);
+// Audio_LevelAttenuation (audio/api/audio_engine.h): 0 -> -10000,
+// 1 -> -2000, 2 -> -1500, 3 -> -1000, 4 -> -750, 5 -> -600, 6 -> -450,
+// 7 -> -300, 8 -> -150, 9 -> 0.
 
 // Loads a table (path null: the descriptor's), only the listed samples of a
 // stream table (list null: all); nothing while off or already loaded.
@@ -94,9 +93,7 @@ int Audio_OpenTableFile(int table, const char* path);
 // Stops and frees everything of a loaded table.
 void Audio_Unload(int table);
 
-// The table sets.
-void Audio_LoadMenuTables();
-void Audio_UnloadMenuTables();
+// The table sets (the menu set in audio/api/audio_engine.h).
 // stadium: the game's stadium number (17 adds the airport table).
 void Audio_LoadGameTables(int stadium);
 void Audio_UnloadGameTables();

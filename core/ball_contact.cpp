@@ -428,9 +428,9 @@ void Ball_CallFoul() {
   int twoStrikeBunt = BuntShown() && g_Game != nullptr && g_Game->strikes == 2;
   if (twoStrikeBunt) {
     HUD_CallTextShow(CALL_STRIKEOUT, 1.75f);
-    Audio_Play(SOUND_TABLE_UMPIRE, 5, 0, plate, 0.0f);
+    Audio_Play(SOUND_TABLE_UMPIRE_CALLS, SOUND_UMPIRE_STRIKE_THREE, 0, plate, 0.0f);
   } else {
     HUD_CallTextShow(CALL_FOUL, 2.0f);
-    Audio_Play(SOUND_TABLE_UMPIRE, 13, 0, plate, 0.0f);
+    Audio_Play(SOUND_TABLE_UMPIRE_CALLS, SOUND_UMPIRE_FOUL_B, 0, plate, 0.0f);
   }
 }

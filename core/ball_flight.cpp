@@ -35,11 +35,6 @@ BallCatchPoint g_CatchPoint;
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr int kSoundTable = 8;
-constexpr int kSampleCatchSoft = 11;
-constexpr int kSampleCatchHard = 12;
-constexpr int kSampleLanding = 13;
-constexpr int kSampleWall = 14;
 
 
 int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == 0; }
@@ -62,7 +57,7 @@ void HideAndStop() {
   g_Ball.velocity = Vec3{0.0f, 0.0f, 0.0f};
 }
 
-void PlayAtBall(int sample) { Audio_Play(kSoundTable, sample, 0, &g_Ball.position, 0.0f); }
+void PlayAtBall(int sample) { Audio_Play(SOUND_TABLE_GAME_SFX, sample, 0, &g_Ball.position, 0.0f); }
 
 // A foul ball may not roll into fair ground.
 void FoulRollGuard() {
@@ -84,7 +79,7 @@ void FoulLanding() {
   Ball_CallFoul();
   FoulRollGuard();
   Umpire_SignalBattedBall();
-  PlayAtBall(kSampleLanding);
+  PlayAtBall(SOUND_GAME_LANDING);
 }
 
 void FairInPlay() {
@@ -311,7 +306,7 @@ void Ball_Fly(float dt) {
       } else {
         FoulRollGuard();
         Umpire_SignalBattedBall();
-        PlayAtBall(kSampleLanding);
+        PlayAtBall(SOUND_GAME_LANDING);
       }
     } else {
       FairRollGuard();
@@ -320,7 +315,7 @@ void Ball_Fly(float dt) {
         Ball_AwardHomeRun(0);
         HideAndStop();
       } else {
-        PlayAtBall(kSampleLanding);
+        PlayAtBall(SOUND_GAME_LANDING);
         g_Derby.derbySwingResult = DERBY_IN_PARK;
       }
     }
@@ -356,7 +351,7 @@ void Ball_Fly(float dt) {
 }
 
 int Ball_HitWall() {
-  PlayAtBall(kSampleWall);
+  PlayAtBall(SOUND_GAME_WALL);
   g_CatchPoint.insideWalls = 0;
   g_Ball.hitWall = 1;
   if (g_Ball.phase == BALL_IN_FLIGHT && Ballpark_PoleCheck()) {
@@ -557,11 +552,11 @@ void Ball_Catch(int i) {
   float dt = g_Clock.frameStep;
   float s = dt > 0.0f ? Vec3_Distance(&g_Ball.previousPosition, &g_Ball.position) / dt * 0.6818182f : 0.0f;
   int volume = s > 100.0f ? 0 : (int)(-10.0f * (100.0f - s));
-  Audio_SetVolume(kSoundTable, kSampleCatchSoft, volume);
+  Audio_SetVolume(SOUND_TABLE_GAME_SFX, SOUND_GAME_CATCH_SOFT, volume);
   if (s > 5.0f && s < 60.0f)
-    PlayAtBall(kSampleCatchSoft);
+    PlayAtBall(SOUND_GAME_CATCH_SOFT);
   else if (s >= 60.0f)
-    PlayAtBall(kSampleCatchHard);
+    PlayAtBall(SOUND_GAME_CATCH_HARD);
 }
 
 int Ball_CheckPutOut() {

@@ -160,7 +160,7 @@ void ChooseAvoidTask(float x, float h) {
 }
 
 void PlayAtPlateUmpire(int sample) {
-  Audio_Play(17, sample, 0, Actor_GetPos(13), 0.0f);
+  Audio_Play(SOUND_TABLE_UMPIRE_CALLS, sample, 0, Actor_GetPos(13), 0.0f);
 }
 
 }  // namespace
@@ -397,13 +397,14 @@ void Ball_ReturnPitcherDevice() {
 
 void Ball_HitBatter() {
   Ball_ReturnPitcherDevice();
-  Audio_Play(8, 16, 0, nullptr, 0.0f);
-  int n = 24 + ((int)(100.0f * Uniform()) % 9);
+  Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_HIT_BATTER, 0, nullptr, 0.0f);
+  int n = SOUND_GAME_HIT_BATTER_CRY + ((int)(100.0f * Uniform()) % 9);
   if (n == g_PitchInput.lastHitSample) n = n + 1;
   g_PitchInput.lastHitSample = n;
-  Audio_Play(8, n, 0, nullptr, 0.2f);
+  Audio_Play(SOUND_TABLE_GAME_SFX, n, 0, nullptr, 0.2f);
   int battingSide = g_Game != nullptr ? g_Game->battingSide : 0;
-  Audio_Play(9, battingSide == 0 ? 10 : 9, 0, nullptr, 0.7f);
+  Audio_Play(SOUND_TABLE_CROWD_GENERAL, battingSide == 0 ? SOUND_CROWD_ROAR : SOUND_CROWD_GASP, 0, nullptr,
+             0.7f);
 
   g_Flow.pitchResult = PITCH_RESULT_HIT_BATTER;
   g_Ball.phase = BALL_DEAD;
@@ -493,7 +494,7 @@ void Ball_PitchReachesCatcher() {
       if (g_Game != nullptr) g_Game->balls++;
       GameStats_CountBall();
       GameLog_AddEvent(EV_BALL);
-      PlayAtPlateUmpire(1);
+      PlayAtPlateUmpire(SOUND_UMPIRE_BALL);
       ballFour = g_Game != nullptr && g_Game->balls == 4;
       if (ballFour) {
         int stance = g_PitchInput.batterStance;
@@ -516,9 +517,9 @@ void Ball_PitchReachesCatcher() {
       if (strikeThree) {
         thirdOut = outsBefore >= 2;
         GameStats_RecordOut(0, 17);
-        PlayAtPlateUmpire(Uniform() < 0.33f ? 5 : 11);
+        PlayAtPlateUmpire(Uniform() < 0.33f ? SOUND_UMPIRE_STRIKE_THREE : SOUND_UMPIRE_OUT_EMPHATIC);
       } else {
-        PlayAtPlateUmpire(Uniform() < 0.8f ? 2 : 3);
+        PlayAtPlateUmpire(Uniform() < 0.8f ? SOUND_UMPIRE_STRIKE : SOUND_UMPIRE_STRIKE_EMPHATIC);
       }
     }
 
@@ -544,7 +545,8 @@ void Ball_PitchReachesCatcher() {
   }
 
   float mph = g_PitchInput.speed * 0.6818182f;
-  Audio_Play(8, mph > 90.0f ? 10 : (mph > 80.0f ? 9 : 8), 0, nullptr, 0.0f);
+  int mitt = mph > 90.0f ? SOUND_GAME_MITT_HARD : (mph > 80.0f ? SOUND_GAME_MITT : SOUND_GAME_MITT_SOFT);
+  Audio_Play(SOUND_TABLE_GAME_SFX, mitt, 0, nullptr, 0.0f);
   if (derby) return;
 
   Announcer_PlayResultCall(result, CurrentPitchType(), mph);

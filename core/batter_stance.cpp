@@ -18,10 +18,6 @@ using namespace batter;
 
 namespace {
 
-enum {
-  kSampleGrunt = 22,
-  kSampleIdle = 23,
-};
 constexpr float kIdleSoundDelay = 2.0f;
 
 // Stance, ritual and batting side of the current batter. A switch hitter
@@ -99,7 +95,7 @@ int TakePitch(int task) {
   if (CurrentPlayState() != PS_PITCH) return 0;
   if (!InRange(task, TASK_BAT_READY, TASK_BAT_READY + 4) && !InRange(task, TASK_RITUAL_A, TASK_KNOCK_SPIKES)) return 0;
   Actor_SetNextTask(kActor, g_Batter.stance + 11, 0.0f);
-  Audio_Stop(SOUND_TABLE_GAME, kSampleIdle);
+  Audio_Stop(SOUND_TABLE_GAME_SFX, SOUND_GAME_IDLE);
   return 1;
 }
 
@@ -121,7 +117,7 @@ void IdleHabits(int task) {
     if (t[0] > 0.0f && t[1] <= 0.0f) {
       t[1] = 5.0f + 15.0f * Draw();
       Actor_SetNextTask(kActor, stance + 78, 0.0f);
-      Audio_Play(SOUND_TABLE_GAME, kSampleIdle, 0, nullptr, kIdleSoundDelay);
+      Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_IDLE, 0, nullptr, kIdleSoundDelay);
     } else if (t[0] <= 0.0f) {
       if (task == stance + 73 || Draw() < 0.5f) {
         t[0] = Draw() < 0.5f ? 0.0f : 4.0f + 6.0f * Draw();
@@ -169,8 +165,8 @@ void StrikeoutReaction() {
   int task = StrikeoutTask(g_PitchInput.swingFlag == 1);
   if (task == TASK_NONE) return;
   Actor_SetNextTask(kActor, task, 0.0f);
-  if (task == TASK_STRIKEOUT_ARGUE) Audio_Play(SOUND_TABLE_GAME, kSampleGrunt, 0, nullptr, 1.325f);
-  if (task == TASK_STRIKEOUT_SHRUG) Audio_Play(SOUND_TABLE_GAME, kSampleGrunt, 0, nullptr, 0.477f);
+  if (task == TASK_STRIKEOUT_ARGUE) Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_GRUNT, 0, nullptr, 1.325f);
+  if (task == TASK_STRIKEOUT_SHRUG) Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_GRUNT, 0, nullptr, 0.477f);
 }
 
 }  // namespace

@@ -14,10 +14,6 @@ using namespace batter;
 
 namespace {
 
-enum {
-  kSampleSwing = 20,
-  kSampleIdle = 23,
-};
 constexpr float kSwingSoundDelay = 0.3f;
 constexpr float kReadyBlend = 0.5f;
 
@@ -54,7 +50,7 @@ void CheckOrCommit(const VirtualPad* pad, uint32_t button) {
   g_Batter.swingStopped = 1;
   Actor_SetAnimReverse(kActor, 1);
   g_PitchInput.swingStartTime = 0.0f;
-  Audio_Stop(SOUND_TABLE_GAME, kSampleSwing);
+  Audio_Stop(SOUND_TABLE_GAME_SFX, SOUND_GAME_SWING);
 }
 
 void StartSwing(const VirtualPad* pad) {
@@ -63,7 +59,7 @@ void StartSwing(const VirtualPad* pad) {
   g_Batter.swingStopped = 0;
   g_Batter.lastSwingWasBunt = 0;
   if (g_Ball.phase == BALL_PITCHED) g_Batter.noOffer = 0;
-  Audio_Stop(SOUND_TABLE_GAME, kSampleIdle);
+  Audio_Stop(SOUND_TABLE_GAME_SFX, SOUND_GAME_IDLE);
   int row = 0, direction = 0;
   if (HumanBatsHimself()) {
     PadChoice(pad, &row, &direction);
@@ -74,7 +70,7 @@ void StartSwing(const VirtualPad* pad) {
   // The computer batter who decided to swing never checks it: the swing is
   // offered from its start, and no duck away from the pitch cuts it short.
   if (!HumanBatsHimself() && g_PBSwing.cpuSwingDecision == 1) g_PitchInput.swingFlag = 1;
-  Audio_Play(SOUND_TABLE_GAME, kSampleSwing, 0, nullptr, kSwingSoundDelay);
+  Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_SWING, 0, nullptr, kSwingSoundDelay);
 }
 
 }  // namespace

@@ -72,7 +72,6 @@ const float kBrawlResendDelay = 0.4f;
 enum { ACTOR_LAST_FIELDER = 8, ACTOR_LAST_RUNNER = 12 };
 
 // The plate umpire's call that opens the game.
-enum { SOUND_PLAY_BALL = 0 };
 
 // The played flags a substitution writes into a game copy.
 enum { PLAYED_FLAG_EJECTED = 5, PLAYED_FLAG_INJURED = 7 };
@@ -803,7 +802,7 @@ void Flow_StartHalfInning() {
     Announcer_PitchingChange();
   }
   if (g->specialKind == SK_PRE_GAME) {
-    Audio_Play(SOUND_TABLE_UMPIRE, SOUND_PLAY_BALL, SOUND_FLAG_PAN, Umpire_GetPlatePos(), 0.0f);
+    Audio_Play(SOUND_TABLE_UMPIRE_CALLS, SOUND_UMPIRE_PLAY_BALL, SOUND_FLAG_PAN, Umpire_GetPlatePos(), 0.0f);
   }
 }
 

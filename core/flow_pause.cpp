@@ -38,8 +38,6 @@ const float kHalfInningSkipBelow = 9.4f;
 const float kGameOverSkipBelow = 7.0f;
 const float kDerbyGameOverSkipBelow = 10.0f;
 
-// The pause sound of the plate umpire.
-const int kSamplePause = 15;
 
 // Each sync point moves the clock on by the same step on both machines.
 const float kSynchStep = 0.3f;
@@ -340,7 +338,7 @@ void Flow_CheckPause() {
   if (pad < 0 || !PauseAllowed(pad)) return;
   if (!TakePause(pad)) return;
   g->screenReason = 0;
-  Audio_Play(SOUND_TABLE_UMPIRE, kSamplePause, SOUND_FLAG_PAN, Umpire_GetPlatePos(), 0.0f);
+  Audio_Play(SOUND_TABLE_UMPIRE_CALLS, SOUND_UMPIRE_TIME, SOUND_FLAG_PAN, Umpire_GetPlatePos(), 0.0f);
 }
 
 void Flow_SynchState() {

@@ -33,7 +33,6 @@ enum { LOG_PITCH = 1, LOG_BALK = 10, LOG_PICKOFF = 12 };
 
 const float kReleaseDelayWindup = 1.367f;
 const float kReleaseDelayStretch = 0.833f;
-const int kReleaseSample = 21;
 // A pitch at the batter is kept this far beyond the edge at which it hits him.
 const float kHitBatterMargin = 0.4f;
 
@@ -148,7 +147,7 @@ void PB_ReleasePitch() {
   g_PitchSeq.pitchQuality = quality;
   float delay = g_PitchSeq.fromStretch ? kReleaseDelayStretch : kReleaseDelayWindup;
   g_Ball.releaseTime = g_Clock.gameTime + delay;
-  Audio_Play(SOUND_TABLE_GAME, kReleaseSample, 0, nullptr, delay);
+  Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_RELEASE, 0, nullptr, delay);
 
   int cpuBats = PBI_CpuBats(g);
   FillPitchInput(g, pitcher, cpuBats);

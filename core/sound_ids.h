@@ -103,8 +103,62 @@ enum {
   SOUND_CROWD_BED_COUNT = 8,
 };
 
-// CrowdHecklers: 147 single voices from the stands; 146 is the special heckler.
-enum { SOUND_HECKLE_SPECIAL = 146, SOUND_HECKLE_COUNT = 147 };
+// CrowdHecklers: 147 single voices from the stands, in groups by the moment
+// they answer (the first sample of each group and how many it holds); the
+// numbers between the groups are spare shouts. 146 is the special heckler.
+enum {
+  SOUND_HECKLE_LATE_LEAD_ANSWER = 0,  // a home run against, late, with the visitors ahead
+  SOUND_HECKLE_STEAL_AGAIN_AGAINST = 1,  // the visitors steal again
+  SOUND_HECKLE_HOME_RUN_AGAINST = 2,  // a visitors' home run
+  SOUND_HECKLE_HOME_RUN_AGAINST_COUNT = 4,
+  SOUND_HECKLE_DEEP_BALL = 6,  // a home batter's ball deep in the field
+  SOUND_HECKLE_DEEP_BALL_COUNT = 2,
+  SOUND_HECKLE_STEAL_AGAIN = 9,  // a home runner steals again
+  SOUND_HECKLE_STEAL_AGAIN_COUNT = 2,
+  SOUND_HECKLE_SWUNG_AT_THAT = 11,  // a visitor's swing at a bad pitch
+  SOUND_HECKLE_RUNNER_ON_THIRD = 13,  // a home runner on third
+  SOUND_HECKLE_RUNNER_ON_THIRD_COUNT = 2,
+  SOUND_HECKLE_LUCKY_GLOVE = 15,  // a visiting fielder's catch
+  SOUND_HECKLE_LUCKY_GLOVE_COUNT = 2,
+  SOUND_HECKLE_INTENTIONAL_WALK = 17,  // a home batter walked on purpose
+  SOUND_HECKLE_INTENTIONAL_WALK_COUNT = 3,
+  SOUND_HECKLE_UMPIRE = 20,  // a close call or a close take
+  SOUND_HECKLE_UMPIRE_COUNT = 7,
+  SOUND_HECKLE_HOME_RALLY = 28,  // the home side's rally
+  SOUND_HECKLE_HOME_RALLY_COUNT = 16,
+  SOUND_HECKLE_LAST_CHANCE = 45,  // the home side's last chance, and the game's start
+  SOUND_HECKLE_LAST_CHANCE_COUNT = 10,
+  SOUND_HECKLE_VISITORS = 56,  // the visitors at the game's start
+  SOUND_HECKLE_VISITORS_COUNT = 16,
+  SOUND_HECKLE_STRIKE_HIM_OUT = 73,  // a dangerous visitor up
+  SOUND_HECKLE_STRIKE_HIM_OUT_COUNT = 2,
+  SOUND_HECKLE_PITCH = 75,  // a pitch to a visitor
+  SOUND_HECKLE_PITCH_COUNT = 4,
+  SOUND_HECKLE_STRIKEOUT = 80,  // a visitor struck out
+  SOUND_HECKLE_STRIKEOUT_COUNT = 16,
+  SOUND_HECKLE_SWING_THE_BAT = 97,  // a home batter taking pitches
+  SOUND_HECKLE_SWING_THE_BAT_COUNT = 3,
+  SOUND_HECKLE_PITCHER_DONE = 100,  // the home pitcher hit hard
+  SOUND_HECKLE_PITCHER_DONE_COUNT = 10,
+  SOUND_HECKLE_GAME_OVER = 111,  // the visitors' last chance
+  SOUND_HECKLE_GAME_OVER_COUNT = 3,
+  SOUND_HECKLE_POP_UP = 115,  // a pop-up coming down
+  SOUND_HECKLE_POP_UP_COUNT = 3,
+  SOUND_HECKLE_DOUBLE_PLAY = 119,  // two visitors out on a play
+  SOUND_HECKLE_DOUBLE_PLAY_COUNT = 3,
+  SOUND_HECKLE_BIG_CHANCE = 122,  // a big home chance
+  SOUND_HECKLE_BIG_CHANCE_COUNT = 2,
+  SOUND_HECKLE_HOLD_THEM = 126,  // the visitors scoring in a close game
+  SOUND_HECKLE_HOLD_THEM_COUNT = 6,
+  SOUND_HECKLE_NO_SWING = 133,  // a home batter's called strike without a swing
+  SOUND_HECKLE_NO_SWING_COUNT = 3,
+  SOUND_HECKLE_HIT_IT_OUT = 136,  // a slugger of the home side up
+  SOUND_HECKLE_HIT_IT_OUT_COUNT = 2,
+  SOUND_HECKLE_GO = 138,  // a home batter's ball into the far field
+  SOUND_HECKLE_STEAL = 144,  // a steal worth a shout
+  SOUND_HECKLE_SPECIAL = 146,
+  SOUND_HECKLE_COUNT = 147,
+};
 
 // CrowdVendors: 77 calls, then 11 answers from the stands.
 enum { SOUND_VENDOR_CALLS = 77, SOUND_VENDOR_ANSWER_FIRST = 77, SOUND_VENDOR_COUNT = 88 };
@@ -179,8 +233,27 @@ enum {
 // of the announcer's name tables; row 0 never names anyone.
 enum { SOUND_NAME_ROWS = 48 };
 
-// AnnouncerIntroStreams, Announcer_HRC: the opening's and the derby's lines.
-enum { SOUND_INTRO_COUNT = 158, SOUND_DERBY_PHRASE_COUNT = 88 };
+// AnnouncerIntroStreams: the pieces of the opening call.
+enum {
+  SOUND_INTRO_TEAM_FIRST = 30,         // 30..59: a club's introduction
+  SOUND_INTRO_STADIUM_FIRST = 60,      // 60..100: a park's line
+  SOUND_INTRO_STADIUM_LAST = 100,
+  SOUND_INTRO_WELCOME = 101,           // or SOUND_INTRO_WELCOME_ALT
+  SOUND_INTRO_RIVALS_GREETING = 105,   // 105, 106
+  SOUND_INTRO_GREETING_FIRST = 107,    // 107..110
+  SOUND_INTRO_SERIES_OF_THREE = 119,   // 119..121: games 1..3
+  SOUND_INTRO_SERIES_OF_FOUR = 124,    // 124..127: games 1..4
+  SOUND_INTRO_SERIES_NOTE = 128,
+  SOUND_INTRO_WELCOME_ALT = 130,
+  SOUND_INTRO_SERIES_CLOSE = 133,
+  SOUND_INTRO_ALL_STARS = 146,         // 146, 147: the all-star teams' park line
+  SOUND_INTRO_SIGN_OFF_FIRST = 148,    // 148..154
+  SOUND_INTRO_OPENING_DAY = 155,       // 155..157
+  SOUND_INTRO_COUNT = 158,
+};
+
+// Announcer_HRC: the derby's phrases by number.
+enum { SOUND_DERBY_PHRASE_COUNT = 88 };
 
 // StadiumAnnouncer: eleven ways to bring a batter up, then his position.
 enum {

@@ -416,13 +416,13 @@ int Target_IsInfieldFly() {
 }
 
 int Target_BatSoundSample(float speed) {
-  if (speed < 50.0f) return 0;
-  if (speed < 70.0f) return 2;
-  if (speed < 85.0f) return 3;
-  if (speed < 100.0f) return 4;
-  if (speed < 115.0f) return 5;
-  if (speed < 130.0f) return 6;
-  return 7;  // also a speed that is not a number
+  if (speed < 50.0f) return SOUND_GAME_BAT_BELOW_50;
+  if (speed < 70.0f) return SOUND_GAME_BAT_BELOW_70;
+  if (speed < 85.0f) return SOUND_GAME_BAT_BELOW_85;
+  if (speed < 100.0f) return SOUND_GAME_BAT_BELOW_100;
+  if (speed < 115.0f) return SOUND_GAME_BAT_BELOW_115;
+  if (speed < 130.0f) return SOUND_GAME_BAT_BELOW_130;
+  return SOUND_GAME_BAT_HARDEST;  // also a speed that is not a number
 }
 
 void Target_FlyOut(float a) {
@@ -1113,5 +1113,5 @@ void Target_LaunchBall(float a, int result, int air) {
   }
   const Vec3& v = g_Ball.velocity;
   float speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  Audio_Play(SOUND_TABLE_GAME, Target_BatSoundSample(speed), 0, nullptr, 0.0f);
+  Audio_Play(SOUND_TABLE_GAME_SFX, Target_BatSoundSample(speed), 0, nullptr, 0.0f);
 }

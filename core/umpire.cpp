@@ -25,17 +25,6 @@ constexpr int kThird = kPlate + 3;
 
 
 
-enum {
-  kSampleSafeA = 6,
-  kSampleSafeB = 7,
-  kSampleSafeClose = 8,
-  kSampleOutA = 9,
-  kSampleOutB = 10,
-  kSampleOutEmphatic = 11,
-  kSampleFoul = 12,
-  kSampleInfieldFlyOut = 14,
-};
-
 struct ReturnTimer {
   int pending;
   float due;
@@ -85,7 +74,7 @@ void FacePoint(int actor, Vec3 point) {
 }
 
 void PlayAt(int actor, int sample) {
-  Audio_Play(SOUND_TABLE_UMPIRE, sample, SOUND_FLAG_PAN, Actor_GetPos(actor), 0.0f);
+  Audio_Play(SOUND_TABLE_UMPIRE_CALLS, sample, SOUND_FLAG_PAN, Actor_GetPos(actor), 0.0f);
 }
 
 int TaskFinished(int actor, int task) {
@@ -284,7 +273,7 @@ void Umpire_SignalWallBall() {
   }
   Actor_SetNextTask(actor, TASK_UMP_WALL_BALL, 0.0f);
   ReturnDue(actor, 2.0f + 2.0f * U(), 0);
-  if (g_Ball.position.x < 1.0f || g_Ball.position.z < 1.0f) PlayAt(actor, kSampleFoul);
+  if (g_Ball.position.x < 1.0f || g_Ball.position.z < 1.0f) PlayAt(actor, SOUND_UMPIRE_FOUL);
 }
 
 void Umpire_SignalBattedBall() {
@@ -314,7 +303,7 @@ void Umpire_CallPlay(int slot, int kind) {
   int sample = -1;
   switch (kind) {
     case 7:
-      sample = g_Ball.infieldFlyCalled ? kSampleInfieldFlyOut : kSampleOutA;
+      sample = g_Ball.infieldFlyCalled ? SOUND_UMPIRE_INFIELD_FLY_OUT : SOUND_UMPIRE_OUT;
       break;
     case 16: {
       Event_LogActor(slot + ACTOR_BATTER, PLAY_EVENT_FORCED_OUT);
@@ -342,7 +331,7 @@ void Umpire_CallPlay(int slot, int kind) {
       break;
   }
   if (kind != 7 && kind != 17)
-    sample = signal == TASK_UMP_OUT_EMPHATIC ? kSampleOutEmphatic : (U() < 0.5f ? kSampleOutA : kSampleOutB);
+    sample = signal == TASK_UMP_OUT_EMPHATIC ? SOUND_UMPIRE_OUT_EMPHATIC : (U() < 0.5f ? SOUND_UMPIRE_OUT : SOUND_UMPIRE_OUT_B);
   if (sample >= 0 && actor >= 0) PlayAt(actor, sample);
   GameSound_RunnerCrowd(slot, kind);
   if (signal >= 0 && actor >= 0) {
@@ -361,7 +350,7 @@ void Umpire_CallSafe(int base, int slot) {
     Actor_SetNextTask(actor, signal, 0.0f);
     ReturnDue(actor, 1.2f + U(), 0);
     HUD_CallTextShow(CALL_SAFE, 2.0f);
-    PlayAt(actor, signal == TASK_UMP_SAFE_EMPHATIC ? kSampleSafeClose : (U() < 0.5f ? kSampleSafeA : kSampleSafeB));
+    PlayAt(actor, signal == TASK_UMP_SAFE_EMPHATIC ? SOUND_UMPIRE_SAFE_CLOSE : (U() < 0.5f ? SOUND_UMPIRE_SAFE : SOUND_UMPIRE_SAFE_B));
     Announcer_BaseRunningRemark(base, slot);
     GameSound_AdvanceCrowd(base, slot);
   }

@@ -5,9 +5,7 @@
 #include <cstring>
 
 #include "datakit/roster_kit.h"
-#include "league/player_tree.h"
 #include "league/season.h"
-#include "league/stats.h"
 
 const char kNameTablesRosterFolder[] = "Stats/Rom/Demo";
 const int kNameTableCloserSamples[NAME_TABLE_CLOSERS] = {1273, 1274, 1275, 1277, 1278, 1279, 1280, 1281, 1282};
@@ -51,7 +49,7 @@ const PlayerRecord* NthPlayer(const SeasonTeam* team, int majors, int k) {
 
 // The two clubs' major leaguers first, taken by turns so that both sides
 // of their games are named, then the rest of their players.
-int Fill(const Season* season, NameTableRows* rows) {
+int FillRows(const Season* season, NameTableRows* rows) {
   int filled = 1;
   const SeasonTeam* clubs[2] = {ClubTeam(season, NAME_TABLE_FIRST_CLUB), ClubTeam(season, NAME_TABLE_SECOND_CLUB)};
   if (clubs[0] == nullptr || clubs[1] == nullptr) return 0;
@@ -91,26 +89,17 @@ int FillClosers(const Season* season, NameTableRows* rows) {
   return filled == NAME_TABLE_CLOSERS;
 }
 
+// The rows and the closers, from the roster set built for them.
+int Fill(const Season* season, void* context) {
+  NameTableRows* rows = (NameTableRows*)context;
+  return FillRows(season, rows) && FillClosers(season, rows);
+}
+
 }  // namespace
 
 int NameTablesKit_Build(NameTableRows* rows) {
   memset(rows, 0, sizeof *rows);
-  StatsNode* savedPlayers = g_StatsPlayers;
-  StatsNode* savedClubs = g_StatsClubs;
-  PlayerTreeNode* savedCursor = g_PlayerCursor;
-  g_StatsPlayers = nullptr;
-  g_StatsClubs = nullptr;
-  Season* season = (Season*)calloc(1, sizeof(Season));
-  int ok = season != nullptr && RosterKit_BuildSet(season, kNameTablesRosterFolder) && Fill(season, rows) &&
-           FillClosers(season, rows);
-  if (season != nullptr) {
-    Season_Free(season);
-    free(season);
-  }
-  StatsDB_FreeAll();
-  g_StatsPlayers = savedPlayers;
-  g_StatsClubs = savedClubs;
-  g_PlayerCursor = savedCursor;
+  int ok = RosterKit_WithSet(kNameTablesRosterFolder, Fill, rows);
   if (!ok) memset(rows, 0, sizeof *rows);
   return ok;
 }

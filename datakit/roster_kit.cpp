@@ -1377,40 +1377,56 @@ int RosterKit_BuildSeason(Season* season, int year, int32_t seed) {
   return ok;
 }
 
-int RosterKit_BuildSet(Season* season, const char* folder) {
-  for (const KitSet& set : kSets)
-    if (strcmp(set.folder, folder) == 0) return RosterKit_BuildSeason(season, set.year, set.seed);
-  return 0;
-}
-
-int Datakit_WriteRosterSets(const char* outDir) {
-  if (!KitFiles_MakeFolders(outDir, "Stats/Rom")) return 0;
-  // The kit builds in the shared statistics store and walks player trees
-  // with the shared cursor; whatever the caller had there comes back.
+int RosterKit_WithSet(const char* folder, int (*use)(const Season* season, void* context), void* context) {
+  const KitSet* set = nullptr;
+  for (const KitSet& s : kSets)
+    if (strcmp(s.folder, folder) == 0) set = &s;
+  if (set == nullptr) return 0;
+  // The set is built in the shared statistics store and its player tree
+  // walked with the shared cursor; whatever the caller had there comes back.
   StatsNode* savedPlayers = g_StatsPlayers;
   StatsNode* savedClubs = g_StatsClubs;
   PlayerTreeNode* savedCursor = g_PlayerCursor;
-  int ok = 1;
-  for (const KitSet& set : kSets) {
-    if (!ok) break;
-    g_StatsPlayers = nullptr;
-    g_StatsClubs = nullptr;
-    Season* season = (Season*)calloc(1, sizeof(Season));
-    char folder[KIT_PATH_CHARS];
-    char file[KIT_PATH_CHARS];
-    ok = season != nullptr && KitFiles_JoinPath(folder, sizeof(folder), outDir, set.folder) &&
-         KitFiles_MakeFolders(outDir, set.folder) && RosterKit_BuildSeason(season, set.year, set.seed) &&
-         Season_WriteSlot(season, folder);
-    if (ok) ok = KitFiles_JoinPath(file, sizeof(file), folder, "Retired.vr") && KitFiles_EnsureEmptyFile(file);
-    if (ok) ok = KitFiles_JoinPath(file, sizeof(file), folder, "BoxScores.txt") && KitFiles_EnsureEmptyFile(file);
-    if (season != nullptr) {
-      Season_Free(season);
-      free(season);
-    }
-    StatsDB_FreeAll();
+  g_StatsPlayers = nullptr;
+  g_StatsClubs = nullptr;
+  Season* season = (Season*)calloc(1, sizeof(Season));
+  int ok = season != nullptr && RosterKit_BuildSeason(season, set->year, set->seed) && use(season, context);
+  if (season != nullptr) {
+    Season_Free(season);
+    free(season);
   }
+  StatsDB_FreeAll();
   g_StatsPlayers = savedPlayers;
   g_StatsClubs = savedClubs;
   g_PlayerCursor = savedCursor;
   return ok;
+}
+
+namespace {
+
+struct SetTarget {
+  const char* outDir;
+  const char* folder;
+};
+
+int WriteSet(const Season* season, void* context) {
+  const SetTarget* to = (const SetTarget*)context;
+  char folder[KIT_PATH_CHARS];
+  char file[KIT_PATH_CHARS];
+  int ok = KitFiles_JoinPath(folder, sizeof(folder), to->outDir, to->folder) &&
+           KitFiles_MakeFolders(to->outDir, to->folder) && Season_WriteSlot(season, folder);
+  if (ok) ok = KitFiles_JoinPath(file, sizeof(file), folder, "Retired.vr") && KitFiles_EnsureEmptyFile(file);
+  if (ok) ok = KitFiles_JoinPath(file, sizeof(file), folder, "BoxScores.txt") && KitFiles_EnsureEmptyFile(file);
+  return ok;
+}
+
+}  // namespace
+
+int Datakit_WriteRosterSets(const char* outDir) {
+  if (!KitFiles_MakeFolders(outDir, "Stats/Rom")) return 0;
+  for (const KitSet& set : kSets) {
+    SetTarget to = {outDir, set.folder};
+    if (!RosterKit_WithSet(set.folder, WriteSet, &to)) return 0;
+  }
+  return 1;
 }

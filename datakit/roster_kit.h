@@ -83,6 +83,8 @@ int RosterKit_BuildSeason(Season* season, int year, int32_t seed);
 // statistics store and the player cursor are as they were afterwards.
 int Datakit_WriteRosterSets(const char* outDir);
 // Builds the kit's roster set of that folder ("Stats/Rom/Demo" or
-// "Stats/Rom/Default1998") with its own year and seed, as
-// RosterKit_BuildSeason does: 1, or 0 for another folder or a failure.
-int RosterKit_BuildSet(Season* season, const char* folder);
+// "Stats/Rom/Default1998") from its own year and seed in a statistics store
+// of its own, hands it to use, then frees it all and puts the caller's
+// store and player cursor back: use's answer, or 0 for another folder or
+// when the set cannot be built.
+int RosterKit_WithSet(const char* folder, int (*use)(const Season* season, void* context), void* context);

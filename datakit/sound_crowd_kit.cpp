@@ -10,44 +10,54 @@ const double kRate = CROWD_KIT_RATE;
 const double kPi = 3.14159265358979323846;
 
 const double kReactionSeconds[SOUND_CROWD_REACTION_COUNT] = {
-    10.196, 10.131, 10.507, 11.656, 9.210,  13.525, 12.631, 17.686, 8.173, 15.835, 20.363, 9.508,
-    14.373, 7.523,  7.000,  17.600, 10.356, 5.630,  7.418,  11.182, 7.639, 7.546,  8.689,  7.825,
+    10.196, 10.131, 10.507, 11.656, 9.210,  13.525, 12.631, 17.686, 8.173,  15.835, 20.363, 9.508,
+    14.373, 7.523,  7.000,  17.600, 10.356, 5.630,  7.418,  11.182, 7.639,  7.546,  8.689,  7.825,
     8.161,  9.543,  6.896,  7.871,  8.393,  5.230,  23.237, 24.736, 10.866, 14.953};
 
 enum Kind { CHEER, BIG_CHEER, ROAR, APPLAUSE, GROAN, BOO, OOH, OOH_CHEER, GASP, MURMUR };
 
 const int kReactionKinds[SOUND_CROWD_REACTION_COUNT] = {
-    CHEER, CHEER,  APPLAUSE, OOH_CHEER, BIG_CHEER, CHEER, BIG_CHEER, ROAR,      OOH,   GASP,  ROAR,   MURMUR,
-    OOH,   GROAN,  APPLAUSE, BOO,       CHEER,     GROAN, GROAN,     APPLAUSE,  CHEER, APPLAUSE, OOH, GROAN,
-    GROAN, MURMUR, BOO,      CHEER,     GASP,      OOH_CHEER, GROAN, BIG_CHEER, ROAR,  CHEER};
+    CHEER, CHEER,  APPLAUSE, OOH_CHEER, BIG_CHEER, CHEER,     BIG_CHEER, ROAR,      OOH,   GASP,     ROAR, MURMUR,
+    OOH,   GROAN,  APPLAUSE, BOO,       CHEER,     GROAN,     GROAN,     APPLAUSE,  CHEER, APPLAUSE, OOH,  GROAN,
+    GROAN, MURMUR, BOO,      CHEER,     GASP,      OOH_CHEER, GROAN,     BIG_CHEER, ROAR,  CHEER};
 
 // How a crowd sounds: its voices and the shape of its swell.
 struct CrowdShape {
   int voices;
-  double pitch;     // the voices' mean pitch, Hz
-  double glide;     // semitones the pitch moves over the swell (+ up, - down)
+  double pitch;             // the voices' mean pitch, Hz
+  double glide;             // semitones the pitch moves over the swell (+ up, - down)
   double vowelF1, vowelF2;  // the vowel the voices hold, Hz
-  double spread;    // how far each voice's vowel strays (0..1)
-  double syllables; // syllables a second
-  double wash;      // the distant crowd's share
-  double bright;    // 0 murmur .. 1 shouting
-  double claps;     // claps a second at the peak
+  double spread;            // how far each voice's vowel strays (0..1)
+  double syllables;         // syllables a second
+  double wash;              // the distant crowd's share
+  double bright;            // 0 murmur .. 1 shouting
+  double claps;             // claps a second at the peak
   int whistles;
   double attack, hold;  // seconds to the peak; share of the length held there
 };
 
 CrowdShape ShapeOf(int kind) {
   switch (kind) {
-    case CHEER: return {12, 210, 2, 750, 1250, 0.6, 3, 0.8, 0.7, 60, 1, 0.5, 0.35};
-    case BIG_CHEER: return {14, 240, 3, 780, 1300, 0.6, 3.5, 1.0, 0.9, 90, 3, 0.6, 0.45};
-    case ROAR: return {16, 250, 4, 800, 1250, 0.5, 2.5, 1.2, 1.0, 70, 3, 0.8, 0.55};
-    case APPLAUSE: return {4, 190, 0, 600, 1200, 0.7, 3, 0.4, 0.4, 160, 0, 0.3, 0.3};
-    case GROAN: return {12, 200, -6, 650, 950, 0.3, 0.8, 0.7, 0.5, 0, 0, 0.4, 0.2};
-    case BOO: return {14, 140, -1, 330, 800, 0.2, 0.7, 0.6, 0.6, 0, 0, 0.6, 0.5};
-    case OOH: return {12, 190, 5, 380, 850, 0.2, 0.6, 0.6, 0.5, 10, 0, 0.7, 0.2};
-    case OOH_CHEER: return {14, 200, 6, 500, 1100, 0.4, 1.5, 0.9, 0.8, 50, 1, 1.0, 0.4};
-    case GASP: return {10, 230, -3, 700, 1500, 0.5, 1.0, 0.6, 0.6, 0, 0, 0.15, 0.1};
-    default: return {10, 170, 0, 550, 1400, 0.8, 4, 0.8, 0.2, 3, 0, 1.0, 0.8};
+    case CHEER:
+      return {12, 210, 2, 750, 1250, 0.6, 3, 0.8, 0.7, 60, 1, 0.5, 0.35};
+    case BIG_CHEER:
+      return {14, 240, 3, 780, 1300, 0.6, 3.5, 1.0, 0.9, 90, 3, 0.6, 0.45};
+    case ROAR:
+      return {16, 250, 4, 800, 1250, 0.5, 2.5, 1.2, 1.0, 70, 3, 0.8, 0.55};
+    case APPLAUSE:
+      return {3, 190, 0, 600, 1200, 0.7, 3, 0.3, 0.4, 160, 0, 0.3, 0.3};
+    case GROAN:
+      return {12, 200, -6, 650, 950, 0.3, 0.8, 0.7, 0.5, 0, 0, 0.4, 0.2};
+    case BOO:
+      return {14, 140, -1, 330, 800, 0.2, 0.7, 0.6, 0.6, 0, 0, 0.6, 0.5};
+    case OOH:
+      return {12, 190, 5, 380, 850, 0.2, 0.6, 0.6, 0.5, 10, 0, 0.7, 0.2};
+    case OOH_CHEER:
+      return {14, 200, 6, 500, 1100, 0.4, 1.5, 0.9, 0.8, 50, 1, 1.0, 0.4};
+    case GASP:
+      return {10, 230, -3, 700, 1500, 0.5, 1.0, 0.6, 0.6, 0, 0, 0.15, 0.1};
+    default:
+      return {10, 170, 0, 550, 1400, 0.8, 4, 0.8, 0.2, 3, 0, 1.0, 0.8};
   }
 }
 
@@ -137,13 +147,15 @@ KitWave Crowd(const CrowdShape& s, double seconds, int flat, KitRandom* r) {
       if (KitRandom_Uniform(r) < s.claps * swell / kRate) {
         int len = KitDsp_Frames(kRate, 0.012);
         double amp = KitRandom_Range(r, 0.2, 1.0);
-        for (int k = 0; k < len && i + k < n; ++k) claps[i + k] += (float)(amp * std::exp(-k / (kRate * 0.003)) * KitRandom_Signed(r));
+        for (int k = 0; k < len && i + k < n; ++k)
+          claps[i + k] += (float)(amp * std::exp(-k / (kRate * 0.003)) * KitRandom_Signed(r));
       }
     }
     KitBiquad bp;
     KitBiquad_BandPass(&bp, kRate, 1400, 0.8);
     KitBiquad_RunWave(&bp, &claps);
-    KitDsp_MixInto(&w, claps, 0, 0.35);
+    // The more hands, the more the clapping carries over the voices.
+    KitDsp_MixInto(&w, claps, 0, 0.35 + 0.006 * s.claps);
   }
   for (int k = 0; k < s.whistles; ++k) {
     double at = KitRandom_Range(r, 0.1, 0.6) * seconds;
@@ -159,6 +171,16 @@ KitWave Crowd(const CrowdShape& s, double seconds, int flat, KitRandom* r) {
       w[start + i] += (float)(0.12 * std::sin(kPi * u) * std::sin(2 * kPi * phase));
     }
   }
+  return w;
+}
+
+// One swell of the crowd, faded in and out, peak -3 dBFS.
+KitWave Outburst(const CrowdShape& s, double seconds, uint64_t seed) {
+  KitRandom r;
+  KitRandom_Seed(&r, seed);
+  KitWave w = Crowd(s, seconds, 0, &r);
+  KitDsp_Fade(&w, kRate, 0.1, 0.6);
+  KitDsp_Normalize(&w, -3.0);
   return w;
 }
 
@@ -234,24 +256,12 @@ KitWave CrowdKit_Chant(const std::vector<KitWave>& said, uint64_t seed) {
 }
 
 KitWave CrowdKit_Jeer(uint64_t seed) {
-  KitRandom r;
-  KitRandom_Seed(&r, seed);
   CrowdShape s = ShapeOf(BOO);
   s.syllables = 1.6;  // boo, boo, boo
-  KitWave w = Crowd(s, 5.0, 0, &r);
-  KitDsp_Fade(&w, kRate, 0.1, 0.6);
-  KitDsp_Normalize(&w, -3.0);
-  return w;
+  return Outburst(s, 5.0, seed);
 }
 
-KitWave CrowdKit_Cheer(double seconds, uint64_t seed) {
-  KitRandom r;
-  KitRandom_Seed(&r, seed);
-  KitWave w = Crowd(ShapeOf(BIG_CHEER), seconds, 0, &r);
-  KitDsp_Fade(&w, kRate, 0.1, 0.6);
-  KitDsp_Normalize(&w, -3.0);
-  return w;
-}
+KitWave CrowdKit_Cheer(double seconds, uint64_t seed) { return Outburst(ShapeOf(BIG_CHEER), seconds, seed); }
 
 KitWave CrowdKit_Airplane(int sample, uint64_t seed) {
   KitRandom r;

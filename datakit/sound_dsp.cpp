@@ -102,12 +102,15 @@ void KitDsp_AddDampedSine(KitWave* dst, double rate, int at, double freq, double
   int n = KitDsp_Frames(rate, seconds);
   if (dst->size() < (size_t)(at + n)) dst->resize(at + n, 0.0f);
   double step = 2.0 * kPi * freq / rate;
-  // The last 5 ms fade to nothing, so that a cut ring leaves no click.
+  // A half-millisecond onset and a 5 ms end, so that neither the start
+  // nor a cut ring clicks.
   int tail = std::max(1, std::min(n, KitDsp_Frames(rate, 0.005)));
+  int onset = std::max(1, KitDsp_Frames(rate, 0.0005));
   for (int i = 0; i < n; ++i) {
     double t = i / rate;
-    double end = i >= n - tail ? (double)(n - i) / tail : 1.0;
-    (*dst)[at + i] += (float)(end * amplitude * std::exp(-t / decay) * std::sin(step * i));
+    double edge = i >= n - tail ? (double)(n - i) / tail : 1.0;
+    if (i < onset) edge *= (double)i / onset;
+    (*dst)[at + i] += (float)(edge * amplitude * std::exp(-t / decay) * std::sin(step * i));
   }
 }
 
@@ -115,9 +118,11 @@ void KitDsp_AddNoiseBurst(KitWave* dst, double rate, int at, double amplitude, d
                           double seconds, KitRandom* r) {
   int n = KitDsp_Frames(rate, seconds);
   if (dst->size() < (size_t)(at + n)) dst->resize(at + n, 0.0f);
+  int tail = std::max(1, std::min(n, KitDsp_Frames(rate, 0.005)));
   for (int i = 0; i < n; ++i) {
     double t = i / rate;
     double env = t < attack ? t / attack : std::exp(-(t - attack) / decay);
+    if (i >= n - tail) env *= (double)(n - i) / tail;
     (*dst)[at + i] += (float)(amplitude * env * KitRandom_Signed(r));
   }
 }

@@ -25,9 +25,10 @@ void AddFilteredBurst(KitWave* w, double at, double freq, double q, double ampli
 // Leather meeting a ball: a slap of noise over a low pop.
 KitWave Pop(double strength, double bright, KitRandom* r) {
   KitWave w;
-  AddFilteredBurst(&w, 0, 900 + 900 * bright, 0.9, 1.0, 0.0004, 0.006 + 0.004 * strength, 0.08, r);
-  KitDsp_AddDampedSine(&w, kRate, 0, 140 + 40 * strength, 0.7 + 0.3 * strength, 0.02 + 0.02 * strength, 0.15);
-  KitDsp_AddDampedSine(&w, kRate, 0, 380 + 120 * bright, 0.35, 0.012, 0.08);
+  // The smack of the leather carries it; the pocket's thump sits under it.
+  AddFilteredBurst(&w, 0, 1100 + 1100 * bright, 0.8, 3.0, 0.0003, 0.006 + 0.004 * strength, 0.08, r);
+  KitDsp_AddDampedSine(&w, kRate, 0, 140 + 40 * strength, 0.35 + 0.2 * strength, 0.015 + 0.01 * strength, 0.15);
+  KitDsp_AddDampedSine(&w, kRate, 0, 380 + 120 * bright, 0.3, 0.01, 0.08);
   return w;
 }
 
@@ -68,8 +69,9 @@ KitWave Whoosh(double seconds, double low, double high, double width, KitRandom*
   for (int i = 0; i < n; ++i) {
     double t = i / kRate;
     double u = std::exp(-0.5 * std::pow((t - centre) / (width * seconds), 2));
+    double edges = std::sin(kPi * t / seconds);  // nothing at either end
     if (i % 32 == 0) KitBiquad_SetBandPass(&f, kRate, low + (high - low) * u, 1.8);
-    w[i] = (float)(u * KitBiquad_Run(&f, KitRandom_Signed(r)));
+    w[i] = (float)(u * edges * KitBiquad_Run(&f, KitRandom_Signed(r)));
   }
   return w;
 }
@@ -87,6 +89,7 @@ KitWave Slide(KitRandom* r) {
     double grain = KitRandom_Uniform(r) < 0.02 ? KitRandom_Signed(r) * 3.0 : 0.0;
     w[i] = (float)(env * (KitBiquad_Run(&body, KitRandom_Signed(r)) + 0.5 * KitBiquad_Run(&grit, grain)));
   }
+  KitDsp_Fade(&w, kRate, 0.0, 0.3);
   KitWave stop = Thud(90, 0.05, 400, r);
   KitDsp_MixInto(&w, stop, At(0.7), 0.5);
   return w;
@@ -187,46 +190,67 @@ KitWave SfxKit_GameEffect(int sample, uint64_t seed) {
   KitRandom r;
   KitRandom_Seed(&r, seed);
   switch (sample) {
-    case SOUND_GAME_BAT_BELOW_50: return SfxKit_Bat(0.0, seed);
-    case SOUND_GAME_BAT_BELOW_70: return SfxKit_Bat(0.3, seed);
-    case SOUND_GAME_BAT_BELOW_85: return SfxKit_Bat(0.45, seed);
-    case SOUND_GAME_BAT_BELOW_100: return SfxKit_Bat(0.6, seed);
-    case SOUND_GAME_BAT_BELOW_115: return SfxKit_Bat(0.75, seed);
-    case SOUND_GAME_BAT_BELOW_130: return SfxKit_Bat(0.88, seed);
-    case SOUND_GAME_BAT_HARDEST: return SfxKit_Bat(1.0, seed);
+    case SOUND_GAME_BAT_BELOW_50:
+      return SfxKit_Bat(0.0, seed);
+    case SOUND_GAME_BAT_BELOW_70:
+      return SfxKit_Bat(0.3, seed);
+    case SOUND_GAME_BAT_BELOW_85:
+      return SfxKit_Bat(0.45, seed);
+    case SOUND_GAME_BAT_BELOW_100:
+      return SfxKit_Bat(0.6, seed);
+    case SOUND_GAME_BAT_BELOW_115:
+      return SfxKit_Bat(0.75, seed);
+    case SOUND_GAME_BAT_BELOW_130:
+      return SfxKit_Bat(0.88, seed);
+    case SOUND_GAME_BAT_HARDEST:
+      return SfxKit_Bat(1.0, seed);
     case SOUND_GAME_FOUL_TIP: {
       KitWave w = SfxKit_Bat(0.1, seed);
       KitDsp_MixInto(&w, Pop(0.5, 0.5, &r), At(0.02), 0.8);
       return Finish(w, -5.0);
     }
-    case SOUND_GAME_MITT_SOFT: return Finish(Pop(0.4, 0.3, &r), -4.0);
-    case SOUND_GAME_MITT: return Finish(Pop(0.7, 0.6, &r), -2.5);
-    case SOUND_GAME_MITT_HARD: return Finish(Pop(1.0, 1.0, &r), -1.0);
-    case SOUND_GAME_CATCH_SOFT: return Finish(Pop(0.2, 0.2, &r), -6.0);
-    case SOUND_GAME_CATCH_HARD: return Finish(Pop(0.6, 0.5, &r), -3.0);
-    case SOUND_GAME_LANDING: return Finish(Thud(95, 0.035, 700, &r), -6.0);
-    case SOUND_GAME_WALL: return Finish(Wall(&r), -3.0);
-    case SOUND_GAME_FOOTSTEPS: return Finish(Steps(6, 0.32, &r), -9.0);
-    case SOUND_GAME_FOOTSTEPS_FAST: return Finish(Steps(8, 0.22, &r), -8.0);
+    case SOUND_GAME_MITT_SOFT:
+      return Finish(Pop(0.4, 0.3, &r), -4.0);
+    case SOUND_GAME_MITT:
+      return Finish(Pop(0.7, 0.6, &r), -2.5);
+    case SOUND_GAME_MITT_HARD:
+      return Finish(Pop(1.0, 1.0, &r), -1.0);
+    case SOUND_GAME_CATCH_SOFT:
+      return Finish(Pop(0.2, 0.2, &r), -6.0);
+    case SOUND_GAME_CATCH_HARD:
+      return Finish(Pop(0.6, 0.5, &r), -3.0);
+    case SOUND_GAME_LANDING:
+      return Finish(Thud(95, 0.035, 700, &r), -6.0);
+    case SOUND_GAME_WALL:
+      return Finish(Wall(&r), -3.0);
+    case SOUND_GAME_FOOTSTEPS:
+      return Finish(Steps(6, 0.32, &r), -9.0);
+    case SOUND_GAME_FOOTSTEPS_FAST:
+      return Finish(Steps(8, 0.22, &r), -8.0);
     case SOUND_GAME_HIT_BATTER: {
       KitWave w = Thud(115, 0.05, 1100, &r);
       AddFilteredBurst(&w, 0, 1800, 1.0, 0.5, 0.0003, 0.004, 0.03, &r);
       return Finish(w, -2.0);
     }
-    case SOUND_GAME_RUNNER_TURN: return Finish(Turn(&r), -8.0);
-    case SOUND_GAME_SLIDE: return Finish(Slide(&r), -4.0);
-    case SOUND_GAME_SWING: return Finish(Whoosh(0.34, 260, 1500, 0.16, &r), -6.0);
+    case SOUND_GAME_RUNNER_TURN:
+      return Finish(Turn(&r), -8.0);
+    case SOUND_GAME_SLIDE:
+      return Finish(Slide(&r), -4.0);
+    case SOUND_GAME_SWING:
+      return Finish(Whoosh(0.34, 260, 1500, 0.16, &r), -6.0);
     case SOUND_GAME_RELEASE: {
       KitWave w = Whoosh(0.2, 400, 2000, 0.14, &r);
       KitDsp_MixInto(&w, Thud(80, 0.03, 400, &r), 0, 0.4);
       return Finish(w, -9.0);
     }
-    case SOUND_GAME_IDLE: return Finish(Taps(&r), -10.0);
+    case SOUND_GAME_IDLE:
+      return Finish(Taps(&r), -10.0);
     case SOUND_GAME_GUESS_ACCEPTED: {
       static const double kUp[] = {880, 1318.5};
       return Finish(Tones(kUp, 2, 0.07, 0.01, 0.05), -8.0);
     }
-    default: return KitWave();
+    default:
+      return KitWave();
   }
 }
 
@@ -253,7 +277,9 @@ KitWave SfxKit_MenuEffect(int sample, uint64_t seed) {
       KitDsp_MixInto(&w, Tones(kYes, 1, 0.09, 0, 0.04), At(0.012), 0.5);
       return Finish(w, -7.0);
     }
-    case SOUND_MENU_REFUSE: return Finish(Buzz(&r), -12.0);
-    default: return KitWave();
+    case SOUND_MENU_REFUSE:
+      return Finish(Buzz(&r), -16.0);
+    default:
+      return KitWave();
   }
 }

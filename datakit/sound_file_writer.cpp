@@ -27,7 +27,8 @@ uint32_t SoundFile_FirstOffset(int n) {
 size_t SoundFile_Size(const SoundFileSample* samples, int count, const SoundPcmFormat* format) {
   if (count < 0 || format == nullptr) return 0;
   unsigned long long size = SOUND_FILE_HEADER_BYTES + 4ull * (count + 1);
-  for (int k = 0; k < count; ++k) size += SOUND_FILE_RECORD_OVERHEAD + (unsigned long long)DataBytes(samples[k], format);
+  for (int k = 0; k < count; ++k)
+    size += SOUND_FILE_RECORD_OVERHEAD + (unsigned long long)DataBytes(samples[k], format);
   return size > 0xFFFFFFF0ull ? 0 : (size_t)size;
 }
 

@@ -12,9 +12,9 @@
 
 enum {
   SOUND_FILE_HEADER_BYTES = 12,
-  SOUND_FILE_RECORD_SKIP = 8,     // offset[k] + 8: the record's first byte
-  SOUND_FILE_FORMAT_AT = 12,      // offset[k] + 12: the format block
-  SOUND_FILE_DATA_AT = 28,        // offset[k] + 28: the PCM data
+  SOUND_FILE_RECORD_SKIP = 8,  // offset[k] + 8: the record's first byte
+  SOUND_FILE_FORMAT_AT = 12,   // offset[k] + 12: the format block
+  SOUND_FILE_DATA_AT = 28,     // offset[k] + 28: the PCM data
   SOUND_FILE_RECORD_OVERHEAD = 20,
   SOUND_FILE_PCM_TAG = 1,
 };

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/sound_chants.h"
 #include "core/sound_ids.h"
 #include "datakit/announcer_phrases_kit.h"
 #include "datakit/kit_files.h"
@@ -28,30 +29,54 @@ const int kSpeechRate = 11025;
 const int kEffectRate = 22050;
 
 const char* const kTablePaths[SOUND_TABLE_COUNT] = {
-    "Sounds/MenuSFX.table",           "Sounds/MenuMusic.table",
-    "Sounds/SampleUmpire.table",      "Sounds/SampleSFX.table",
-    "Sounds/SampleAnnouncer.table",   "Sounds/SampleCrowd.table",
-    "Sounds/SampleVendor.table",      "Sounds/SampleStadiumAnnouncer.table",
-    "Sounds/GameSfx.Table",           "Sounds/CrowdGeneral.Table",
-    "Sounds/CrowdAmbient.Table",      "Sounds/CrowdHecklers.Table",
-    "Sounds/CrowdVendors.Table",      "Sounds/CrowdOrgan.Table",
-    "Sounds/CrowdStadium.Table",      "Sounds/CrowdFNPositive.Table",
-    "Sounds/CrowdFNNegative.Table",   "Sounds/UmpireCalls.Table",
-    "Sounds/AnnouncerGeneric.Table",  "Sounds/AnnouncerTeamNames.Table",
-    "Sounds/LongDemoNames.Table",     "Sounds/ShortDemoNames.Table",
-    "Sounds/AnnouncerIntroStreams.Table", "Sounds/Announcer_HRC.Table",
-    "Sounds/StadiumAnnouncer.Table",  "Sounds/DemoNames.Table",
-    "Sounds/NearAirport.Table",       "Sounds/CreditsAudio.Table",
+    "Sounds/MenuSFX.table",
+    "Sounds/MenuMusic.table",
+    "Sounds/SampleUmpire.table",
+    "Sounds/SampleSFX.table",
+    "Sounds/SampleAnnouncer.table",
+    "Sounds/SampleCrowd.table",
+    "Sounds/SampleVendor.table",
+    "Sounds/SampleStadiumAnnouncer.table",
+    "Sounds/GameSfx.Table",
+    "Sounds/CrowdGeneral.Table",
+    "Sounds/CrowdAmbient.Table",
+    "Sounds/CrowdHecklers.Table",
+    "Sounds/CrowdVendors.Table",
+    "Sounds/CrowdOrgan.Table",
+    "Sounds/CrowdStadium.Table",
+    "Sounds/CrowdFNPositive.Table",
+    "Sounds/CrowdFNNegative.Table",
+    "Sounds/UmpireCalls.Table",
+    "Sounds/AnnouncerGeneric.Table",
+    "Sounds/AnnouncerTeamNames.Table",
+    "Sounds/LongDemoNames.Table",
+    "Sounds/ShortDemoNames.Table",
+    "Sounds/AnnouncerIntroStreams.Table",
+    "Sounds/Announcer_HRC.Table",
+    "Sounds/StadiumAnnouncer.Table",
+    "Sounds/DemoNames.Table",
+    "Sounds/NearAirport.Table",
+    "Sounds/CreditsAudio.Table",
 };
 
 // The tables of speech, written at the lower rate.
 int IsSpeechTable(int table) {
   switch (table) {
-    case SOUND_TABLE_SAMPLE_UMPIRE: case SOUND_TABLE_SAMPLE_ANNOUNCER: case SOUND_TABLE_SAMPLE_VENDOR:
-    case SOUND_TABLE_SAMPLE_STADIUM_ANNOUNCER: case SOUND_TABLE_CROWD_HECKLERS: case SOUND_TABLE_CROWD_VENDORS:
-    case SOUND_TABLE_UMPIRE_CALLS: case SOUND_TABLE_ANNOUNCER_GENERIC: case SOUND_TABLE_ANNOUNCER_TEAM_NAMES:
-    case SOUND_TABLE_LONG_DEMO_NAMES: case SOUND_TABLE_SHORT_DEMO_NAMES: case SOUND_TABLE_ANNOUNCER_INTRO_STREAMS:
-    case SOUND_TABLE_ANNOUNCER_HRC: case SOUND_TABLE_STADIUM_ANNOUNCER: case SOUND_TABLE_DEMO_NAMES:
+    case SOUND_TABLE_SAMPLE_UMPIRE:
+    case SOUND_TABLE_SAMPLE_ANNOUNCER:
+    case SOUND_TABLE_SAMPLE_VENDOR:
+    case SOUND_TABLE_SAMPLE_STADIUM_ANNOUNCER:
+    case SOUND_TABLE_CROWD_HECKLERS:
+    case SOUND_TABLE_CROWD_VENDORS:
+    case SOUND_TABLE_UMPIRE_CALLS:
+    case SOUND_TABLE_ANNOUNCER_GENERIC:
+    case SOUND_TABLE_ANNOUNCER_TEAM_NAMES:
+    case SOUND_TABLE_LONG_DEMO_NAMES:
+    case SOUND_TABLE_SHORT_DEMO_NAMES:
+    case SOUND_TABLE_ANNOUNCER_INTRO_STREAMS:
+    case SOUND_TABLE_ANNOUNCER_HRC:
+    case SOUND_TABLE_STADIUM_ANNOUNCER:
+    case SOUND_TABLE_DEMO_NAMES:
       return 1;
     default:
       return 0;
@@ -59,11 +84,33 @@ int IsSpeechTable(int table) {
 }
 
 const int kTableSamples[SOUND_TABLE_COUNT] = {
-    SOUND_MENU_SFX_COUNT, SOUND_MENU_MUSIC_COUNT, 1, 1, 1, 1, 1, 1,
-    SOUND_GAME_SFX_COUNT, SOUND_CROWD_REACTION_COUNT, SOUND_CROWD_BED_COUNT, SOUND_HECKLE_COUNT,
-    SOUND_VENDOR_COUNT, SOUND_ORGAN_COUNT, SOUND_STADIUM_COUNT, SOUND_CHANT_COUNT, SOUND_JEER_COUNT,
-    SOUND_UMPIRE_CALL_COUNT, SOUND_PHRASE_COUNT, SOUND_TEAM_NAME_COUNT, SOUND_NAME_ROWS, SOUND_NAME_ROWS,
-    SOUND_INTRO_COUNT, SOUND_DERBY_PHRASE_COUNT, SOUND_PA_COUNT, SOUND_NAME_ROWS, SOUND_AIRPLANE_COUNT,
+    SOUND_MENU_SFX_COUNT,
+    SOUND_MENU_MUSIC_COUNT,
+    1,
+    1,
+    1,
+    1,
+    1,
+    1,
+    SOUND_GAME_SFX_COUNT,
+    SOUND_CROWD_REACTION_COUNT,
+    SOUND_CROWD_BED_COUNT,
+    SOUND_HECKLE_COUNT,
+    SOUND_VENDOR_COUNT,
+    SOUND_ORGAN_COUNT,
+    SOUND_STADIUM_COUNT,
+    SOUND_CHANT_COUNT,
+    SOUND_JEER_COUNT,
+    SOUND_UMPIRE_CALL_COUNT,
+    SOUND_PHRASE_COUNT,
+    SOUND_TEAM_NAME_COUNT,
+    SOUND_NAME_ROWS,
+    SOUND_NAME_ROWS,
+    SOUND_INTRO_COUNT,
+    SOUND_DERBY_PHRASE_COUNT,
+    SOUND_PA_COUNT,
+    SOUND_NAME_ROWS,
+    SOUND_AIRPLANE_COUNT,
     SOUND_CREDITS_COUNT,
 };
 
@@ -76,8 +123,8 @@ const KitVoice kNumberReader = {"en-us+m3", 250, 45, KIT_SPEECH_PLAIN};
 const KitVoice kParkAnnouncer = {"en-gb-x-rp+m1", 145, 32, KIT_SPEECH_PARK_ECHO};
 const KitVoice kUmpire = {"en-us+m7", 165, 25, KIT_SPEECH_STANDS};
 const KitVoice kHecklers[] = {
-    {"en-us+m2", 185, 62, KIT_SPEECH_STANDS}, {"en-gb-scotland+m4", 180, 40, KIT_SPEECH_STANDS},
-    {"en+m6", 190, 72, KIT_SPEECH_STANDS},    {"en-us+f3", 185, 66, KIT_SPEECH_STANDS},
+    {"en-us+m2", 185, 62, KIT_SPEECH_STANDS},  {"en-gb-scotland+m4", 180, 40, KIT_SPEECH_STANDS},
+    {"en+m6", 190, 72, KIT_SPEECH_STANDS},     {"en-us+f3", 185, 66, KIT_SPEECH_STANDS},
     {"en-029+m5", 175, 34, KIT_SPEECH_STANDS},
 };
 const KitVoice kSpecialHeckler = {"en-us+m8", 170, 20, KIT_SPEECH_STANDS};
@@ -101,16 +148,30 @@ struct TeamNames {
   int base, alt, alt2;
 };
 const TeamNames kTeamNames[SOUND_TEAM_BASE_NAMES] = {
-    {19, 180, -1}, {25, 185, -1}, {17, 178, 179}, {3, 163, -1},  {9, 171, 170},  {7, 168, 167},  {14, 175, -1},
-    {28, -1, -1},  {27, 186, -1}, {29, -1, -1},   {1, 161, -1},  {0, 160, -1},   {15, 176, -1},  {23, -1, -1},
-    {4, -1, -1},   {16, 177, -1}, {12, -1, -1},   {18, -1, -1},  {21, 182, -1},  {8, 169, -1},   {24, 184, -1},
-    {2, 162, -1},  {5, 164, -1},  {22, 183, -1},  {6, 166, 165}, {10, 172, -1},  {26, -1, -1},   {11, 173, -1},
+    {19, 180, -1}, {25, 185, -1}, {17, 178, 179}, {3, 163, -1},  {9, 171, 170}, {7, 168, 167}, {14, 175, -1},
+    {28, -1, -1},  {27, 186, -1}, {29, -1, -1},   {1, 161, -1},  {0, 160, -1},  {15, 176, -1}, {23, -1, -1},
+    {4, -1, -1},   {16, 177, -1}, {12, -1, -1},   {18, -1, -1},  {21, 182, -1}, {8, 169, -1},  {24, 184, -1},
+    {2, 162, -1},  {5, 164, -1},  {22, 183, -1},  {6, 166, 165}, {10, 172, -1}, {26, -1, -1},  {11, 173, -1},
     {20, 181, -1}, {13, 174, -1}, {31, -1, -1},   {30, -1, -1},
 };
 
 enum JobKind {
-  JOB_SPEECH, JOB_SILENCE, JOB_GAME_SFX, JOB_MENU_SFX, JOB_BAT, JOB_MENU_MUSIC, JOB_CREDITS_MUSIC, JOB_ORGAN,
-  JOB_FANFARE, JOB_REACTION, JOB_BED, JOB_CHANT, JOB_JEER, JOB_CHEER, JOB_AIRPLANE, JOB_STADIUM,
+  JOB_SPEECH,
+  JOB_SILENCE,
+  JOB_GAME_SFX,
+  JOB_MENU_SFX,
+  JOB_BAT,
+  JOB_MENU_MUSIC,
+  JOB_CREDITS_MUSIC,
+  JOB_ORGAN,
+  JOB_FANFARE,
+  JOB_REACTION,
+  JOB_BED,
+  JOB_CHANT,
+  JOB_JEER,
+  JOB_CHEER,
+  JOB_AIRPLANE,
+  JOB_STADIUM,
 };
 
 struct SoundJob {
@@ -144,6 +205,11 @@ void Job(Plan* p, int table, int sample, int kind, int param) {
   p->jobs.push_back(j);
 }
 
+// Samples 0..n-1 of the table, each made by `kind` from its own number.
+void Jobs(Plan* p, int table, int n, int kind) {
+  for (int k = 0; k < n; ++k) Job(p, table, k, kind, k);
+}
+
 void Say(Plan* p, int table, int sample, const std::string& text, const KitVoice* voice) {
   Job(p, table, sample, text.empty() ? JOB_SILENCE : JOB_SPEECH, 0);
   p->jobs.back().text = text;
@@ -166,16 +232,26 @@ void PlanTable(Plan* p, int t) {
   const int n = kTableSamples[t];
   switch (t) {
     case SOUND_TABLE_MENU_SFX:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_MENU_SFX, k);
+      Jobs(p, t, n, JOB_MENU_SFX);
       break;
-    case SOUND_TABLE_MENU_MUSIC: Job(p, t, 0, JOB_MENU_MUSIC, 0); break;
-    case SOUND_TABLE_SAMPLE_UMPIRE: Say(p, t, 0, SoundTexts_UmpireCall(SOUND_UMPIRE_STRIKE_EMPHATIC), &kUmpire); break;
-    case SOUND_TABLE_SAMPLE_SFX: Job(p, t, 0, JOB_GAME_SFX, SOUND_GAME_BAT_HARDEST); break;
+    case SOUND_TABLE_MENU_MUSIC:
+      Job(p, t, 0, JOB_MENU_MUSIC, 0);
+      break;
+    case SOUND_TABLE_SAMPLE_UMPIRE:
+      Say(p, t, 0, SoundTexts_UmpireCall(SOUND_UMPIRE_STRIKE_EMPHATIC), &kUmpire);
+      break;
+    case SOUND_TABLE_SAMPLE_SFX:
+      Job(p, t, 0, JOB_GAME_SFX, SOUND_GAME_BAT_HARDEST);
+      break;
     case SOUND_TABLE_SAMPLE_ANNOUNCER:
       Say(p, t, 0, "Welcome to the ballpark, folks. It's a beautiful day for baseball.", &kAnnouncer);
       break;
-    case SOUND_TABLE_SAMPLE_CROWD: Job(p, t, 0, JOB_BED, 4); break;
-    case SOUND_TABLE_SAMPLE_VENDOR: Say(p, t, 0, SoundTexts_VendorCall(0), &kVendors[0]); break;
+    case SOUND_TABLE_SAMPLE_CROWD:
+      Job(p, t, 0, JOB_BED, 4);
+      break;
+    case SOUND_TABLE_SAMPLE_VENDOR:
+      Say(p, t, 0, SoundTexts_VendorCall(0), &kVendors[0]);
+      break;
     case SOUND_TABLE_SAMPLE_STADIUM_ANNOUNCER:
       Say(p, t, 0, std::string(SoundTexts_StadiumLine(0)) + " " + SoundTexts_StadiumLine(SOUND_PA_SHORTSTOP),
           &kParkAnnouncer);
@@ -191,10 +267,10 @@ void PlanTable(Plan* p, int t) {
       }
       break;
     case SOUND_TABLE_CROWD_GENERAL:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_REACTION, k);
+      Jobs(p, t, n, JOB_REACTION);
       break;
     case SOUND_TABLE_CROWD_AMBIENT:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_BED, k);
+      Jobs(p, t, n, JOB_BED);
       break;
     case SOUND_TABLE_CROWD_HECKLERS:
       for (int k = 0; k < n; ++k)
@@ -205,15 +281,17 @@ void PlanTable(Plan* p, int t) {
         Say(p, t, k, SoundTexts_VendorCall(k), k >= SOUND_VENDOR_ANSWER_FIRST ? &kFans : &kVendors[k % 3]);
       break;
     case SOUND_TABLE_CROWD_ORGAN:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_ORGAN, k);
+      Jobs(p, t, n, JOB_ORGAN);
       break;
     case SOUND_TABLE_CROWD_STADIUM:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_STADIUM, k);
+      Jobs(p, t, n, JOB_STADIUM);
       break;
     case SOUND_TABLE_CROWD_FN_POSITIVE:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_CHANT, k);
+      Jobs(p, t, n, JOB_CHANT);
       break;
-    case SOUND_TABLE_CROWD_FN_NEGATIVE: Job(p, t, 0, JOB_JEER, 0); break;
+    case SOUND_TABLE_CROWD_FN_NEGATIVE:
+      Job(p, t, 0, JOB_JEER, 0);
+      break;
     case SOUND_TABLE_UMPIRE_CALLS:
       for (int k = 0; k < n; ++k) Say(p, t, k, SoundTexts_UmpireCall(k), &kUmpire);
       break;
@@ -252,7 +330,7 @@ void PlanTable(Plan* p, int t) {
       for (int k = 0; k < n; ++k) Say(p, t, k, SoundTexts_StadiumLine(k), &kParkAnnouncer);
       break;
     case SOUND_TABLE_NEAR_AIRPORT:
-      for (int k = 0; k < n; ++k) Job(p, t, k, JOB_AIRPLANE, k);
+      Jobs(p, t, n, JOB_AIRPLANE);
       break;
     case SOUND_TABLE_CREDITS_AUDIO:
       Job(p, t, SOUND_CREDITS_MUSIC, JOB_CREDITS_MUSIC, 0);
@@ -260,14 +338,15 @@ void PlanTable(Plan* p, int t) {
       Job(p, t, SOUND_CREDITS_TEAM_CHEER, JOB_CHEER, 0);
       Job(p, t, SOUND_CREDITS_TEAM_CHEER + 1, JOB_CHEER, 1);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 KitWave Chant(const SoundJob& j) {
   std::vector<KitWave> said;
   for (const KitVoice& v : kChanters) {
-    std::string word = std::string(SoundTexts_ChantName(j.param)) + "!";
+    std::string word = std::string(SoundChant_Chanted(j.param)) + "!";
     said.push_back(KitSpeech_Say(word.c_str(), &v, kEffectRate));
   }
   return CrowdKit_Chant(said, KitRandom_Mix(kSoundSeed, j.table, j.sample));
@@ -277,32 +356,59 @@ KitWave Make(const SoundJob& j) {
   const uint64_t seed = KitRandom_Mix(kSoundSeed, (uint64_t)j.table, (uint64_t)j.sample);
   const int rate = SoundKit_TableRate(j.table);
   switch (j.kind) {
-    case JOB_SPEECH: return KitSpeech_Say(j.text.c_str(), j.voice, rate);
-    case JOB_SILENCE: return KitWave(KitDsp_Frames(rate, 0.2), 0.0f);
-    case JOB_GAME_SFX: return SfxKit_GameEffect(j.param, seed);
-    case JOB_MENU_SFX: return SfxKit_MenuEffect(j.param, seed);
-    case JOB_MENU_MUSIC: return MusicKit_MenuLoop(seed);
-    case JOB_CREDITS_MUSIC: return MusicKit_CreditsLoop(seed);
-    case JOB_ORGAN: return MusicKit_Organ(j.param, seed);
-    case JOB_FANFARE: return MusicKit_Fanfare(seed);
-    case JOB_REACTION: return CrowdKit_Reaction(j.param, seed);
-    case JOB_BED: return CrowdKit_Bed(j.param, 8.0, seed);
-    case JOB_CHANT: return Chant(j);
-    case JOB_JEER: return CrowdKit_Jeer(seed);
-    case JOB_CHEER: return CrowdKit_Cheer(4.0, seed);
-    case JOB_AIRPLANE: return CrowdKit_Airplane(j.param, seed);
-    case JOB_STADIUM: return CrowdKit_StadiumSound(j.param, seed);
-    default: return KitWave();
+    case JOB_SPEECH:
+      return KitSpeech_Say(j.text.c_str(), j.voice, rate);
+    case JOB_SILENCE:
+      return KitWave(KitDsp_Frames(rate, 0.2), 0.0f);
+    case JOB_GAME_SFX:
+      return SfxKit_GameEffect(j.param, seed);
+    case JOB_MENU_SFX:
+      return SfxKit_MenuEffect(j.param, seed);
+    case JOB_MENU_MUSIC:
+      return MusicKit_MenuLoop(seed);
+    case JOB_CREDITS_MUSIC:
+      return MusicKit_CreditsLoop(seed);
+    case JOB_ORGAN:
+      return MusicKit_Organ(j.param, seed);
+    case JOB_FANFARE:
+      return MusicKit_Fanfare(seed);
+    case JOB_REACTION:
+      return CrowdKit_Reaction(j.param, seed);
+    case JOB_BED:
+      return CrowdKit_Bed(j.param, 8.0, seed);
+    case JOB_CHANT:
+      return Chant(j);
+    case JOB_JEER:
+      return CrowdKit_Jeer(seed);
+    case JOB_CHEER:
+      return CrowdKit_Cheer(4.0, seed);
+    case JOB_AIRPLANE:
+      return CrowdKit_Airplane(j.param, seed);
+    case JOB_STADIUM:
+      return CrowdKit_StadiumSound(j.param, seed);
+    default:
+      return KitWave();
   }
 }
 
 // The long jobs first, so that the threads end together.
 int Weight(const SoundJob& j) {
   switch (j.kind) {
-    case JOB_REACTION: case JOB_BED: case JOB_MENU_MUSIC: case JOB_CREDITS_MUSIC: return 3;
-    case JOB_CHANT: case JOB_AIRPLANE: case JOB_ORGAN: case JOB_JEER: case JOB_CHEER: return 2;
-    case JOB_SPEECH: return 1;
-    default: return 0;
+    case JOB_REACTION:
+    case JOB_BED:
+    case JOB_MENU_MUSIC:
+    case JOB_CREDITS_MUSIC:
+      return 3;
+    case JOB_CHANT:
+    case JOB_AIRPLANE:
+    case JOB_ORGAN:
+    case JOB_JEER:
+    case JOB_CHEER:
+      return 2;
+    case JOB_SPEECH:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -368,9 +474,7 @@ const char* SoundKit_TablePath(int table) {
 
 int SoundKit_TableRate(int table) { return IsSpeechTable(table) ? kSpeechRate : kEffectRate; }
 
-int SoundKit_TableSamples(int table) {
-  return table >= 0 && table < SOUND_TABLE_COUNT ? kTableSamples[table] : 0;
-}
+int SoundKit_TableSamples(int table) { return table >= 0 && table < SOUND_TABLE_COUNT ? kTableSamples[table] : 0; }
 
 void SoundKit_SetCacheFolder(const char* folder) { g_CacheFolder = folder != nullptr ? folder : ""; }
 
@@ -410,6 +514,7 @@ int SoundKit_WriteTables(const char* outDir, const int* tables, int count) {
 int Datakit_WriteSoundTables(const char* outDir) {
   auto start = std::chrono::steady_clock::now();
   int ok = SoundKit_WriteTables(outDir, nullptr, 0);
+  if (ok) KitSpeech_PruneCache();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   int said = 0, cached = 0;
   KitSpeech_Counts(&said, &cached);

@@ -129,13 +129,20 @@ KitWave Play(const Note& n, double secondsPerBeat, KitRandom* r) {
   double f = KitDsp_NoteHz(n.key);
   double held = n.length * secondsPerBeat;
   switch (n.instrument) {
-    case ORGAN: return Organ(f, held, n.velocity);
-    case PIANO: return Piano(f, held, n.velocity);
-    case BASS: return Saw(f, held, n.velocity, 0.005, 0.08, 1400, 300, 0.0);
-    case LEAD: return Lead(f, held, n.velocity);
-    case PAD: return Saw(f, held, n.velocity * 0.5, 0.2, 0.4, 1600, 1200, 0.006);
-    case BRASS: return Saw(f, held, n.velocity, 0.03, 0.1, 3500, 1500, 0.003);
-    default: return Drum(n.instrument, n.velocity, r);
+    case ORGAN:
+      return Organ(f, held, n.velocity);
+    case PIANO:
+      return Piano(f, held, n.velocity);
+    case BASS:
+      return Saw(f, held, n.velocity, 0.005, 0.08, 1400, 300, 0.0);
+    case LEAD:
+      return Lead(f, held, n.velocity);
+    case PAD:
+      return Saw(f, held, n.velocity * 0.5, 0.2, 0.4, 1600, 1200, 0.006);
+    case BRASS:
+      return Saw(f, held, n.velocity, 0.03, 0.1, 3500, 1500, 0.003);
+    default:
+      return Drum(n.instrument, n.velocity, r);
   }
 }
 
@@ -196,11 +203,11 @@ KitWave MusicKit_MenuLoop(uint64_t seed) {
   static const int kChords[8][3] = {{53, 57, 60}, {50, 53, 57}, {46, 50, 53}, {48, 52, 55},
                                     {53, 57, 60}, {45, 48, 52}, {46, 50, 53}, {53, 57, 60}};
   static const double kMelody[][3] = {
-      {0, 1, 72},     {1, .5, 69},    {1.5, .5, 72},  {2, 1.5, 77},   {3.5, .5, 76},  {4, 1, 74},    {5, 1, 69},
-      {6, .5, 65},    {6.5, .5, 69},  {7, 1, 74},     {8, .5, 74},    {8.5, .5, 72},  {9, 1, 70},    {10, 1, 74},
-      {11, 1, 77},    {12, 1.5, 76},  {13.5, .5, 74}, {14, 1, 72},    {15, 1, 67},    {16, .5, 69},  {16.5, .5, 72},
-      {17, 1, 77},    {18, 1, 81},    {19, .5, 79},   {19.5, .5, 77}, {20, 1.5, 76},  {21.5, .5, 72}, {22, 1, 69},
-      {23, 1, 72},    {24, 1, 74},    {25, 1, 70},    {26, 1, 76},    {27, 1, 79},    {28, 3, 77},   {31, 1, 72}};
+      {0, 1, 72},  {1, .5, 69},   {1.5, .5, 72},  {2, 1.5, 77},   {3.5, .5, 76}, {4, 1, 74},     {5, 1, 69},
+      {6, .5, 65}, {6.5, .5, 69}, {7, 1, 74},     {8, .5, 74},    {8.5, .5, 72}, {9, 1, 70},     {10, 1, 74},
+      {11, 1, 77}, {12, 1.5, 76}, {13.5, .5, 74}, {14, 1, 72},    {15, 1, 67},   {16, .5, 69},   {16.5, .5, 72},
+      {17, 1, 77}, {18, 1, 81},   {19, .5, 79},   {19.5, .5, 77}, {20, 1.5, 76}, {21.5, .5, 72}, {22, 1, 69},
+      {23, 1, 72}, {24, 1, 74},   {25, 1, 70},    {26, 1, 76},    {27, 1, 79},   {28, 3, 77},    {31, 1, 72}};
   Score s;
   s.bpm = 116;
   static const double kHits[] = {0, 1.5, 2.5};
@@ -227,11 +234,11 @@ KitWave MusicKit_CreditsLoop(uint64_t seed) {
   static const int kChords[8][3] = {{55, 59, 62}, {48, 52, 55}, {50, 54, 57}, {55, 59, 62},
                                     {52, 55, 59}, {48, 52, 55}, {50, 54, 57}, {55, 59, 62}};
   static const double kMelody[][3] = {
-      {0, .5, 74},   {.5, .5, 79},   {1, 1, 83},    {2, .5, 81},   {2.5, .5, 79},  {3, 1, 74},    {4, 1, 76},
-      {5, 1, 79},    {6, 1.5, 84},   {7.5, .5, 83}, {8, 1, 81},    {9, 1, 78},     {10, 1, 74},   {11, 1, 81},
-      {12, 2, 79},   {14, 1, 83},    {15, 1, 86},   {16, 1, 88},   {17, .5, 86},   {17.5, .5, 83}, {18, 1, 79},
-      {19, 1, 76},   {20, 1, 84},    {21, .5, 83},  {21.5, .5, 81}, {22, 1, 79},   {23, 1, 76},   {24, 1, 78},
-      {25, 1, 81},   {26, 1, 86},    {27, 1, 84},   {28, 1, 83},   {29, 1, 79},    {30, 1, 79},   {31, 1, 74}};
+      {0, .5, 74}, {.5, .5, 79}, {1, 1, 83},    {2, .5, 81},    {2.5, .5, 79}, {3, 1, 74},     {4, 1, 76},
+      {5, 1, 79},  {6, 1.5, 84}, {7.5, .5, 83}, {8, 1, 81},     {9, 1, 78},    {10, 1, 74},    {11, 1, 81},
+      {12, 2, 79}, {14, 1, 83},  {15, 1, 86},   {16, 1, 88},    {17, .5, 86},  {17.5, .5, 83}, {18, 1, 79},
+      {19, 1, 76}, {20, 1, 84},  {21, .5, 83},  {21.5, .5, 81}, {22, 1, 79},   {23, 1, 76},    {24, 1, 78},
+      {25, 1, 81}, {26, 1, 86},  {27, 1, 84},   {28, 1, 83},    {29, 1, 79},   {30, 1, 79},    {31, 1, 74}};
   Score s;
   s.bpm = 128;
   static const double kHits[] = {1, 3};
@@ -267,14 +274,14 @@ KitWave MusicKit_Organ(int sample, uint64_t seed) {
       break;
     }
     case 2: {  // a call and its answer
-      static const double kCall[][3] = {{0, .33, 67}, {.33, .33, 72}, {.67, .33, 76}, {1, 1, 79}, {2.5, .5, 76},
-                                        {3, 1.5, 79}};
+      static const double kCall[][3] = {{0, .33, 67}, {.33, .33, 72}, {.67, .33, 76},
+                                        {1, 1, 79},   {2.5, .5, 76},  {3, 1.5, 79}};
       Melody(&s, kCall, 6, ORGAN, 0.8, 0);
       for (int k : {55, 60, 64}) Add(&s, 3, 1.5, k, ORGAN, 0.6);
       break;
     }
     case 3: {  // a clap-along rhythm
-      static const double kClap[][3] = {{0, .4, 72}, {.5, .4, 72}, {1.5, .4, 72}, {2, .4, 72},
+      static const double kClap[][3] = {{0, .4, 72}, {.5, .4, 72},  {1.5, .4, 72}, {2, .4, 72},
                                         {3, .5, 74}, {3.5, .5, 76}, {4, 1.5, 79}};
       for (int bar = 0; bar < 2; ++bar)
         for (const auto& n : kClap) Add(&s, n[0] + 6 * bar, n[1], (int)n[2] + 2 * bar, ORGAN, 0.8);
@@ -297,10 +304,10 @@ KitWave MusicKit_Organ(int sample, uint64_t seed) {
     }
     default: {  // the pre-game pieces: a stately tune over held chords
       s.bpm = sample == SOUND_ORGAN_DERBY_INTRO ? 132 : 112;
-      static const double kTune[][3] = {
-          {0, 1, 67},  {1, 1, 72},  {2, 1, 76},  {3, 1, 74},   {4, 2, 72},  {6, 1, 69},  {7, 1, 71},
-          {8, 1, 72},  {9, 1, 76},  {10, 1, 79}, {11, 1, 77},  {12, 3, 76}, {15, 1, 74}, {16, 1, 72},
-          {17, 1, 74}, {18, 1, 76}, {19, 1, 72}, {20, 2, 74},  {22, 2, 67}, {24, 4, 72}};
+      static const double kTune[][3] = {{0, 1, 67},  {1, 1, 72},  {2, 1, 76},  {3, 1, 74},  {4, 2, 72},
+                                        {6, 1, 69},  {7, 1, 71},  {8, 1, 72},  {9, 1, 76},  {10, 1, 79},
+                                        {11, 1, 77}, {12, 3, 76}, {15, 1, 74}, {16, 1, 72}, {17, 1, 74},
+                                        {18, 1, 76}, {19, 1, 72}, {20, 2, 74}, {22, 2, 67}, {24, 4, 72}};
       static const int kChords[7][3] = {{48, 52, 55}, {53, 57, 60}, {48, 52, 55}, {43, 47, 50},
                                         {45, 48, 52}, {43, 47, 50}, {48, 52, 55}};
       int transpose = sample == SOUND_ORGAN_GAME_INTRO_ALT ? 2 : (sample == SOUND_ORGAN_DERBY_INTRO ? -3 : 0);
@@ -316,7 +323,7 @@ KitWave MusicKit_Organ(int sample, uint64_t seed) {
 KitWave MusicKit_Fanfare(uint64_t seed) {
   Score s;
   s.bpm = 120;
-  static const double kCall[][3] = {{0, .5, 67}, {.5, .5, 67}, {1, .5, 67}, {1.5, 1.5, 72},
+  static const double kCall[][3] = {{0, .5, 67}, {.5, .5, 67},  {1, .5, 67}, {1.5, 1.5, 72},
                                     {3, .5, 71}, {3.5, .5, 72}, {4, 3, 76}};
   Melody(&s, kCall, 7, BRASS, 0.8, 0);
   for (int k : {48, 55, 64}) Add(&s, 4, 3, k, BRASS, 0.5);

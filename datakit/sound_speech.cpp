@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "platform/fs.h"
@@ -23,7 +25,14 @@ int g_Available = 0;
 std::atomic<int> g_Said{0};
 std::atomic<int> g_Cached{0};
 std::atomic<unsigned> g_TempCounter{0};
-std::once_flag g_MissingNote;
+std::atomic<int> g_MissingNoted{0};  // the missing speaker is told once a run
+std::mutex g_UsedLock;
+std::set<std::string> g_Used;  // the cache files this run read or wrote
+
+void NoteUsed(const std::string& path) {
+  std::lock_guard<std::mutex> hold(g_UsedLock);
+  g_Used.insert(path);
+}
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 0xCBF29CE484222325ull;
@@ -49,7 +58,8 @@ std::string CachePath(const std::string& key) {
 // A cache file: the key's length (u32), the key, then the PCM frames.
 int ReadCache(const std::string& key, KitWave* out) {
   if (g_CacheDir.empty()) return 0;
-  FILE* f = fopen(CachePath(key).c_str(), "rb");
+  const std::string path = CachePath(key);
+  FILE* f = fopen(path.c_str(), "rb");
   if (f == nullptr) return 0;
   int ok = 0;
   uint32_t len = 0;
@@ -61,6 +71,7 @@ int ReadCache(const std::string& key, KitWave* out) {
       size_t got;
       while ((got = fread(buf, 2, 4096, f)) > 0) pcm.insert(pcm.end(), buf, buf + got);
       *out = KitDsp_FromPcm(pcm.data(), pcm.size());
+      NoteUsed(path);
       ok = 1;
     }
   }
@@ -81,7 +92,8 @@ void WriteCache(const std::string& key, const KitWave& w) {
   char suffix[32];
   snprintf(suffix, sizeof suffix, ".%u.part", g_TempCounter.fetch_add(1));
   std::string part = path + suffix;
-  if (File_WriteWhole(part.c_str(), bytes.data(), bytes.size())) rename(part.c_str(), path.c_str());
+  if (File_WriteWhole(part.c_str(), bytes.data(), bytes.size()) && rename(part.c_str(), path.c_str()) == 0)
+    NoteUsed(path);
 }
 
 // The PCM frames of espeak-ng's WAV output (sizes in its header are not
@@ -147,10 +159,29 @@ void Colour(KitWave* w, int colour) {
 
 void KitSpeech_Setup(const char* cacheDir) {
   g_CacheDir = cacheDir != nullptr ? cacheDir : "";
+  while (g_CacheDir.size() > 1 && g_CacheDir.back() == '/') g_CacheDir.pop_back();
   if (!g_CacheDir.empty() && !Path_MakeDirs(g_CacheDir.c_str())) g_CacheDir.clear();
   g_Available = Process_FindProgram("espeak-ng");
   g_Said = 0;
   g_Cached = 0;
+  g_MissingNoted = 0;
+  std::lock_guard<std::mutex> hold(g_UsedLock);
+  g_Used.clear();
+}
+
+int KitSpeech_PruneCache() {
+  if (g_CacheDir.empty()) return 0;
+  namespace fs = std::filesystem;
+  std::error_code err;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(g_CacheDir, err), end; !err && it != end; it.increment(err)) {
+    const fs::path& p = it->path();
+    const std::string ext = p.extension().string();
+    if ((ext == ".pcm" || ext == ".part") && !g_Used.count(p.string())) stale.push_back(p);
+  }
+  int removed = 0;
+  for (const fs::path& p : stale) removed += fs::remove(p, err) ? 1 : 0;
+  return removed;
 }
 
 int KitSpeech_Available() { return g_Available; }
@@ -165,9 +196,8 @@ KitWave KitSpeech_Say(const char* text, const KitVoice* voice, int rate) {
   if (g_Available) w = Espeak(text, voice);
   const int said = !w.empty();
   if (!said) {
-    std::call_once(g_MissingNote, [] {
+    if (g_MissingNoted.exchange(1) == 0)
       fprintf(stderr, "vrnl-datakit: espeak-ng is missing or failed; spoken samples are hums of their length\n");
-    });
     w = Hum(text, voice);
   } else {
     KitDsp_Trim(&w, kSpeechRate, 0.004, 0.03);

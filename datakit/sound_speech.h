@@ -27,5 +27,9 @@ void KitSpeech_Setup(const char* cacheDir);
 int KitSpeech_Available();
 // The text said in the voice at rate (22050 or 11025), -2 dBFS peak.
 KitWave KitSpeech_Say(const char* text, const KitVoice* voice, int rate);
+// Removes the cache's files that this run neither read nor wrote (texts
+// no table says any more): the count removed. Only after a run that made
+// every table.
+int KitSpeech_PruneCache();
 // How many texts were said by espeak-ng and how many came from the cache.
 void KitSpeech_Counts(int* said, int* cached);

@@ -14,7 +14,6 @@ enum {
   SOUND_TEXTS_HECKLES = 147,
   SOUND_TEXTS_VENDOR_CALLS = 88,
   SOUND_TEXTS_CRIES = 10,
-  SOUND_TEXTS_CHANT_NAMES = 22,
   SOUND_TEXTS_TEAM_FORMS = 5,
 };
 
@@ -26,8 +25,6 @@ std::string SoundTexts_Heckle(int sample);
 std::string SoundTexts_VendorCall(int sample);
 // A batter's cry when the pitch hits him (game effects 24..33).
 const char* SoundTexts_Cry(int index);
-// The first names the crowd chants, one per chant sample.
-const char* SoundTexts_ChantName(int sample);
 // The play-by-play's words for the fielding positions and the batter and
 // a runner, by their phrase numbers (null for any other number).
 const char* SoundTexts_PositionWord(int phrase);

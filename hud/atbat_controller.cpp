@@ -42,7 +42,6 @@ const uint32_t kButtons[BPA_ACTIONS][LAYOUT_COUNT] = {
 
 const float kManageWait[3] = {3.0f, 1.8f, 0.9f};
 const int kPitchGrid[3][3] = {{9, 4, 5}, {3, 1, 2}, {7, 8, 6}};
-constexpr int kGuessSample = 34;
 constexpr int kNetDecision = 2;
 
 bool Pressed(const VirtualPad* pad, int action) {
@@ -147,13 +146,13 @@ void Guess(const VirtualPad* pad) {
     int pitch = AtBat_PitchFromPad(pad);
     if (AtBat_InRepertoire(pitch)) {
       g_AtBat.pitchGuess = pitch;
-      Audio_Play(SOUND_TABLE_GAME, kGuessSample, 0, nullptr, 0.0f);
+      Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_GUESS_ACCEPTED, 0, nullptr, 0.0f);
       Send(3, pitch);
     } else {
-      Menu_PlaySound(MENU_SFX_REFUSE);
+      Menu_PlaySound(SOUND_MENU_REFUSE);
     }
   } else if (g->humanSides == 2 && !Network(g) && Pressed(pad, BPA_DECOY_GUESS)) {
-    Audio_Play(SOUND_TABLE_GAME, kGuessSample, 0, nullptr, 0.0f);
+    Audio_Play(SOUND_TABLE_GAME_SFX, SOUND_GAME_GUESS_ACCEPTED, 0, nullptr, 0.0f);
   }
 }
 

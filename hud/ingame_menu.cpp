@@ -134,7 +134,7 @@ int Menu_CursorAfter(const MenuDescriptor* menu, int command) {
   return (cur + step + menu->itemCount) % menu->itemCount;
 }
 
-void Menu_PlaySound(int sample) { Audio_Play(MENU_SOUND_TABLE, sample, 0, nullptr, 0.0f); }
+void Menu_PlaySound(int sample) { Audio_Play(SOUND_TABLE_MENU_SFX, sample, 0, nullptr, 0.0f); }
 
 void Menu_Open(MenuDescriptor* menu) {
   g_CurrentMenu = menu;
@@ -145,7 +145,7 @@ void Menu_Open(MenuDescriptor* menu) {
 
 void Menu_MoveCursor(MenuDescriptor* menu, int command) {
   if (menu == nullptr || (command != MENU_CMD_UP && command != MENU_CMD_DOWN)) return;
-  Menu_PlaySound(MENU_SFX_MOVE);
+  Menu_PlaySound(SOUND_MENU_MOVE);
   menu->currentItem = Menu_CursorAfter(menu, command);
   if (menu->build != nullptr) menu->build();
 }

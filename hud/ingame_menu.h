@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/input.h"
+#include "core/sound_ids.h"
 #include "engine/api/object.h"
 
 enum MenuCommand {
@@ -27,8 +28,6 @@ enum MenuCommand {
 
 enum { MENU_MAX_ITEMS = 11, MENU_TEXT_CHARS = 96 };
 
-// The menu sound table and its samples.
-enum { MENU_SOUND_TABLE = 0, MENU_SFX_MOVE = 0, MENU_SFX_SELECT = 2, MENU_SFX_REFUSE = 3 };
 
 typedef void (*MenuHandler)();
 

@@ -104,11 +104,11 @@ void RedrawOpen() {
 // quietDecoy: the decoy plays nothing at all.
 bool AcceptOrder(bool enabled, bool quietDecoy) {
   if (!enabled) {
-    Menu_PlaySound(MENU_SFX_REFUSE);
+    Menu_PlaySound(SOUND_MENU_REFUSE);
     return false;
   }
   if (quietDecoy && g_ManageMenu.decoy) return false;
-  Menu_PlaySound(MENU_SFX_SELECT);
+  Menu_PlaySound(SOUND_MENU_SELECT);
   return g_ManageMenu.decoy == 0;
 }
 
@@ -198,7 +198,7 @@ void CloseForPlay() {
 // offence's, 18 the defence's).
 void OrdersDone(int item) {
   if (g_ManageMenu.decoy) return;
-  Menu_PlaySound(MENU_SFX_SELECT);
+  Menu_PlaySound(SOUND_MENU_SELECT);
   CloseForPlay();
   Send(item, 0);
 }
@@ -209,7 +209,7 @@ void ManageBack() { CloseForPlay(); }
 void SwitchColumn() {
   MenuDescriptor* m = g_CurrentMenu;
   if (m == nullptr) return;
-  Menu_PlaySound(MENU_SFX_MOVE);
+  Menu_PlaySound(SOUND_MENU_MOVE);
   m->currentItem = (m->currentItem + 5) % 10;
   if (m->build != nullptr) m->build();
 }
@@ -248,7 +248,7 @@ void BuildAlign() {
 }
 
 void CloseAlign() {
-  Menu_PlaySound(MENU_SFX_SELECT);
+  Menu_PlaySound(SOUND_MENU_SELECT);
   Menu_HideAll(&g_ManageArt);
 }
 
@@ -274,7 +274,7 @@ void AlignDone() {
 
 void AlignOpen() {
   if (g_ManageMenu.decoy) return;
-  Menu_PlaySound(MENU_SFX_SELECT);
+  Menu_PlaySound(SOUND_MENU_SELECT);
   g_ManageMenu.savedAlignment = ManageMenu_Alignment() & 0x7FFFFFu;
   g_ManageMenu.lastCloseKind = g_ManageMenu.activeKind;
   g_ManageMenu.activeKind = MANAGE_ALIGNMENT;
@@ -356,7 +356,7 @@ void AlignMenu_ChangeItem(int item, int step) {
   else
     return;
   ManageMenu_StoreAlignment(word);
-  Menu_PlaySound(MENU_SFX_MOVE);
+  Menu_PlaySound(SOUND_MENU_MOVE);
   Send(17, word);
 }
 

@@ -136,7 +136,7 @@ void LeaveCommon() {
   Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
   HUD_CallTextShow(CALL_PLAY_BALL, 2.0f);
   PopAllRegions();
-  Audio_Play(SOUND_TABLE_UMPIRE, 0, SOUND_FLAG_PAN, &g_Actors[ACTOR_PLATE_UMPIRE].pos, 0.0f);
+  Audio_Play(SOUND_TABLE_UMPIRE_CALLS, SOUND_UMPIRE_PLAY_BALL, SOUND_FLAG_PAN, &g_Actors[ACTOR_PLATE_UMPIRE].pos, 0.0f);
   if (!IsDerby()) {
     Announcer_PitchingChange();
     HUD_RadarShow();
@@ -150,14 +150,14 @@ void LeaveCommon() {
 
 // Items of the game's pause menu.
 void TeamOptions() {
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   g_Pause.teamOptions = 1;
   g_Flow.leaveForScreen = 1;
 }
 
 void Alignment() {
   if (!PauseMenu_ItemEnabled(2)) {
-    PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+    PauseMenu_PlaySound(SOUND_MENU_REFUSE);
     return;
   }
   AlignPauseMenu_Open();
@@ -165,7 +165,7 @@ void Alignment() {
 
 void ViewStadium() {
   if (IsNetwork()) return;
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   if (g_Pause.open != nullptr && g_Pause.open->close != nullptr) g_Pause.open->close();
   HUD_WindRadarHide();
   if (IsDerby()) {
@@ -188,7 +188,7 @@ void ViewStadium() {
 }
 
 void StartReplay(int vcr) {
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   if (Replay_IsEmpty() || IsNetwork()) return;
   if (g_Pause.open != nullptr && g_Pause.open->close != nullptr) g_Pause.open->close();
   g_Flow.replayRequested = 1;
@@ -207,7 +207,7 @@ void AutoReplays(int by) {
   int level = Replay_GetAutoMode();
   Step(&level, 4, by);
   Replay_SetAutoMode(level);
-  PauseMenu_PlaySound(PAUSE_SND_MOVE);
+  PauseMenu_PlaySound(SOUND_MENU_MOVE);
   PauseMenu_Build();
 }
 void AutoReplaysNext() { AutoReplays(1); }
@@ -218,7 +218,7 @@ void GamePace(int by) {
   if (g == nullptr || (g->networkGame && !g->networkMaster)) return;
   Step(&g->gamePace, 3, by);
   if (g->networkGame) NetSync_SendAction(NET_ACTION_PACE, g->gamePace, 0);
-  PauseMenu_PlaySound(PAUSE_SND_MOVE);
+  PauseMenu_PlaySound(SOUND_MENU_MOVE);
   PauseMenu_Build();
 }
 void GamePaceNext() { GamePace(1); }
@@ -257,7 +257,7 @@ PauseMenuDesc g_DerbyPauseMenu = {
      {QuitMenu_Open, PauseMenu_ReturnToGame, nullptr, nullptr}},
 };
 
-void PauseMenu_PlaySound(int sample) { Audio_Play(0, sample, 0, nullptr, 0.0f); }
+void PauseMenu_PlaySound(int sample) { Audio_Play(SOUND_TABLE_MENU_SFX, sample, 0, nullptr, 0.0f); }
 
 PauseMenuDesc* PauseMenu_Main() { return IsDerby() ? &g_DerbyPauseMenu : &g_PauseMenu; }
 
@@ -350,7 +350,7 @@ int PauseMenu_Run(int command) {
     return 0;
   }
   if (command == PAUSE_CMD_UP || command == PAUSE_CMD_DOWN) {
-    PauseMenu_PlaySound(PAUSE_SND_MOVE);
+    PauseMenu_PlaySound(SOUND_MENU_MOVE);
     m->cursor += command == PAUSE_CMD_UP ? -1 : 1;
     if (m->cursor < 0) m->cursor = m->count - 1;
     if (m->cursor >= m->count) m->cursor = 0;
@@ -385,14 +385,14 @@ int PauseMenu_Tick() {
 }
 
 void PauseMenu_ReturnToGame() {
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   ClickRegion_Pop();
   if (g_Pause.open != nullptr && g_Pause.open->close != nullptr) g_Pause.open->close();
   LeaveAfterClose();
 }
 
 void PauseMenu_CloseAndReturn() {
-  PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+  PauseMenu_PlaySound(SOUND_MENU_REFUSE);
   if (g_Pause.open != nullptr && g_Pause.open->close != nullptr) g_Pause.open->close();
   LeaveAfterClose();
 }

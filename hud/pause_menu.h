@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound_ids.h"
 #include "hud/api/mouse_ptr.h"
 #include "hud/pause_art.h"
 
@@ -18,9 +19,6 @@ enum PauseCommand {
   PAUSE_CMD_NONE = 0, PAUSE_CMD_LEFT = 1, PAUSE_CMD_RIGHT = 2, PAUSE_CMD_UP = 3, PAUSE_CMD_DOWN = 4,
   PAUSE_CMD_SELECT = 5, PAUSE_CMD_BACK = 6, PAUSE_CMD_CLOSE = 7,
 };
-
-// Samples of the menu sound table (table 0).
-enum { PAUSE_SND_MOVE = 0, PAUSE_SND_SELECT = 2, PAUSE_SND_REFUSE = 3 };
 
 // The pause's unpause actions toward the peer (the master's answer and the
 // slave's request).

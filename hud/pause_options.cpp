@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "audio/api/volumes.h"
+#include "audio/api/audio_engine.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "engine/api/gfx_options.h"
 #include "hud/manage_menu.h"
 
-int32_t g_SoundTableVolume[SOUND_TABLES];
+int32_t g_SoundTableVolume[SOUND_TABLE_COUNT];
 
 namespace {
 
@@ -65,7 +65,7 @@ void DrawAudioItem(int i) {
 }
 
 void Open(PauseMenuDesc* menu, ClickRegionCallback click) {
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   ClickRegion_Push(menu->count, g_PauseRects, click);
   PauseMenu_Open(menu, 1);
 }
@@ -76,12 +76,12 @@ void GfxPrevHere() { GraphicsMenu_Step(g_GraphicsMenu.cursor, -1); }
 void GfxNextHere() { GraphicsMenu_Step(g_GraphicsMenu.cursor, 1); }
 
 void AudioClose() {
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   PauseArt_Blank();
 }
 
 void GraphicsClose() {
-  PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+  PauseMenu_PlaySound(SOUND_MENU_REFUSE);
   PauseArt_Blank();
   if (g_Pause.gfxChanged) {
     GfxOpts_ApplyViewport();
@@ -91,12 +91,12 @@ void GraphicsClose() {
 }
 
 void QuitClose() {
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   PauseArt_Blank();
 }
 
 void QuitYes() {
-  PauseMenu_PlaySound(PAUSE_SND_SELECT);
+  PauseMenu_PlaySound(SOUND_MENU_SELECT);
   if (g_Game != nullptr && g_Game->gameType == 1)
     g_Flow.derbyQuitRequested = 1;
   else
@@ -202,7 +202,7 @@ void ChangeLevel(int category, int by) {
   if (category < 0 || category >= AUDIO_CATEGORIES || g_Game == nullptr) return;
   int32_t* level = Level(category);
   const int next = ClampLevel(*level + by);
-  if (next != *level) PauseMenu_PlaySound(PAUSE_SND_MOVE);
+  if (next != *level) PauseMenu_PlaySound(SOUND_MENU_MOVE);
   *level = next;
   AudioMenu_ApplyCategory(category);
   DrawAudioItem(category);
@@ -231,7 +231,7 @@ void GraphicsMenu_Step(int item, int by) {
     if (*w > GFXOPT_VIEWPORT_MAX) *w = GFXOPT_VIEWPORT_MIN;
   }
   g_Pause.gfxChanged = 1;
-  PauseMenu_PlaySound(PAUSE_SND_MOVE);
+  PauseMenu_PlaySound(SOUND_MENU_MOVE);
   GraphicsMenu_Build();
 }
 

@@ -7,9 +7,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound_ids.h"
+
 #include "hud/pause_menu.h"
 
-enum { AUDIO_CATEGORIES = 7, AUDIO_LEVEL_MAX = 9, SOUND_TABLES = 28 };
+enum { AUDIO_CATEGORIES = 7, AUDIO_LEVEL_MAX = 9 };
 
 extern PauseMenuDesc g_AudioMenu;
 extern PauseMenuDesc g_GraphicsMenu;
@@ -20,7 +22,7 @@ extern PauseMenuDesc g_AlignPauseMenu;
 
 // The base volume of every sound table (hundredths of a decibel, 0 full),
 // as the audio menu last set it.
-extern int32_t g_SoundTableVolume[SOUND_TABLES];
+extern int32_t g_SoundTableVolume[SOUND_TABLE_COUNT];
 
 // The openers (pause menu items).
 void AudioMenu_Open();

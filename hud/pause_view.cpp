@@ -111,7 +111,7 @@ int Pause_ViewControl() {
     Input_Update();
     Input_Update();
     PauseMenu_Open(PauseMenu_Main(), 0);
-    PauseMenu_PlaySound(PAUSE_SND_REFUSE);
+    PauseMenu_PlaySound(SOUND_MENU_REFUSE);
   }
   return result;
 }

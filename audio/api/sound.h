@@ -9,11 +9,9 @@
 // and nothing plays while sound is off or the table is not loaded.
 #pragma once
 #include "core/mathlib.h"
+#include "core/sound_ids.h"
 
 enum {
-  SOUND_TABLE_GAME = 8,        // game effects: bat, catch, slide, swing...
-  SOUND_TABLE_UMPIRE = 17,
-  SOUND_TABLE_ANNOUNCER = 18,
   SOUND_FLAG_PAN = 2,          // pan the sample from the world point
   SOUND_DELAYED_MAX = 10,
 };

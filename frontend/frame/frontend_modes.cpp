@@ -4,8 +4,7 @@
 
 #include "frontend/frame/frame_menu.h"
 #include "frontend/frame/main_frame.h"
-#include "audio/api/music.h"
-#include "audio/api/sound.h"
+#include "audio/api/audio_engine.h"
 #include "core/load_error.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -21,7 +20,6 @@
 #include "platform/window.h"
 
 namespace {
-enum { MUSIC_TABLE = 1, MUSIC_SAMPLE = 0 };
 
 // Background and menu of every mode; 0 reads as 1.
 const FrontendModeInfo kModes[FRONTEND_MODES] = {
@@ -58,14 +56,17 @@ int s_stepResult = FRONTEND_STEP_STAY;
 
 int Normalised(int mode) { return mode >= 1 && mode < FRONTEND_MODES ? mode : FRONTEND_MODE_MAIN; }
 
+// The front end plays on the sound engine itself, not through the game's
+// seam; its tables are loaded whenever it starts or returns.
 void StartMusic() {
+  Audio_LoadMenuTables();
   if (s_musicPlaying) return;
-  Audio_Play(MUSIC_TABLE, MUSIC_SAMPLE, 0, nullptr, 0.0f);
+  AudioEngine_Play(SOUND_TABLE_MENU_MUSIC, SOUND_MENU_MUSIC, AUDIO_ENGINE_LOOP, nullptr, 0.0f);
   s_musicPlaying = 1;
 }
 
 void StopMusic() {
-  Audio_Stop(MUSIC_TABLE, MUSIC_SAMPLE);
+  AudioEngine_Stop(SOUND_TABLE_MENU_MUSIC, SOUND_MENU_MUSIC);
   s_musicPlaying = 0;
 }
 
@@ -252,9 +253,9 @@ int Frontend_GetPreviousMode() { return s_previous; }
 void Frontend_SetMode(int mode) {
   mode = Normalised(mode);
   if (s_mode == FRONTEND_MODE_SEASON_HUB && mode != FRONTEND_MODE_SEASON_HUB) {
-    Audio_ServiceMusic();
+    AudioEngine_ServiceMusic();
     Season_Free(&g_SeasonMode);
-    Audio_ServiceMusic();
+    AudioEngine_ServiceMusic();
   }
   if (s_previous == FRONTEND_MODE_SEASON_HUB && s_mode != FRONTEND_MODE_SEASON_HUB) Season_Free(&g_PlayoffSeason);
   if (!s_timerRunning) {
@@ -299,7 +300,7 @@ void Frontend_EnableMenuBar() {
 }
 
 int Frontend_Step(int reason) {
-  Audio_ServiceMusic();
+  AudioEngine_ServiceMusic();
   Frontend_ServiceTimer();
   s_stepResult = FRONTEND_STEP_STAY;
   if (s_pictureShowing) {
@@ -375,6 +376,7 @@ void Frontend_Leave(int exitMode) {
     case FRONTEND_LEAVE_GAME:
       StopMusic();
       StopMusic();
+      Audio_UnloadMenuTables();
       break;
     case FRONTEND_LEAVE_RESUME:
       StopMusic();
@@ -515,7 +517,7 @@ void Frontend_ServiceTimer() {
   const uint32_t now = Clock_GetMs();
   if (static_cast<uint32_t>(now - s_timerLast) < FRONTEND_TIMER_MS) return;
   s_timerLast = now;
-  Audio_ServiceMusic();
+  AudioEngine_ServiceMusic();
 }
 
 int Frontend_TimerRunning() { return s_timerRunning; }

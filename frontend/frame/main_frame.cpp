@@ -4,7 +4,7 @@
 
 #include "frontend/frame/frame_menu.h"
 #include "frontend/frame/frontend_modes.h"
-#include "audio/api/sound.h"
+#include "audio/api/audio_engine.h"
 #include "engine/api/render_system.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
@@ -86,7 +86,7 @@ void Repaint() {
   if (!g_FrameGraphicsActive) Presenter_ShowPicture(&s_picture);
 }
 
-void MenuSound(int sample) { Audio_Play(MENU_SOUND_TABLE, sample, 0, nullptr, 0.0f); }
+void MenuSound(int sample) { AudioEngine_Play(SOUND_TABLE_MENU_SFX, sample, 0, nullptr, 0.0f); }
 
 // Any key or mouse action on the front end restarts the idle time.
 void RestartIdle() {
@@ -187,7 +187,7 @@ void Frontend_HoverHotSpots(int x, int y) {
 void Frontend_DrawHotSpot(Picture* picture) {
   if (s_hovered < 0) return;
   const MainScreenHotSpot& s = s_spots[s_hovered];
-  MenuSound(MENU_SOUND_HOVER);
+  MenuSound(SOUND_MENU_MOVE);
   const int h = Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB ? HOT_SPOT_HEIGHT_SEASON_HUB : HOT_SPOT_HEIGHT;
   Stretch(picture, s.hover, s.left, s.top, HOT_SPOT_WIDTH, h);
 }
@@ -196,7 +196,7 @@ void Frame_OnMainScreenClick() {
   if (!FrontendHost_InFrontEnd() || s_hovered < 0) return;
   const int command = s_spots[s_hovered].command;
   if (command <= 0) return;
-  MenuSound(MENU_SOUND_CLICK);
+  MenuSound(SOUND_MENU_SELECT);
   Frame_RunHotSpotCommand(command);
 }
 

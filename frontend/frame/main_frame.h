@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/bitmap.h"
+#include "core/sound_ids.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
 
@@ -20,10 +21,6 @@ enum {
   HOT_SPOT_HEIGHT_SEASON_HUB = 104,
   SEASON_BADGE_X = 322,
   SEASON_BADGE_Y = 26,
-  // The menu sounds (sound table 0).
-  MENU_SOUND_TABLE = 0,
-  MENU_SOUND_HOVER = 0,
-  MENU_SOUND_CLICK = 2,
 };
 
 // The main-screen commands (also the resource numbers of the hover pictures).

@@ -3,14 +3,15 @@
 // address, one format per table, the same bytes from the same seed, the
 // name tables against the rosters, and what the samples measure like.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/sound_ids.h"
@@ -72,8 +73,8 @@ std::string RunFile(const char* relative) { return std::string(VRNL_TEST_RUN_DIR
 
 // At least the samples that the game and the crowd, umpire and announcer
 // address, by table.
-const int kMinimumSamples[SOUND_TABLE_COUNT] = {4,   1,   1,  1,   1,   1,   1,  1, 35, 34, 8, 147, 88, 9,
-                                                2,   22,  1,  16,  1305, 187, 48, 48, 158, 88, 21, 48, 4, 1};
+const int kMinimumSamples[SOUND_TABLE_COUNT] = {4, 1,  1, 1,  1,    1,   1,  1,  35,  34, 8,  147, 88, 9,
+                                                2, 22, 1, 16, 1305, 187, 48, 48, 158, 88, 21, 48,  4,  1};
 
 class SoundTables : public ::testing::Test {
  protected:
@@ -194,8 +195,8 @@ TEST_F(SoundTables, SamplesSoundWithoutClippingAndOnlyTheUnusedNameRowIsSilent) 
     for (size_t k = 0; k < samples_[t].size(); ++k) {
       SCOPED_TRACE(std::string(SoundKit_TablePath(t)) + " sample " + std::to_string(k));
       const ParsedSample& s = samples_[t][k];
-      const bool nameRow0 =
-          k == 0 && (t == SOUND_TABLE_LONG_DEMO_NAMES || t == SOUND_TABLE_SHORT_DEMO_NAMES || t == SOUND_TABLE_DEMO_NAMES);
+      const bool nameRow0 = k == 0 && (t == SOUND_TABLE_LONG_DEMO_NAMES || t == SOUND_TABLE_SHORT_DEMO_NAMES ||
+                                       t == SOUND_TABLE_DEMO_NAMES);
       if (nameRow0) {
         EXPECT_EQ(Peak(s), 0);
         continue;
@@ -229,6 +230,18 @@ TEST_F(SoundTables, LoopsAreWholeBarsAndBedsAreAsLongAsEachOther) {
   for (const ParsedSample& b : beds) EXPECT_EQ(b.pcm.size(), beds[0].pcm.size());
   // The beds grow louder with the crowd's excitement.
   EXPECT_LT(RmsDb(beds[SOUND_CROWD_BED_CALMEST]) + 3.0, RmsDb(beds[SOUND_CROWD_BED_WILDEST]));
+  // A loop's end runs on into its start as smoothly as its frames run on into each other.
+  std::vector<const ParsedSample*> loops = {&samples_[SOUND_TABLE_MENU_MUSIC][SOUND_MENU_MUSIC],
+                                            &samples_[SOUND_TABLE_CREDITS_AUDIO][SOUND_CREDITS_MUSIC],
+                                            &samples_[SOUND_TABLE_SAMPLE_CROWD][SOUND_PREFERENCE_SAMPLE]};
+  for (const ParsedSample& b : beds) loops.push_back(&b);
+  for (const ParsedSample* l : loops) {
+    const std::vector<int16_t>& p = l->pcm;
+    double step = 0;
+    for (size_t i = 1; i < p.size(); ++i) step += std::fabs((double)p[i] - p[i - 1]);
+    step /= (double)(p.size() - 1);
+    EXPECT_LE(std::fabs((double)p.front() - p.back()), 6 * step);
+  }
 }
 
 TEST_F(SoundTables, TheBatSoundsHarderTheFasterTheBallLeavesIt) {
@@ -244,7 +257,7 @@ TEST_F(SoundTables, TheBatSoundsHarderTheFasterTheBallLeavesIt) {
 
 TEST(SoundKit, TheSameSeedWritesTheSameBytes) {
   // Synthesised tables and spoken ones (from the build's cache), written twice.
-  const int tables[] = {SOUND_TABLE_MENU_SFX, SOUND_TABLE_GAME_SFX, SOUND_TABLE_CROWD_ORGAN,
+  const int tables[] = {SOUND_TABLE_MENU_SFX,      SOUND_TABLE_GAME_SFX,     SOUND_TABLE_CROWD_ORGAN,
                         SOUND_TABLE_CROWD_AMBIENT, SOUND_TABLE_UMPIRE_CALLS, SOUND_TABLE_LONG_DEMO_NAMES};
   TempDir first, second;
   SoundKit_SetCacheFolder(VRNL_TEST_SOUND_CACHE);
@@ -341,4 +354,33 @@ TEST(SoundTexts, EveryClubHasFiveFormsAndAnAlternativeName) {
   // Every heckle and vendor sample has its line.
   for (int k = 0; k < SOUND_HECKLE_COUNT; ++k) EXPECT_FALSE(SoundTexts_Heckle(k).empty()) << k;
   for (int k = 0; k < SOUND_VENDOR_COUNT; ++k) EXPECT_FALSE(SoundTexts_VendorCall(k).empty()) << k;
+}
+
+TEST(SoundKit, WithoutTheSpeakerTheSpokenSamplesAreHumsOfTheirLengthAndItIsSaidOnce) {
+  const char* path = getenv("PATH");
+  std::string saved = path != nullptr ? path : "";
+  TempDir out, nowhere;
+  setenv("PATH", nowhere.path().c_str(), 1);
+  SoundKit_SetCacheFolder(nullptr);
+  const int table = SOUND_TABLE_UMPIRE_CALLS;
+  ::testing::internal::CaptureStderr();
+  int ok = SoundKit_WriteTables(out.path().c_str(), &table, 1);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  setenv("PATH", saved.c_str(), 1);
+  ASSERT_TRUE(ok);
+  size_t first = said.find("espeak-ng is missing");
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("espeak-ng is missing", first + 1), std::string::npos) << said;
+  std::string why;
+  std::vector<ParsedSample> hums = Parse(TempDir::ReadFile(out / SoundKit_TablePath(table)), &why);
+  ASSERT_EQ((int)hums.size(), SOUND_UMPIRE_CALL_COUNT) << why;
+  std::vector<ParsedSample> spoken = Parse(TempDir::ReadFile(RunFile(SoundKit_TablePath(table))), &why);
+  ASSERT_EQ(spoken.size(), hums.size());
+  for (size_t k = 0; k < hums.size(); ++k) {
+    EXPECT_EQ(hums[k].rate, 11025u);
+    EXPECT_GT(Peak(hums[k]), 3000) << k;
+    // About as long as the said text: within a factor of two either way.
+    EXPECT_GT(Seconds(hums[k]), 0.5 * Seconds(spoken[k])) << SoundTexts_UmpireCall((int)k);
+    EXPECT_LT(Seconds(hums[k]), 2.0 * Seconds(spoken[k])) << SoundTexts_UmpireCall((int)k);
+  }
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "audio/api/sound.h"
-#include "audio/sound_tables.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -25,7 +24,7 @@
 #include "engine/scene_tree.h"
 #include "hud/pause_menu.h"
 #include "hud/pause_options.h"
-#include "audio/sound_tables.h"
+#include "audio/api/audio_engine.h"
 #include "hud/pause_view.h"
 #include "hud_fixture.h"
 #include "net/api/net.h"
@@ -118,8 +117,8 @@ TEST_F(PauseMenuTest, ReturnToGameResumesWhereThePlayWasAndCallsPlayBallForTwoSe
     EXPECT_EQ(Visible(Hud_Group(HUDG_MESSAGE_BOX)), c.next == PS_PRE_AT_BAT ? 1 : 0);
     EXPECT_EQ(g_Hud.callText.index, CALL_PLAY_BALL);
     EXPECT_FLOAT_EQ(g_Hud.callText.secondsLeft, 2.0f);
-    EXPECT_EQ(Count(SOUND_TABLE_UMPIRE, 0), 1);
-    EXPECT_EQ(Count(0, PAUSE_SND_SELECT), 1);
+    EXPECT_EQ(Count(SOUND_TABLE_UMPIRE_CALLS, 0), 1);
+    EXPECT_EQ(Count(0, SOUND_MENU_SELECT), 1);
     EXPECT_EQ(ClickRegion_Top(), nullptr);
     EXPECT_STREQ(HUD_LabelText(g_PauseArt.items[0]), "");
   }
@@ -159,8 +158,8 @@ TEST_F(PauseMenuTest, EscInsideAnyPauseMenuLeavesAtOnceAndBackReturnsToThePauseM
     EXPECT_EQ(Pause_Tick(), 0);
     EXPECT_TRUE(Left());
     EXPECT_EQ(g_Game->nextPlayState, PS_MENUS);
-    EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), c.refusals);
-    EXPECT_EQ(Count(0, PAUSE_SND_SELECT), c.selects);
+    EXPECT_EQ(Count(0, SOUND_MENU_REFUSE), c.refusals);
+    EXPECT_EQ(Count(0, SOUND_MENU_SELECT), c.selects);
     EXPECT_EQ(ClickRegion_Top(), nullptr) << "every region list of the pause is popped";
   }
 }
@@ -244,7 +243,7 @@ TEST_F(PauseMenuTest, VolumesStayWithin0To9AndOnlyAChangeSoundsAndSetsTheTables)
     g_played.clear();
     PauseMenu_Run(c.command);
     EXPECT_EQ(g_Game->volumeLevels[c.category], c.expected);
-    EXPECT_EQ(Count(0, PAUSE_SND_MOVE), c.sounds);
+    EXPECT_EQ(Count(0, SOUND_MENU_MOVE), c.sounds);
     EXPECT_EQ(g_SoundTableVolume[c.table], Audio_LevelAttenuation(c.expected));
     char text[64];
     std::snprintf(text, sizeof text, "%s = %d", AudioMenu_CategoryName(c.category), c.expected);
@@ -412,7 +411,7 @@ TEST_F(PauseMenuTest, DefensiveAlignmentEditsTheFieldersWordAndGoesBackToThePaus
     Choose(2);
     if (!c.opens) {
       EXPECT_EQ(g_Pause.open, &g_PauseMenu);
-      EXPECT_EQ(Count(0, PAUSE_SND_REFUSE), 1);
+      EXPECT_EQ(Count(0, SOUND_MENU_REFUSE), 1);
       PauseMenu_Run(PAUSE_CMD_CLOSE);
       continue;
     }

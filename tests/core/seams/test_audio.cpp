@@ -29,9 +29,9 @@ const MusicOps kFakeMusic = {
 const Vec3 kPlate = {0.5f, 1.0f, -2.0f};
 
 const std::vector<SeamRow> kAudioRows = {
-    {"Play", [] { Audio_Play(SOUND_TABLE_UMPIRE, 4, SOUND_FLAG_PAN, &kPlate, 0.25f); }, {17, 4, 2, 0.5, 1, -2, 0.25}},
-    {"Stop", [] { Audio_Stop(SOUND_TABLE_GAME, 3); }, {8, 3}},
-    {"SetVolume", [] { Audio_SetVolume(SOUND_TABLE_ANNOUNCER, 6, -300); }, {18, 6, -300}},
+    {"Play", [] { Audio_Play(SOUND_TABLE_UMPIRE_CALLS, 4, SOUND_FLAG_PAN, &kPlate, 0.25f); }, {17, 4, 2, 0.5, 1, -2, 0.25}},
+    {"Stop", [] { Audio_Stop(SOUND_TABLE_GAME_SFX, 3); }, {8, 3}},
+    {"SetVolume", [] { Audio_SetVolume(SOUND_TABLE_ANNOUNCER_GENERIC, 6, -300); }, {18, 6, -300}},
     {"Update", [] { Audio_Update(); }, {}},
     {"ServiceMusic", [] { Audio_ServiceMusic(); }, {}},
 };
@@ -57,7 +57,7 @@ TEST_F(AudioSeamTest, ShownGameForwardsEveryCall) {
   SeamRows_ExpectForwarded(kAudioRows);
   // A sound with no point goes to the engine as it is.
   SeamCalls().clear();
-  Audio_Play(SOUND_TABLE_GAME, 1, 0, nullptr, 0.0f);
+  Audio_Play(SOUND_TABLE_GAME_SFX, 1, 0, nullptr, 0.0f);
   const std::vector<SeamCall> noPoint = {{"Play", {8, 1, 0, -1, 0}}};
   EXPECT_EQ(SeamCalls(), noPoint);
 }

@@ -5,12 +5,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/frame/main_frame.h"
 #include "audio/api/sound.h"
+#include "audio/audio_device.h"
+#include "audio/sound_tables.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "frontend/screens/game_screens.h"
@@ -18,7 +21,10 @@
 #include "frontend/host.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/debug.h"
 #include "platform/msgbox.h"
+#include "platform/sound_fake.h"
+#include "tests/audio/sound_table_writer.h"
 #include "frontend/season/file_screen.h"
 #include "tests/frontend/frame/fake_host.h"
 #include "tests/support/tempdir.h"
@@ -47,9 +53,24 @@ class FrontendTest : public testing::Test {
     sounds_.clear();
     s_sounds = &sounds_;
     Sound_Install(&kSoundOps);
+    // The front end plays on the sound engine itself: the fake device with
+    // a menu-effects table of the test's own.
+    Debug_SetSink(&FrontendTest::Trace, nullptr);
+    SoundFake_Install(0);
+    Audio_Init();
+    std::vector<TestSample> effects;
+    for (int i = 0; i < 4; i++) effects.push_back(TestConstant(8000, 200, static_cast<int16_t>(i)));
+    ASSERT_EQ(TestWriteTableId(SOUND_TABLE_MENU_SFX, effects), 1);
+    Audio_LoadTable(SOUND_TABLE_MENU_SFX, nullptr, nullptr, 0);
+    ASSERT_EQ(Audio_TableLoaded(SOUND_TABLE_MENU_SFX), 1);
+    // The record's levels are all 0 here, which would mute it.
+    Audio_SetTableVolume(SOUND_TABLE_MENU_SFX, 0);
     FakeHost_Install();
   }
   void TearDown() override {
+    Audio_Shutdown();
+    SoundFake_Uninstall();
+    Debug_SetSink(nullptr, nullptr);
     Sound_Install(nullptr);
     s_sounds = nullptr;
     MsgBox_SetPresenter(nullptr, nullptr);
@@ -95,6 +116,13 @@ class FrontendTest : public testing::Test {
   };
   static void Play(int table, int sample, int, const Vec3*, float) {
     if (s_sounds != nullptr) s_sounds->push_back(Sound{table, sample});
+  }
+  // The engine's trace names every sample it starts.
+  static void Trace(const char* text, void*) {
+    Sound s{};
+    unsigned long long frame = 0;
+    if (s_sounds != nullptr && std::sscanf(text, "Sound %d:%d starts at device frame %llu", &s.table, &s.sample, &frame) == 3)
+      s_sounds->push_back(s);
   }
   int SoundsOf(int table, int sample) const {
     int n = 0;

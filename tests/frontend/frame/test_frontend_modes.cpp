@@ -7,6 +7,7 @@
 #include "league/season.h"
 #include "league/season_context.h"
 #include "tests/frontend/frame/frontend_fixture.h"
+#include "audio/sound_stream.h"
 
 namespace {
 
@@ -127,19 +128,22 @@ TEST_F(FrontendModes, ADefaultSeasonThatCannotBeLoadedIsShownInAMessageBox) {
 }
 
 TEST_F(FrontendModes, TheFrontEndTimerServicesTheMusicEvery300Ms) {
-  static int serviced;
-  serviced = 0;
-  static const MusicOps ops = {[] { ++serviced; }};
-  Music_Install(&ops);
+  // Ten seconds of music at 8000 Hz: its buffer is 4 segments of 16000 bytes.
+  ASSERT_EQ(TestWriteTableId(SOUND_TABLE_MENU_MUSIC, {TestConstant(8000, 80000, 9)}), 1);
+  Audio_LoadTable(SOUND_TABLE_MENU_MUSIC, nullptr, nullptr, 0);
+  Audio_SetTableVolume(SOUND_TABLE_MENU_MUSIC, 0);
   Frontend_SetMode(FRONTEND_MODE_SETUP);
   ASSERT_TRUE(Frontend_TimerRunning());
-  serviced = 0;
+  AudioEngine_Play(SOUND_TABLE_MENU_MUSIC, 0, AUDIO_PLAY_LOOP, nullptr, 0.0f);
+  const SoundStream& music = g_SoundTables[SOUND_TABLE_MENU_MUSIC].streams[0];
+  const uint32_t start = music.readPos;
+  // Each 100 ms the music passes a segment end: the timer refills one every 300 ms.
   for (int i = 0; i < 10; ++i) {
+    SoundFake_Advance(music.buffer, 16000);
     Clock_AdvanceMs(100);
     Frontend_ServiceTimer();
   }
-  EXPECT_EQ(serviced, 3);
-  Music_Install(nullptr);
+  EXPECT_EQ(music.readPos - start, 3u * 16000u);
 }
 
 // Up and down, then left and right, each refused within 200 ms of the other.

@@ -50,7 +50,7 @@ TEST_F(MainFrame, MainScreenRowIs112HighAndTheScanStopsAtADisabledRow) {
   EXPECT_EQ(Frontend_HoveredRow(), -1);
   Send(EVENT_MOUSE_MOVE, 100, 150);
   EXPECT_EQ(Frontend_HoveredRow(), 0);
-  EXPECT_GE(SoundsOf(MENU_SOUND_TABLE, MENU_SOUND_HOVER), 1);  // painted while hovered
+  EXPECT_GE(SoundsOf(SOUND_TABLE_MENU_SFX, SOUND_MENU_MOVE), 1);  // painted while hovered
 }
 
 // What each hot-spot command opens or does.
@@ -84,7 +84,7 @@ TEST_F(MainFrame, ClickCommandsDispatch) {
     Send(EVENT_MOUSE_DOWN, 100, 180);
     EXPECT_STREQ(FrontendScreen_LastOpened(), c.screen) << c.command;
     EXPECT_EQ(saveScreens, c.saves) << c.command;
-    EXPECT_EQ(SoundsOf(MENU_SOUND_TABLE, MENU_SOUND_CLICK), 1) << c.command;
+    EXPECT_EQ(SoundsOf(SOUND_TABLE_MENU_SFX, SOUND_MENU_SELECT), 1) << c.command;
   }
 }
 
@@ -96,7 +96,7 @@ TEST_F(MainFrame, NoClickWithoutAHoveredRowOrOutsideTheFrontEnd) {
   g_FakeHost.inGame = 1;
   Send(EVENT_MOUSE_DOWN, 100, 180);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "");
-  EXPECT_EQ(SoundsOf(MENU_SOUND_TABLE, MENU_SOUND_CLICK), 0);
+  EXPECT_EQ(SoundsOf(SOUND_TABLE_MENU_SFX, SOUND_MENU_SELECT), 0);
 }
 
 TEST_F(MainFrame, ReturnToMainMenuAsksAndSwitchesOnlyOnYes) {
