@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/attract.h"
+#include "announcer/announcer_module.h"
 #include "audio/audio_control.h"
 #include "audio/audio_module.h"
 #include "audio/sound_tables.h"
@@ -89,6 +90,8 @@ void LoadGameSounds() {
     Audio_LoadDerbyTables();
   else
     Audio_LoadGameTables(g_Game->park.stadiumIndex);
+  // The announcer's per-game tables follow the generic announcer table.
+  if (g_Game->gameType != GAME_TYPE_DERBY) AnnouncerModule_SetupGame();
 }
 
 void UnloadGameSounds() {
@@ -232,6 +235,7 @@ int Engine_StartUp() {
   // The sound device opens after the display; without one the program
   // plays on silent.
   AudioModule_Start(g_Game->volumeLevels);
+  AnnouncerModule_Start();
   Engine_CreateLogicTimers();
   return 1;
 }
@@ -303,6 +307,7 @@ void Engine_TearDownGame() {
   if (g_Shell.endReason == END_REASON_SUSPENDED) {
     if (g_Shell.gameSceneSuspended != 0) return;
     g_Shell.gameSceneSuspended = 1;
+    AnnouncerModule_GameSuspended();
     GameClock_Stop();
     Menu_FreeManageArt();
     MousePtr_Destroy();
@@ -366,6 +371,7 @@ void Engine_ShutDown() {
   }
   Input_Shutdown();
   Input_Reset();
+  AnnouncerModule_Stop();
   AudioModule_Stop();
   UninstallPresentation();
   StatsDB_FreeAll();
