@@ -120,7 +120,7 @@ TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
 
   pid_t second = Start("second.err");
   EXPECT_EQ(WaitFor(second, 10), 0) << "the second copy did not give way";
-  EXPECT_NE(TempDir::ReadFile(dir_ / "second.err").find("Varnel 2000 is already running.  Hit OK to go there."),
+  EXPECT_NE(TempDir::ReadFile(dir_ / "second.err").find("Varnel 2000 is already running.  Its window has been brought forward."),
             std::string::npos);
   EXPECT_EQ(WaitFor(first, 0), -1) << "the first copy must still run";
 
