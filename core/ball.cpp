@@ -20,6 +20,7 @@
 #include "core/target.h"
 #include "core/task_ids.h"
 #include "engine/api/object.h"
+#include "hud/api/hud.h"
 #include "core/play_events.h"
 #include "hud/api/hud.h"
 
@@ -347,6 +348,8 @@ void Ball_Display() {
   if (g_Game != nullptr && g_Game->playState == PS_PITCH && g_Ball.pastWallLine && !g_Ball.thrownBack)
     shown = 0;
   g_BallShown = shown;
+  // The ball's shadow is the ground marker that follows it.
+  g_GroundMarkers[HUD_MARKER_BALL].shown = shown;
   if (g_Ball.touchedGround || g_Ball.rolling) {
     float vx = g_Ball.velocity.x;
     float vz = g_Ball.velocity.z;

@@ -392,6 +392,9 @@ void Ball_LaunchBattedBall() {
       g_Ball.sizeLevel = BALL_SIZE_SMALL;
       Ball_CallFoul();
     } else {
+      // The landing spot of a ball hit in the air stands on the ground
+      // until the next pitch, for the fielder the player steers there.
+      if (!g_Ball.rolling) g_GroundMarkers[HUD_MARKER_LANDING] = GroundMarker{1, 0, land.x, 0.0f, land.z};
       Runner_InitBatterRunner();
       Runner_ComputeForces();
       Runner_OnEvent(0);

@@ -327,6 +327,9 @@ int Frame_WindowProc(const EventRecord* e) {
         return 0;
       }
       if (OfferToMenu(e)) return 0;
+      // A pointer that has not moved since the screen came back (a game
+      // ended under it) still hovers where it rests: the click finds its row.
+      if (e->button == EVENT_BUTTON_LEFT && InFrontEnd()) Frontend_HoverHotSpots(e->x, e->y);
       if (e->button == EVENT_BUTTON_LEFT) Frame_OnMainScreenClick();
       return 0;
     case EVENT_MOUSE_UP:

@@ -24,6 +24,7 @@
 #include "audio/sound_file.h"
 #include "core/game_state.h"
 #include "core/bitmap.h"
+#include "tests/app/x_window_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -133,13 +134,23 @@ TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
 
   pid_t second = Start("second.err");
   EXPECT_EQ(WaitFor(second, 10), 0) << "the second copy did not give way";
-  EXPECT_NE(TempDir::ReadFile(dir_ / "second.err").find("Varnel 2000 is already running.  Hit OK to go there."),
+  EXPECT_NE(TempDir::ReadFile(dir_ / "second.err").find("Varnel 2000 is already running.  Its window has been brought forward."),
             std::string::npos);
   EXPECT_EQ(WaitFor(first, 0), -1) << "the first copy must still run";
 
   // Asked to end (as the window manager or a log-out asks), it ends cleanly.
   kill(first, SIGTERM);
   EXPECT_EQ(WaitFor(first, 10), 0) << TempDir::ReadFile(dir_ / "first.err");
+}
+
+// A window destroyed under the program (a window manager's kill) ends it
+// cleanly, with status 0 and no X error.
+TEST_F(Program, AWindowDestroyedUnderItEndsItCleanly) {
+  pid_t first = Start("first.err");
+  ASSERT_EQ(XWindowKit_DestroyNamed(display_->display().c_str(), "Varnel 2000", 10000), 1)
+      << "no window of the program";
+  EXPECT_EQ(WaitFor(first, 10), 0) << TempDir::ReadFile(dir_ / "first.err");
+  EXPECT_EQ(TempDir::ReadFile(dir_ / "first.err").find("X Error"), std::string::npos);
 }
 
 }  // namespace

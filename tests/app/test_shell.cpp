@@ -23,6 +23,7 @@
 #include "core/game_state.h"
 #include "core/timer.h"
 #include "core/tuning.h"
+#include "league/team_game.h"
 #include "engine/api/render_system.h"
 #include "frontend/frame/frame_menu.h"
 #include "frontend/frame/frontend_modes.h"
@@ -394,6 +395,23 @@ TEST_F(ShellPrefs, AFirstRunGetsDefaultsAndWritesTheWholeFile) {
   EXPECT_EQ(g_PlayoffOptionRecord.words[44], 2);
   Prefs_Save();
   EXPECT_EQ(FileSize(), PREFS_FILE_BYTES);
+}
+
+// A new player's side pitches and bats by hand while the computer fields,
+// throws and runs the bases: nobody fields a ball left to a beginner.
+TEST_F(ShellPrefs, ANewPlayerPitchesAndBatsAndTheComputerDoesTheRest) {
+  for (TeamGame& t : g_Game->teams)
+    for (int32_t& c : t.controlSettings) c = 9;
+  Prefs_SetDefaults();
+  for (const TeamGame& t : g_Game->teams) {
+    EXPECT_EQ(t.controlSettings[CTRL_DIFFICULTY], 0);
+    EXPECT_EQ(t.controlSettings[CTRL_CPU_PITCHES], 0);
+    EXPECT_EQ(t.controlSettings[CTRL_CPU_BATS], 0);
+    EXPECT_EQ(t.controlSettings[CTRL_AUTO_FIELDING], 1);
+    EXPECT_EQ(t.controlSettings[CTRL_AUTO_THROWING], 1);
+    EXPECT_EQ(t.controlSettings[CTRL_AUTO_RUNNING], 1);
+  }
+  EXPECT_EQ(g_Game->teams[0].humanControl, 1);
 }
 
 TEST_F(ShellPrefs, RoundTripsAndTheAttractWordsByMode) {

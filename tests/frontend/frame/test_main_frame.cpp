@@ -117,6 +117,15 @@ TEST_F(MainFrame, NextSeasonClearsTheSeasonEndStage) {
   EXPECT_EQ(g_SeasonEndStage, 0);
 }
 
+// Back from a game with the pointer resting on NEW GAME: the click alone,
+// with no move before it, runs the command.
+TEST_F(MainFrame, AClickWithoutAMoveFindsTheRowUnderThePointer) {
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+  Frontend_ClearHover();
+  Send(EVENT_MOUSE_DOWN, 100, 150);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
+}
+
 // Without a roster set loaded the new game cannot start: the set-up says
 // so and the main screen comes back; nothing is started.
 TEST_F(MainFrame, NewGameWithoutRosterSetSaysSoAndStartsNothing) {
