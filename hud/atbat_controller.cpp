@@ -377,13 +377,7 @@ float AtBat_ManageWait() {
   return kManageWait[pace >= 0 && pace < 3 ? pace : 1];
 }
 
-float AtBat_TuningWait() {
-  const GameState* g = g_Game;
-  if (g == nullptr) return 0.0f;
-  int side = g->battingSide == 0 ? 0 : 1;
-  int pace = g->gamePace >= 0 && g->gamePace < TUNING_GAME_PACES ? g->gamePace : 1;
-  return g_Tuning[side].gamePaceCcPitcherTime[pace];
-}
+float AtBat_TuningWait() { return Manager_TuningWait(g_Game); }
 
 void AtBat_ChoosePitch(const VirtualPad* pad) {
   GameState* g = g_Game;

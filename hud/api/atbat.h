@@ -7,10 +7,9 @@
 // The controller installs its menus with AtBat_Install when it starts; until
 // then, and in every headless game, the game's stand-ins answer
 // (core/seams/atbat.cpp): every side is decided by the computer manager
-// (Manager_DecideBetweenPitches, ai/between_pitch.h) -- the batting side is
-// done at once with its pitch guess, the fielding side after the computer
-// pitcher's time between pitches in a shown game and at once in a headless
-// one; no manage-only menu is ever open, the orders change no pitch code and
+// (Manager_DecideBetweenPitches, ai/between_pitch.h) -- the batting side
+// guesses the pitch, and both sides are done after the computer's time
+// between pitches in a shown game and at once in a headless one; no manage-only menu is ever open, the orders change no pitch code and
 // there is no pointer to reset.
 //
 // The contract of an installed MenusTick: it is called every step (also

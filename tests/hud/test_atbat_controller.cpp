@@ -89,6 +89,18 @@ TEST_F(AtBatControllerTest, DefenceDoneMakesTheHumanBatterDoneWithoutAGuess) {
   EXPECT_EQ(g_AtBat.pitchGuess, PITCH_GUESS_NONE);
 }
 
+TEST_F(AtBatControllerTest, WithNoHumanSideThePitcherStillWaitsTheTuningTime) {
+  g_Game->teams[1].humanControl = 0;  // attract mode: the computer on both sides
+  g_Game->humanSides = 0;
+  EnterMenus();
+  Steps(kTuningWait - 3 * kStep);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 0) << "the pitcher is not hurried by the batter being ready";
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 0);
+  Steps(4 * kStep);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 1);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
+}
+
 TEST_F(AtBatControllerTest, AHumanBatterAloneNeverEndsTheDecision) {
   g_Game->teams[0].humanControl = 1;  // both human: the pitcher has to choose
   g_Game->teams[0].padIndex = 0;

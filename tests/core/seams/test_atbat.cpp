@@ -106,8 +106,8 @@ TEST_F(AtBatSeamTest, BothSidesGetDoneEitherWay) {
       AtBat_MenusTick();
       g_Game->stateChanged = 0;
       step++;
-      EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "step " << step;
     }
+    EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "the computer batter waits as long";
     EXPECT_EQ(step, c.stepsUntilDone) << "headless " << c.headless;
     EXPECT_EQ(static_cast<int>(SeamCalls().size()), c.calls) << "headless " << c.headless;
   }
