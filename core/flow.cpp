@@ -59,9 +59,6 @@ const uint32_t kInfieldDefault = 0x122000u;
 const uint32_t kOutfieldKeepMask = 0xFFFFF222u;
 const uint32_t kOutfieldDefault = 0x222u;
 
-// The manage-only orders reset at every new batter.
-const uint32_t kManageAlignment = 0x122222u;
-
 // The pitcher's rubber and the brawl.
 const float kRubber = 42.78f;
 const float kBrawlBatterStop = kRubber - 4.0f;
@@ -321,7 +318,7 @@ void Flow_EnterPreAtBatGame(PlayerRecord* batter) {
   g_Flow.skipGuard = introduce ? 1.0f : 0.5f;
   if (Flow_AnySideManageOnly()) {
     Menu_SetOrders(0);
-    Menu_SetAlignment(kManageAlignment);
+    Menu_SetAlignment(DEFENSE_ALIGNMENT_INITIAL);
   }
   // Every at-bat starts one-pitch mode afresh, managed or not.
   g_Flow.onePitchStarted = 0;

@@ -324,12 +324,9 @@ const char* ManageMenu_ItemText(int kind, int item) {
   return kind == MANAGE_DEFENSE ? kDefenseTexts[item] : kOffenseTexts[item];
 }
 
-uint32_t ManageMenu_Alignment() { return static_cast<uint32_t>(g_DefenseAlignment); }
+uint32_t ManageMenu_Alignment() { return Menu_GetAlignment(); }
 
-void ManageMenu_StoreAlignment(uint32_t word) {
-  Menu_SetAlignment(word);
-  g_DefenseAlignment = static_cast<int32_t>(word);
-}
+void ManageMenu_StoreAlignment(uint32_t word) { Menu_SetAlignment(word); }
 
 void AlignMenu_ItemText(int item, char* out, int size) {
   if (out == nullptr || size <= 0) return;

@@ -68,7 +68,7 @@ void ManageMenu_UpdateDisabled();
 // finished this step (Done, or back), else 0. command 0 reads the pad.
 int ManageMenu_Run(int kind, VirtualPad* pad, int padIndex, int command);
 
-// The alignment word the fielders read, and its writer (both copies).
+// The alignment word the fielders read, and its writer.
 uint32_t ManageMenu_Alignment();
 void ManageMenu_StoreAlignment(uint32_t word);
 // The choice index of every field from the word; a field that is not one of

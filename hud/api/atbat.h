@@ -20,10 +20,10 @@
 //
 // g_AtBat is game state, kept by the game whichever controller runs (it is
 // defined in core/seams/atbat.cpp and reset by AtBat_Reset): the pitch guess
-// the pitch/bat sequence reads, the sides' waits, and the order and
-// alignment words, which the menus write with Menu_SetOrders and
-// Menu_SetAlignment and the game reads back with Menu_GetOrders and
-// Menu_GetAlignment. The wait clears and the order/alignment accessors
+// the pitch/bat sequence reads, the sides' waits and the order word, which
+// the menus write with Menu_SetOrders and the game reads back with
+// Menu_GetOrders. The alignment accessors work on the one word the fielders
+// read (g_DefenseAlignment, ai/defense.h). The wait clears and the order/alignment accessors
 // therefore have no entry in the controller's table.
 #pragma once
 #include <cstdint>
@@ -41,10 +41,6 @@ enum OrderWord : uint32_t {
   ORDER_KEEP_BETWEEN_PITCHES = 0x604,  // the bits that survive into the next pitch
 };
 
-// The defensive alignment word set at every new batter: infield and outfield
-// at their defaults.
-enum { ALIGNMENT_DEFAULT = 0x122222 };
-
 struct AtBatGlobals {
   // The batting side's guessed pitch type, PITCH_GUESS_NONE for no guess;
   // a computer batting side stores History_PredictPitch's answer on entering
@@ -57,7 +53,6 @@ struct AtBatGlobals {
   int32_t hotKeyPad;    // the pad whose hot keys the controller reads
   int32_t manageMenuOpen;
   uint32_t orders;      // OrderWord of a manage-only side
-  uint32_t alignment;   // DefenseAlignment word
 };
 
 extern AtBatGlobals g_AtBat;
@@ -67,7 +62,7 @@ extern AtBatGlobals g_AtBat;
 void AtBat_MenusTick();
 // 1 while a manage-only menu is open (none yet: 0).
 int AtBat_ManageMenuOpen();
-// Per-game reset: no guess, no waits, no orders, default alignment (the
+// Per-game reset: no guess, no waits, no orders, the initial alignment (the
 // game's record is reset whichever controller runs; the controller then
 // resets its menus).
 void AtBat_Reset();
@@ -81,7 +76,8 @@ void AtBat_ApplyDefenseOrders();
 void AtBat_ClearOffenseWait();
 void AtBat_ClearDefenseWait();
 
-// The manage-only order word and the defensive alignment word.
+// The manage-only order word and the defensive alignment word (the
+// fielders' own g_DefenseAlignment).
 void Menu_SetOrders(uint32_t word);
 uint32_t Menu_GetOrders();
 void Menu_SetAlignment(uint32_t word);
