@@ -96,9 +96,6 @@ int ManageMenu_DefenseCode(uint32_t orders);
 // The controller's versions of AtBat_ApplyOffenseOrders / DefenseOrders.
 void ManageMenu_ApplyOffenseOrders();
 void ManageMenu_ApplyDefenseOrders();
-// A pitcher's 16-bit pitch counter grown by the pitches an intentional walk
-// adds, held at INT16_MAX.
-int16_t ManageMenu_AddPitches(int16_t counter, int added);
 
 // The three menus (for the tests and the click layer).
 extern MenuDescriptor g_OffenseManageMenu;
