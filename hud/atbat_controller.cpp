@@ -265,12 +265,9 @@ void CameraKeys(const VirtualPad* pad) {
     Camera_SaveBattingView();
 }
 
-// A new split or period: the overlays take the choice and every box showing
-// statistics is filled again.
+// A new split or period: every box showing statistics is filled again.
 void RefillCards() {
   const BetweenPitchState& s = g_BetweenPitch;
-  g_HudStats.period = s.statsPeriod;
-  g_HudStats.split = s.split;
   HudSet_StatsChoiceChanged();
   HUD_PitcherBoxFill();
   if (s.statsShown) HUD_PlayerStatsShow();
@@ -430,13 +427,15 @@ void AtBat_HotKeys() {
   const VirtualPad* pad = &g_Pads[g_AtBat.hotKeyPad];
   BetweenPitchState& s = g_BetweenPitch;
   if (pad->pressed & PAD_F7) {
-    s.split = (s.split + 1) % 4;
+    HudStats_NextSplit();
     RefillCards();
   }
   if (pad->pressed & PAD_F6) {
     int mode = g->leagueMode;
-    if (mode == 3 || mode == 5) s.statsPeriod = (s.statsPeriod + 1) % 3;
-    else if (mode == 2 && s.statsPeriod != 1) s.statsPeriod = s.statsPeriod == 0 ? 2 : 0;
+    int& period = g_HudStats.period;
+    if (mode == 3 || mode == 5) HudStats_NextPeriod();
+    else if (mode == 2 && period != HUD_PERIOD_SEASON)
+      period = period == HUD_PERIOD_CAREER ? HUD_PERIOD_LAST_SEASON : HUD_PERIOD_CAREER;
     RefillCards();
   }
   if (pad->pressed & PAD_F8) {
@@ -498,8 +497,7 @@ void AtBatController_Reset() {
   BetweenPitchState& s = g_BetweenPitch;
   s.manageRequest = 0;
   s.bullpenShown = s.dueUpShown = s.cardsShown = 0;
-  s.split = 0;
-  s.statsPeriod = (g_Game != nullptr && g_Game->leagueMode == 3) ? 1 : 2;
+  HudStats_ResetForGame();
   s.entered[0] = s.entered[1] = 0;
   s.humanPitch = 0;
   ManageMenu_Reset();
