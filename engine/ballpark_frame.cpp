@@ -25,6 +25,17 @@
 const float BALLPARK_FIXED_CAMERA_POS[3] = {-24.0f, 9.0f, -24.0f};
 const float BALLPARK_FIXED_CAMERA_TARGET[3] = {42.8f, 3.0f, 42.8f};
 
+// The stadium's model frame has x along the third-base line, y along the
+// first-base line and z up; the scene's frame alone would draw it with x
+// reversed, mirrored against the field frame the game places the players,
+// the ball and the camera in. Turned half a turn about x and scaled by -1,
+// model x, y, z land on the field's x, z, y.
+void Ballpark_SquareStadium(EngineHandle stadium) {
+  const Vec3 forward = {0.0f, -1.0f, 0.0f}, up = {0.0f, 0.0f, -1.0f};
+  Scene_ObjectOps()->SetOrientation(stadium, &forward, &up);
+  Scene_ObjectOps()->SetScale(stadium, -1.0f);
+}
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -100,17 +111,6 @@ void ShowLoadingPicture() {
   GFX_FlipPage();
 }
 
-// The stadium's model frame has x along the third-base line, y along the
-// first-base line and z up; the scene's frame alone would draw it with x
-// reversed, mirrored against the field frame the game places the players,
-// the ball and the camera in. Turned half a turn about x and scaled by -1,
-// model x, y, z land on the field's x, z, y.
-void SquareStadiumToField(EngineHandle stadium) {
-  const Vec3 forward = {0.0f, -1.0f, 0.0f}, up = {0.0f, 0.0f, -1.0f};
-  Scene_ObjectOps()->SetOrientation(stadium, &forward, &up);
-  Scene_ObjectOps()->SetScale(stadium, -1.0f);
-}
-
 int CreateSceneAndStadium() {
   const Vec3 forward = {0.7071068f, 0.0f, 0.7071068f}, up = {0.0f, 1.0f, 0.0f};
   if (SCENE_Create(&forward, &up, 0, &g_Ballpark.scene) != 0) return 1;
@@ -125,7 +125,7 @@ int CreateSceneAndStadium() {
     fprintf(stderr, "Ballpark: the stadium \"Art/Stadiums/%s\" cannot be read (%d)\n", file, status);
     return 1;
   }
-  SquareStadiumToField(g_Ballpark.stadiumModel);
+  Ballpark_SquareStadium(g_Ballpark.stadiumModel);
   return 0;
 }
 
