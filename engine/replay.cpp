@@ -22,6 +22,7 @@
 #include "engine/api/replay.h"
 #include "engine/bitpack.h"
 #include "engine/camscript.h"
+#include "hud/api/hud.h"
 #include "platform/clock.h"
 
 ReplayMarkerFrame g_ReplayMarkers[REPLAY_MARKERS];
@@ -549,6 +550,7 @@ int ReplayUnit_Tick() {
   // tasks, end animations (some draw from the game's random stream) and move
   // actors by root motion on top of the recorded positions.
   Actor_UpdateModelsAll();
+  HUD_UpdateMarkers();
   Ball_DrawModel();
   if (advance) {
     r.frameCounter++;
@@ -560,6 +562,10 @@ int ReplayUnit_Tick() {
     }
     if (r.frameCounter >= REPLAY_FRAMES) r.frameCounter = 0;
   }
+  // The overlays show the replay's own (the "Replay" sprite) and the trail
+  // grows with the frames shown.
+  HUD_UpdateAll();
+  Marker_UpdateTrail();
   if (ended) HideMarkersShown();
   return ended;
 }
