@@ -7,6 +7,7 @@
 #include "engine/api/render_system.h"
 #include "hud/api/hud.h"
 #include "hud/api/pause.h"
+#include "hud/pause_menu.h"
 #include "hud/hud_bullpen.h"
 #include "hud/hud_cards.h"
 #include "hud/hud_debug.h"
@@ -173,6 +174,7 @@ void CreateSet() {
 void HudSet_UpdateAll() {
   const GameState* g = g_Game;
   if (!s_created || g == nullptr) return;
+  PauseMenu_BlockPointer();
   MousePtr_Draw();
   HUD_TimedHidesEnd(g_Clock.gameTime);
   // The fades move once per game step, and stand still while a replay plays.

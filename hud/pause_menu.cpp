@@ -185,6 +185,7 @@ void ViewStadium() {
   if (g_KeyboardDevice != -1) Input_AssignDevice(2, g_KeyboardDevice);
   Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
   g_Pause.viewActive = 1;
+  PauseMenu_BlockPointer();
 }
 
 void StartReplay(int vcr) {
@@ -198,6 +199,7 @@ void StartReplay(int vcr) {
   Input_AssignDevice(0, g_Pause.selectingDevice);
   Replay_SetController(0);
   if (vcr) Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
+  PauseMenu_BlockPointer();
 }
 void InstantReplay() { StartReplay(0); }
 void ReplayVcr() { StartReplay(1); }
@@ -371,14 +373,18 @@ int PauseMenu_Run(int command) {
   return 0;
 }
 
+void PauseMenu_BlockPointer() { MousePtr_SetShowBlocked(g_Pause.viewActive || g_Flow.replayRequested); }
+
 int PauseMenu_Tick() {
   // The overlay fades run on the wall clock and are advanced here, once per
   // game step, so that the menus fade in while the game clock stands.
   HUD_FadeUpdate();
   const GameState* g = g_Game;
+  PauseMenu_BlockPointer();
   if (g == nullptr || g->playState != PS_PAUSE) return 0;
   if (g_Pause.viewActive) {
     if (Pause_ViewControl() == 0) g_Pause.viewActive = 0;
+    PauseMenu_BlockPointer();
     return 0;
   }
   return PauseMenu_Run(PAUSE_CMD_NONE);
