@@ -231,6 +231,15 @@ TEST_F(HudOverlays, TheDerbyGetsItsBoardAndNoScoreboard) {
   EXPECT_STREQ(HUD_LabelText(d.best[0]), "431 feet");
   EXPECT_STREQ(HUD_LabelText(d.distance), "");  // no home run yet: no value, no bar
   EXPECT_EQ(Visible(d.bars[1]), 0);
+  // The two right-hand bars under the player and the score.
+  for (int i : {8, 9}) {
+    ASSERT_NE(d.bars[i], ENGINE_HANDLE_NONE) << i;
+    EXPECT_EQ(Visible(d.bars[i]), 1) << i;
+    Vec3 at{};
+    OBJ_GetPosition(d.bars[i], &at);
+    EXPECT_FLOAT_EQ(at.x, 640.0f - 116.0f) << i;
+    EXPECT_FLOAT_EQ(at.y, 480.0f - (i == 8 ? 54.0f : 31.0f)) << i;
+  }
   Render();
   Keep("hud_derby.bmp");
 }
