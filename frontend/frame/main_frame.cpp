@@ -330,6 +330,7 @@ int Frame_WindowProc(const EventRecord* e) {
       if (e->button == EVENT_BUTTON_LEFT) Frame_OnMainScreenClick();
       return 0;
     case EVENT_MOUSE_UP:
+      FrontendHost_NoteClick();
       if (OfferToMenu(e)) return 0;
       if (!InFrontEnd() && (e->button == EVENT_BUTTON_LEFT || e->button == EVENT_BUTTON_RIGHT))
         MousePtr_Click(e->button == EVENT_BUTTON_LEFT ? MOUSE_BUTTON_LEFT : MOUSE_BUTTON_RIGHT);

@@ -8,6 +8,7 @@ struct FakeHost {
   int prefsLoad, prefsSetDefaults, prefsSave, pumps;
   int attractArm, attractDisarm, attractStop, attractRestartIdle;
   int forgetGameStep;
+  int clicks;  // mouse button releases noted
   // Answers.
   int prefsLoadAnswer;
   int gameFilesDamaged;  // 1: the game-file check refuses

@@ -185,6 +185,18 @@ TEST_F(MainFrame, TheAttractDemoTakesTheFirstKeyMoveOrClick) {
   EXPECT_EQ(Events_Poll(&e), 0);
 }
 
+// Every button release in the main window is told to the shell (the
+// credits skip or vary their walk-off by it), whatever else takes it.
+TEST_F(MainFrame, AButtonReleaseIsToldToTheShell) {
+  for (int inGame : {0, 1}) {
+    g_FakeHost.inGame = inGame;
+    g_FakeHost.clicks = 0;
+    Send(EVENT_MOUSE_UP, 320, 240);
+    EXPECT_EQ(g_FakeHost.clicks, 1) << inGame;
+  }
+  g_FakeHost.inGame = 0;
+}
+
 TEST_F(MainFrame, CharactersReachTheHookOnlyWhileItIsOn) {
   static std::string typed;
   typed.clear();
