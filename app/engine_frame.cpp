@@ -38,6 +38,7 @@
 #include "engine/api/scene_objects.h"
 #include "hud/hud_debug.h"
 #include "hud/hud_module.h"
+#include "hud/pause_art.h"
 #include "hud/pause_menu.h"
 #include "hud/api/atbat.h"
 #include "hud/api/pause.h"
@@ -72,11 +73,19 @@ void QuitAfterFailedBuild(const char* caption) {
   Events_Inject(&quit);
 }
 
+// The game's menus' art and its overlays go while their scene still
+// stands; nothing of them waits for the next game.
+void FreeGameArt() {
+  PauseArt_Free();
+  Menu_FreeManageArt();
+  HudSet_DestroyAll();
+  MousePtr_Destroy();
+}
+
 // Everything of a built game goes; the game record stays for the next.
 void FullTearDown() {
   g_Shell.gameSceneBuilt = 0;
-  Menu_FreeManageArt();
-  MousePtr_Destroy();
+  FreeGameArt();
   Ballpark_Unload();
   History_Free();
   if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_BASEBALL) GameLog_WriteSummary();
@@ -266,8 +275,7 @@ void Engine_TearDownGame() {
     if (g_Shell.gameSceneSuspended != 0) return;
     g_Shell.gameSceneSuspended = 1;
     GameClock_Stop();
-    Menu_FreeManageArt();
-    MousePtr_Destroy();
+    FreeGameArt();
     Ballpark_Unload();
     Window_SetCursorVisible(1);
     return;
@@ -307,6 +315,8 @@ void GameEngineRestartFromPause() {
     return;
   }
   HUD_CreateAll();
+  PauseMenu_CreateArt();
+  Menu_CreateManageArt();
   Camera_RestoreBattingView();
   Window_SetCursorVisible(0);
 }
