@@ -9,6 +9,7 @@
 #include "core/load_error.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "engine/api/gfx_options.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/season/season_screens.h"
@@ -133,6 +134,15 @@ void StepPictures() {
       FinishStartup();
       break;
   }
+}
+
+// The pad steers the pointer on every screen that has hot spots to click.
+bool AnyHotSpot() {
+  for (int row = 0; row < FRAME_HOT_SPOTS; ++row) {
+    const MainScreenHotSpot* spot = Frontend_HotSpot(row);
+    if (spot != nullptr && spot->enabled) return true;
+  }
+  return false;
 }
 
 void Navigate() {
@@ -306,7 +316,8 @@ int Frontend_Step(int reason) {
     return s_stepResult;
   }
   if (reason == END_REASON_STARTUP && s_mode != FRONTEND_MODE_SPARE && s_mode != -1) {
-    // The graphics options come with the display back-ends.
+    if (GfxOpts_Load() != 0)
+      MsgBox_Show("Error initializing the graphic options ( QP_InitGraphicsOptions() )", "Varnel 2000", MSGBOX_OK);
     Frontend_DisableMenuBar();
     FrameMenu_Set(0);
     ShowPicture(FRONTEND_MODE_PICTURE_FIRST, STARTUP_PICTURE_7_MS);
@@ -314,14 +325,13 @@ int Frontend_Step(int reason) {
   if (reason == END_REASON_STARTUP || reason == END_REASON_GAME_OVER || reason == END_REASON_QUIT ||
       reason == END_REASON_SUSPENDED)
     Game_SetupByKind(reason);
-  if (!s_pictureShowing && s_mode == FRONTEND_MODE_MAIN) {
-    if (FrontendHost_TakeRateLogGame()) {
-      // The benchmark's game, as NEW GAME on the main screen starts it.
-      Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
-      return s_stepResult;
-    }
-    Navigate();
+  if (s_pictureShowing) return s_stepResult;
+  if (s_mode == FRONTEND_MODE_MAIN && FrontendHost_TakeRateLogGame()) {
+    // The benchmark's game, as NEW GAME on the main screen starts it.
+    Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
+    return s_stepResult;
   }
+  if (AnyHotSpot()) Navigate();
   return s_stepResult;
 }
 
