@@ -89,6 +89,13 @@ const NetOps kFakeSession = {
     .Refresh = [](int which) { SeamCalls_Record("Refresh", {double(which)}); },
     .BlinkWaiting = [](int which) { SeamCalls_Record("BlinkWaiting", {double(which)}); },
     .HideWaiting = [](int which) { SeamCalls_Record("HideWaiting", {double(which)}); },
+    .OnMessagesWaiting = [](int64_t a, int64_t b) { SeamCalls_Record("OnMessagesWaiting", {double(a), double(b)}); },
+    .OnPlayerLost = [](int64_t a, int64_t b) { SeamCalls_Record("OnPlayerLost", {double(a), double(b)}); },
+    .OnBecomeHost = [](int64_t a, int64_t b) { SeamCalls_Record("OnBecomeHost", {double(a), double(b)}); },
+    .Notify = [](int code, int64_t a, int64_t b, int flag) {
+      SeamCalls_Record("Notify", {double(code), double(a), double(b), double(flag)});
+      return 1;
+    },
 };
 
 // The calls that answer nothing. Each sync point row is the first of its
@@ -111,6 +118,9 @@ const std::vector<SeamRow> kNetRows = {
     {"Refresh", [] { NetOverlay_Refresh(0); }, {0}},
     {"BlinkWaiting", [] { NetOverlay_BlinkWaiting(1); }, {1}},
     {"HideWaiting", [] { NetOverlay_HideWaiting(2); }, {2}},
+    {"OnMessagesWaiting", [] { Net_OnMessagesWaiting(3, 4); }, {3, 4}},
+    {"OnPlayerLost", [] { Lobby_OnPlayerLost(5, 6); }, {5, 6}},
+    {"OnBecomeHost", [] { Net_OnBecomeHost(7, 8); }, {7, 8}},
 };
 
 // The calls that answer: the question, its entry's arguments, the fake
@@ -129,6 +139,7 @@ const AnswerRow kAnswerRows[] = {
     {"SlaveFrame", [] { return double(NetSync_SlaveFrame(42)); }, {42}, 0, 1},
     {"GetFrameFloat", [] { return double(NetSync_GetFrameFloat()); }, {}, 2.5, 0},
     {"SettingsExchanged", [] { return double(NetSync_SettingsExchanged()); }, {}, 1, 0},
+    {"Notify", [] { return double(Net_Notify(106, 0, 2, 1)); }, {106, 0, 2, 1}, 1, 0},
 };
 
 class NetSeamTest : public SeamTest {

@@ -2,6 +2,12 @@
 
 #include <cstring>
 
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "core/flow.h"
+#include "net/api/net.h"
 #include "frontend/frame/frame_menu.h"
 #include "tests/frontend/frame/frontend_fixture.h"
 
@@ -162,6 +168,63 @@ TEST_F(MainFrame, CloseSuspendsExitsAndShutsDownOnce) {
     e.code = code;
     EXPECT_EQ(Frame_WindowProc(&e), 0) << code;
   }
+}
+
+// Network play's posted messages reach the network layer with their
+// parameters; a chat text the layer does not take is freed by the frame.
+struct PostedCall {
+  int which;
+  int64_t a, b;
+};
+std::vector<PostedCall> g_posted;
+int g_takeText = 0;
+void Waiting(int64_t a, int64_t b) { g_posted.push_back({100, a, b}); }
+void Lost(int64_t a, int64_t b) { g_posted.push_back({104, a, b}); }
+void Host(int64_t a, int64_t b) { g_posted.push_back({105, a, b}); }
+int Notify(int code, int64_t a, int64_t b, int) {
+  g_posted.push_back({code, a, b});
+  return g_takeText;
+}
+
+TEST_F(MainFrame, NetworkMessagesReachTheNetworkLayer) {
+  NetOps ops{};
+  ops.OnMessagesWaiting = Waiting;
+  ops.OnPlayerLost = Lost;
+  ops.OnBecomeHost = Host;
+  ops.Notify = Notify;
+  Net_Install(&ops);
+  const int savedHeadless = g_Flow.headless;
+  g_Flow.headless = 0;
+  g_posted.clear();
+  EventRecord e{};
+  e.kind = EVENT_POSTED;
+  for (int code : {100, 101, 102, 103, 104, 105}) {
+    e.code = code;
+    e.a = code * 10;
+    e.b = 7;
+    EXPECT_EQ(Frame_WindowProc(&e), 0) << code;
+  }
+  ASSERT_EQ(g_posted.size(), 3u);
+  EXPECT_EQ(g_posted[0].which, 100);
+  EXPECT_EQ(g_posted[0].a, 1000);
+  EXPECT_EQ(g_posted[1].which, 104);
+  EXPECT_EQ(g_posted[2].which, 105);
+  EXPECT_EQ(g_posted[2].b, 7);
+  // A chat text: taken by the layer it is its own; not taken, it is freed
+  // (the sanitizer build sees a leak otherwise).
+  char* taken = static_cast<char*>(std::malloc(8));
+  g_takeText = 1;
+  e.code = 106;
+  e.a = reinterpret_cast<intptr_t>(taken);
+  Frame_WindowProc(&e);
+  std::free(taken);
+  g_takeText = 0;
+  e.a = reinterpret_cast<intptr_t>(std::malloc(8));
+  Frame_WindowProc(&e);
+  EXPECT_EQ(g_posted.size(), 5u);
+  EXPECT_EQ(g_posted[4].which, 106);
+  Net_Install(nullptr);
+  g_Flow.headless = savedHeadless;
 }
 
 TEST_F(MainFrame, TheAttractDemoTakesTheFirstKeyMoveOrClick) {
