@@ -218,7 +218,8 @@ void AfterGameOver() {
   } else {
     Game_PostResult();
     Frontend_SetMode(s_mode);
-    FrontendHost_PumpMessages();
+    // A close that came in while the game ended ends the program here.
+    if (FrontendHost_PumpMessages()) return;
     CBoxScore_Dialog().DoModal();
     StartMusic();
   }

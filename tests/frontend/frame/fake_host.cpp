@@ -49,7 +49,7 @@ void SavePrefs() { ++g_FakeHost.prefsSave; }
 int LoadDerbyBest() { return 0; }
 int PumpMessages() {
   ++g_FakeHost.pumps;
-  return 0;
+  return g_FakeHost.pumpEnds;
 }
 int AttractArm() {
   ++g_FakeHost.attractArm;

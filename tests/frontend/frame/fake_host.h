@@ -11,6 +11,7 @@ struct FakeHost {
   int clicks;  // mouse button releases noted
   // Answers.
   int prefsLoadAnswer;
+  int pumpEnds;          // 1: the pump answers that the program ends
   int gameFilesDamaged;  // 1: the game-file check refuses
   int attractArmed, attractRunning;
   // The shell's words.

@@ -340,6 +340,18 @@ TEST_F(FrontendModes, AfterGamesTheRightScreenComesBack) {
   }
 }
 
+// The pump before the box score is checked as every pump is: when the
+// program is ending no screen opens.
+TEST_F(FrontendModes, NoBoxScoreOpensWhenThePumpEndsTheProgram) {
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+  FrontendScreen_ResetLog();
+  g_FakeHost.pumpEnds = 1;
+  Frontend_Step(END_REASON_GAME_OVER);
+  EXPECT_EQ(g_FakeHost.pumps, 1);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "");
+  g_FakeHost.pumpEnds = 0;
+}
+
 TEST_F(FrontendModes, LeavingForGoodReleasesAndSaves) {
   Frontend_SetMode(FRONTEND_MODE_MAIN);
   Frontend_Leave(FRONTEND_LEAVE_SHUTDOWN);
