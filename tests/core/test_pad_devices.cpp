@@ -15,7 +15,7 @@ namespace {
 uint8_t g_keys[INPUT_DRIVER_KEYS];
 int g_joysticks = 0;
 int g_joystickAnswers = 1;
-JoystickState g_stick = {32768, 32768, 0};
+JoystickState g_stick = {32768, 32768, 0, 0};
 
 int Open() { return 1; }
 void Close() {}
