@@ -303,6 +303,33 @@ class FrameMenuTest : public FrontendTest {
   void Key(const char* name) { Send(EVENT_KEY_DOWN, 0, 0, name); }
 };
 
+// A group without items opens no list: nothing is drawn under the bar.
+TEST_F(FrameMenuTest, AnEmptyGroupDrawsNoList) {
+  static const FrameMenuGroup kGroups[] = {{"Empty", nullptr, 0}};
+  static const FrameMenuResource kBar = {999, kGroups, 1};
+  FrameMenu_SetResource(&kBar);
+  FrameMenu_SetEnabled(1);
+  FrameMenuRect title;
+  ASSERT_TRUE(FrameMenu_TitleRect(0, &title));
+  EventRecord down{};
+  down.kind = EVENT_MOUSE_DOWN;
+  down.button = EVENT_BUTTON_LEFT;
+  down.x = (title.left + title.right) / 2;
+  down.y = (title.top + title.bottom) / 2;
+  int command = 0;
+  FrameMenu_HandleEvent(&down, &command);
+  EXPECT_EQ(FrameMenu_OpenGroup(), 0);
+  static Picture picture;
+  for (uint32_t& p : picture.pixels) p = 0x123456;
+  FrameMenu_Draw(&picture);
+  int changed = 0;
+  const int below = static_cast<int>(FRAME_MENU_BAR_HEIGHT) * static_cast<int>(PICTURE_WIDTH);
+  for (int i = below; i < static_cast<int>(PICTURE_WIDTH) * static_cast<int>(PICTURE_HEIGHT); ++i)
+    changed += picture.pixels[i] != 0x123456;
+  EXPECT_EQ(changed, 0);
+  FrameMenu_Set(0);
+}
+
 TEST_F(FrameMenuTest, ModesCarryTheirMenus) {
   struct Case {
     int mode, menu;
