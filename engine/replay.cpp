@@ -197,10 +197,23 @@ void MoveBy(int frames) {
 }
 
 const ReplayOps kOps = {
-    ReplayUnit_RecordFrame, ReplayUnit_StopRecording, ReplayUnit_SnapshotPlayStart, ReplayUnit_IsEmpty,
-    ReplayUnit_ResetForGame, ReplayUnit_IsWorthAuto, ReplayUnit_ChooseAuto, ReplayUnit_PickControlPad,
-    ReplayUnit_SetController, ReplayUnit_SetPlayFlag, ReplayUnit_GetFrame, ReplayUnit_SetFrame,
-    ReplayUnit_GetBallPosition, ReplayUnit_GetBallOrientation, ReplayUnit_Enter, ReplayUnit_Tick, ReplayUnit_Exit,
+    .RecordFrame = ReplayUnit_RecordFrame,
+    .StopRecording = ReplayUnit_StopRecording,
+    .SnapshotPlayStart = ReplayUnit_SnapshotPlayStart,
+    .IsEmpty = ReplayUnit_IsEmpty,
+    .ResetForGame = ReplayUnit_ResetForGame,
+    .IsWorthAuto = ReplayUnit_IsWorthAuto,
+    .ChooseAuto = ReplayUnit_ChooseAuto,
+    .IsAvailable = ReplayUnit_PickControlPad,
+    .SetController = ReplayUnit_SetController,
+    .SetHighlight = ReplayUnit_SetPlayFlag,
+    .GetFrame = ReplayUnit_GetFrame,
+    .SetFrame = ReplayUnit_SetFrame,
+    .GetBallPosition = ReplayUnit_GetBallPosition,
+    .GetBallOrientation = ReplayUnit_GetBallOrientation,
+    .Enter = ReplayUnit_Enter,
+    .Tick = ReplayUnit_Tick,
+    .Exit = ReplayUnit_Exit,
 };
 }  // namespace
 

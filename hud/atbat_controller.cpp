@@ -338,8 +338,12 @@ void AfterStep(bool offDone0, bool defDone0) {
 }
 
 const AtBatOps kOps = {
-    AtBatController_MenusTick, AtBatController_ManageMenuOpen, AtBatController_Reset,
-    ManageMenu_ApplyOffenseOrders, ManageMenu_ApplyDefenseOrders, MousePtr_ResetState,
+    .MenusTick = AtBatController_MenusTick,
+    .ManageMenuOpen = AtBatController_ManageMenuOpen,
+    .Reset = AtBatController_Reset,
+    .ApplyOffenseOrders = ManageMenu_ApplyOffenseOrders,
+    .ApplyDefenseOrders = ManageMenu_ApplyDefenseOrders,
+    .MousePtrReset = MousePtr_ResetState,
 };
 
 }  // namespace

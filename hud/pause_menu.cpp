@@ -456,8 +456,13 @@ void PauseMenu_MakeArt() {
 
 namespace {
 // The manage-only menus' art is made with the pause menu's, for each game.
-const PauseOps kPauseOps = {PauseMenu_Tick, PauseMenu_Leave, PauseMenu_LeaveShort, PauseMenu_MakeArt,
-                            ManageArt_Create};
+const PauseOps kPauseOps = {
+    .Tick = PauseMenu_Tick,
+    .Leave = PauseMenu_Leave,
+    .LeaveShort = PauseMenu_LeaveShort,
+    .CreateArt = PauseMenu_MakeArt,
+    .CreateManageArt = ManageArt_Create,
+};
 }
 
 void Pause_InstallModule() { Pause_Install(&kPauseOps); }
