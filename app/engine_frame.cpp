@@ -55,7 +55,6 @@
 #include "platform/window.h"
 
 namespace {
-enum { GAME_TYPE_BASEBALL = 0 };
 const int kMeterFrames = 30;
 const float kFirstRunLogoSeconds = 10.0f;
 // The front end's main screen (its mode 1), where the credits' test switch

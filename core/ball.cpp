@@ -134,7 +134,7 @@ void UpdateWindDrift() {
   g_CatchPoint.z += dz;
   int inside = Ballpark_WallIntersect(g_CatchPoint.x, g_CatchPoint.y, g_CatchPoint.z);
   if (!g_CatchPoint.insideWalls) {
-    int derby = g_Game != nullptr && g_Game->gameType == 1;
+    int derby = g_Game != nullptr && Game_IsDerby(g_Game);
     if (inside && g_Ball.hangTime >= 0.0f && !derby) g_CatchPoint.insideWalls = 1;
   } else if (!inside) {
     g_CatchPoint.insideWalls = 0;

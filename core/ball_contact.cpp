@@ -305,7 +305,7 @@ int Ball_SwingTest() {
       s_ContactTime = -1.0f;
       float angle = 0.0f, distance = 0.0f;
       BallBatContact(&angle, &distance, nullptr);
-      int result = (game != nullptr && game->gameType == 1)
+      int result = (game != nullptr && Game_IsDerby(game))
                        ? PB_HumanSwingContact(game, angle, distance)
                        : Swing_ContactResult(game, angle, distance);
       g_Flow.pitchResult = result;
@@ -383,7 +383,7 @@ void Ball_LaunchBattedBall() {
       Math_GroundDistance(home, land) - Ballpark_FenceDistance(g_Ball.landingHeading);
   Ball_SetupCurve();
 
-  int derby = game != nullptr && game->gameType == 1;
+  int derby = game != nullptr && Game_IsDerby(game);
   if (!derby) {
     Runner_ClearStealFlags();
     if (Ball_IsFoulAtContact(g_Ball.landingHeading, g_Ball.hangTimeLeft, g_Ball.landsInPark,

@@ -67,7 +67,6 @@ const int kButtonBrawl = PAD_BUTTON1;
 const float kCallInjurySeconds = 3.0f;
 const float kCallEjectionSeconds = 5.0f;
 
-int IsDerby() { return g_Game->gameType == 1; }
 
 int BallDeadBy(int reason) { return g_Ball.phase == BALL_DEAD && g_Ball.deadReason == reason; }
 
@@ -170,7 +169,7 @@ void HomeRunStep() {
   Camera_LookAtOff();
   if (g_Flow.homeRunCelebration == 0) {
     Runner_SnapToBases();
-    if (!IsDerby()) {
+    if (!Game_IsDerby(g_Game)) {
       g_Flow.homeRunShotEnd = g_Clock.gameTime + kHomeRunCelebration;
       g_Flow.homeRunCelebration = 1;
       Flow_SetPlayEndDelay(1);
@@ -327,7 +326,7 @@ void Flow_SetPlayEndDelay(int waitForRunners) {
   }
   if (g_Game == nullptr) return;
   int dead = g_Ball.phase == BALL_DEAD;
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     g_Flow.playEndDelay = dead ? 2.0f : 2.5f;
     return;
   }
@@ -362,7 +361,7 @@ void Flow_PitchState() {
   if (g->outs == 3) Actor_LeaveField();
   if (BallDeadBy(BALL_DEAD_HOME_RUN)) HomeRunStep();
 
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     if (CountDown(&g_Flow.playEndDelay)) return;
     Replay_StopRecording();
     Derby_ScorePitch();
@@ -416,7 +415,7 @@ void Flow_PostPitchState() {
   }
 
   Replay_StopRecording();
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     Derby_ScorePitch();
     return;
   }

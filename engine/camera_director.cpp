@@ -95,7 +95,6 @@ int FieldingChoice() {
   return g_Game->fieldingTeam->controlSettings[7];
 }
 int BattingSide() { return g_Game != nullptr && g_Game->battingSide == 1 ? 1 : 0; }
-int GameType() { return g_Game != nullptr ? g_Game->gameType : 0; }
 
 Vec3 Landmark() {
   int park = g_Game != nullptr ? g_Game->park.stadiumIndex : 0;
@@ -434,7 +433,7 @@ void Camera_FieldingShot() {
   }
   if (g_Ball.pastWallLine && !g_Ball.landsInPark) return;
   Vec3 t = g_Ball.position;
-  if (GameType() == 0) {
+  if (!Game_IsDerby(g_Game)) {
     float distance = 0.0f;
     int nearest = Field_NearestFielder(g_Ball.position.x, g_Ball.position.z, &distance);
     if (nearest >= 0 && nearest <= 8) {
@@ -615,7 +614,7 @@ void CameraShot_TurnToBall() {
 
 void CameraShot_FlyBall() {
   int shot = 3;
-  if (GameType() == 0 && g_Ball.pastWallLine) {
+  if (!Game_IsDerby(g_Game) && g_Ball.pastWallLine) {
     float r = R();
     if (g_Ball.homeRunOffPole != 0) {
       shot = r < 0.5f ? 0 : 3;
@@ -717,7 +716,7 @@ void CameraShot_Player(int actor) {
 namespace {
 void FillPreGame() {
   CameraPreset* p = g_CamPreGamePresets;
-  float d = GameType() == 0 ? 7.0f : 4.0f;
+  float d = !Game_IsDerby(g_Game) ? 7.0f : 4.0f;
   int swap = R() < 0.5f ? 0 : 1;
   float nearX = swap ? 320.0f : 20.0f, nearZ = swap ? 20.0f : 320.0f;
   float f = 30.0f + 40.0f * R();
@@ -775,7 +774,7 @@ void Camera_PreGameShots() {
       EndPreGame();
       return;
     }
-    if (GameType() == 1 && d.preGameIndex == 3) d.preGameIndex = 5;
+    if (Game_IsDerby(g_Game) && d.preGameIndex == 3) d.preGameIndex = 5;
     Camera_LoadPreset(&p[d.preGameIndex]);
     return;
   }

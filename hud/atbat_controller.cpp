@@ -60,7 +60,6 @@ bool CpuBats(const TeamGame* t) { return !Human(t) || t->controlSettings[CTRL_CP
 bool CpuPitches(const TeamGame* t) {
   return !Human(t) || t->controlSettings[CTRL_CPU_PITCHES] != 0 || t->manageOnly != 0;
 }
-bool Derby(const GameState* g) { return g->gameType == 1; }
 bool Network(const GameState* g) { return g->networkGame != 0; }
 bool OneHuman(const GameState* g) { return g->humanSides == 1; }
 
@@ -132,7 +131,7 @@ void ToggleBullpen(const VirtualPad* pad) {
 }
 
 void BullpenKeyBatting(const VirtualPad* pad) {
-  if (Pressed(pad, BPA_BULLPEN_BATTING) && !Derby(g_Game)) ToggleBullpen(pad);
+  if (Pressed(pad, BPA_BULLPEN_BATTING) && !Game_IsDerby(g_Game)) ToggleBullpen(pad);
 }
 
 void BullpenKeyFielding(const VirtualPad* pad) {
@@ -201,16 +200,16 @@ void DefenseTick() {
     Manager_DecideBetweenPitches(ATBAT_DEFENSE);
     if (entering) {
       g_BetweenPitch.cpuAlignDone = 0;
-      if (Derby(g)) {
+      if (Game_IsDerby(g)) {
         g_AtBat.defenseWait = kAtBatDerbyWait;
         g->bDefenseMenusDone = 0;
       }
     }
-    if (!Derby(g)) ComputerAlignment();
+    if (!Game_IsDerby(g)) ComputerAlignment();
     return;
   }
   if (Entering(ATBAT_DEFENSE)) {
-    if (Derby(g)) g_AtBat.defenseWait = kAtBatDerbyWait;
+    if (Game_IsDerby(g)) g_AtBat.defenseWait = kAtBatDerbyWait;
     else if (ManageOnly(field)) g_AtBat.defenseWait = AtBat_ManageWait();
     else if (!CpuPitches(field)) g_AtBat.defenseWait = 0.0f;
     else g_AtBat.defenseWait = AtBat_TuningWait();
@@ -275,7 +274,7 @@ void RefillCards() {
 
 void OverlayKeys(const VirtualPad* pad) {
   GameState* g = g_Game;
-  if (pad == nullptr || Derby(g)) return;
+  if (pad == nullptr || Game_IsDerby(g)) return;
   BetweenPitchState& s = g_BetweenPitch;
   if (pad->pressed & PAD_F4) {
     s.dueUpShown = !s.dueUpShown;
@@ -426,7 +425,7 @@ void AtBat_QuickAlignment(const VirtualPad* pad) {
 
 void AtBat_HotKeys() {
   GameState* g = g_Game;
-  if (g == nullptr || Derby(g)) return;
+  if (g == nullptr || Game_IsDerby(g)) return;
   if (g_AtBat.hotKeyPad < 0 || g_AtBat.hotKeyPad >= INPUT_PADS) return;
   const VirtualPad* pad = &g_Pads[g_AtBat.hotKeyPad];
   BetweenPitchState& s = g_BetweenPitch;

@@ -182,13 +182,13 @@ namespace {
 void CreateSet() {
   if (Hud_Group(HUDG_ROOT) == ENGINE_HANDLE_NONE || g_Game == nullptr) return;
   s_created = 1;
-  s_derby = g_Game->gameType == 1;
+  s_derby = Game_IsDerby(g_Game);
   HudStats_ResetForGame();
   if (s_derby)
     HudShared_Create(HUD_LOGO_NL, HUD_LOGO_AL);
   else
     HudShared_Create(g_Game->teams[0].teamIndex, g_Game->teams[1].teamIndex);
-  if (g_Game->gameType == 0) CreateGame();
+  if (g_Game->gameType == GAME_TYPE_BASEBALL) CreateGame();
   if (s_derby) CreateDerby();
   HudArt_Sprite("Replay", Hud_Group(HUDG_ROOT), 0, 20, static_cast<float>(Hud_Height() - 60), &s_replay);
   HudDebug_Create();

@@ -208,7 +208,7 @@ void ReturnAfterQuit() {
 
 void AfterGameOver() {
   GameState* g = g_Game;
-  if (g != nullptr && g->gameType == 1) {
+  if (g != nullptr && Game_IsDerby(g)) {
     Frontend_SetMode(FRONTEND_MODE_MAIN);
     CHR_HallOfFame().DoModal();
     StartMusic();
