@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/mathlib.h"
 #include "ai/fielder.h"
 #include "ai/runner.h"
 #include "announcer/api/announcer.h"
@@ -28,8 +29,7 @@ int g_BallShown;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kDegToRad = MATH_PI / 180.0f;
 
 const float kLevelScale[3] = {1.5f, 2.0f, 2.75f};
 const float kLevelShadow[3] = {2.5f, 3.33f, 4.58f};

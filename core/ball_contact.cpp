@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/mathlib.h"
 #include "ai/manager.h"
 #include "ai/runner.h"
 #include "announcer/api/announcer.h"
@@ -31,8 +32,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kDegToRad = MATH_PI / 180.0f;
 constexpr float kPivotOffset = 2.1213203f;  // 3 ft at 45 degrees
 constexpr float kSwingRate = 7.4999995f * 180.0f;  // degrees per second
 constexpr float kLateHalfOfSwing = 0.2166667f;

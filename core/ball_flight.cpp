@@ -34,7 +34,7 @@ BallCatchPoint g_CatchPoint;
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kDegToRad = MATH_PI / 180.0f;
 
 
 int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == GAME_TYPE_BASEBALL; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/mathlib.h"
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/ballpark.h"
@@ -38,7 +39,6 @@ void Ballpark_SquareStadium(EngineHandle stadium) {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kHorizontalFov = 0.8726646f;  // 50 degrees
 constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 1000000.0f;
@@ -269,7 +269,7 @@ void Scene_DestroyGroups() {
 }
 
 int Scene_CreateCamera() {
-  const float vertical = 2.0f * atanf(0.8f * tanf(25.0f * kPi / 180.0f));
+  const float vertical = 2.0f * atanf(0.8f * tanf(25.0f * MATH_PI / 180.0f));
   if (CAMERA_Create(g_Ballpark.scene, kHorizontalFov, vertical, kNearPlane, kFarPlane, 0, &g_Ballpark.camera) != 0)
     return 1;
   const Vec3 at = {0.0f, 5.0f, -15.0f}, forward = {0.0f, 0.0f, 1.0f}, up = {0.0f, 1.0f, 0.0f};
