@@ -311,6 +311,8 @@ int Ball_PlanThrow(Vec3 S, Vec3 T, int f, int p, float* t1out, float* t2out) {
   if (t2out) *t2out = t2;
   if (p == 1) return relay;
 
+  g_Ball.throwTarget = T;
+  g_Ball.thrower = f;
   int error = 0;
   if (!relay && g_Game && g_Game->errorsOn == 1 && g_Ball.errorKind == BALL_ERROR_NONE &&
       d > 40.0f && AnyRunnerActive()) {

@@ -538,13 +538,11 @@ void Camera_HeldBallShot() {
 void Camera_ThrowShot() {
   CameraDirectorState& d = g_CamDirector;
   if (d.phaseSteps == 0) {
-    // The release: aim at the base the throw goes to, else where it comes
-    // down. The ball keeps no target, so it is where the throw's ground
-    // speed carries the ball by its arrival time.
+    // The release: aim at the base the defence throws to, else at the
+    // throw's own target.
     d.throwShotFlag = 1;
-    float flight = std::fmax(g_Ball.throwArrival - Now(), 0.0f);
-    d.throwX = g_Ball.position.x + g_Ball.velocity.x * flight;
-    d.throwZ = g_Ball.position.z + g_Ball.velocity.z * flight;
+    d.throwX = g_Ball.throwTarget.x;
+    d.throwZ = g_Ball.throwTarget.z;
     float toX = d.throwX, toZ = d.throwZ;
     for (int base = 0; base < 4; ++base) {
       float dx = toX - kBases[base][0];
@@ -558,6 +556,12 @@ void Camera_ThrowShot() {
   }
   if (!d.throwShotFlag || d.fieldView == CAM_FIELD_VIEW_NONE) return;
   float time = std::fmax(g_Ball.throwArrival - Now(), 0.0f);
+  // The catcher's throw: the camera is already looking out from behind the
+  // plate and cuts to the base at once.
+  if (g_Ball.thrower == ACTOR_CATCHER) {
+    Camera_SetYaw(45.0f);
+    time = 0.0f;
+  }
   Vec3 aim = {d.throwX, 0.0f, d.throwZ};
   Vec3 out = {0, 0, 0};
   Camera_PlaceForView(&aim, &out, CameraRig_GetY(), CameraRig_GetPitch(), CameraRig_GetYaw());
