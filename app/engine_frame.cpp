@@ -43,6 +43,7 @@
 #include "engine/api/scene_objects.h"
 #include "hud/hud_debug.h"
 #include "hud/hud_module.h"
+#include "hud/pause_art.h"
 #include "hud/pause_menu.h"
 #include "hud/api/atbat.h"
 #include "hud/api/pause.h"
@@ -59,7 +60,6 @@
 #include "platform/window.h"
 
 namespace {
-enum { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
 const int kMeterFrames = 30;
 const float kFirstRunLogoSeconds = 10.0f;
 // The front end's main screen (its mode 1), where the credits' test switch
@@ -86,28 +86,36 @@ void ReturnAfterFailedBuild(const char* caption) {
 // A shown game's sound tables: the game's set, or the derby's.
 void LoadGameSounds() {
   Audio_ResetControllers();
-  if (g_Game->gameType == GAME_TYPE_DERBY)
+  if (Game_IsDerby(g_Game))
     Audio_LoadDerbyTables();
   else
     Audio_LoadGameTables(g_Game->park.stadiumIndex);
   // The announcer's per-game tables follow the generic announcer table.
-  if (g_Game->gameType != GAME_TYPE_DERBY) AnnouncerModule_SetupGame();
+  if (!Game_IsDerby(g_Game)) AnnouncerModule_SetupGame();
 }
 
 void UnloadGameSounds() {
-  if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_DERBY)
+  if (Game_IsDerby(g_Game))
     Audio_UnloadDerbyTables();
   else
     Audio_UnloadGameTables();
   Audio_ResetControllers();
 }
 
+// The game's menus' art and its overlays go while their scene still
+// stands; nothing of them waits for the next game.
+void FreeGameArt() {
+  PauseArt_Free();
+  Menu_FreeManageArt();
+  HudSet_DestroyAll();
+  MousePtr_Destroy();
+}
+
 // Everything of a built game goes; the game record stays for the next.
 void FullTearDown() {
   g_Shell.gameSceneBuilt = 0;
   UnloadGameSounds();
-  Menu_FreeManageArt();
-  MousePtr_Destroy();
+  FreeGameArt();
   Ballpark_Unload();
   History_Free();
   if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_BASEBALL) GameLog_WriteSummary();
@@ -309,8 +317,7 @@ void Engine_TearDownGame() {
     g_Shell.gameSceneSuspended = 1;
     AnnouncerModule_GameSuspended();
     GameClock_Stop();
-    Menu_FreeManageArt();
-    MousePtr_Destroy();
+    FreeGameArt();
     Ballpark_Unload();
     Window_SetCursorVisible(1);
     return;
@@ -354,6 +361,8 @@ void GameEngineRestartFromPause() {
     return;
   }
   HUD_CreateAll();
+  PauseMenu_CreateArt();
+  Menu_CreateManageArt();
   Camera_RestoreBattingView();
   Window_SetCursorVisible(0);
 }

@@ -191,7 +191,7 @@ void Prefs_SetDefaults() {
   g->teams[1].humanControl = 0;
   g->teams[0].teamIndex = 2;
   g->teams[1].teamIndex = 28;
-  g->gameType = 0;
+  g->gameType = GAME_TYPE_BASEBALL;
   g->scheduledInnings = 9;
   g->optionAfterInnings = 255;
   g->dhRule = 0;

@@ -339,7 +339,8 @@ int32_t RAST_DrawQuad(TLVertex* v, TramHandle texture, uint32_t colour) {
 }
 
 int32_t RAST_DrawPolygon(TLVertex* v, TramHandle texture, int32_t count) {
-  if (!g_rast.initialised || v == nullptr || count < 3) return 1;
+  if (!g_rast.initialised || v == nullptr) return 1;
+  if (count < 3) return 0;  // nothing to draw is no failure
   Bind(texture);
   return DrawGround(GL_TRIANGLE_FAN, v, count);
 }

@@ -112,7 +112,7 @@ int CGameSetup_Dialog::DoModal() {
   g->leagueMode = LEAGUE_MODE_EXHIBITION;
   g->seasonGame = 0;
   g->playoffGame = 0;
-  g->gameType = 0;
+  g->gameType = GAME_TYPE_BASEBALL;
   Debug_Print("PLAY BALL!: club %d hosts club %d\n", g->teams[0].teamIndex, g->teams[1].teamIndex);
   FrontendHost_StartGame();
   return SCREEN_ANSWER_PLAY_BALL;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/hud_scoreboard.h"
+#include "hud/pause_art.h"
 #include "core/actor.h"
 
 #include <cstdio>
@@ -222,6 +224,24 @@ TEST_F(ShellFrame, AGameOverPresentsItsFrameThenTearsDown) {
   EXPECT_EQ(Engine_Frame(), 0);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CBoxScore_Dialog");
   EXPECT_EQ(g_Shell.endReason, END_REASON_FRONTEND);
+}
+
+// A game's pause art and overlays go with its scene, at the game's end and
+// at a suspension alike, not when the next game makes its own.
+TEST_F(ShellFrame, TheGamesArtAndOverlaysGoWhenTheGameEnds) {
+  for (int result : {FLOW_GAME_OVER, FLOW_SUBSTITUTION}) {
+    StartWaitingGame();
+    PauseArt_Free();  // every handle -1
+    g_PauseArt.created = 1;
+    HudScoreboard_Forget();
+    g_HudScoreboard.base = 77;  // as a made scoreboard holds its piece
+    Logic_ApplyResult(result);
+    Engine_Frame();
+    EXPECT_EQ(g_PauseArt.created, 0) << result;
+    EXPECT_EQ(g_HudScoreboard.base, ENGINE_HANDLE_NONE) << result;
+    g_Shell.gameSceneSuspended = 0;
+    g_Shell.gameEndPending = 0;
+  }
 }
 
 TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {

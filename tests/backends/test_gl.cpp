@@ -179,6 +179,8 @@ TEST_F(GlRaster, TrianglesWithBlendingTakeTheFirstVertexColourAndPolygonsKeepThe
   gl_.DrawTriangles(t, TRAM_NONE, 2);
   TLVertex p[3] = {V(0, 0, 0.5f, 0x80112233), V(10, 0, 0.5f, 0xFF445566), V(0, 10, 0.5f, 0x10778899)};
   gl_.DrawPolygon(p, TRAM_NONE, 3);
+  EXPECT_EQ(gl_.DrawPolygon(p, TRAM_NONE, 2), 0) << "fewer than three corners draw nothing and fail nothing";
+  EXPECT_EQ(gl_.DrawPolygon(p, TRAM_NONE, 0), 0);
   gl_.DisableAlpha();
   gl_.EndScene();
   for (const TLVertex& v : t) EXPECT_EQ(v.colour, 0x3F112233u);
