@@ -1,4 +1,5 @@
 #include "platform/video.h"
+#include "platform/x11_guard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ int Video_Start() {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
   }
+  XGuard_Arm();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Video_SetError("cannot start the video", SDL_GetError());
     return VIDEO_FAILED;

@@ -34,15 +34,19 @@ void XGuard_Note(int errorCode, uint64_t resource) {
                  static_cast<unsigned long long>(resource));
 }
 
+void XGuard_Arm() {
+  if (s_installed) return;
+  s_previous = XSetErrorHandler(OnXError);
+  s_installed = 1;
+}
+
 void XGuard_Install(void* display, uint64_t window) {
   s_display = static_cast<Display*>(display);
   s_window.store(window);
   s_lost.store(0);
   s_lossTaken.store(0);
   s_otherReported.store(0);
-  if (s_installed) return;
-  s_previous = XSetErrorHandler(OnXError);
-  s_installed = 1;
+  XGuard_Arm();
 }
 
 void XGuard_Flush() {

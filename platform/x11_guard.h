@@ -9,6 +9,11 @@
 
 #include <cstdint>
 
+// Puts the guard's handler in place before the video driver starts: the
+// driver keeps the handler it found and puts it back when it stops, before
+// it closes its connections, so an error that only arrives then (a request
+// on the lost window still queued) reaches the guard, not Xlib's exit.
+void XGuard_Arm();
 // Installs the guard for the window with the X id given (0: none; the
 // guard then only keeps errors from ending the program).
 void XGuard_Install(void* display, uint64_t window);
