@@ -50,6 +50,21 @@ const Piece kGameSettings[] = {
     {LABEL, 162, 378, 120, 20, "STADIUM"},
 };
 
+// The set-up's labels sit left of its combos (x 178) and right of its 12x13
+// boxes (x 18); ROSTERS heads the panel of the roster combo and the three
+// buttons (x 187 on).
+const Piece kGameSetup[] = {
+    {PANEL, 6, 30, 281, 108, nullptr},
+    {LABEL, 14, 31, 160, 20, "INNINGS"}, {LABEL, 14, 57, 160, 20, "DESIGNATED HITTER"},
+    {LABEL, 14, 84, 160, 20, "AUTO REPLAYS"}, {LABEL, 14, 110, 160, 20, "GAME PACE"},
+    {PANEL, 6, 140, 172, 180, nullptr},
+    {LABEL, 36, 143, 140, 18, "ERRORS"}, {LABEL, 36, 172, 140, 18, "GUESS PITCH"},
+    {LABEL, 36, 202, 140, 18, "WIND"}, {LABEL, 36, 231, 140, 18, "PITCHER WARMUP"},
+    {LABEL, 36, 259, 140, 18, "ONE-PITCH MODE"}, {LABEL, 36, 288, 140, 18, "VARIABLE UMPIRE"},
+    {PANEL, 182, 140, 105, 180, "ROSTERS"},
+    {FRAME, 18, 327, 257, 23, nullptr},
+};
+
 const Piece kBoxScore[] = {
     {PANEL, 12, 36, 616, 400, nullptr}, {FRAME, 20, 44, 600, 384, nullptr},
 };
@@ -120,6 +135,7 @@ const Piece kVideoPage[] = {
 
 const Background kBackgrounds[] = {
     {120, "GAME SETTINGS", PIECES(kGameSettings)},
+    {171, "GAME OPTIONS", PIECES(kGameSetup)},
     {241, "BOX SCORE", PIECES(kBoxScore)},
     {242, "SELECT A PLAYER", PIECES(kPlayerPicker)},
     {245, "HOME STADIUMS", PIECES(kHomeStadiums)},

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "datakit/bmp_writer.h"
+#include "frontend/screens/game_setup.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
@@ -84,6 +86,12 @@ int RunMessageBox(void*) {
 }
 
 UiScriptStep Key(const char* name) { return {UI_STEP_KEY, 0, 0, name, 0, nullptr}; }
+UiScriptStep ClickId(int id) { return {UI_STEP_CLICK_ID, id, 0, nullptr, 0, nullptr}; }
+
+int RunSetup(void*) {
+  CGameSetup_Dialog setup;
+  return setup.DoModal();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +143,11 @@ int main(int argc, char** argv) {
     }
     RunScreen(name, page == 0 ? "typed" : "tab", page == 0 ? action : std::vector<UiScriptStep>{Key("Tab")}, RunGallery, &page);
   }
+  // The game screens over a fresh game record (the preferences' defaults
+  // are the shell's, so every option starts at 0).
+  if (Game_AllocRecord() == CAPI_RESULT_OK) *g_Game = GameState{};
+  // The set-up: GUESS PITCH ticked, the DH list dropped and walked.
+  RunScreen("setup", "chosen", {ClickId(SETUP_ID_GUESS_PITCH), ClickId(SETUP_ID_DH), Key("Down")}, RunSetup, nullptr);
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/host.h"
+#include "frontend/screens/game_setup.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "league/sim.h"
@@ -32,6 +33,7 @@ void SetupFailed(const char* why) {
 }  // namespace
 
 const char* FrontendScreen_LastOpened() { return s_lastOpened; }
+void FrontendScreen_NoteOpened(const char* name) { s_lastOpened = name; }
 void FrontendScreen_ResetLog() { s_lastOpened = ""; }
 
 int FrontendScreen_CloseAtOnce(const char* name) {
@@ -71,8 +73,7 @@ void GameSetup_GiveHumanSides(int home, int visitors) {
   g->computerPlay = humans == 0 ? 1 : 0;
 }
 
-int CGameSetup_Dialog::DoModal() {
-  s_lastOpened = "CGameSetup_Dialog";
+int GameSetup_StartExhibition() {
   GameState* g = g_Game;
   Season* season = &g_SeasonMode;
   if (g == nullptr) {
@@ -99,7 +100,14 @@ int CGameSetup_Dialog::DoModal() {
   // from the computer playing both.
   const int human[2] = {g->teams[0].humanControl, g->teams[1].humanControl};
   Input_DefaultSideControl();
-  if (!Sim_SetupExhibition(season, home, visitors)) {
+  // The game options are the ones the set-up screen left in the record:
+  // the roster set's copy stands in for them while the clubs are set up,
+  // and is put back after.
+  const SeasonOptions seasonOptions = season->options;
+  std::memcpy(&season->options.words[OPT_GAME_OPTIONS], &g->scheduledInnings, sizeof(int32_t) * GAME_OPTION_WORDS);
+  const int setUp = Sim_SetupExhibition(season, home, visitors);
+  season->options = seasonOptions;
+  if (!setUp) {
     SetupFailed("The two clubs could not be set up for a game.");
     return SCREEN_ANSWER_CANCEL;
   }
