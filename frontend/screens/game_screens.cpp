@@ -26,6 +26,22 @@ int SlotOfClub(const Season* season, int club) {
   return -1;
 }
 
+// Puts back what the game settings chose for each side: a human side on
+// its device and the next menu pad, how he plays, and the park.
+void KeepChosenSides(GameState* g, const TeamGame chosen[2], const int human[2], int park) {
+  int humans = 0;
+  for (int side = 0; side < 2; ++side) {
+    TeamGame& t = g->teams[side];
+    t.humanControl = human[side];
+    t.manageOnly = chosen[side].manageOnly;
+    t.inputDevice = human[side] ? chosen[side].inputDevice : -1;
+    std::memcpy(t.controlSettings, chosen[side].controlSettings, sizeof t.controlSettings);
+    if (human[side]) t.padIndex = humans++;
+  }
+  g->computerPlay = humans == 0 ? 1 : 0;
+  g->park.stadiumIndex = park;
+}
+
 void SetupFailed(const char* why) {
   MsgBox_Show(why, "Varnel 2000", MSGBOX_OK);
   Frontend_SetMode(FRONTEND_MODE_MAIN);
@@ -73,7 +89,7 @@ void GameSetup_GiveHumanSides(int home, int visitors) {
   g->computerPlay = humans == 0 ? 1 : 0;
 }
 
-int GameSetup_StartExhibition() {
+int GameSetup_StartExhibition(int keepSides) {
   GameState* g = g_Game;
   Season* season = &g_SeasonMode;
   if (g == nullptr) {
@@ -99,6 +115,13 @@ int GameSetup_StartExhibition() {
   // The sides the player plays stay his across the set-up, which starts
   // from the computer playing both.
   const int human[2] = {g->teams[0].humanControl, g->teams[1].humanControl};
+  TeamGame chosen[2];
+  for (int side = 0; side < 2; ++side) {
+    chosen[side].manageOnly = g->teams[side].manageOnly;
+    chosen[side].inputDevice = g->teams[side].inputDevice;
+    std::memcpy(chosen[side].controlSettings, g->teams[side].controlSettings, sizeof chosen[side].controlSettings);
+  }
+  const int park = g->park.stadiumIndex;
   Input_DefaultSideControl();
   // The game options are the ones the set-up screen left in the record:
   // the roster set's copy stands in for them while the clubs are set up,
@@ -111,7 +134,8 @@ int GameSetup_StartExhibition() {
     SetupFailed("The two clubs could not be set up for a game.");
     return SCREEN_ANSWER_CANCEL;
   }
-  GameSetup_GiveHumanSides(human[0], human[1]);
+  if (keepSides) KeepChosenSides(g, chosen, human, park);
+  else GameSetup_GiveHumanSides(human[0], human[1]);
   g->leagueMode = LEAGUE_MODE_EXHIBITION;
   g->seasonGame = 0;
   g->playoffGame = 0;

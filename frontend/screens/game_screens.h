@@ -2,9 +2,9 @@
 // dispatch open them, each a modal screen whose DoModal answers the button
 // that closed it. Until their pages are drawn they are the least that keeps
 // the program going:
-//   GameSetup_StartExhibition, where the game set-up screen's OK goes
-//                       (frontend/screens/game_setup.h), stands in for the
-//                       game settings and the line-up: "PLAY BALL!" at once
+//   GameSetup_StartExhibition, where the game settings screen's OK goes
+//                       (frontend/screens/game_settings.h), stands in for
+//                       the line-up: "PLAY BALL!" at once
 //                       with two clubs of the loaded roster set (those of
 //                       "exPrefs.bin" as loaded into the game record, else
 //                       home club 2 against visitors 28), the computer's
@@ -52,7 +52,9 @@ void GameSetup_GiveHumanSides(int home, int visitors);
 
 // The stand-in above: SCREEN_ANSWER_PLAY_BALL when the game was started,
 // else SCREEN_ANSWER_CANCEL after saying why (the main screen comes back).
-int GameSetup_StartExhibition();
+// keepSides 1 keeps who plays each side and how, and the park, as the game
+// settings screen wrote them into the record.
+int GameSetup_StartExhibition(int keepSides);
 
 class CLineUp_Dialog {
  public:

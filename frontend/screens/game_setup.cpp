@@ -11,6 +11,7 @@
 #include "frontend/kit/kit_dialog.h"
 #include "frontend/kit/kit_window.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/game_settings.h"
 #include "frontend/season/saves.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_loop.h"
@@ -248,9 +249,8 @@ int CGameSetup_Dialog::Proceed() {
   Dialog_KillFrontEndTimer(this);
   Audio_ServiceStreams();
   EndDialog(IDOK);
-  // Today the game settings and the line-up are stood in for by the start
-  // of the exhibition itself.
-  GameSetup_StartExhibition();
+  CGameSettings_Dialog settings(GetParent());
+  settings.DoModal();
   return 1;
 }
 

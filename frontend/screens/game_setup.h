@@ -1,8 +1,8 @@
 // The game set-up screen (GAME OPTIONS, template 155 over background 171):
 // the roster set the two clubs come from and the rule and presentation
 // options of an exhibition, then OK: the options are stored, the
-// preferences saved, the roster set loaded, and the game goes on to its
-// start (the line-up and PLAY BALL! stand-in of game_screens.h). Main Menu
+// preferences saved, the roster set loaded, and the game settings screen
+// (game_settings.h) runs. Main Menu
 // leaves it. In season and playoff mode the roster set, the innings and
 // the DH rule are the season's and their controls are disabled.
 //
@@ -86,7 +86,7 @@ class CGameSetup_Dialog : public CUiDialog {
   // record's), chosen by the front-end mode as GameSetup_OptionsFor does.
   void LoadOptions(int32_t* words);
   void SaveOptions(int32_t* words);
-  // The OK command: 1 when the roster set was loaded and the game went on.
+  // The OK command: 1 when the roster set was loaded and the settings ran.
   int Proceed();
   void OnOpenCustom();
   void ReturnToMainMenu();

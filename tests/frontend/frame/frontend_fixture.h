@@ -17,7 +17,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "frontend/screens/game_screens.h"
-#include "frontend/screens/game_setup.h"
+#include "frontend/screens/game_settings.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_script.h"
 #include "frontend/season/season_screens.h"
@@ -95,10 +95,12 @@ class FrontendTest : public testing::Test {
     return b->answer;
   }
 
-  // The game set-up screen, when it opens, is left by its OK button.
+  // The game set-up screen, when it opens, is left by its OK button, and
+  // so are the game settings after it.
   static void ScriptSetupOk() {
-    static const UiScriptStep kOk[] = {{UI_STEP_CLICK_ID, SETUP_ID_OK, 0, nullptr, 0, nullptr}};
-    UiScript_Install(kOk, 1, nullptr);
+    static const UiScriptStep kOk[] = {{UI_STEP_CLICK_ID, SETUP_ID_OK, 0, nullptr, 0, nullptr},
+                                       {UI_STEP_CLICK_ID, SETTINGS_ID_OK, 0, nullptr, 0, nullptr}};
+    UiScript_Install(kOk, 2, nullptr);
   }
 
   // The events waiting, handed to the window procedure: how many.

@@ -3,6 +3,7 @@
 // Enter and Escape, a roster set that does not load, and the name a peer
 // may send for a custom roster.
 #include "frontend/screens/game_setup.h"
+#include "frontend/screens/game_settings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -159,8 +160,8 @@ TEST_F(GameSetup, ShowsTheRecordAndOkWritesItBack) {
   g_Game->optionAfterInnings = 7;
   g_Game->injuriesOn = 1;
   g_Game->volumeLevels[0] = 6;
-  EXPECT_EQ(Run({Check(Look), Check(Choose), Click(SETUP_ID_GUESS_PITCH), Click(SETUP_ID_OK)}), IDOK);
-  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
+  EXPECT_EQ(Run({Check(Look), Check(Choose), Click(SETUP_ID_GUESS_PITCH), Click(SETUP_ID_OK), Click(SETTINGS_ID_OK)}), IDOK);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSettings_Dialog");  // OK went on to the settings
   EXPECT_EQ(s_seen.dh, 1);
   EXPECT_EQ(s_seen.replays, 2);
   EXPECT_EQ(s_seen.pace, 0);
@@ -223,7 +224,7 @@ TEST_F(GameSetup, EnterWithOkDisabledAndEscapeAreInert) {
 
 // Enter with OK enabled proceeds.
 TEST_F(GameSetup, EnterProceedsWhileOkIsEnabled) {
-  EXPECT_EQ(Run({Key("Return")}), IDOK);
+  EXPECT_EQ(Run({Key("Return"), Click(SETTINGS_ID_OK)}), IDOK);
   EXPECT_EQ(s_starts, 1);
 }
 
