@@ -114,12 +114,12 @@ const Piece kHumanClubs[] = {
     {NOTE, 8, 432, 591, 18, "Tick every club a person will manage"},
 };
 
-#define VOLUME(y, text) {LABEL, 40, y, 200, 22, text}, {FRAME, 250, y - 2, 340, 28, nullptr}
+#define VOLUME(y, text) {LABEL, 40, y, 200, 22, text}, {FRAME, 250, y - 2, 330, 28, nullptr}
 const Piece kAudioPage[] = {
-    {PANEL, 20, 44, 600, 400, "VOLUME LEVELS"},
-    VOLUME(92, "Music volume"), VOLUME(140, "Sfx volume"), VOLUME(188, "Crowd volume"),
-    VOLUME(236, "Announcer volume"), VOLUME(284, "Umpire volume"), VOLUME(332, "Vendors & Hecklers"),
-    VOLUME(380, "Stadium Announcer"),
+    {PANEL, 20, 44, 580, 350, "VOLUME LEVELS"},
+    VOLUME(92, "Music volume"), VOLUME(136, "Sfx volume"), VOLUME(180, "Crowd volume"),
+    VOLUME(224, "Announcer volume"), VOLUME(268, "Umpire volume"), VOLUME(312, "Vendors & Hecklers"),
+    VOLUME(356, "Stadium Announcer"),
 };
 
 const Piece kVideoPage[] = {

@@ -15,6 +15,7 @@
 #include "datakit/bmp_writer.h"
 #include "frontend/screens/game_settings.h"
 #include "frontend/screens/game_setup.h"
+#include "frontend/screens/prefs_sheet.h"
 #include "platform/input_devices.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
@@ -95,6 +96,11 @@ int RunSettings(void*) {
   return settings.DoModal();
 }
 
+int RunPrefs(void*) {
+  CPrefsSheet sheet;
+  return sheet.DoModal();
+}
+
 int RunSetup(void*) {
   CGameSetup_Dialog setup;
   return setup.DoModal();
@@ -168,6 +174,9 @@ int main(int argc, char** argv) {
             {ClickId(kSettingsColumns[1].controller), Key("Up"), Key("Return"), ClickId(kSettingsColumns[1].batCamera),
              Key("End"), Key("Up"), Key("Return")},
             RunSettings, nullptr);
+  // The preferences: the music slider taken and moved to its top.
+  for (int k = 0; k < PREFS_VOLUME_CATEGORIES; ++k) g_Game->volumeLevels[k] = 3 + k;
+  RunScreen("prefs", "music", {ClickId(kPrefsSliderIds[0]), Key("End")}, RunPrefs, nullptr);
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);

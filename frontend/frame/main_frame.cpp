@@ -9,6 +9,7 @@
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/screens/game_setup.h"
+#include "frontend/screens/prefs_sheet.h"
 #include "hud/api/mouse_ptr.h"
 #include "frontend/resource_art.h"
 #include "frontend/season/saves.h"

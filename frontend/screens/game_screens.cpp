@@ -159,6 +159,5 @@ int CBullpen_Dialog::DoModal() {
   return SCREEN_ANSWER_OK;
 }
 
-int CPrefsSheet::DoModal() { return FrontendScreen_CloseAtOnce("CPrefsSheet"); }
 int CBoxScore_Dialog::DoModal() { return FrontendScreen_CloseAtOnce("CBoxScore_Dialog"); }
 int CHR_HallOfFame::DoModal() { return FrontendScreen_CloseAtOnce("CHR_HallOfFame"); }

@@ -12,7 +12,7 @@
 //                       prepared and started through the shell;
 //   CLineUp_Dialog,     run their resume action at once, so a game
 //   CBullpen_Dialog     suspended from the pause menu goes on;
-//   CPrefsSheet, CBoxScore_Dialog, CHR_HallOfFame   close at once.
+//   CBoxScore_Dialog, CHR_HallOfFame   close at once.
 // Every screen notes its name as the last one opened (the log and the
 // tests read it) and counts as open while it runs.
 #pragma once
@@ -72,11 +72,6 @@ class CBullpen_Dialog {
 
  private:
   int side_;
-};
-
-class CPrefsSheet {
- public:
-  int DoModal();
 };
 
 class CBoxScore_Dialog {
