@@ -16,6 +16,7 @@
 #include "frontend/screens/game_settings.h"
 #include "frontend/screens/game_setup.h"
 #include "frontend/screens/prefs_sheet.h"
+#include "frontend/screens/stadium_info.h"
 #include "platform/input_devices.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
@@ -94,6 +95,11 @@ UiScriptStep ClickId(int id) { return {UI_STEP_CLICK_ID, id, 0, nullptr, 0, null
 int RunSettings(void*) {
   CGameSettings_Dialog settings;
   return settings.DoModal();
+}
+
+int RunStadiumInfo(void*) {
+  CStadiumInfo_Dialog facts(nullptr, 23);
+  return facts.DoModal();
 }
 
 int RunPrefs(void*) {
@@ -177,6 +183,7 @@ int main(int argc, char** argv) {
   // The preferences: the music slider taken and moved to its top.
   for (int k = 0; k < PREFS_VOLUME_CATEGORIES; ++k) g_Game->volumeLevels[k] = 3 + k;
   RunScreen("prefs", "music", {ClickId(kPrefsSliderIds[0]), Key("End")}, RunPrefs, nullptr);
+  RunScreen("stadiuminfo", "tab", {Key("Tab")}, RunStadiumInfo, nullptr);
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);

@@ -14,6 +14,7 @@
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/stadium_info.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
@@ -148,8 +149,6 @@ bool CGameSettings_Dialog::OnInitDialog() {
     }
     swap.EnableWindow(false);
   }
-  // INFO's park facts come with the stadium screens.
-  info.EnableWindow(false);
   Ui_SkinButton(&ok, 0);
   Ui_SkinButton(&back, 2);
   Ui_SkinButton(&swap, 3);
@@ -327,8 +326,15 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
       side = 1 - side;
       Invalidate();
       return 1;
-    case SETTINGS_ID_VIEW:
-    case SETTINGS_ID_INFO: return 1;  // the stadium view and facts come with the stadium screens
+    case SETTINGS_ID_INFO: {
+      // The facts of the chosen park, by its club's alphabetical index.
+      const int position = Sel(stadium);
+      CStadiumInfo_Dialog facts(this, position == 0 ? 23 : position == 1 ? 18 : 1);
+      facts.DoModal();
+      Dialog_TakeFrontEndTimer(this);
+      return 1;
+    }
+    case SETTINGS_ID_VIEW: return 1;  // the free view of the park comes with the line-up's helpers
     default: break;
   }
   return CUiDialog::OnCommand(id, code, from);
