@@ -72,12 +72,6 @@ const char* const kPitchCameras[] = {"Low", "High", "Pitcher", "Blimp"};
 const int kBoxWord[6] = {CTRL_CPU_BATS, CTRL_CPU_PITCHES, CTRL_AUTO_RUNNING, CTRL_AUTO_THROWING, CTRL_AUTO_FIELDING,
                          CTRL_HUMAN_ALIGNMENT};
 
-void Fill(CUiComboBox* combo, const char* const* items, int count) {
-  for (int i = 0; i < count; ++i) combo->AddString(items[i]);
-}
-void Select(CUiComboBox* combo, int value) { combo->SetCurSel(value >= 0 && value < combo->GetCount() ? value : 0); }
-int Sel(const CUiComboBox& combo) { return combo.GetCurSel() < 0 ? 0 : combo.GetCurSel(); }
-
 int32_t OnePitchOn() { return g_Game != nullptr && g_Game->onePitchMode != 0; }
 
 }  // namespace
@@ -109,7 +103,7 @@ CUiCheckBox* CGameSettings_Dialog::Box(int c, int box) const {
   return dynamic_cast<CUiCheckBox*>(GetDlgItem(kSettingsColumns[c].boxes[box]));
 }
 
-bool CGameSettings_Dialog::Human(int c) const { return Sel(columns[c].controller) == CONTROLLER_HUMAN; }
+bool CGameSettings_Dialog::Human(int c) const { return Ui_ComboSelection(columns[c].controller) == CONTROLLER_HUMAN; }
 
 bool CGameSettings_Dialog::OnInitDialog() {
   CUiDialog::OnInitDialog();
@@ -128,10 +122,10 @@ bool CGameSettings_Dialog::OnInitDialog() {
   }
   for (Column& col : columns) {
     Ui_FillTeamCombo(&col.team);
-    Fill(&col.controller, kControllers, 2);
-    Fill(&col.skill, kSkills, 4);
-    Fill(&col.batCamera, kBatCameras, 7);
-    Fill(&col.pitchCamera, kPitchCameras, 4);
+    Ui_AddComboItems(&col.controller, kControllers, 2);
+    Ui_AddComboItems(&col.skill, kSkills, 4);
+    Ui_AddComboItems(&col.batCamera, kBatCameras, 7);
+    Ui_AddComboItems(&col.pitchCamera, kPitchCameras, 4);
   }
   Ui_FillStadiumCombo(&stadium);
   LoadColumn(0);
@@ -140,7 +134,7 @@ bool CGameSettings_Dialog::OnInitDialog() {
   ColumnRules(1);
   // The park of the home club's column.
   const int homeColumn = side == 0 ? 0 : 1;
-  const int alpha = Sel(columns[homeColumn].team);
+  const int alpha = Ui_ComboSelection(columns[homeColumn].team);
   if (alpha >= 0 && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES) stadium.SetCurSel(TeamParkListIndex[alpha]);
   if (Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB || Frontend_GetMode() == FRONTEND_MODE_PLAYOFF_HUB) {
     for (Column& col : columns) {
@@ -166,16 +160,16 @@ void CGameSettings_Dialog::LoadColumn(int c) {
   int alpha = Team_MapIndex(t.teamIndex, TEAM_MAP_TO_ALPHA);
   if (t.teamIndex < 0 || t.teamIndex >= TEAM_INDEX_COUNT || alpha < 0)
     alpha = homeRecord ? SETTINGS_DEFAULT_HOME_ALPHA : SETTINGS_DEFAULT_VISITOR_ALPHA;
-  Select(&col.team, alpha);
+  Ui_SelectComboItem(&col.team, alpha);
   col.controller.SetCurSel(t.humanControl ? CONTROLLER_HUMAN : CONTROLLER_CPU);
   int position = 0;
   for (int i = 0; i < devices_; ++i)
     if (deviceRecord_[i] == t.inputDevice) position = i;
   if (t.inputDevice < 0) position = c < devices_ ? c : 0;
   if (devices_ > 0) col.device.SetCurSel(position);
-  Select(&col.skill, t.controlSettings[CTRL_DIFFICULTY]);
-  Select(&col.batCamera, t.controlSettings[CTRL_CAMERA_VIEW]);
-  Select(&col.pitchCamera, t.controlSettings[CTRL_PITCH_CAMERA]);
+  Ui_SelectComboItem(&col.skill, t.controlSettings[CTRL_DIFFICULTY]);
+  Ui_SelectComboItem(&col.batCamera, t.controlSettings[CTRL_CAMERA_VIEW]);
+  Ui_SelectComboItem(&col.pitchCamera, t.controlSettings[CTRL_PITCH_CAMERA]);
   for (int b = 0; b < 6; ++b) {
     const int word = t.controlSettings[kBoxWord[b]];
     Box(c, b)->SetCheck(b == BOX_ALIGNMENT ? word != 0 : word == 0);
@@ -188,15 +182,15 @@ void CGameSettings_Dialog::StoreColumn(int c) {
   if (g_Game == nullptr) return;
   TeamGame& t = g_Game->teams[c == 0 ? side : 1 - side];
   const Column& col = columns[c];
-  const int alpha = Sel(col.team);
+  const int alpha = Ui_ComboSelection(col.team);
   t.teamIndex = Team_MapIndex(alpha, TEAM_MAP_TO_SEASON);
   t.humanControl = Human(c) ? 1 : 0;
   t.remoteSide = 0;
   t.manageOnly = Box(c, BOX_MANAGE_ONLY)->GetCheck() ? 1 : 0;
-  t.inputDevice = t.humanControl && devices_ > 0 ? deviceRecord_[Sel(col.device)] : -1;
-  t.controlSettings[CTRL_DIFFICULTY] = Sel(col.skill);
-  t.controlSettings[CTRL_CAMERA_VIEW] = Sel(col.batCamera);
-  t.controlSettings[CTRL_PITCH_CAMERA] = Sel(col.pitchCamera);
+  t.inputDevice = t.humanControl && devices_ > 0 ? deviceRecord_[Ui_ComboSelection(col.device)] : -1;
+  t.controlSettings[CTRL_DIFFICULTY] = Ui_ComboSelection(col.skill);
+  t.controlSettings[CTRL_CAMERA_VIEW] = Ui_ComboSelection(col.batCamera);
+  t.controlSettings[CTRL_PITCH_CAMERA] = Ui_ComboSelection(col.pitchCamera);
   for (int b = 0; b < 6; ++b) {
     const bool ticked = Box(c, b)->GetCheck();
     t.controlSettings[kBoxWord[b]] = b == BOX_ALIGNMENT ? (ticked ? 1 : 0) : (ticked ? 0 : 1);
@@ -238,7 +232,7 @@ void CGameSettings_Dialog::SyncSkills() {
   for (int c = 0; c < 2; ++c) {
     const int other = 1 - c;
     if (Human(c) && !Human(other)) {
-      columns[other].skill.SetCurSel(Sel(columns[c].skill));
+      columns[other].skill.SetCurSel(Ui_ComboSelection(columns[c].skill));
       columns[other].skill.EnableWindow(false);
     }
   }
@@ -265,14 +259,14 @@ void CGameSettings_Dialog::CameraChanged(int id) {
   for (int i = 0; i < 4; ++i)
     if (cameras[i]->GetDlgCtrlID() == id) which = i;
   const int blimp = batting[which] ? BAT_CAMERA_BLIMP : PITCH_CAMERA_BLIMP;
-  if (Sel(*cameras[which]) == blimp) {
+  if (Ui_ComboSelection(*cameras[which]) == blimp) {
     for (int i = 0; i < 4; ++i) cameras[i]->SetCurSel(batting[i] ? BAT_CAMERA_BLIMP : PITCH_CAMERA_BLIMP);
     return;
   }
   // Was the blimp in use? Column A's batting camera tells, except for its
   // own change, where its pitching camera does.
-  const bool inUse = which == 0 ? Sel(columns[0].pitchCamera) == PITCH_CAMERA_BLIMP
-                                : Sel(columns[0].batCamera) == BAT_CAMERA_BLIMP;
+  const bool inUse = which == 0 ? Ui_ComboSelection(columns[0].pitchCamera) == PITCH_CAMERA_BLIMP
+                                : Ui_ComboSelection(columns[0].batCamera) == BAT_CAMERA_BLIMP;
   if (!inUse) return;
   for (int i = 0; i < 4; ++i)
     if (i != which) cameras[i]->SetCurSel(batting[i] ? BAT_CAMERA_MEDIUM : PITCH_CAMERA_LOW);
@@ -300,7 +294,7 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
       return 1;
     }
     if (code == UI_CBN_SELCHANGE && id == ids.team) {
-      const int alpha = Sel(columns[c].team);
+      const int alpha = Ui_ComboSelection(columns[c].team);
       if (c == (side == 0 ? 0 : 1) && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES)
         stadium.SetCurSel(TeamParkListIndex[alpha]);
       Invalidate();
@@ -328,7 +322,7 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
       return 1;
     case SETTINGS_ID_INFO: {
       // The facts of the chosen park, by its club's alphabetical index.
-      const int position = Sel(stadium);
+      const int position = Ui_ComboSelection(stadium);
       CStadiumInfo_Dialog facts(this, position == 0 ? 23 : position == 1 ? 18 : 1);
       facts.DoModal();
       Dialog_TakeFrontEndTimer(this);
@@ -344,10 +338,10 @@ void CGameSettings_Dialog::OnPaint(CUiPainter& painter) {
   CUiDialog::OnPaint(painter);
   const int logoX[2] = {226, 539};
   for (int c = 0; c < 2; ++c) {
-    const int alpha = Sel(columns[c].team);
+    const int alpha = Ui_ComboSelection(columns[c].team);
     if (alpha >= 0 && alpha < TEAM_INDEX_COUNT) Ui_DrawBitmapAt(this, TeamLogoBitmaps[alpha], logoX[c], 60);
   }
-  Ui_DrawBitmapAt(this, ParkPictureBitmaps[Park_ChoicePicturePosition(Sel(stadium))], 14, 374);
+  Ui_DrawBitmapAt(this, ParkPictureBitmaps[Park_ChoicePicturePosition(Ui_ComboSelection(stadium))], 14, 374);
   const bool aHome = side == 0;
   const UiRect captions[2] = {UiRect{13, 32, 313, 50}, UiRect{326, 32, 626, 50}};
   for (int c = 0; c < 2; ++c) {
@@ -373,7 +367,7 @@ int CGameSettings_Dialog::Proceed() {
   }
   for (CUiWnd* w : {(CUiWnd*)&back, (CUiWnd*)&mainMenu, (CUiWnd*)&ok, (CUiWnd*)&view, (CUiWnd*)&info, (CUiWnd*)&swap})
     w->EnableWindow(false);
-  g->park.stadiumIndex = Stadium_MapListIndex(Sel(stadium), STADIUM_MAP_TO_PARK);
+  g->park.stadiumIndex = Stadium_MapListIndex(Ui_ComboSelection(stadium), STADIUM_MAP_TO_PARK);
   for (int s = 0; s < 2; ++s) {
     const TeamGame& t = g->teams[s];
     g_PlayerSlots[s] = {t.humanControl, t.remoteSide, t.teamIndex, t.inputDevice, s};

@@ -8,6 +8,7 @@
 #include "core/sound_ids.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/host.h"
+#include "frontend/kit/kit_combos.h"
 #include "frontend/kit/kit_dialog.h"
 #include "frontend/kit/kit_window.h"
 #include "frontend/screens/game_screens.h"
@@ -56,21 +57,6 @@ const int kBoxWords[6] = {GAME_OPT_WIND, GAME_OPT_GUESS_PITCH, GAME_OPT_ERRORS,
 bool SeasonLike() {
   const int mode = Frontend_GetMode();
   return mode == FRONTEND_MODE_SEASON_HUB || mode == FRONTEND_MODE_PLAYOFF_HUB;
-}
-
-void Fill(CUiComboBox* combo, const char* const* items, int count) {
-  for (int i = 0; i < count; ++i) combo->AddString(items[i]);
-}
-
-// A combo's selection kept inside its items (a damaged preference word
-// shows the first item).
-void Select(CUiComboBox* combo, int32_t word) {
-  combo->SetCurSel(word >= 0 && word < combo->GetCount() ? (int)word : 0);
-}
-
-int Selection(const CUiComboBox& combo) {
-  const int sel = combo.GetCurSel();
-  return sel < 0 ? 0 : sel;
 }
 
 }  // namespace
@@ -138,9 +124,9 @@ void CGameSetup_Dialog::LoadOptions(int32_t* words) {
   words = GameSetup_OptionsFor(words);
   rosterSet.SetCurSel(0);
   if (words == nullptr) return;
-  Select(&dh, words[GAME_OPT_DH]);
-  Select(&replays, words[GAME_OPT_REPLAYS]);
-  Select(&pace, words[GAME_OPT_PACE]);
+  Ui_SelectComboItem(&dh, words[GAME_OPT_DH]);
+  Ui_SelectComboItem(&replays, words[GAME_OPT_REPLAYS]);
+  Ui_SelectComboItem(&pace, words[GAME_OPT_PACE]);
   for (int i = 0; i < 6; ++i) values_[i] = words[kBoxWords[i]] != 0 ? 1 : 0;
 }
 
@@ -148,9 +134,9 @@ void CGameSetup_Dialog::SaveOptions(int32_t* words) {
   const bool exhibition = !SeasonLike();
   words = GameSetup_OptionsFor(words);
   if (words == nullptr) return;
-  words[GAME_OPT_DH] = Selection(dh);
-  words[GAME_OPT_REPLAYS] = Selection(replays);
-  words[GAME_OPT_PACE] = Selection(pace);
+  words[GAME_OPT_DH] = Ui_ComboSelection(dh);
+  words[GAME_OPT_REPLAYS] = Ui_ComboSelection(replays);
+  words[GAME_OPT_PACE] = Ui_ComboSelection(pace);
   for (int i = 0; i < 6; ++i) words[kBoxWords[i]] = values_[i];
   words[GAME_OPT_AFTER_INNINGS] = 255;
   words[GAME_OPT_WORD13] = 0;
@@ -169,11 +155,11 @@ bool CGameSetup_Dialog::OnInitDialog() {
   static const char* const kDh[] = {"AL Only", "NL Only", "Both", "None"};
   static const char* const kReplays[] = {"None", "Homeruns Only", "Few", "Many"};
   static const char* const kPace[] = {"Slow", "Normal", "Fast"};
-  Fill(&innings, kInnings, 9);
-  Fill(&rosterSet, kRosters, 2);
-  Fill(&dh, kDh, 4);
-  Fill(&replays, kReplays, 4);
-  Fill(&pace, kPace, 3);
+  Ui_AddComboItems(&innings, kInnings, 9);
+  Ui_AddComboItems(&rosterSet, kRosters, 2);
+  Ui_AddComboItems(&dh, kDh, 4);
+  Ui_AddComboItems(&replays, kReplays, 4);
+  Ui_AddComboItems(&pace, kPace, 3);
   // The innings combo shows the nine innings every exhibition is played over.
   innings.SetCurSel(8);
   LoadOptions(nullptr);

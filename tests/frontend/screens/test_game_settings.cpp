@@ -24,24 +24,9 @@
 #include "platform/events.h"
 #include "platform/input_devices.h"
 #include "platform/msgbox.h"
+#include "tests/frontend/screens/screen_fixture.h"
 
 namespace {
-
-std::string RunDir() { return std::string(VRNL_TEST_TOOLS_DIR) + "/../run"; }
-
-int s_starts = 0;
-std::vector<std::string> s_boxes;
-void CountStart() { ++s_starts; }
-int Answer(const char* text, const char*, int, void*) {
-  s_boxes.push_back(text);
-  return MSGBOX_ANSWER_OK;
-}
-FrontendHost MakeHost() {
-  FrontendHost h{};
-  h.StartGame = CountStart;
-  return h;
-}
-const FrontendHost kHost = MakeHost();
 
 CGameSettings_Dialog* Screen() { return dynamic_cast<CGameSettings_Dialog*>(UiLoop_ModalDialog()); }
 
@@ -72,14 +57,11 @@ int Look(void*, const Picture*, char*, int) {
   return 1;
 }
 
-UiScriptStep Check(UiScriptCheck c) { return {UI_STEP_CHECK, 0, 0, "look", 0, c}; }
-UiScriptStep Click(int id) { return {UI_STEP_CLICK_ID, id, 0, nullptr, 0, nullptr}; }
-UiScriptStep Key(const char* k) { return {UI_STEP_KEY, 0, 0, k, 0, nullptr}; }
 // Drops a combo, moves its selection to the first item and down n, takes it.
 std::vector<UiScriptStep> Choose(int id, int n) {
-  std::vector<UiScriptStep> s = {Click(id), Key("Home")};
-  for (int i = 0; i < n; ++i) s.push_back(Key("Down"));
-  s.push_back(Key("Return"));
+  std::vector<UiScriptStep> s = {ScreenClick(id), ScreenKey("Home")};
+  for (int i = 0; i < n; ++i) s.push_back(ScreenKey("Down"));
+  s.push_back(ScreenKey("Return"));
   return s;
 }
 std::vector<UiScriptStep> operator+(std::vector<UiScriptStep> a, const std::vector<UiScriptStep>& b) {
@@ -87,47 +69,24 @@ std::vector<UiScriptStep> operator+(std::vector<UiScriptStep> a, const std::vect
   return a;
 }
 
-class GameSettings : public testing::Test {
+class GameSettings : public ScreenTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(chdir(RunDir().c_str()), 0) << RunDir();
-    UiLoop_Reset();
-    Events_Clear();
-    Clock_UseManual(100000);
-    Frontend_Reset();
-    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    *g_Game = GameState{};
+    ScreenTest::SetUp();
     g_Game->teams[0].teamIndex = SETUP_DEFAULT_HOME_CLUB;
     g_Game->teams[1].teamIndex = SETUP_DEFAULT_VISITOR_CLUB;
     for (TeamGame& t : g_Game->teams) t.inputDevice = -1;
-    FrontendHost_Install(&kHost);
-    MsgBox_SetPresenter(Answer, nullptr);
-    s_starts = 0;
-    s_boxes.clear();
     for (ColumnSeen& c : s_seen) c = ColumnSeen{};
     s_open = false;
     Input_ClearDevices();
     Input_AddDevice(INPUT_KIND_KEYBOARD, 0, 0, "PC Keyboard");
   }
   void TearDown() override {
-    UiScript_Clear();
-    UiLoop_Reset();
-    Events_Clear();
-    Clock_UseReal();
     Input_ClearDevices();
-    MsgBox_SetPresenter(nullptr, nullptr);
-    FrontendHost_Install(nullptr);
-    Frontend_Reset();
-    Season_Free(&g_SeasonMode);
-    g_SeasonMode = Season{};
     for (PlayerSlot& s : g_PlayerSlots) s = PlayerSlot{};
-    Game_FreeRecord();
+    ScreenTest::TearDown();
   }
-  int Run(const std::vector<UiScriptStep>& steps) {
-    UiScript_Install(steps.data(), (int)steps.size(), nullptr);
-    CGameSettings_Dialog d;
-    return d.DoModal();
-  }
+  int Run(const std::vector<UiScriptStep>& steps) { return RunScreen<CGameSettings_Dialog>(steps); }
 };
 
 // One device and a human home column: making the visitors human too says
@@ -136,9 +95,9 @@ class GameSettings : public testing::Test {
 TEST_F(GameSettings, TwoHumansOnOneDeviceMakeTheSecondColumnTheComputer) {
   g_Game->teams[0].humanControl = 1;
   g_Game->teams[0].controlSettings[CTRL_DIFFICULTY] = 3;
-  Run(Choose(kSettingsColumns[1].controller, CONTROLLER_HUMAN) + std::vector<UiScriptStep>{Check(Look)});
-  ASSERT_EQ(s_boxes.size(), 1u);
-  EXPECT_EQ(s_boxes[0], "You can't have a 2 player game with only one input device connected.");
+  Run(Choose(kSettingsColumns[1].controller, CONTROLLER_HUMAN) + std::vector<UiScriptStep>{ScreenCheck(Look)});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "You can't have a 2 player game with only one input device connected.");
   EXPECT_EQ(s_seen[1].controller, CONTROLLER_CPU);
   EXPECT_EQ(s_seen[0].controller, CONTROLLER_HUMAN);
   EXPECT_EQ(s_seen[1].skill, 3);
@@ -151,7 +110,7 @@ TEST_F(GameSettings, TwoHumansOnOneDeviceMakeTheSecondColumnTheComputer) {
 TEST_F(GameSettings, AComputerFacingAComputerShowsPro) {
   g_Game->teams[0].controlSettings[CTRL_DIFFICULTY] = 3;
   g_Game->teams[1].controlSettings[CTRL_DIFFICULTY] = 0;
-  Run({Check(Look)});
+  Run({ScreenCheck(Look)});
   EXPECT_EQ(s_seen[0].skill, SKILL_PRO);
   EXPECT_EQ(s_seen[1].skill, SKILL_PRO);
   EXPECT_TRUE(s_seen[0].skillEnabled);
@@ -161,7 +120,7 @@ TEST_F(GameSettings, AComputerFacingAComputerShowsPro) {
 TEST_F(GameSettings, OnePitchModeMakesAHumanManageOnly) {
   g_Game->onePitchMode = 1;
   g_Game->teams[1].humanControl = 1;
-  Run({Check(Look)});
+  Run({ScreenCheck(Look)});
   EXPECT_TRUE(s_seen[1].manageOnly);
   EXPECT_FALSE(s_seen[1].battingEnabled);
   EXPECT_FALSE(s_seen[0].manageOnly);
@@ -181,10 +140,8 @@ TEST_F(GameSettings, TheBlimpIsAllFourCamerasOrNone) {
   };
   std::vector<UiScriptStep> steps = Choose(kSettingsColumns[1].pitchCamera, PITCH_CAMERA_BLIMP);
   steps.push_back({UI_STEP_CHECK, 0, 0, "blimp", 0, Keep::Blimp});
-  steps = steps + Choose(kSettingsColumns[0].batCamera, 3) + std::vector<UiScriptStep>{Check(Look)};
-  UiScript_Install(steps.data(), (int)steps.size(), blimp);
-  CGameSettings_Dialog d;
-  d.DoModal();
+  steps = steps + Choose(kSettingsColumns[0].batCamera, 3) + std::vector<UiScriptStep>{ScreenCheck(Look)};
+  RunScreen<CGameSettings_Dialog>(steps, blimp);
   for (int c = 0; c < 2; ++c) {
     EXPECT_EQ(blimp[c].bat, BAT_CAMERA_BLIMP) << c;
     EXPECT_EQ(blimp[c].pitch, PITCH_CAMERA_BLIMP) << c;
@@ -203,11 +160,11 @@ TEST_F(GameSettings, OkRefusesTwoHumansOnTheSameDevice) {
     t.humanControl = 1;
     t.inputDevice = 0;
   }
-  Run({Click(SETTINGS_ID_OK), Check(Look)});
-  ASSERT_EQ(s_boxes.size(), 1u);
-  EXPECT_EQ(s_boxes[0], "You must select different input devices for a 2 player game.");
+  Run({ScreenClick(SETTINGS_ID_OK), ScreenCheck(Look)});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "You must select different input devices for a 2 player game.");
   EXPECT_TRUE(s_open);
-  EXPECT_EQ(s_starts, 0);
+  EXPECT_EQ(starts, 0);
 }
 
 // The player takes the visitors on the keyboard, bats himself, and moves
@@ -218,12 +175,12 @@ TEST_F(GameSettings, OkWritesBothRecordsAndStartsTheGameThatWasChosen) {
   Input_AddDevice(INPUT_KIND_JOYSTICK, 0, 10, "Game pad");
   const std::vector<UiScriptStep> steps = Choose(kSettingsColumns[1].controller, CONTROLLER_HUMAN) +
                                           Choose(kSettingsColumns[1].device, 0) +
-                                          std::vector<UiScriptStep>{Click(kSettingsColumns[1].boxes[BOX_BATTING])} +
+                                          std::vector<UiScriptStep>{ScreenClick(kSettingsColumns[1].boxes[BOX_BATTING])} +
                                           Choose(SETTINGS_ID_STADIUM, 1) +
-                                          std::vector<UiScriptStep>{Click(SETTINGS_ID_OK)};
+                                          std::vector<UiScriptStep>{ScreenClick(SETTINGS_ID_OK)};
   EXPECT_EQ(Run(steps), IDOK);
-  EXPECT_TRUE(s_boxes.empty());
-  EXPECT_EQ(s_starts, 1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(starts, 1);
   const TeamGame& home = g_Game->teams[0];
   const TeamGame& visitors = g_Game->teams[1];
   EXPECT_EQ(home.teamIndex, SETUP_DEFAULT_HOME_CLUB);
@@ -246,9 +203,9 @@ TEST_F(GameSettings, OkWritesBothRecordsAndStartsTheGameThatWasChosen) {
 // Main Menu leaves for the main screen and starts nothing.
 TEST_F(GameSettings, MainMenuLeaves) {
   Frontend_SetMode(FRONTEND_MODE_SETUP);
-  EXPECT_EQ(Run({Click(SETTINGS_ID_MAIN_MENU)}), IDCANCEL);
+  EXPECT_EQ(Run({ScreenClick(SETTINGS_ID_MAIN_MENU)}), IDCANCEL);
   EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_MAIN);
-  EXPECT_EQ(s_starts, 0);
+  EXPECT_EQ(starts, 0);
 }
 
 }  // namespace

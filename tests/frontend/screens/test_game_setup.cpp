@@ -25,27 +25,10 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
+#include "tests/frontend/screens/screen_fixture.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-std::string RunDir() { return std::string(VRNL_TEST_TOOLS_DIR) + "/../run"; }
-
-int s_saves = 0, s_starts = 0;
-std::vector<std::string> s_boxes;
-void CountSave() { ++s_saves; }
-void CountStart() { ++s_starts; }
-int Answer(const char* text, const char*, int, void*) {
-  s_boxes.push_back(text);
-  return MSGBOX_ANSWER_OK;
-}
-FrontendHost MakeHost() {
-  FrontendHost h{};
-  h.SavePrefs = CountSave;
-  h.StartGame = CountStart;
-  return h;
-}
-const FrontendHost kHost = MakeHost();
 
 CGameSetup_Dialog* Screen() { return dynamic_cast<CGameSetup_Dialog*>(UiLoop_ModalDialog()); }
 bool Checked(int id) {
@@ -105,46 +88,18 @@ int OfferCustom(void*, const Picture*, char*, int) {
   return 1;
 }
 
-UiScriptStep Check(UiScriptCheck c) { return {UI_STEP_CHECK, 0, 0, "look", 0, c}; }
-UiScriptStep Click(int id) { return {UI_STEP_CLICK_ID, id, 0, nullptr, 0, nullptr}; }
-UiScriptStep Key(const char* k) { return {UI_STEP_KEY, 0, 0, k, 0, nullptr}; }
-
-class GameSetup : public testing::Test {
+class GameSetup : public ScreenTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(chdir(RunDir().c_str()), 0) << RunDir();
-    UiLoop_Reset();
-    Events_Clear();
-    Clock_UseManual(100000);
-    Frontend_Reset();
-    FrontendScreen_ResetLog();
-    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    *g_Game = GameState{};
-    FrontendHost_Install(&kHost);
-    MsgBox_SetPresenter(Answer, nullptr);
-    s_saves = s_starts = 0;
-    s_boxes.clear();
+    ScreenTest::SetUp();
     s_seen = Seen{};
     g_RosterSetPath[0] = '\0';
   }
   void TearDown() override {
-    UiScript_Clear();
-    UiLoop_Reset();
-    Events_Clear();
-    Clock_UseReal();
-    MsgBox_SetPresenter(nullptr, nullptr);
-    FrontendHost_Install(nullptr);
-    Frontend_Reset();
-    Season_Free(&g_SeasonMode);
-    g_SeasonMode = Season{};
     g_RosterSetPath[0] = '\0';
-    Game_FreeRecord();
+    ScreenTest::TearDown();
   }
-  int Run(const std::vector<UiScriptStep>& steps) {
-    UiScript_Install(steps.data(), (int)steps.size(), nullptr);
-    CGameSetup_Dialog d;
-    return d.DoModal();
-  }
+  int Run(const std::vector<UiScriptStep>& steps) { return RunScreen<CGameSetup_Dialog>(steps); }
 };
 
 // The record's words show in the controls; OK writes the chosen ones back
@@ -160,7 +115,7 @@ TEST_F(GameSetup, ShowsTheRecordAndOkWritesItBack) {
   g_Game->optionAfterInnings = 7;
   g_Game->injuriesOn = 1;
   g_Game->volumeLevels[0] = 6;
-  EXPECT_EQ(Run({Check(Look), Check(Choose), Click(SETUP_ID_GUESS_PITCH), Click(SETUP_ID_OK), Click(SETTINGS_ID_OK)}), IDOK);
+  EXPECT_EQ(Run({ScreenCheck(Look), ScreenCheck(Choose), ScreenClick(SETUP_ID_GUESS_PITCH), ScreenClick(SETUP_ID_OK), ScreenClick(SETTINGS_ID_OK)}), IDOK);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSettings_Dialog");  // OK went on to the settings
   EXPECT_EQ(s_seen.dh, 1);
   EXPECT_EQ(s_seen.replays, 2);
@@ -170,7 +125,7 @@ TEST_F(GameSetup, ShowsTheRecordAndOkWritesItBack) {
   EXPECT_FALSE(s_seen.errors);
   EXPECT_TRUE(s_seen.umpire);
   EXPECT_FALSE(s_seen.guess);
-  EXPECT_TRUE(s_boxes.empty()) << s_boxes[0];
+  EXPECT_TRUE(boxes.empty()) << boxes[0];
   EXPECT_EQ(g_Game->dhOption, 2);
   EXPECT_EQ(g_Game->replayMirror, 3);
   EXPECT_EQ(g_Game->gamePace, 2);
@@ -183,8 +138,8 @@ TEST_F(GameSetup, ShowsTheRecordAndOkWritesItBack) {
   EXPECT_EQ(g_Game->volumeLevels[0], 6);  // the volumes are not the set-up's
   EXPECT_STREQ(g_RosterSetPath, SETUP_DEMO_ROSTER_PATH);
   EXPECT_GE(g_SeasonMode.numTeams, 2);
-  EXPECT_EQ(s_saves, 1);
-  EXPECT_EQ(s_starts, 1);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(starts, 1);
 }
 
 // Season mode: the roster set, the innings, the DH rule and Open Custom are
@@ -198,7 +153,7 @@ TEST_F(GameSetup, SeasonModeLocksTheSeasonsChoicesAndWritesItsCopy) {
   season[GAME_OPT_INNINGS] = 5;
   season[GAME_OPT_ERRORS] = 0;
   std::snprintf(g_RosterSetPath, sizeof g_RosterSetPath, "%s", "no such folder");
-  EXPECT_EQ(Run({Check(Look), Click(SETUP_ID_ERRORS), Check(Look), Click(SETUP_ID_OK)}), IDOK);
+  EXPECT_EQ(Run({ScreenCheck(Look), ScreenClick(SETUP_ID_ERRORS), ScreenCheck(Look), ScreenClick(SETUP_ID_OK)}), IDOK);
   EXPECT_TRUE(s_seen.errors);
   EXPECT_EQ(s_seen.pace, 2);
   EXPECT_FALSE(s_seen.rosterEnabled);
@@ -206,7 +161,7 @@ TEST_F(GameSetup, SeasonModeLocksTheSeasonsChoicesAndWritesItsCopy) {
   EXPECT_FALSE(s_seen.inningsEnabled);
   EXPECT_FALSE(s_seen.customEnabled);
   EXPECT_TRUE(s_seen.okEnabled);
-  EXPECT_TRUE(s_boxes.empty());
+  EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(season[GAME_OPT_ERRORS], 1);
   EXPECT_EQ(season[GAME_OPT_INNINGS], 5);
   EXPECT_STREQ(g_RosterSetPath, "no such folder");  // nothing loaded from it
@@ -214,28 +169,28 @@ TEST_F(GameSetup, SeasonModeLocksTheSeasonsChoicesAndWritesItsCopy) {
 
 // Enter while OK is disabled and Escape do nothing: the screen stays.
 TEST_F(GameSetup, EnterWithOkDisabledAndEscapeAreInert) {
-  const int answer = Run({Check(DisableOk), Key("Return"), Key("Escape"), Check(Look)});
+  const int answer = Run({ScreenCheck(DisableOk), ScreenKey("Return"), ScreenKey("Escape"), ScreenCheck(Look)});
   EXPECT_TRUE(s_seen.open);
   EXPECT_EQ(answer, IDCANCEL);  // the script ran out with the screen up
   EXPECT_EQ(UiScript_Report()->cancelledOpen, 1);
-  EXPECT_EQ(s_saves, 0);
-  EXPECT_EQ(s_starts, 0);
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(starts, 0);
 }
 
 // Enter with OK enabled proceeds.
 TEST_F(GameSetup, EnterProceedsWhileOkIsEnabled) {
-  EXPECT_EQ(Run({Key("Return"), Click(SETTINGS_ID_OK)}), IDOK);
-  EXPECT_EQ(s_starts, 1);
+  EXPECT_EQ(Run({ScreenKey("Return"), ScreenClick(SETTINGS_ID_OK)}), IDOK);
+  EXPECT_EQ(starts, 1);
 }
 
 // Main Menu leaves without writing anything.
 TEST_F(GameSetup, MainMenuLeavesForTheMainMenu) {
   Frontend_SetMode(FRONTEND_MODE_SETUP);
   g_Game->scheduledInnings = 4;
-  EXPECT_EQ(Run({Click(SETUP_ID_MAIN_MENU)}), IDCANCEL);
+  EXPECT_EQ(Run({ScreenClick(SETUP_ID_MAIN_MENU)}), IDCANCEL);
   EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_MAIN);
   EXPECT_EQ(g_Game->scheduledInnings, 4);
-  EXPECT_EQ(s_saves + s_starts, 0);
+  EXPECT_EQ(saves + starts, 0);
 }
 
 // A custom roster set that is damaged (or gone) gives the message, keeps
@@ -252,18 +207,18 @@ TEST_F(GameSetup, ADamagedCustomRosterSetSaysSoAndLosesNothing) {
   for (const std::string& path : {broken.string(), scratch.path() + "/Missing"}) {
     SCOPED_TRACE(path);
     s_customPath = path;
-    s_boxes.clear();
+    boxes.clear();
     s_seen = Seen{};
-    s_starts = 0;
-    Run({Check(OfferCustom), Click(SETUP_ID_OK), Check(Look)});
-    ASSERT_EQ(s_boxes.size(), 1u);
-    EXPECT_EQ(s_boxes[0], "Sorry - an error occured trying to load the selected roster.");
+    starts = 0;
+    Run({ScreenCheck(OfferCustom), ScreenClick(SETUP_ID_OK), ScreenCheck(Look)});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Sorry - an error occured trying to load the selected roster.");
     EXPECT_TRUE(s_seen.open);
     EXPECT_EQ(s_seen.roster, 2);
     EXPECT_TRUE(s_seen.mainMenuEnabled);
     EXPECT_FALSE(s_seen.okEnabled);
     EXPECT_FALSE(s_seen.customEnabled);
-    EXPECT_EQ(s_starts, 0);
+    EXPECT_EQ(starts, 0);
     EXPECT_EQ(g_SeasonMode.numTeams, teams);
     EXPECT_EQ(g_SeasonMode.teams[0].clubIndex, firstClub);
   }

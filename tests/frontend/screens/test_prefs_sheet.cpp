@@ -22,19 +22,9 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/sound_fake.h"
+#include "tests/frontend/screens/screen_fixture.h"
 
 namespace {
-
-std::string RunDir() { return std::string(VRNL_TEST_TOOLS_DIR) + "/../run"; }
-
-int s_saves = 0;
-void CountSave() { ++s_saves; }
-FrontendHost MakeHost() {
-  FrontendHost h{};
-  h.SavePrefs = CountSave;
-  return h;
-}
-const FrontendHost kHost = MakeHost();
 
 enum { ANNOUNCER = 3, CROWD = 2, TABLE_ANNOUNCER = 4, TABLE_CROWD = 5, TABLE_SFX = 3, TABLE_UMPIRE = 2 };
 
@@ -52,20 +42,12 @@ int Listen(void*, const Picture*, char*, int) {
   return 1;
 }
 
-UiScriptStep Check() { return {UI_STEP_CHECK, 0, 0, "listen", 0, Listen}; }
-UiScriptStep Click(int id) { return {UI_STEP_CLICK_ID, id, 0, nullptr, 0, nullptr}; }
-UiScriptStep Key(const char* k) { return {UI_STEP_KEY, 0, 0, k, 0, nullptr}; }
+UiScriptStep Listening() { return ScreenCheck(Listen); }
 
-class PrefsAudio : public testing::Test {
+class PrefsAudio : public ScreenTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(chdir(RunDir().c_str()), 0) << RunDir();
-    UiLoop_Reset();
-    Events_Clear();
-    Clock_UseManual(100000);
-    Frontend_Reset();
-    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    *g_Game = GameState{};
+    ScreenTest::SetUp();
     for (int32_t& level : g_Game->volumeLevels) level = 5;
     savedHeadless_ = g_Flow.headless;
     g_Flow.headless = 0;
@@ -75,28 +57,16 @@ class PrefsAudio : public testing::Test {
       Audio_LoadTable(t, nullptr, nullptr, 0);
       ASSERT_EQ(Audio_TableLoaded(t), 1) << t;
     }
-    FrontendHost_Install(&kHost);
-    s_saves = 0;
     s_look = 0;
     for (Heard& h : s_heard) h = Heard{};
   }
   void TearDown() override {
-    UiScript_Clear();
-    UiLoop_Reset();
-    Events_Clear();
     Audio_Shutdown();
     SoundFake_Uninstall();
-    Clock_UseReal();
-    FrontendHost_Install(nullptr);
-    Frontend_Reset();
     g_Flow.headless = savedHeadless_;
-    Game_FreeRecord();
+    ScreenTest::TearDown();
   }
-  int Run(const std::vector<UiScriptStep>& steps) {
-    UiScript_Install(steps.data(), (int)steps.size(), nullptr);
-    CPrefsSheet sheet;
-    return sheet.DoModal();
-  }
+  int Run(const std::vector<UiScriptStep>& steps) { return RunScreen<CPrefsSheet>(steps); }
   int savedHeadless_ = 0;
 };
 
@@ -104,7 +74,7 @@ class PrefsAudio : public testing::Test {
 // stops it; End (10) sounds as 9. OK keeps the level and saves.
 TEST_F(PrefsAudio, TheAnnouncerSliderPlaysStopsAndKeepsItsLevel) {
   const int slider = kPrefsSliderIds[ANNOUNCER];
-  EXPECT_EQ(Run({Click(slider), Key("Right"), Check(), Key("Home"), Check(), Key("End"), Check(), Click(IDOK)}),
+  EXPECT_EQ(Run({ScreenClick(slider), ScreenKey("Right"), Listening(), ScreenKey("Home"), Listening(), ScreenKey("End"), Listening(), ScreenClick(IDOK)}),
             IDOK);
   EXPECT_EQ(s_heard[0].announcerPlaying, 1);
   EXPECT_EQ(s_heard[0].announcerVolume, Audio_VolumeFromLevel(6));
@@ -113,7 +83,7 @@ TEST_F(PrefsAudio, TheAnnouncerSliderPlaysStopsAndKeepsItsLevel) {
   EXPECT_EQ(s_heard[2].announcerVolume, Audio_VolumeFromLevel(9));
   EXPECT_EQ(g_Game->volumeLevels[ANNOUNCER], 10);
   EXPECT_EQ(g_Game->volumeLevels[CROWD], 5);
-  EXPECT_EQ(s_saves, 1);
+  EXPECT_EQ(saves, 1);
   EXPECT_EQ(AudioEngine_IsPlaying(TABLE_ANNOUNCER, 0), 0);  // OK silences the samples
 }
 
@@ -121,16 +91,16 @@ TEST_F(PrefsAudio, TheAnnouncerSliderPlaysStopsAndKeepsItsLevel) {
 // already set and writes nothing.
 TEST_F(PrefsAudio, CancelSilencesTheSamplesAndKeepsTheLevelsSet) {
   const int slider = kPrefsSliderIds[CROWD];
-  EXPECT_EQ(Run({Click(slider), Key("Left"), Check(), Key("Escape")}), IDCANCEL);
+  EXPECT_EQ(Run({ScreenClick(slider), ScreenKey("Left"), Listening(), ScreenKey("Escape")}), IDCANCEL);
   EXPECT_EQ(s_heard[0].crowdPlaying, 1);
   EXPECT_EQ(AudioEngine_IsPlaying(TABLE_CROWD, 0), 0);
   EXPECT_EQ(g_Game->volumeLevels[CROWD], 4);
-  EXPECT_EQ(s_saves, 0);
+  EXPECT_EQ(saves, 0);
 }
 
 // The effects slider sets all three effect tables.
 TEST_F(PrefsAudio, TheEffectsSliderSetsEveryEffectsTable) {
-  Run({Click(kPrefsSliderIds[1]), Key("Home"), Click(IDOK)});
+  Run({ScreenClick(kPrefsSliderIds[1]), ScreenKey("Home"), ScreenClick(IDOK)});
   EXPECT_EQ(Audio_Table(TABLE_SFX)->baseAttenuation, Audio_VolumeFromLevel(0));
   EXPECT_EQ(g_Game->volumeLevels[1], 0);
 }
