@@ -209,3 +209,44 @@ TEST_F(GameSettings, MainMenuLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Swap HOME and AWAY changes which record column A edits, not the clubs
+// shown: OK then writes column A's club and controller into the visitors.
+TEST_F(GameSettings, SwapMakesColumnAEditTheOtherRecord) {
+  ASSERT_EQ(Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo"), 1);
+  g_Game->teams[0].humanControl = 1;
+  g_Game->teams[0].inputDevice = 0;
+  EXPECT_EQ(Run({ScreenClick(SETTINGS_ID_SWAP), ScreenClick(SETTINGS_ID_OK)}), IDOK);
+  EXPECT_EQ(g_Game->teams[1].teamIndex, SETUP_DEFAULT_HOME_CLUB);
+  EXPECT_EQ(g_Game->teams[0].teamIndex, SETUP_DEFAULT_VISITOR_CLUB);
+  EXPECT_EQ(g_Game->teams[1].humanControl, 1);
+  EXPECT_EQ(g_Game->teams[0].humanControl, 0);
+  EXPECT_EQ(starts, 1);
+}
+
+// Enter does nothing while OK is disabled, and Escape never closes it.
+TEST_F(GameSettings, EnterWithOkDisabledAndEscapeAreInert) {
+  struct Off {
+    static int Ok(void*, const Picture*, char*, int) {
+      Screen()->ok.EnableWindow(false);
+      return 1;
+    }
+  };
+  Run({ScreenCheck(Off::Ok), ScreenKey("Return"), ScreenKey("Escape"), ScreenCheck(Look)});
+  EXPECT_TRUE(s_open);
+  EXPECT_EQ(starts, 0);
+}
+
+// Back stores the columns, saves the preferences and reopens the set-up.
+TEST_F(GameSettings, BackReopensTheSetUp) {
+  g_Game->teams[1].humanControl = 1;
+  Run({ScreenClick(SETTINGS_ID_BACK)});
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(g_Game->teams[1].humanControl, 1);
+  EXPECT_EQ(starts, 0);
+}
+
+}  // namespace
