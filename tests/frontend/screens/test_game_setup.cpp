@@ -18,6 +18,7 @@
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/widgets/ui_button.h"
+#include "frontend/widgets/ui_file_picker.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_script.h"
 #include "league/season.h"
@@ -97,6 +98,7 @@ class GameSetup : public ScreenTest {
   }
   void TearDown() override {
     g_RosterSetPath[0] = '\0';
+    FilePicker_ClearScriptedAnswer();
     ScreenTest::TearDown();
   }
   int Run(const std::vector<UiScriptStep>& steps) { return RunScreen<CGameSetup_Dialog>(steps); }
@@ -256,6 +258,48 @@ TEST(GameSetupPeer, TheRosterNameIsThePathsLastPart) {
   EXPECT_STREQ(GameSetup_RosterName("Stats//Saves//Summer"), "Summer");
   EXPECT_STREQ(GameSetup_RosterName("Stats\\Saves\\Test run"), "Test run");
   EXPECT_STREQ(GameSetup_RosterName("Loose"), "Loose");
+}
+
+}  // namespace
+
+namespace {
+
+std::string s_rosterText;
+int LookAtRoster(void*, const Picture*, char*, int) {
+  Look(nullptr, nullptr, nullptr, 0);
+  char text[64] = {};
+  if (Screen() != nullptr && Screen()->rosterSet.GetCount() > 2) Screen()->rosterSet.GetLBText(2, text, sizeof text);
+  s_rosterText = text;
+  return 1;
+}
+
+// Open Custom takes a saved season only through the file picker: the
+// season's folder becomes the roster set, its name entry 2, and OK loads
+// it and goes on to the game.
+TEST_F(GameSetup, OpenCustomPicksASavedSeasonThroughThePicker) {
+  namespace fs = std::filesystem;
+  const fs::path run = fs::current_path();
+  TempDir scratch;
+  const fs::path summer = fs::path(scratch.path()) / "Stats" / "Saves" / "Summer";
+  fs::create_directories(summer.parent_path());
+  fs::copy(run / "Stats" / "Rom" / "Demo", summer, fs::copy_options::recursive);
+  { std::FILE* f = std::fopen((summer / "Summer.ssn").c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  ASSERT_EQ(chdir(scratch.path().c_str()), 0);
+  s_rosterText.clear();
+  FilePicker_SetScriptedAnswer("Summer/Summer.ssn");
+  Run({ScreenClick(SETUP_ID_OPEN_CUSTOM), ScreenCheck(LookAtRoster)});
+  EXPECT_EQ(s_rosterText, "Summer");
+  EXPECT_EQ(s_seen.roster, 2);
+  EXPECT_EQ(std::string(GameSetup_RosterName(g_RosterSetPath)), "Summer");
+  EXPECT_NE(std::string(g_RosterSetPath).find("Stats/Saves/Summer"), std::string::npos) << g_RosterSetPath;
+  // A cancelled picker changes nothing.
+  const std::string picked = g_RosterSetPath;
+  FilePicker_SetScriptedAnswer(nullptr);
+  Run({ScreenClick(SETUP_ID_OPEN_CUSTOM), ScreenCheck(LookAtRoster)});
+  FilePicker_ClearScriptedAnswer();
+  EXPECT_EQ(s_seen.roster, 0);
+  EXPECT_EQ(std::string(g_RosterSetPath), picked);
+  ASSERT_EQ(chdir(run.c_str()), 0);
 }
 
 }  // namespace
