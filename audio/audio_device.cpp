@@ -87,6 +87,8 @@ void AudioEngine_Play(int table, int sample, int flags, const float* point, floa
     Debug_Print("Error - Unrecognized audio table type in Audio_Play\n");
 }
 
+int AudioEngine_IsPlaying(int table, int sample) { return Audio_IsPlaying(table, sample); }
+
 void AudioEngine_Stop(int table, int sample) {
   SoundTable* t = Live(table);
   if (t == nullptr) return;

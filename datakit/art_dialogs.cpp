@@ -50,6 +50,21 @@ const Piece kGameSettings[] = {
     {LABEL, 162, 378, 120, 20, "STADIUM"},
 };
 
+// The set-up's labels sit left of its combos (x 178) and right of its 12x13
+// boxes (x 18); ROSTERS heads the panel of the roster combo and the three
+// buttons (x 187 on).
+const Piece kGameSetup[] = {
+    {PANEL, 6, 30, 281, 108, nullptr},
+    {LABEL, 14, 31, 160, 20, "INNINGS"}, {LABEL, 14, 57, 160, 20, "DESIGNATED HITTER"},
+    {LABEL, 14, 84, 160, 20, "AUTO REPLAYS"}, {LABEL, 14, 110, 160, 20, "GAME PACE"},
+    {PANEL, 6, 140, 172, 180, nullptr},
+    {LABEL, 36, 143, 140, 18, "ERRORS"}, {LABEL, 36, 172, 140, 18, "GUESS PITCH"},
+    {LABEL, 36, 202, 140, 18, "WIND"}, {LABEL, 36, 231, 140, 18, "PITCHER WARMUP"},
+    {LABEL, 36, 259, 140, 18, "ONE-PITCH MODE"}, {LABEL, 36, 288, 140, 18, "VARIABLE UMPIRE"},
+    {PANEL, 182, 140, 105, 180, "ROSTERS"},
+    {FRAME, 18, 327, 257, 23, nullptr},
+};
+
 const Piece kBoxScore[] = {
     {PANEL, 12, 36, 616, 400, nullptr}, {FRAME, 20, 44, 600, 384, nullptr},
 };
@@ -99,12 +114,12 @@ const Piece kHumanClubs[] = {
     {NOTE, 8, 432, 591, 18, "Tick every club a person will manage"},
 };
 
-#define VOLUME(y, text) {LABEL, 40, y, 200, 22, text}, {FRAME, 250, y - 2, 340, 28, nullptr}
+#define VOLUME(y, text) {LABEL, 40, y, 200, 22, text}, {FRAME, 250, y - 2, 330, 28, nullptr}
 const Piece kAudioPage[] = {
-    {PANEL, 20, 44, 600, 400, "VOLUME LEVELS"},
-    VOLUME(92, "Music volume"), VOLUME(140, "Sfx volume"), VOLUME(188, "Crowd volume"),
-    VOLUME(236, "Announcer volume"), VOLUME(284, "Umpire volume"), VOLUME(332, "Vendors & Hecklers"),
-    VOLUME(380, "Stadium Announcer"),
+    {PANEL, 20, 44, 580, 350, "VOLUME LEVELS"},
+    VOLUME(92, "Music volume"), VOLUME(136, "Sfx volume"), VOLUME(180, "Crowd volume"),
+    VOLUME(224, "Announcer volume"), VOLUME(268, "Umpire volume"), VOLUME(312, "Vendors & Hecklers"),
+    VOLUME(356, "Stadium Announcer"),
 };
 
 const Piece kVideoPage[] = {
@@ -120,6 +135,7 @@ const Piece kVideoPage[] = {
 
 const Background kBackgrounds[] = {
     {120, "GAME SETTINGS", PIECES(kGameSettings)},
+    {171, "GAME OPTIONS", PIECES(kGameSetup)},
     {241, "BOX SCORE", PIECES(kBoxScore)},
     {242, "SELECT A PLAYER", PIECES(kPlayerPicker)},
     {245, "HOME STADIUMS", PIECES(kHomeStadiums)},

@@ -8,6 +8,10 @@
 //                                 captions; logo frames at (226, 60) and
 //                                 (539, 60), the park picture's at (14, 374),
 //                                 STADIUM beside it
+//   171 game set-up     293x369  INNINGS, DESIGNATED HITTER, AUTO REPLAYS,
+//                                 GAME PACE left of the combos; the six
+//                                 boxes' captions from x 36; the ROSTERS
+//                                 panel; the status line's frame
 //   241 box score       640x480  the frame of the box score's text
 //   242 player picker   311x420  TEAM and PLAYERS over their controls
 //   245 home stadiums   640x480  TEAM and STADIUM, the logo and park frames

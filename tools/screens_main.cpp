@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "datakit/bmp_writer.h"
+#include "frontend/screens/game_settings.h"
+#include "frontend/screens/game_setup.h"
+#include "frontend/screens/prefs_sheet.h"
+#include "frontend/screens/stadium_info.h"
+#include "platform/input_devices.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
@@ -84,6 +90,27 @@ int RunMessageBox(void*) {
 }
 
 UiScriptStep Key(const char* name) { return {UI_STEP_KEY, 0, 0, name, 0, nullptr}; }
+UiScriptStep ClickId(int id) { return {UI_STEP_CLICK_ID, id, 0, nullptr, 0, nullptr}; }
+
+int RunSettings(void*) {
+  CGameSettings_Dialog settings;
+  return settings.DoModal();
+}
+
+int RunStadiumInfo(void*) {
+  CStadiumInfo_Dialog facts(nullptr, 23);
+  return facts.DoModal();
+}
+
+int RunPrefs(void*) {
+  CPrefsSheet sheet;
+  return sheet.DoModal();
+}
+
+int RunSetup(void*) {
+  CGameSetup_Dialog setup;
+  return setup.DoModal();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +162,28 @@ int main(int argc, char** argv) {
     }
     RunScreen(name, page == 0 ? "typed" : "tab", page == 0 ? action : std::vector<UiScriptStep>{Key("Tab")}, RunGallery, &page);
   }
+  // The game screens over a fresh game record (the preferences' defaults
+  // are the shell's, so every option starts at 0).
+  if (Game_AllocRecord() == CAPI_RESULT_OK) {
+    *g_Game = GameState{};
+    g_Game->teams[0].teamIndex = 2;  // the exhibition's default clubs
+    g_Game->teams[1].teamIndex = 28;
+  }
+  // The set-up: GUESS PITCH ticked, the DH list dropped and walked.
+  RunScreen("setup", "chosen", {ClickId(SETUP_ID_GUESS_PITCH), ClickId(SETUP_ID_DH), Key("Down")}, RunSetup, nullptr);
+  // The settings with the keyboard and one pad: the visitors' column made
+  // the player's, then the blimp chosen for its batting camera.
+  Input_ClearDevices();
+  Input_AddDevice(INPUT_KIND_KEYBOARD, 0, 0, "PC Keyboard");
+  Input_AddDevice(INPUT_KIND_JOYSTICK, 0, 10, "Game pad");
+  RunScreen("settings", "human",
+            {ClickId(kSettingsColumns[1].controller), Key("Up"), Key("Return"), ClickId(kSettingsColumns[1].batCamera),
+             Key("End"), Key("Up"), Key("Return")},
+            RunSettings, nullptr);
+  // The preferences: the music slider taken and moved to its top.
+  for (int k = 0; k < PREFS_VOLUME_CATEGORIES; ++k) g_Game->volumeLevels[k] = 3 + k;
+  RunScreen("prefs", "music", {ClickId(kPrefsSliderIds[0]), Key("End")}, RunPrefs, nullptr);
+  RunScreen("stadiuminfo", "tab", {Key("Tab")}, RunStadiumInfo, nullptr);
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);

@@ -13,6 +13,8 @@ enum { AUDIO_ENGINE_LOOP = 1 };
 // flags AUDIO_ENGINE_LOOP loops it. Stops it.
 void AudioEngine_Play(int table, int sample, int flags, const float* point, float delay);
 void AudioEngine_Stop(int table, int sample);
+// 1 while the sample of the table plays (a delayed start counts once due).
+int AudioEngine_IsPlaying(int table, int sample);
 // Refills the menu music's stream when it is due (at least once a second).
 void AudioEngine_ServiceMusic();
 // Tops up every playing stream's buffer that has played past a segment: a

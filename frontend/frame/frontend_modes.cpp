@@ -331,8 +331,10 @@ int Frontend_Step(int reason) {
     Game_SetupByKind(reason);
   if (s_pictureShowing) return s_stepResult;
   if (s_mode == FRONTEND_MODE_MAIN && FrontendHost_TakeRateLogGame()) {
-    // The benchmark's game, as NEW GAME on the main screen starts it.
-    Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
+    // The benchmark's game: the exhibition NEW GAME leads to, with the
+    // options and clubs of the preferences, and no screen to wait on.
+    Frontend_SetMode(FRONTEND_MODE_SETUP);
+    GameSetup_StartExhibition(0);
     return s_stepResult;
   }
   if (AnyHotSpot()) Navigate();

@@ -10,6 +10,8 @@
 #include "engine/api/render_system.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/game_setup.h"
+#include "frontend/screens/prefs_sheet.h"
 #include "hud/api/mouse_ptr.h"
 #include "frontend/resource_art.h"
 #include "frontend/season/saves.h"
@@ -208,7 +210,11 @@ void Frame_RunHotSpotCommand(int command) {
     case HOT_CMD_NEW_GAME:
       // The home club's announcer name words come with the announcer.
       Frontend_SetMode(FRONTEND_MODE_SETUP);
-      CGameSetup_Dialog().DoModal();
+      {
+        CGameSetup_Dialog setup;
+        // Main Menu, a damaged template or a closed window: the main screen.
+        if (setup.DoModal() != IDOK && Frontend_GetMode() == FRONTEND_MODE_SETUP) Frontend_SetMode(FRONTEND_MODE_MAIN);
+      }
       break;
     case HOT_CMD_STANDINGS:
       CStandings_Dialog().DoModal();

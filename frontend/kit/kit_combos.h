@@ -12,3 +12,10 @@ class CUiComboBox;
 void Ui_FillTeamCombo(CUiComboBox* combo);
 // Adds the names of parks 28, 2 and 25, in that order.
 void Ui_FillStadiumCombo(CUiComboBox* combo);
+// Adds count items in order.
+void Ui_AddComboItems(CUiComboBox* combo, const char* const* items, int count);
+// Selects item value, or the first item when value is not one of them (a
+// damaged record word shows the first choice).
+void Ui_SelectComboItem(CUiComboBox* combo, int value);
+// The selected position, 0 when none is selected.
+int Ui_ComboSelection(const CUiComboBox& combo);

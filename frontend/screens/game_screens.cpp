@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/host.h"
+#include "frontend/screens/game_setup.h"
 #include "league/season.h"
 #include "league/season_context.h"
 #include "league/sim.h"
@@ -25,6 +26,22 @@ int SlotOfClub(const Season* season, int club) {
   return -1;
 }
 
+// Puts back what the game settings chose for each side: a human side on
+// its device and the next menu pad, how he plays, and the park.
+void KeepChosenSides(GameState* g, const TeamGame chosen[2], const int human[2], int park) {
+  int humans = 0;
+  for (int side = 0; side < 2; ++side) {
+    TeamGame& t = g->teams[side];
+    t.humanControl = human[side];
+    t.manageOnly = chosen[side].manageOnly;
+    t.inputDevice = human[side] ? chosen[side].inputDevice : -1;
+    std::memcpy(t.controlSettings, chosen[side].controlSettings, sizeof t.controlSettings);
+    if (human[side]) t.padIndex = humans++;
+  }
+  g->computerPlay = humans == 0 ? 1 : 0;
+  g->park.stadiumIndex = park;
+}
+
 void SetupFailed(const char* why) {
   MsgBox_Show(why, "Varnel 2000", MSGBOX_OK);
   Frontend_SetMode(FRONTEND_MODE_MAIN);
@@ -32,6 +49,7 @@ void SetupFailed(const char* why) {
 }  // namespace
 
 const char* FrontendScreen_LastOpened() { return s_lastOpened; }
+void FrontendScreen_NoteOpened(const char* name) { s_lastOpened = name; }
 void FrontendScreen_ResetLog() { s_lastOpened = ""; }
 
 int FrontendScreen_CloseAtOnce(const char* name) {
@@ -69,8 +87,7 @@ void GameSetup_GiveHumanSides(int home, int visitors) {
   g->computerPlay = humans == 0 ? 1 : 0;
 }
 
-int CGameSetup_Dialog::DoModal() {
-  s_lastOpened = "CGameSetup_Dialog";
+int GameSetup_StartExhibition(int keepSides) {
   GameState* g = g_Game;
   Season* season = &g_SeasonMode;
   if (g == nullptr) {
@@ -96,19 +113,35 @@ int CGameSetup_Dialog::DoModal() {
   // The sides the player plays stay his across the set-up, which starts
   // from the computer playing both.
   const int human[2] = {g->teams[0].humanControl, g->teams[1].humanControl};
-  // So do the control settings the preferences hold for them (what he plays
-  // by hand, his level, his cameras): the clubs' own replace them below.
-  int32_t kept[2][10];
-  for (int side = 0; side < 2; ++side)
-    std::memcpy(kept[side], g->teams[side].controlSettings, sizeof kept[side]);
+  // So do the control settings the preferences hold for them (what he
+  // plays by hand, his level, his cameras): the clubs' own replace them.
+  TeamGame chosen[2];
+  for (int side = 0; side < 2; ++side) {
+    chosen[side].manageOnly = g->teams[side].manageOnly;
+    chosen[side].inputDevice = g->teams[side].inputDevice;
+    std::memcpy(chosen[side].controlSettings, g->teams[side].controlSettings, sizeof chosen[side].controlSettings);
+  }
+  const int park = g->park.stadiumIndex;
   Input_DefaultSideControl();
-  if (!Sim_SetupExhibition(season, home, visitors)) {
+  // The game options are the ones the set-up screen left in the record:
+  // the roster set's copy stands in for them while the clubs are set up,
+  // and is put back after.
+  const SeasonOptions seasonOptions = season->options;
+  std::memcpy(&season->options.words[OPT_GAME_OPTIONS], &g->scheduledInnings, sizeof(int32_t) * GAME_OPTION_WORDS);
+  const int setUp = Sim_SetupExhibition(season, home, visitors);
+  season->options = seasonOptions;
+  if (!setUp) {
     SetupFailed("The two clubs could not be set up for a game.");
     return SCREEN_ANSWER_CANCEL;
   }
-  GameSetup_GiveHumanSides(human[0], human[1]);
-  for (int side = 0; side < 2; ++side)
-    if (human[side]) std::memcpy(g->teams[side].controlSettings, kept[side], sizeof kept[side]);
+  if (keepSides) {
+    KeepChosenSides(g, chosen, human, park);
+  } else {
+    GameSetup_GiveHumanSides(human[0], human[1]);
+    for (int side = 0; side < 2; ++side)
+      if (human[side])
+        std::memcpy(g->teams[side].controlSettings, chosen[side].controlSettings, sizeof chosen[side].controlSettings);
+  }
   g->leagueMode = LEAGUE_MODE_EXHIBITION;
   g->seasonGame = 0;
   g->playoffGame = 0;
@@ -132,6 +165,5 @@ int CBullpen_Dialog::DoModal() {
   return SCREEN_ANSWER_OK;
 }
 
-int CPrefsSheet::DoModal() { return FrontendScreen_CloseAtOnce("CPrefsSheet"); }
 int CBoxScore_Dialog::DoModal() { return FrontendScreen_CloseAtOnce("CBoxScore_Dialog"); }
 int CHR_HallOfFame::DoModal() { return FrontendScreen_CloseAtOnce("CHR_HallOfFame"); }

@@ -2,15 +2,17 @@
 // dispatch open them, each a modal screen whose DoModal answers the button
 // that closed it. Until their pages are drawn they are the least that keeps
 // the program going:
-//   CGameSetup_Dialog   answers "PLAY BALL!" at once with the current
-//                       exhibition settings: two clubs of the loaded roster
-//                       set (those of "exPrefs.bin" as loaded into the game
-//                       record, else home club 2 against visitors 28), both
-//                       managed by the computer; the game is prepared and
-//                       started through the shell;
+//   GameSetup_StartExhibition, where the game settings screen's OK goes
+//                       (frontend/screens/game_settings.h), stands in for
+//                       the line-up: "PLAY BALL!" at once
+//                       with two clubs of the loaded roster set (those of
+//                       "exPrefs.bin" as loaded into the game record, else
+//                       home club 2 against visitors 28), the computer's
+//                       unless a side was the player's; the game is
+//                       prepared and started through the shell;
 //   CLineUp_Dialog,     run their resume action at once, so a game
 //   CBullpen_Dialog     suspended from the pause menu goes on;
-//   CPrefsSheet, CBoxScore_Dialog, CHR_HallOfFame   close at once.
+//   CBoxScore_Dialog, CHR_HallOfFame   close at once.
 // Every screen notes its name as the last one opened (the log and the
 // tests read it) and counts as open while it runs.
 #pragma once
@@ -29,6 +31,8 @@ extern int32_t g_StadiumReturnCode;
 
 // The class name of the screen opened last, "" before any.
 const char* FrontendScreen_LastOpened();
+// Notes a screen's name as the last one opened.
+void FrontendScreen_NoteOpened(const char* name);
 // Forgets it (tests).
 void FrontendScreen_ResetLog();
 // What a screen with nothing to show yet does: notes its name and answers
@@ -46,10 +50,11 @@ void Game_SetupMode();
 // other sides stay the computer's.
 void GameSetup_GiveHumanSides(int home, int visitors);
 
-class CGameSetup_Dialog {
- public:
-  int DoModal();
-};
+// The stand-in above: SCREEN_ANSWER_PLAY_BALL when the game was started,
+// else SCREEN_ANSWER_CANCEL after saying why (the main screen comes back).
+// keepSides 1 keeps who plays each side and how, and the park, as the game
+// settings screen wrote them into the record.
+int GameSetup_StartExhibition(int keepSides);
 
 class CLineUp_Dialog {
  public:
@@ -67,11 +72,6 @@ class CBullpen_Dialog {
 
  private:
   int side_;
-};
-
-class CPrefsSheet {
- public:
-  int DoModal();
 };
 
 class CBoxScore_Dialog {

@@ -265,6 +265,15 @@ pid_t Program::StartHeardGame(int announcers) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     if (TempDir::ReadFile(dir_ / "game.err").find("Sound 0:2 ") != std::string::npos) break;
   }
+  // The game set-up's OK, then the game settings' OK, as the player leaves
+  // them with the preferences' choices.
+  const int ox = (XServer::kScreenWidth - 640) / 2, oy = (XServer::kScreenHeight - 480) / 2;
+  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}}) {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + std::to_string(ox + at.first) +
+                           " " + std::to_string(oy + at.second) + " sleep 0.2 click 1";
+    EXPECT_EQ(std::system(ok.c_str()), 0);
+  }
   return game;
 }
 

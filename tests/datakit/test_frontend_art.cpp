@@ -103,6 +103,7 @@ TEST_F(FrontendArt, EveryIdOfTheKitsTablesIsWrittenAtItsSize) {
   for (int id : TeamLogoBitmaps) expected.push_back({id, 79, 92});
   for (int id : ParkPictureBitmaps) expected.push_back({id, 135, 92});
   for (int id : {120, 241, 245, 250, 480, 482}) expected.push_back({id, 640, 480});
+  expected.push_back({171, 293, 369});
   expected.push_back({242, 311, 420});
   expected.push_back({350, 301, 476});
   expected.push_back({351, 544, 351});
@@ -119,8 +120,8 @@ TEST_F(FrontendArt, EveryIdOfTheKitsTablesIsWrittenAtItsSize) {
     EXPECT_EQ(b.width, e.w) << e.id;
     EXPECT_EQ(b.height, e.h) << e.id;
   }
-  // 95 skin bitmaps (styles 22-24 share theirs), 32 logos, 38 parks, 10 backgrounds.
-  EXPECT_EQ(FrontendArt_Count(), 18 + 10 + 95 + 32 + 38);
+  // 95 skin bitmaps (styles 22-24 share theirs), 32 logos, 38 parks, 11 backgrounds.
+  EXPECT_EQ(FrontendArt_Count(), 18 + 11 + 95 + 32 + 38);
 }
 
 int Differing(const Bitmap& a, const Bitmap& b) {

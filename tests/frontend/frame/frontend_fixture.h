@@ -17,6 +17,9 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/game_settings.h"
+#include "frontend/widgets/ui_loop.h"
+#include "frontend/widgets/ui_script.h"
 #include "frontend/season/season_screens.h"
 #include "frontend/host.h"
 #include "platform/clock.h"
@@ -78,6 +81,8 @@ class FrontendTest : public testing::Test {
     FileScreen_SetScript(nullptr, nullptr);
     Frontend_Reset();
     Frame_ReleaseArt();
+    UiScript_Clear();
+    UiLoop_Reset();
     Events_Clear();
     Clock_UseReal();
     FakeHost_Reset();
@@ -88,6 +93,14 @@ class FrontendTest : public testing::Test {
     auto* b = static_cast<ScriptedBoxes*>(user);
     b->texts.push_back(text);
     return b->answer;
+  }
+
+  // The game set-up screen, when it opens, is left by its OK button, and
+  // so are the game settings after it.
+  static void ScriptSetupOk() {
+    static const UiScriptStep kOk[] = {{UI_STEP_CLICK_ID, SETUP_ID_OK, 0, nullptr, 0, nullptr},
+                                       {UI_STEP_CLICK_ID, SETTINGS_ID_OK, 0, nullptr, 0, nullptr}};
+    UiScript_Install(kOk, 2, nullptr);
   }
 
   // The events waiting, handed to the window procedure: how many.

@@ -46,12 +46,14 @@ TEST_F(FrontendRunFolder, NewGameStartsAnExhibitionOfTheDemoRosterSet) {
   ASSERT_EQ(Frontend_LoadDefaultSeason(), 1);
   EXPECT_STREQ(Frontend_SeasonPath(), "Stats//Rom//Demo");
   Frontend_SetMode(FRONTEND_MODE_MAIN);
+  ScriptSetupOk();
   Send(EVENT_MOUSE_MOVE, 100, 150);
   Send(EVENT_MOUSE_DOWN, 100, 150);
-  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSettings_Dialog");  // after the set-up
   EXPECT_TRUE(boxes_.texts.empty());
   EXPECT_EQ(g_FakeHost.gameEngineStart, 1);
-  EXPECT_EQ(g_FakeHost.prefsSave, 1);
+  // The set-up's OK saves the options, the shell again as it starts.
+  EXPECT_EQ(g_FakeHost.prefsSave, 2);
   EXPECT_EQ(g_FakeHost.inGame, 1);
   EXPECT_EQ(Frontend_StepResult(), FRONTEND_STEP_START_GAME);
   EXPECT_EQ(g_Game->teams[0].teamIndex, SETUP_DEFAULT_HOME_CLUB);
@@ -71,6 +73,7 @@ TEST_F(FrontendRunFolder, NewGameKeepsThePlayersControlSettings) {
   std::memcpy(g_Game->teams[0].controlSettings, prefs, sizeof prefs);
   for (int32_t& c : g_Game->teams[1].controlSettings) c = 7;
   Frontend_SetMode(FRONTEND_MODE_MAIN);
+  ScriptSetupOk();  // the set-up's and the settings' OK, as the player leaves them
   Send(EVENT_MOUSE_MOVE, 100, 150);
   Send(EVENT_MOUSE_DOWN, 100, 150);
   ASSERT_EQ(g_FakeHost.gameEngineStart, 1);
@@ -84,12 +87,13 @@ TEST_F(FrontendRunFolder, AGameWhoseFilesAreDamagedIsNotStarted) {
   ASSERT_EQ(Frontend_LoadDefaultSeason(), 1);
   Frontend_SetMode(FRONTEND_MODE_MAIN);
   g_FakeHost.gameFilesDamaged = 1;
+  ScriptSetupOk();
   Send(EVENT_MOUSE_MOVE, 100, 150);
   Send(EVENT_MOUSE_DOWN, 100, 150);
-  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSettings_Dialog");  // after the set-up
   EXPECT_EQ(g_FakeHost.gameFilesChecks, 1);
   EXPECT_EQ(g_FakeHost.gameEngineStart, 0);
-  EXPECT_EQ(g_FakeHost.prefsSave, 0);
+  EXPECT_EQ(g_FakeHost.prefsSave, 1);  // only the set-up's own
   EXPECT_EQ(g_FakeHost.inGame, 0);
   EXPECT_NE(Frontend_StepResult(), FRONTEND_STEP_START_GAME);
 }

@@ -132,14 +132,16 @@ TEST_F(MainFrame, AClickWithoutAMoveFindsTheRowUnderThePointer) {
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
 }
 
-// Without a roster set loaded the new game cannot start: the set-up says
-// so and the main screen comes back; nothing is started.
+// Without the roster set's folder the new game cannot start: the set-up
+// says so and the main screen comes back; nothing is started.
 TEST_F(MainFrame, NewGameWithoutRosterSetSaysSoAndStartsNothing) {
   Frontend_SetMode(FRONTEND_MODE_MAIN);
+  ScriptSetupOk();
   Send(EVENT_MOUSE_MOVE, 100, 150);
   Send(EVENT_MOUSE_DOWN, 100, 150);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
   ASSERT_EQ(boxes_.texts.size(), 1u);
+  EXPECT_EQ(boxes_.texts[0], SETUP_ROSTER_LOAD_FAILED_TEXT);
   EXPECT_EQ(g_FakeHost.gameEngineStart, 0);
   EXPECT_EQ(Frontend_GetMode(), FRONTEND_MODE_MAIN);
   EXPECT_EQ(g_FakeHost.inGame, 0);
