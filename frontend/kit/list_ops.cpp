@@ -6,7 +6,7 @@
 
 #include "frontend/kit/list_text.h"
 #include "frontend/kit/player_roles.h"
-#include "frontend/widgets/player_list.h"
+#include "frontend/lists/player_list.h"
 
 void List_ClearSelection(CPlayerListCtrl* list) {
   if (list == nullptr) return;

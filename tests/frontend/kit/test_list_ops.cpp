@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "frontend/kit/player_roles.h"
-#include "frontend/widgets/player_list.h"
+#include "frontend/lists/player_list.h"
 #include "league/player.h"
 #include "league/season.h"
 

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/widgets/player_list.h"
-#include "frontend/widgets/sort_list.h"
+#include "frontend/lists/player_list.h"
+#include "frontend/lists/sort_list.h"
 #include "frontend/widgets/ui_painter.h"
 #include "platform/presenter.h"
-#include "tests/frontend/widgets/widgets_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frontend/widgets/player_list.h"
+#include "frontend/lists/player_list.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The one table through which the front end shows players: a sortable
-// statistics list (frontend/widgets/sort_list.h) whose columns are chosen
+// statistics list (frontend/lists/sort_list.h) whose columns are chosen
 // from 45 fixed kinds by a preset, whose rows each own a PlayerListRow
 // holding every kind's value, and which makes its cell texts itself.
 //
@@ -22,7 +22,7 @@
 #include <string>
 
 #include "frontend/widgets/menu_model.h"
-#include "frontend/widgets/sort_list.h"
+#include "frontend/lists/sort_list.h"
 
 enum PlayerListColumnKind {
   PLK_PLAYER = 0, PLK_POS, PLK_G, PLK_AB, PLK_H, PLK_2B, PLK_3B, PLK_HR, PLK_BB, PLK_K_PITCHING, PLK_RBI,

@@ -1,4 +1,4 @@
-#include "frontend/widgets/sort_list.h"
+#include "frontend/lists/sort_list.h"
 
 #include <algorithm>
 #include <cstring>
