@@ -202,8 +202,10 @@ void CPlayerListCtrl::AutoSizeColumns(int column) {
   Invalidate();
 }
 
-int CPlayerListCtrl::AddRow(PlayerListRow* row) {
-  const int item = InsertItem(GetItemCount(), REPORT_TEXT_CALLBACK);
+int CPlayerListCtrl::AddRow(PlayerListRow* row) { return InsertRow(GetItemCount(), row); }
+
+int CPlayerListCtrl::InsertRow(int index, PlayerListRow* row) {
+  const int item = InsertItem(index, REPORT_TEXT_CALLBACK);
   if (item < 0) {
     delete row;
     return item;

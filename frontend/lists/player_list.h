@@ -66,7 +66,32 @@ void PlayerList_FormatCell(const PlayerListRow* row, int kind, char* out, int si
 // Negative, 0 or positive for the ascending order of two rows by a kind.
 int PlayerList_CompareRows(const PlayerListRow* a, const PlayerListRow* b, int kind);
 
+// Drag and drop: a row dragged from a list onto a row of a list in its
+// drop-target table moves by that target's mode. A drop that is refused
+// changes nothing and tells nobody; one carried out posts UI_WM_LBUTTONUP
+// with wParam and lParam -1 to the target's parent, after which the screen
+// reads DragSourceList, DragItemIndex and DropTargetWnd and the rows. Every
+// left press in a player list posts UI_WM_LBUTTONDOWN (-1, -1) to its parent.
+// Only lists of the same columns take each other's rows: the texts move by
+// column. The drop marker and the window it is in are the toolkit's drag
+// session's (frontend/widgets/drag_model.h).
+enum DropMode {
+  DropSwap = 0,                 // the two rows exchange their texts
+  DropInsert = 1,               // the dragged row moves to the drop row (below the last: appended)
+  DropReplace = 2,              // the dragged row's texts overwrite the drop row; its player is marked used
+  DropPitcherSwitch = 3,        // the dragged player takes the drop row's batting slot as the pitcher
+  DropPitcherSwitchInGame = 4,  // the same, registered by the double switch during a game
+  DropEmptyOnly = 5,            // only onto an "EMPTY" row, then as DropReplace
+};
+
 class CPlayerListCtrl;
+extern CPlayerListCtrl* DragSourceList;  // where the last drag or press started; after a pitcher switch the target
+extern int DragItemIndex;                // its dragged row; after a pitcher switch the target's pitcher row
+extern CUiWnd* DropTargetWnd;            // the drop's target list, null when the drop was refused
+// Whether the game of the line-up has started (its first pitch): the
+// line-up screens set it; 0 until they do.
+extern int g_PlayerDropGameStarted;
+
 // The list a position command applies to: the last one whose position menu
 // opened (null when none).
 extern CPlayerListCtrl* ActivePlayerList;
@@ -102,6 +127,9 @@ class CPlayerListCtrl : public CSortListCtrl {
   void AutoSizeColumns(int column);
   // Appends a row of the row's data (the list owns it): its index.
   int AddRow(PlayerListRow* row);
+  // Inserts a row at index (the list owns it): its index, or -1 (the row
+  // then deleted).
+  int InsertRow(int index, PlayerListRow* row);
   const PlayerListRow* Row(int item) const;
 
   int CompareItems(intptr_t a, intptr_t b) override;
@@ -110,10 +138,33 @@ class CPlayerListCtrl : public CSortListCtrl {
   // Opens the position menu for the row under a client point.
   void ShowPositionMenu(UiPoint p);
 
+  // Dragging (see above). SetDropTarget's null list ends the table.
+  void SetDropTarget(int index, CPlayerListCtrl* target, int mode) { CUiReportList::SetDropTarget(index, target, mode); }
+  // Drops row dragRow of this list on row dropRow of target without the
+  // mouse (a peer's drop): 1 when it was carried out (the notice posted).
+  int ApplyDrop(int dragRow, CPlayerListCtrl* target, int dropRow);
+  // Carries out the drop the globals and m_dropItem describe, this list the
+  // source: 1, or 0 when it is refused.
+  int PerformDrop();
+  void OnLButtonDown(int flags, UiPoint p) override;
+  void OnBeginDrag(int item, UiPoint p) override;
+  void OnDrop(CUiReportList* target, int mode, int dragRow, int dropRow) override;
+
   int m_role = -1;
   int m_side = 0;
+  int m_dropItem = -1;
+  // The line-up screen sets it on its lists: their drops before the game
+  // are sent to the network peer (choice 0: source id, row, target id, row).
+  bool m_sendsNetworkDrops = false;
 
  private:
   void BuildColumns();
+  // The first row whose POS is "P ", or 8 when none.
+  int FindPitcherRow() const;
+  // The row's text of every kind (empty for kinds not shown).
+  void ReadTexts(int item, std::string out[PLAYER_LIST_KINDS]) const;
+  // Writes the texts of every kind the list shows but POS into the row.
+  void WriteTexts(int item, const std::string texts[PLAYER_LIST_KINDS]);
+  bool SameColumnsAs(const CPlayerListCtrl* other) const;
   int columnOfKind_[PLAYER_LIST_KINDS];
 };
