@@ -6,12 +6,16 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "datakit/bmp_writer.h"
+#include "datakit/roster_kit.h"
+#include "frontend/lists/player_list_demo.h"
+#include "frontend/lists/player_rows.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
@@ -20,6 +24,9 @@
 #include "platform/clock.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
+#include "league/club_names.h"
+#include "league/player_tree.h"
+#include "league/stats.h"
 
 namespace {
 std::string g_dir;
@@ -84,6 +91,48 @@ int RunMessageBox(void*) {
 }
 
 UiScriptStep Key(const char* name) { return {UI_STEP_KEY, 0, 0, name, 0, nullptr}; }
+
+// The first club of the kit's demonstration set, its rows made while the
+// set's statistics are at hand: the batting order against right-handers,
+// the other major-league position players, the pitchers.
+int TakeClubRows(const Season* season, void* context) {
+  PlayerListDemoRows* rows = static_cast<PlayerListDemoRows*>(context);
+  Season* s = const_cast<Season*>(season);
+  const SeasonTeam& team = season->teams[0];
+  rows->club = g_ClubNameTable[team.clubIndex >= 0 && team.clubIndex < CLUB_NAME_COUNT ? team.clubIndex : 0];
+  std::vector<int> starters;
+  for (int i = 0; i < 9; i++) {
+    // The pitcher's line holds no id: the first starter of the rotation bats there.
+    PlayerRecord* p = Season_FindPlayer(s, team.lineups[1][i].id);
+    if (p == nullptr) p = Season_FindPlayer(s, team.rotation[0]);
+    if (p == nullptr) continue;
+    PlayerListRow* row = PlayerRows_Batting(p, i, STATS_YEAR_ANY, STATS_SITUATION_ANY);
+    row->SetText(PLK_POS, PlayerRows_PositionCode(team.lineups[1][i].position));
+    rows->lineup.push_back(row);
+    starters.push_back(p->playerId);
+  }
+  for (PlayerRecord* p : team.slots) {
+    if (p == nullptr || p->level != 0) continue;
+    if (p->position == POS_P) {
+      rows->pitchers.push_back(PlayerRows_Pitching(p, (int)rows->pitchers.size(), STATS_YEAR_ANY, STATS_SITUATION_ANY));
+    } else if (std::find(starters.begin(), starters.end(), p->playerId) == starters.end()) {
+      rows->bench.push_back(PlayerRows_Batting(p, (int)rows->bench.size(), STATS_YEAR_ANY, STATS_SITUATION_ANY));
+    }
+  }
+  return rows->lineup.empty() ? 0 : 1;
+}
+
+void RunPlayerLists(const char* name, const char* step, const std::vector<UiScriptStep>& action) {
+  PlayerListDemoRows rows;
+  if (!RosterKit_WithSet("Stats/Rom/Demo", TakeClubRows, &rows)) {
+    std::fprintf(stderr, "%s: the kit's demonstration club could not be made\n", name);
+    g_failed++;
+    return;
+  }
+  RunScreen(name, step, action, PlayerListDemo_Run, &rows);
+  for (auto* list : {&rows.lineup, &rows.bench, &rows.pitchers})
+    for (PlayerListRow* row : *list) delete row;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +186,8 @@ int main(int argc, char** argv) {
   }
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
+  RunPlayerLists("players", "dragging", PlayerListDemo_DragSteps());
+  RunPlayerLists("players2", "dropped", PlayerListDemo_DropSteps());
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);
   RunScreen("sheet", "tab2", UiListDemo_SheetSteps(), UiListDemo_RunSheet, nullptr);
   // The picker over a saves folder of the tool's own, made for the picture

@@ -1,5 +1,6 @@
 #include "frontend/lists/player_list.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +77,8 @@ void PlayerListRow::SetValue(int kind, float v) {
     std::snprintf(t, sizeof t, "%i", id);
   } else {
     value[kind] = v;
-    std::snprintf(t, sizeof t, "%.0f", (double)v);
+    if (std::isnan(v)) std::snprintf(t, sizeof t, "%s", " --");
+    else std::snprintf(t, sizeof t, "%.0f", (double)v);
   }
   text[kind] = t;
 }
@@ -95,6 +97,11 @@ void PlayerList_FormatCell(const PlayerListRow* row, int kind, char* out, int si
     return;
   }
   char t[48];
+  // A rate of nothing (its divisor 0) shows as a dash.
+  if (std::isnan(row->value[kind])) {
+    std::snprintf(out, (size_t)size, "%s", " --");
+    return;
+  }
   std::snprintf(t, sizeof t, format, (double)row->value[kind]);
   // ERA keeps its leading zero; the rates show " .300".
   if (kind != PLK_ERA && t[0] == '0') t[0] = ' ';
@@ -106,6 +113,8 @@ int PlayerList_CompareRows(const PlayerListRow* a, const PlayerListRow* b, int k
   if (PlayerList_IsTextKind(kind)) return FoldCompare(a->text[kind], b->text[kind]);
   if (kind == PLK_ID) return a->id < b->id ? -1 : a->id > b->id ? 1 : 0;
   const float x = a->value[kind], y = b->value[kind];
+  // A rate of nothing sorts below every number.
+  if (std::isnan(x) || std::isnan(y)) return std::isnan(x) == std::isnan(y) ? 0 : std::isnan(x) ? -1 : 1;
   return x < y ? -1 : x > y ? 1 : 0;
 }
 
@@ -193,9 +202,11 @@ void CPlayerListCtrl::AutoSizeColumns(int column) {
     if (c == 0 && GetItemCount() > 0) {
       SetColumnWidth(0, REPORT_AUTOSIZE);
       SetColumnWidth(0, GetColumnWidth(0) + 10);
+      if (GetColumnWidth(0) < 5) SetColumnWidth(0, 5);
     } else {
+      // Room for the sort arrow beside the title, so a sorted title is not cut.
       SetColumnWidth(c, REPORT_AUTOSIZE_USEHEADER);
-      if (GetColumnWidth(c) < 5) SetColumnWidth(c, 5);
+      SetColumnWidth(c, GetColumnWidth(c) + PLAYER_LIST_ARROW_ROOM);
     }
   }
   if (columnOfKind_[PLK_ID] >= 0) SetColumnWidth(columnOfKind_[PLK_ID], 1);

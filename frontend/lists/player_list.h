@@ -34,7 +34,7 @@ enum PlayerListColumnKind {
 
 // Roles the owning screen gives a list.
 enum { PLAYER_ROLE_LINEUP = 0, PLAYER_ROLE_LINEUP_DH = 12, PLAYER_ROLE_SWAP = 5 };
-enum { PLAYER_LIST_COLUMN_WIDTH = 60, PLAYER_LIST_DROP_TARGETS = 10 };
+enum { PLAYER_LIST_COLUMN_WIDTH = 60, PLAYER_LIST_DROP_TARGETS = 10, PLAYER_LIST_ARROW_ROOM = 12 };
 // The position menu's commands.
 enum {
   ID_POS_C = 40045, ID_POS_1B = 40043, ID_POS_2B = 32777, ID_POS_3B = 40041, ID_POS_SS = 40044,

@@ -1,0 +1,77 @@
+#include "frontend/lists/player_rows.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "frontend/kit/list_text.h"
+#include "league/player.h"
+#include "league/stats.h"
+
+namespace {
+float Ratio(float a, float b) { return b > 0.0f ? a / b : NAN; }
+
+void SetCommon(PlayerListRow* row, const PlayerRecord* p) {
+  char bt[8];
+  std::snprintf(bt, sizeof bt, "%c-%c", p->bats == 0 ? 'L' : p->bats == 2 ? 'S' : 'R', p->throws == 0 ? 'L' : 'R');
+  row->SetText(PLK_BT, bt);
+  row->SetValue(PLK_ID, (float)p->playerId);
+}
+}  // namespace
+
+const char* PlayerRows_PositionCode(int position) {
+  static const char* const kCodes[11] = {"", "P ", "C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  return position >= 1 && position <= 10 ? kCodes[position] : "";
+}
+
+PlayerListRow* PlayerRows_Batting(const PlayerRecord* p, int slot, int year, int situation) {
+  char name[LIST_NAME_CHARS];
+  List_FormatPlayerName(p, name);
+  PlayerListRow* row = new PlayerListRow(slot, name, PlayerRows_PositionCode(p->position));
+  SetCommon(row, p);
+  BattingTotals t = {};
+  StatsDB_SumBatting(&t, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, year, situation);
+  const float* v = t.v;
+  const int kinds[][2] = {{PLK_G, BAT_G},   {PLK_AB, BAT_AB},   {PLK_H, BAT_H},   {PLK_2B, BAT_2B},
+                          {PLK_3B, BAT_3B}, {PLK_HR, BAT_HR},   {PLK_BB, BAT_BB}, {PLK_K_BATTING, BAT_K},
+                          {PLK_RBI, BAT_RBI}, {PLK_SB, BAT_SB}, {PLK_CS, BAT_CS}, {PLK_R, BAT_R}};
+  for (const auto& k : kinds) row->SetValue(k[0], v[k[1]]);
+  const float bases = v[BAT_H] + v[BAT_2B] + 2 * v[BAT_3B] + 3 * v[BAT_HR];
+  const float obp = Ratio(v[BAT_H] + v[BAT_BB] + v[BAT_HBP], v[BAT_AB] + v[BAT_BB] + v[BAT_HBP]);
+  const float slg = Ratio(bases, v[BAT_AB]);
+  row->SetValue(PLK_AVG, Ratio(v[BAT_H], v[BAT_AB]));
+  row->SetValue(PLK_OBP, obp);
+  row->SetValue(PLK_SLG, slg);
+  row->SetValue(PLK_OPS, obp + slg);
+  return row;
+}
+
+void PlayerRows_SetOpponentRates(PlayerListRow* row, const PitchingTotals* t) {
+  const float* v = t->v;
+  const float atBats = v[PIT_OUTS] + v[PIT_H];
+  const float bases = v[PIT_H] + v[PIT_2B] + 2 * v[PIT_3B] + 3 * v[PIT_HR];
+  row->SetValue(PLK_AVG, Ratio(v[PIT_H], atBats));
+  row->SetValue(PLK_OBP, Ratio(v[PIT_H] + v[PIT_BB] + v[PIT_HBP], atBats + v[PIT_BB] + v[PIT_HBP]));
+  row->SetValue(PLK_SLG, Ratio(bases, atBats));
+}
+
+PlayerListRow* PlayerRows_Pitching(const PlayerRecord* p, int slot, int year, int situation) {
+  char name[LIST_NAME_CHARS];
+  List_FormatPlayerName(p, name);
+  PlayerListRow* row = new PlayerListRow(slot, name, PlayerRows_PositionCode(p->position));
+  SetCommon(row, p);
+  PitchingTotals t = {};
+  StatsDB_SumPitching(&t, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, year, situation);
+  const float* v = t.v;
+  const int kinds[][2] = {{PLK_OUTS, PIT_OUTS}, {PLK_H, PIT_H},   {PLK_2B, PIT_2B},  {PLK_3B, PIT_3B},
+                          {PLK_HR, PIT_HR},     {PLK_BB, PIT_BB}, {PLK_K_PITCHING, PIT_K}, {PLK_ER, PIT_ER},
+                          {PLK_R, PIT_R},       {PLK_SB, PIT_SB}, {PLK_CS, PIT_CS}, {PLK_W, PIT_W},
+                          {PLK_L, PIT_L},       {PLK_S, PIT_SV},  {PLK_BS, PIT_BS}, {PLK_CG, PIT_CG},
+                          {PLK_SHO, PIT_SHO},   {PLK_GS, PIT_GS}, {PLK_G, PIT_G}};
+  for (const auto& k : kinds) row->SetValue(k[0], v[k[1]]);
+  // Innings as whole innings and thirds: 20 outs are "6.2".
+  const int outs = (int)v[PIT_OUTS];
+  row->SetValue(PLK_IP, (float)(outs / 3) + 0.1f * (float)(outs % 3));
+  row->SetValue(PLK_ERA, outs > 0 ? v[PIT_ER] * 27.0f / (float)outs : 0.0f);
+  PlayerRows_SetOpponentRates(row, &t);
+  return row;
+}
