@@ -12,7 +12,9 @@
 #include "frontend/lists/player_list.h"
 
 struct PlayerRecord;
+struct BattingTotals;
 struct PitchingTotals;
+struct FieldingTotals;
 
 // "P ", "C ", "1B" ... "DH" of a position code 1-10; "" otherwise.
 const char* PlayerRows_PositionCode(int position);
@@ -20,6 +22,14 @@ const char* PlayerRows_PositionCode(int position);
 PlayerListRow* PlayerRows_Batting(const PlayerRecord* p, int slot, int year, int situation);
 // The row of a pitcher.
 PlayerListRow* PlayerRows_Pitching(const PlayerRecord* p, int slot, int year, int situation);
+// The values of a batting line: the counts, and AVG, OBP, SLG (0 without
+// at bats) and OPS.
+void PlayerRows_SetBattingValues(PlayerListRow* row, const BattingTotals* t);
+// The values of a pitching line: the counts, IP in thirds (20 outs: 6.2),
+// ERA (0 without outs) and the opponents' rates.
+void PlayerRows_SetPitchingValues(PlayerListRow* row, const PitchingTotals* t);
+// The values of a fielding line: G, PO, A, DP, E, PB and FA (0 without chances).
+void PlayerRows_SetFieldingValues(PlayerListRow* row, const FieldingTotals* t);
 // The opponents' AVG, OBP and SLG of a pitching line into the row (NaN when
 // a divisor is 0).
 void PlayerRows_SetOpponentRates(PlayerListRow* row, const PitchingTotals* t);
