@@ -14,6 +14,8 @@
 
 #include "datakit/bmp_writer.h"
 #include "datakit/roster_kit.h"
+#include "frontend/kit/year_caption.h"
+#include "frontend/lists/detail_screen.h"
 #include "frontend/lists/player_list_demo.h"
 #include "frontend/lists/player_rows.h"
 #include "frontend/widgets/ui_gallery.h"
@@ -122,6 +124,21 @@ int TakeClubRows(const Season* season, void* context) {
   return rows->lineup.empty() ? 0 : 1;
 }
 
+// The Detail Screen of the club's lead-off man and of its first starter,
+// while the set's statistics are at hand.
+int ShowDetails(const Season* season, void*) {
+  Season* s = const_cast<Season*>(season);
+  DetailScreen_SetSeason(s);
+  const int saved = SeasonYear;
+  SeasonYear = season->iYear;
+  int batter = season->teams[0].lineups[1][0].id, pitcher = season->teams[0].rotation[0];
+  RunScreen("detail", "fielding", PlayerListDemo_TabSteps(2), PlayerListDemo_RunDetail, &batter);
+  RunScreen("detail2", "batting", PlayerListDemo_TabSteps(0), PlayerListDemo_RunDetail, &pitcher);
+  SeasonYear = saved;
+  DetailScreen_SetSeason(nullptr);
+  return 1;
+}
+
 void RunPlayerLists(const char* name, const char* step, const std::vector<UiScriptStep>& action) {
   PlayerListDemoRows rows;
   if (!RosterKit_WithSet("Stats/Rom/Demo", TakeClubRows, &rows)) {
@@ -188,6 +205,7 @@ int main(int argc, char** argv) {
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunPlayerLists("players", "dragging", PlayerListDemo_DragSteps());
   RunPlayerLists("players2", "dropped", PlayerListDemo_DropSteps());
+  RosterKit_WithSet("Stats/Rom/Demo", ShowDetails, nullptr);
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);
   RunScreen("sheet", "tab2", UiListDemo_SheetSteps(), UiListDemo_RunSheet, nullptr);
   // The picker over a saves folder of the tool's own, made for the picture

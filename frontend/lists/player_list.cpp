@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/api/sound.h"
+#include "frontend/lists/detail_screen.h"
 #include "frontend/widgets/ui_popup_menu.h"
 
 CPlayerListCtrl* ActivePlayerList = nullptr;
@@ -162,7 +163,7 @@ PRESET(SetPitchingLeaderColumns, PLK_PLAYER, PLK_TEAM, PLK_ERA, PLK_W, PLK_L, PL
        PLK_SHO, PLK_IP, PLK_K_PITCHING, PLK_BB, PLK_H, PLK_2B, PLK_3B, PLK_HR, PLK_SB, PLK_CS, PLK_BK, PLK_WP, PLK_R,
        PLK_ER, PLK_AVG, PLK_OBP, PLK_SLG)
 PRESET(SetFieldingLeaderColumns, PLK_PLAYER, PLK_TEAM, PLK_POS, PLK_G, PLK_PO, PLK_A, PLK_DP, PLK_E, PLK_FA, PLK_PB)
-PRESET(SetBattingYearColumns, PLK_PLAYER, PLK_TEAM, PLK_G, PLK_AVG, PLK_OBP, PLK_SLG, PLK_OPS, PLK_AB, PLK_H, PLK_2B,
+PRESET(SetBattingYearKinds, PLK_PLAYER, PLK_TEAM, PLK_G, PLK_AVG, PLK_OBP, PLK_SLG, PLK_OPS, PLK_AB, PLK_H, PLK_2B,
        PLK_3B, PLK_HR, PLK_R, PLK_RBI, PLK_BB, PLK_K_BATTING, PLK_SB, PLK_CS)
 PRESET(SetHomeRunColumns, PLK_PLAYER, PLK_HR)
 PRESET(SetPitchDistanceColumns, PLK_PITCH, PLK_DISTANCE)
@@ -174,6 +175,11 @@ void RetitleYearLevel(CPlayerListCtrl* list) {
   list->SetColumnTitle(1, "Level");
 }
 }  // namespace
+
+void CPlayerListCtrl::SetBattingYearColumns() {
+  SetBattingYearKinds();
+  RetitleYearLevel(this);
+}
 
 void CPlayerListCtrl::SetPitchingYearColumns() {
   SetPitchingLeaderColumns();
@@ -273,4 +279,15 @@ void CPlayerListCtrl::ShowPositionMenu(UiPoint p) {
   Menu_InsertTitle(popup, "Positions");
   Ui_TrackPopupMenu(popup, UI_TPM_RIGHTBUTTON, ClientToScreen(p), this);
   Menu_Free(menu);
+}
+
+void CPlayerListCtrl::OnDblClk(int item, int subItem, UiPoint p) {
+  const int row = GetNextItem(-1, REPORT_NEXT_SELECTED);
+  if (row < 0) return;
+  char id[32];
+  GetItemText(row, GetColumnCount() - 1, id, sizeof id);
+  const int playerId = std::atoi(id);
+  if (playerId < 0) return;
+  if (DetailScreen_Open(this, playerId) == 0) return;
+  CSortListCtrl::OnDblClk(item, subItem, p);
 }

@@ -135,6 +135,9 @@ class CPlayerListCtrl : public CSortListCtrl {
   int CompareItems(intptr_t a, intptr_t b) override;
   void GetCellText(int item, int subItem, intptr_t data, char* out, int size) override;
   void OnRClick(int item, int subItem, UiPoint p) override;
+  // Opens the Detail Screen (frontend/lists/detail_screen.h) for the first
+  // selected row's player, found by the ID column's text.
+  void OnDblClk(int item, int subItem, UiPoint p) override;
   // Opens the position menu for the row under a client point.
   void ShowPositionMenu(UiPoint p);
 
@@ -159,6 +162,7 @@ class CPlayerListCtrl : public CSortListCtrl {
 
  private:
   void BuildColumns();
+  void SetBattingYearKinds();
   // The first row whose POS is "P ", or 8 when none.
   int FindPitcherRow() const;
   // The row's text of every kind (empty for kinds not shown).

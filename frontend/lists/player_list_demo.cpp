@@ -1,5 +1,6 @@
 #include "frontend/lists/player_list_demo.h"
 
+#include "frontend/lists/detail_screen.h"
 #include "frontend/widgets/ui_dialog.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_static.h"
@@ -74,6 +75,16 @@ int Release(void*, const Picture*, char*, int) {
   return 1;
 }
 
+int g_tab = 0;
+int ClickTab(void*, const Picture*, char*, int) {
+  if (g_DetailScreen == nullptr) return 0;
+  const UiRect t = g_DetailScreen->TabRect(g_tab);
+  const UiPoint p = g_DetailScreen->ClientToScreen({(t.left + t.right) / 2, (t.top + t.bottom) / 2});
+  UiListDemo_Mouse(EVENT_MOUSE_DOWN, EVENT_BUTTON_LEFT, p);
+  UiListDemo_Mouse(EVENT_MOUSE_UP, EVENT_BUTTON_LEFT, p);
+  return 1;
+}
+
 UiScriptStep Do(UiScriptCheck check, const char* what) { return {UI_STEP_CHECK, 0, 0, what, 0, check}; }
 UiScriptStep Wait(int ms) { return {UI_STEP_WAIT, ms, 0, nullptr, 0, nullptr}; }
 }  // namespace
@@ -90,4 +101,11 @@ std::vector<UiScriptStep> PlayerListDemo_DragSteps() { return {Do(DragBenchRow, 
 
 std::vector<UiScriptStep> PlayerListDemo_DropSteps() {
   return {Do(DragBenchRow, "drag a bench player"), Wait(10), Do(Release, "drop him"), Wait(10)};
+}
+
+int PlayerListDemo_RunDetail(void* playerId) { return DetailScreen_Open(nullptr, *static_cast<int*>(playerId)); }
+
+std::vector<UiScriptStep> PlayerListDemo_TabSteps(int page) {
+  g_tab = page;
+  return {Do(ClickTab, "click a tab"), Wait(10)};
 }

@@ -23,3 +23,8 @@ int PlayerListDemo_Run(void* rows);
 std::vector<UiScriptStep> PlayerListDemo_DragSteps();
 // The same drag released: the two players exchanged.
 std::vector<UiScriptStep> PlayerListDemo_DropSteps();
+
+// The Detail Screen for the player of the id (an int*) in the season
+// DetailScreen_SetSeason named; and the steps that click one of its tabs.
+int PlayerListDemo_RunDetail(void* playerId);
+std::vector<UiScriptStep> PlayerListDemo_TabSteps(int page);

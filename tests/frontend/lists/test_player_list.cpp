@@ -83,7 +83,7 @@ TEST(PlayerListColumns, PresetsShowTheirKindsWithTheIdLastAndOnePixelWide) {
       {&CPlayerListCtrl::SetBattingLeaderColumns, 20, "Player", "Team"},
       {&CPlayerListCtrl::SetPitchingLeaderColumns, 28, "Player", "Team"},
       {&CPlayerListCtrl::SetFieldingLeaderColumns, 11, "Player", "Team"},
-      {&CPlayerListCtrl::SetBattingYearColumns, 19, "Player", "Team"},
+      {&CPlayerListCtrl::SetBattingYearColumns, 19, "Year", "Level"},
       {&CPlayerListCtrl::SetPitchingYearColumns, 28, "Year", "Level"},
       {&CPlayerListCtrl::SetFieldingYearColumns, 11, "Year", "Level"},
       {&CPlayerListCtrl::SetHomeRunColumns, 3, "Player", "HR"},
