@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
   RunPlayerLists("players", "dragging", PlayerListDemo_DragSteps());
   RunPlayerLists("players2", "dropped", PlayerListDemo_DropSteps());
   RosterKit_WithSet("Stats/Rom/Demo", ShowDetails, nullptr);
+  RunScreen("header", "added", PlayerListDemo_HeaderSteps(), PlayerListDemo_RunHeader, nullptr);
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);
   RunScreen("sheet", "tab2", UiListDemo_SheetSteps(), UiListDemo_RunSheet, nullptr);
   // The picker over a saves folder of the tool's own, made for the picture

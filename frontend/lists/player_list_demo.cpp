@@ -1,5 +1,6 @@
 #include "frontend/lists/player_list_demo.h"
 
+#include "frontend/lists/customize_header.h"
 #include "frontend/lists/detail_screen.h"
 #include "frontend/widgets/ui_dialog.h"
 #include "frontend/widgets/ui_list_demos.h"
@@ -85,6 +86,19 @@ int ClickTab(void*, const Picture*, char*, int) {
   return 1;
 }
 
+CCustomizeHeader_Dialog* g_header = nullptr;
+int AddTwo(void*, const Picture*, char*, int) {
+  if (g_header == nullptr) return 0;
+  g_header->freeList.SetSel(1, 1);
+  g_header->freeList.SetSel(3, 1);
+  g_header->OnAdd();
+  g_header->shownList.SetSel(-1, 0);
+  g_header->shownList.SetSel(2, 1);
+  g_header->shownList.SetCaretIndex(2);
+  g_header->UpdateShownButtons();
+  return 1;
+}
+
 UiScriptStep Do(UiScriptCheck check, const char* what) { return {UI_STEP_CHECK, 0, 0, what, 0, check}; }
 UiScriptStep Wait(int ms) { return {UI_STEP_WAIT, ms, 0, nullptr, 0, nullptr}; }
 }  // namespace
@@ -109,3 +123,22 @@ std::vector<UiScriptStep> PlayerListDemo_TabSteps(int page) {
   g_tab = page;
   return {Do(ClickTab, "click a tab"), Wait(10)};
 }
+
+int PlayerListDemo_RunHeader(void*) {
+  static const int kinds[] = {PLK_PLAYER, PLK_POS, PLK_BT, PLK_AVG, PLK_HR, PLK_SB, PLK_CS, PLK_OBP, PLK_SLG, PLK_AB,
+                              PLK_H, PLK_2B, PLK_3B, PLK_R, PLK_RBI, PLK_BB, PLK_K_BATTING, PLK_OPS};
+  const int n = (int)(sizeof kinds / sizeof *kinds);
+  const char* titles[n];
+  intptr_t values[n];
+  for (int i = 0; i < n; i++) {
+    titles[i] = PlayerList_KindTitle(kinds[i]);
+    values[i] = kinds[i];
+  }
+  CCustomizeHeader_Dialog dialog(titles, values, n, 8, nullptr);
+  g_header = &dialog;
+  const int answer = dialog.DoModal();
+  g_header = nullptr;
+  return answer;
+}
+
+std::vector<UiScriptStep> PlayerListDemo_HeaderSteps() { return {Do(AddTwo, "add two columns"), Wait(10)}; }

@@ -28,3 +28,8 @@ std::vector<UiScriptStep> PlayerListDemo_DropSteps();
 // DetailScreen_SetSeason named; and the steps that click one of its tabs.
 int PlayerListDemo_RunDetail(void* playerId);
 std::vector<UiScriptStep> PlayerListDemo_TabSteps(int page);
+
+// "Customize Header" over the batting columns, the first eight shown; the
+// steps choose two free columns and add them.
+int PlayerListDemo_RunHeader(void* unused);
+std::vector<UiScriptStep> PlayerListDemo_HeaderSteps();
