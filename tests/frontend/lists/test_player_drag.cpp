@@ -56,6 +56,9 @@ class PlayerDrag : public ::testing::Test {
     g_Game = saved_;
     g_PlayerDropGameStarted = 0;
     Net_Install(nullptr);
+    DragSourceList = nullptr;
+    DragItemIndex = -1;
+    DropTargetWnd = nullptr;
     UiLoop_Reset();
   }
   static void Fill(CPlayerListCtrl* list, std::vector<const char*> names, std::vector<const char*> pos) {
