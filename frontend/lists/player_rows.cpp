@@ -11,11 +11,16 @@
 namespace {
 float Ratio(float a, float b) { return b > 0.0f ? a / b : NAN; }
 
-void SetCommon(PlayerListRow* row, const PlayerRecord* p) {
+// A row of the player's name, position, bats-throws and id.
+PlayerListRow* NewRow(const PlayerRecord* p, int slot) {
+  char name[LIST_NAME_CHARS];
+  List_FormatPlayerName(p, name);
+  PlayerListRow* row = new PlayerListRow(slot, name, PlayerRows_PositionCode(p->position));
   char bt[8];
   std::snprintf(bt, sizeof bt, "%c-%c", p->bats == 0 ? 'L' : p->bats == 2 ? 'S' : 'R', p->throws == 0 ? 'L' : 'R');
   row->SetText(PLK_BT, bt);
   row->SetValue(PLK_ID, (float)p->playerId);
+  return row;
 }
 }  // namespace
 
@@ -70,10 +75,7 @@ void PlayerRows_SetFieldingValues(PlayerListRow* row, const FieldingTotals* t) {
 }
 
 PlayerListRow* PlayerRows_Batting(const PlayerRecord* p, int slot, int year, int situation) {
-  char name[LIST_NAME_CHARS];
-  List_FormatPlayerName(p, name);
-  PlayerListRow* row = new PlayerListRow(slot, name, PlayerRows_PositionCode(p->position));
-  SetCommon(row, p);
+  PlayerListRow* row = NewRow(p, slot);
   BattingTotals t = {};
   StatsDB_SumBatting(&t, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, year, situation);
   PlayerRows_SetBattingValues(row, &t);
@@ -90,10 +92,7 @@ void PlayerRows_SetOpponentRates(PlayerListRow* row, const PitchingTotals* t) {
 }
 
 PlayerListRow* PlayerRows_Pitching(const PlayerRecord* p, int slot, int year, int situation) {
-  char name[LIST_NAME_CHARS];
-  List_FormatPlayerName(p, name);
-  PlayerListRow* row = new PlayerListRow(slot, name, PlayerRows_PositionCode(p->position));
-  SetCommon(row, p);
+  PlayerListRow* row = NewRow(p, slot);
   PitchingTotals t = {};
   StatsDB_SumPitching(&t, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, year, situation);
   PlayerRows_SetPitchingValues(row, &t);

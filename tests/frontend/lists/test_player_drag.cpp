@@ -17,6 +17,7 @@
 #include "league/team_game.h"
 #include "net/api/net.h"
 #include "platform/msgbox.h"
+#include "tests/frontend/lists/list_texts.h"
 
 namespace {
 
@@ -70,13 +71,7 @@ class PlayerDrag : public ::testing::Test {
     }
   }
   static std::vector<std::string> Names(const CPlayerListCtrl& list, int kind = PLK_PLAYER) {
-    std::vector<std::string> out;
-    char t[64];
-    for (int i = 0; i < list.GetItemCount(); i++) {
-      list.GetItemText(i, list.ColumnOfKind(kind), t, sizeof t);
-      out.push_back(t);
-    }
-    return out;
+    return ListColumnTexts(list, kind);
   }
   std::unique_ptr<GameState> game_;
   GameState* saved_ = nullptr;

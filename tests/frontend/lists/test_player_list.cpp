@@ -14,6 +14,7 @@
 #include "frontend/lists/sort_list.h"
 #include "frontend/widgets/ui_painter.h"
 #include "platform/presenter.h"
+#include "tests/frontend/lists/list_texts.h"
 
 namespace {
 
@@ -117,15 +118,7 @@ struct Fixture {
       list.AddRow(row);
     }
   }
-  std::vector<std::string> Column(int kind) {
-    std::vector<std::string> out;
-    char t[64];
-    for (int i = 0; i < list.GetItemCount(); i++) {
-      list.GetItemText(i, list.ColumnOfKind(kind), t, sizeof t);
-      out.push_back(t);
-    }
-    return out;
-  }
+  std::vector<std::string> Column(int kind) { return ListColumnTexts(list, kind); }
 };
 
 TEST(PlayerListSort, HeaderClicksSortAscendingThenDescendingByTheColumnsKind) {
