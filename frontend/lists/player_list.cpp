@@ -7,6 +7,7 @@
 
 #include "audio/api/sound.h"
 #include "frontend/lists/detail_screen.h"
+#include "frontend/widgets/chat_key.h"
 #include "frontend/widgets/ui_popup_menu.h"
 
 CPlayerListCtrl* ActivePlayerList = nullptr;
@@ -290,4 +291,9 @@ void CPlayerListCtrl::OnDblClk(int item, int subItem, UiPoint p) {
   if (playerId < 0) return;
   if (DetailScreen_Open(this, playerId) == 0) return;
   CSortListCtrl::OnDblClk(item, subItem, p);
+}
+
+void CPlayerListCtrl::OnKeyDown(int key, int repeat) {
+  if (ChatKey_OnKeyDown(key, repeat, 0)) return;
+  CSortListCtrl::OnKeyDown(key, repeat);
 }

@@ -138,6 +138,8 @@ class CPlayerListCtrl : public CSortListCtrl {
   // Opens the Detail Screen (frontend/lists/detail_screen.h) for the first
   // selected row's player, found by the ID column's text.
   void OnDblClk(int item, int subItem, UiPoint p) override;
+  // Backspace and F12 go to the chat (frontend/widgets/chat_key.h) only.
+  void OnKeyDown(int key, int repeat) override;
   // Opens the position menu for the row under a client point.
   void ShowPositionMenu(UiPoint p);
 

@@ -12,6 +12,7 @@
 
 #include "frontend/lists/player_list.h"
 #include "frontend/lists/sort_list.h"
+#include "frontend/widgets/chat_key.h"
 #include "frontend/widgets/ui_painter.h"
 #include "platform/presenter.h"
 #include "tests/frontend/lists/list_texts.h"
@@ -289,6 +290,26 @@ TEST(PlayerListMenu, TheMenusHoldThePositionsInOrderAndOnly141OffersDh) {
   const int ids[] = {ID_POS_C, ID_POS_1B, ID_POS_2B, ID_POS_3B, ID_POS_SS, ID_POS_LF, ID_POS_CF, ID_POS_RF, ID_POS_DH};
   for (int i = 0; i < 9; i++) EXPECT_EQ(kPositionMenu141.items[i + 1].id, ids[i]);
   EXPECT_STREQ(kPositionMenu141.items[9].text, "DH");
+}
+
+// A list that counts the keys it hears.
+struct CKeyList : CPlayerListCtrl {
+  void OnKeyNote(int key) override { keys.push_back(key); }
+  std::vector<int> keys;
+};
+
+TEST(PlayerListKeys, TheChatKeysGoToTheChatAndTheRestMoveTheSelection) {
+  CKeyList list;
+  list.SetBattingColumns();
+  list.AddRow(new PlayerListRow(0, "Ashby, L", "C "));
+  list.AddRow(new PlayerListRow(1, "Brandt, K", "1B"));
+  list.SetItemState(0, REPORT_SELECTED | REPORT_FOCUSED, REPORT_SELECTED | REPORT_FOCUSED);
+  list.OnKeyDown(CHAT_KEY_BACKSPACE, 0);
+  list.OnKeyDown(CHAT_KEY_F12, 0);
+  EXPECT_TRUE(list.keys.empty()) << "the chat keys are consumed";
+  list.OnKeyDown(UI_KEY_DOWN, 0);
+  EXPECT_EQ(list.keys, std::vector<int>{UI_KEY_DOWN});
+  EXPECT_EQ(list.GetNextItem(-1, REPORT_NEXT_SELECTED), 1);
 }
 
 }  // namespace
