@@ -13,6 +13,7 @@
 #include "frontend/widgets/ui_script.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "tests/frontend/widgets/widgets_fixture.h"
 
 namespace {
 
@@ -38,18 +39,8 @@ int RunBody(void*, const Picture*, char*, int) {
   return 1;
 }
 
-class CustomizeHeader : public ::testing::Test {
+class CustomizeHeader : public WidgetsTest {
  protected:
-  void SetUp() override {
-    UiLoop_Reset();
-    Events_Clear();
-    Clock_UseManual(100000);
-  }
-  void TearDown() override {
-    UiLoop_Reset();
-    Events_Clear();
-    Clock_UseReal();
-  }
   void Run(Body body, int shown) {
     static const char* const kColumns[] = {"AVG", "HR", "RBI", "OBP", "SLG"};
     static const intptr_t kValues[] = {31, 7, 10, 32, 33};
@@ -57,8 +48,7 @@ class CustomizeHeader : public ::testing::Test {
     g_dialog = &d;
     g_body = body;
     UiScriptStep steps[] = {{UI_STEP_CHECK, 0, 0, "body", 0, RunBody}, {UI_STEP_KEY, 0, 0, "Escape", 0, nullptr}};
-    UiScript_Install(steps, 2, nullptr);
-    d.DoModal();
+    RunScripted(&d, steps, 2);
     EXPECT_EQ(UiScript_Report()->failures, 0) << UiScript_Report()->firstFailure;
     g_dialog = nullptr;
   }
