@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,19 +14,27 @@
 
 #include "core/game_state.h"
 #include "datakit/bmp_writer.h"
+#include "datakit/roster_kit.h"
+#include "frontend/kit/year_caption.h"
+#include "frontend/lists/detail_screen.h"
+#include "frontend/lists/player_list_demo.h"
+#include "frontend/lists/player_rows.h"
 #include "frontend/screens/game_settings.h"
 #include "frontend/screens/game_setup.h"
 #include "frontend/screens/prefs_sheet.h"
 #include "frontend/screens/stadium_info.h"
-#include "platform/input_devices.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_message_box.h"
 #include "frontend/widgets/ui_script.h"
 #include "platform/clock.h"
+#include "platform/input_devices.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
+#include "league/club_names.h"
+#include "league/player_tree.h"
+#include "league/stats.h"
 
 namespace {
 std::string g_dir;
@@ -111,6 +120,63 @@ int RunSetup(void*) {
   CGameSetup_Dialog setup;
   return setup.DoModal();
 }
+
+// The first club of the kit's demonstration set, its rows made while the
+// set's statistics are at hand: the batting order against right-handers,
+// the other major-league position players, the pitchers.
+int TakeClubRows(const Season* season, void* context) {
+  PlayerListDemoRows* rows = static_cast<PlayerListDemoRows*>(context);
+  Season* s = const_cast<Season*>(season);
+  const SeasonTeam& team = season->teams[0];
+  rows->club = g_ClubNameTable[team.clubIndex >= 0 && team.clubIndex < CLUB_NAME_COUNT ? team.clubIndex : 0];
+  std::vector<int> starters;
+  for (int i = 0; i < 9; i++) {
+    // The pitcher's line holds no id: the first starter of the rotation bats there.
+    PlayerRecord* p = Season_FindPlayer(s, team.lineups[1][i].id);
+    if (p == nullptr) p = Season_FindPlayer(s, team.rotation[0]);
+    if (p == nullptr) continue;
+    PlayerListRow* row = PlayerRows_Batting(p, i, STATS_YEAR_ANY, STATS_SITUATION_ANY);
+    row->SetText(PLK_POS, PlayerRows_PositionCode(team.lineups[1][i].position));
+    rows->lineup.push_back(row);
+    starters.push_back(p->playerId);
+  }
+  for (PlayerRecord* p : team.slots) {
+    if (p == nullptr || p->level != 0) continue;
+    if (p->position == POS_P) {
+      rows->pitchers.push_back(PlayerRows_Pitching(p, (int)rows->pitchers.size(), STATS_YEAR_ANY, STATS_SITUATION_ANY));
+    } else if (std::find(starters.begin(), starters.end(), p->playerId) == starters.end()) {
+      rows->bench.push_back(PlayerRows_Batting(p, (int)rows->bench.size(), STATS_YEAR_ANY, STATS_SITUATION_ANY));
+    }
+  }
+  return rows->lineup.empty() ? 0 : 1;
+}
+
+// The Detail Screen of the club's lead-off man and of its first starter,
+// while the set's statistics are at hand.
+int ShowDetails(const Season* season, void*) {
+  Season* s = const_cast<Season*>(season);
+  DetailScreen_SetSeason(s);
+  const int saved = SeasonYear;
+  SeasonYear = season->iYear;
+  int batter = season->teams[0].lineups[1][0].id, pitcher = season->teams[0].rotation[0];
+  RunScreen("detail", "fielding", PlayerListDemo_TabSteps(2), PlayerListDemo_RunDetail, &batter);
+  RunScreen("detail2", "batting", PlayerListDemo_TabSteps(0), PlayerListDemo_RunDetail, &pitcher);
+  SeasonYear = saved;
+  DetailScreen_SetSeason(nullptr);
+  return 1;
+}
+
+void RunPlayerLists(const char* name, const char* step, const std::vector<UiScriptStep>& action) {
+  PlayerListDemoRows rows;
+  if (!RosterKit_WithSet("Stats/Rom/Demo", TakeClubRows, &rows)) {
+    std::fprintf(stderr, "%s: the kit's demonstration club could not be made\n", name);
+    g_failed++;
+    return;
+  }
+  RunScreen(name, step, action, PlayerListDemo_Run, &rows);
+  for (auto* list : {&rows.lineup, &rows.bench, &rows.pitchers})
+    for (PlayerListRow* row : *list) delete row;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +252,10 @@ int main(int argc, char** argv) {
   RunScreen("stadiuminfo", "tab", {Key("Tab")}, RunStadiumInfo, nullptr);
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
+  RunPlayerLists("players", "dragging", PlayerListDemo_DragSteps());
+  RunPlayerLists("players2", "dropped", PlayerListDemo_DropSteps());
+  RosterKit_WithSet("Stats/Rom/Demo", ShowDetails, nullptr);
+  RunScreen("header", "added", PlayerListDemo_HeaderSteps(), PlayerListDemo_RunHeader, nullptr);
   RunScreen("menu", "open", UiListDemo_MenuSteps(), UiListDemo_RunMenu, nullptr);
   RunScreen("sheet", "tab2", UiListDemo_SheetSteps(), UiListDemo_RunSheet, nullptr);
   // The picker over a saves folder of the tool's own, made for the picture

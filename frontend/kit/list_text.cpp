@@ -14,6 +14,11 @@ void List_FormatPlayerName(const PlayerRecord* p, char* out) {
   if (p->fatigue >= 0.01f) std::strncat(out, " *", LIST_NAME_CHARS - std::strlen(out) - 1);
 }
 
+void List_FormatPlayerInjury(const PlayerRecord* p, char* out) {
+  if (p->injuryDays >= 1) std::snprintf(out, LIST_NAME_CHARS, "%.16s, %.16s (%dd)", p->lastName, p->firstName, p->injuryDays);
+  else List_FormatRecordName(p, out);
+}
+
 void Ui_StripHumanMark(const char* text, char* out, size_t outSize) {
   if (outSize == 0) return;
   const char* mark = std::strstr(text, " *");

@@ -5,11 +5,14 @@
 
 struct PlayerRecord;
 
-enum { LIST_NAME_CHARS = 40 };  // "last, first *" of the record's 16-char names
+enum { LIST_NAME_CHARS = 48 };  // "last, first *" or "last, first (120d)" of the record's 16-char names
 
 // "Last, First" of the record into out (LIST_NAME_CHARS), with " *"
 // appended when the player's fatigue is 0.01 or more.
 void List_FormatPlayerName(const PlayerRecord* p, char* out);
+// "Last, First (15d)" of the record into out (LIST_NAME_CHARS) while he
+// is out injured (injury days 1 or more), else "Last, First".
+void List_FormatPlayerInjury(const PlayerRecord* p, char* out);
 // "Last, First" of the record alone into out (LIST_NAME_CHARS): the name
 // text the lists' rows are matched by.
 void List_FormatRecordName(const PlayerRecord* p, char* out);

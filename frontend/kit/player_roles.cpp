@@ -47,3 +47,13 @@ void Team_SetPlayerRoleByName(const char* name, int role, void* team, int teamKi
     return;
   }
 }
+
+void Lineup_MarkPlayerUsed(const char* name) {
+  if (name == nullptr || g_Game == nullptr) return;
+  for (TeamGame& team : g_Game->teams)
+    for (PlayerRecord& p : team.roster)
+      if (NameIs(&p, name)) {
+        p.playedFlag = PLAYED_REMOVED;
+        return;
+      }
+}

@@ -14,3 +14,8 @@ enum { TEAM_KIND_GAME = 0, TEAM_KIND_SEASON = 1 };
 // to the peer first (a choice message -2, team id, roster index, role, 0).
 // No match, or a null team or name, changes nothing.
 void Team_SetPlayerRoleByName(const char* name, int role, void* team, int teamKind);
+// Marks the first player of the game's two teams (home first, then the
+// visitors, 25 roster records each) whose "Last, First" equals name
+// exactly as used (taken out of the game: PLAYED_REMOVED). No match, a null
+// name or no game changes nothing.
+void Lineup_MarkPlayerUsed(const char* name);

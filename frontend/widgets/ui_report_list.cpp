@@ -421,7 +421,7 @@ void CUiReportList::DrawItem(CUiPainter& p, const UiReportDrawItem& d) { DrawRow
 void CUiReportList::OnPaint(CUiPainter& p) {
   Layout();
   const UiRect c = GetClientRect();
-  p.FillRect(c, UI_COLOUR_WINDOW);
+  p.FillRect(c, background_);
   const bool focused = LooksFocused();
   const int rows = ReportList_RowsShown(&model_) + 1;
   for (int k = 0; k < rows && model_.top + k < GetItemCount(); k++) {

@@ -111,6 +111,8 @@ class CUiReportList : public CUiControl {
   // Turns the row drawing over to DrawItem: true when the mode changed.
   bool SetOwnerDraw(bool on);
   bool IsOwnerDraw() const { return ownerDraw_; }
+  // The colour of the client area below and beside the rows (white unless set).
+  void SetBackground(UiColour colour) { background_ = colour; }
   int HeaderHeight() const;
   int RowHeight() const;
   // The scroll track at the right while not every row fits (else empty).
@@ -165,6 +167,7 @@ class CUiReportList : public CUiControl {
   ReportListModel model_;
   DropTargetTable targets_;
   bool ownerDraw_ = false;
+  UiColour background_ = UI_COLOUR_WINDOW;
   bool dragEnabled_ = true;
   bool dragging_ = false;
   int dragItem_ = -1;

@@ -36,6 +36,26 @@ TEST(ListText, PlayerNameCarriesTheTiredMarkFromOneHundredth) {
   EXPECT_STREQ(out, "Abcdefghijklmnop, Rstuvwxyzabcdefg *");
 }
 
+TEST(ListText, AnInjuredPlayerCarriesHisDaysOutFromOneDay) {
+  struct Case {
+    int days;
+    const char* shown;
+  } cases[] = {{0, "Ashby, Lou"}, {-3, "Ashby, Lou"}, {1, "Ashby, Lou (1d)"}, {15, "Ashby, Lou (15d)"}};
+  for (const Case& c : cases) {
+    PlayerRecord p = Named("Ashby", "Lou", 0.5f);
+    p.injuryDays = (int16_t)c.days;
+    char out[LIST_NAME_CHARS];
+    List_FormatPlayerInjury(&p, out);
+    EXPECT_STREQ(out, c.shown) << c.days;
+  }
+  // Full 16-byte names with no terminator still fit.
+  PlayerRecord p = Named("Abcdefghijklmnop", "Qrstuvwxyzabcdef", 0);
+  p.injuryDays = 120;
+  char out[LIST_NAME_CHARS];
+  List_FormatPlayerInjury(&p, out);
+  EXPECT_STREQ(out, "Abcdefghijklmnop, Qrstuvwxyzabcdef (120d)");
+}
+
 TEST(ListText, StripTakesOutTheFirstMarkOnly) {
   const struct {
     const char* in;
