@@ -1,7 +1,9 @@
 // The crowd's direction and its reactions on the fake device, with game-state
 // fixtures and a seeded sound stream.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
@@ -10,6 +12,7 @@
 #include "core/actor_runner.h"
 #include "core/ball.h"
 #include "core/random.h"
+#include "core/sound_chants.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace {
@@ -374,6 +377,61 @@ TEST_F(CrowdTest, NothingInASimulatedGame) {
   Crowd_PitchCrowd();
   EXPECT_EQ(BedSlots(), 0);
   EXPECT_EQ(Random_GetSeed(RANDOM_SOUND), sound);
+}
+
+TEST_F(CrowdTest, AFirstNameIsChantedOneTimeInFiveOnlyWhenTheListHasIt) {
+  std::vector<TestSample> chants;
+  for (int i = 0; i < 22; i++) chants.push_back(TestConstant(kRate, kRate, static_cast<int16_t>(800 + i)));
+  Load(SOUND_TABLE_CROWD_FN_POSITIVE, chants);
+  game_.gameType = 0;
+  game_.battingSide = 0;
+  game_.battingTeam = &game_.teams[0];
+  game_.teams[0].battingSlot = 0;
+  PlayerRecord& batter = game_.teams[0].roster[0];
+  game_.teams[0].lineup[0].player = &batter;
+  g_Crowd.heckleTime = 1e9f;  // no heckle may sound; the chant does not wait for it
+  auto chanted = [&](const char* name) {
+    std::snprintf(batter.firstName, sizeof batter.firstName, "%s", name);
+    int n = 0;
+    for (int i = 0; i < 2000; i++) {
+      GameSound_AtBatCrowd();
+      for (const DelaySlot& d : g_Delays.slots) n += d.active && d.table == SOUND_TABLE_CROWD_FN_POSITIVE ? 1 : 0;
+      Audio_ResetControllers();
+    }
+    return n;
+  };
+  EXPECT_EQ(chanted("Zebulon"), 0);
+  std::string lower = SoundChant_Name(0);
+  lower[0] = static_cast<char>(lower[0] + ('a' - 'A'));
+  EXPECT_EQ(chanted(lower.c_str()), 0) << "the case counts";
+  const int n = chanted(SoundChant_Name(0));
+  EXPECT_GT(n, 320);
+  EXPECT_LT(n, 480);
+}
+
+TEST_F(CrowdTest, ARunScoredByCloseness) {
+  struct Case {
+    int side, home, visitors, reaction, heckleFrom, heckleTo;
+  } cases[] = {{0, 3, 3, 4, 28, 43}, {0, 6, 2, 1, -1, -1}, {1, 2, 3, 9, 126, 131}, {1, 0, 5, 11, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reaction);
+    Crowd_Reset();
+    Audio_ResetControllers();
+    game_.battingSide = c.side;
+    game_.runs[0] = c.home;
+    game_.runs[1] = c.visitors;
+    GameSound_RunScoredCrowd();
+    EXPECT_GE(SlotOf(SOUND_TABLE_CROWD_GENERAL, c.reaction), 0);
+    int heckle = -1;
+    for (const DelaySlot& d : g_Delays.slots)
+      if (d.active && d.table == SOUND_TABLE_CROWD_HECKLERS) heckle = d.sample;
+    if (c.heckleFrom < 0) {
+      EXPECT_EQ(heckle, -1);
+    } else {
+      EXPECT_GE(heckle, c.heckleFrom);
+      EXPECT_LE(heckle, c.heckleTo);
+    }
+  }
 }
 
 }  // namespace
