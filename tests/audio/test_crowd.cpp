@@ -434,4 +434,35 @@ TEST_F(CrowdTest, ARunScoredByCloseness) {
   }
 }
 
+TEST_F(CrowdTest, AHomeRunRoarsForTheHomeSideAndIsHeckledForTheVisitors) {
+  game_.gameType = 0;
+  game_.playState = 3;
+  game_.inning = 4;
+  g_Crowd.excitement = 0.5f;
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    Crowd_Reset();
+    g_Crowd.excitement = 0.5f;
+    game_.battingSide = side;
+    g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+    g_Ball.phase = BALL_DEAD;
+    g_Ball.deadReason = BALL_DEAD_HOME_RUN;
+    GameSound_LiveBallCrowd();
+    const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, side == 0 ? 32 : 30);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(g_CrowdEvents[slot].startAttenuation, -675);  // -1500 x (1 - 1.1 x 0.5)
+    EXPECT_EQ(g_CrowdEvents[slot].priority, 2);
+    EXPECT_EQ(g_CrowdEvents[slot].endMask, 0x800u);
+    const std::vector<int> heard = Heckles();
+    if (side == 0) {
+      EXPECT_TRUE(heard.empty());
+    } else {
+      ASSERT_EQ(heard.size(), 1u);
+      EXPECT_GE(heard[0], 2);
+      EXPECT_LE(heard[0], 5);
+      AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, heard[0]);
+    }
+  }
+}
+
 }  // namespace
