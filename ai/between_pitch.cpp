@@ -9,19 +9,12 @@
 
 namespace {
 
-// The computer pitcher's time between pitches for the fielding side at the
-// game's pace. The game record's side numbers follow the tuning records
-// (0 home, 1 visitors); out-of-range words fall back to a sound index.
-float PitcherTime(const GameState* game) {
-  int fielding = game->battingSide == 0 ? 1 : 0;
-  int pace = game->gamePace;
-  if (pace < 0 || pace >= TUNING_GAME_PACES) pace = 1;
-  return g_Tuning[fielding].gamePaceCcPitcherTime[pace];
-}
+// The computer's pause only paces a shown game.
+float ShownWait(const GameState* game) { return g_Flow.headless ? 0.0f : Manager_TuningWait(game); }
 
 // Entering Menus: the batting side's wait and guess.
 void ArmOffense(GameState* game) {
-  g_AtBat.offenseWait = 0.0f;
+  g_AtBat.offenseWait = ShownWait(game);
   int batting = game->battingSide == 0 ? 0 : 1;
   if (game->teams[batting].humanControl == 0) {
     g_AtBat.pitchGuess = History_PredictPitch(game);
@@ -30,9 +23,8 @@ void ArmOffense(GameState* game) {
   }
 }
 
-// Entering Menus: the fielding side's wait. The computer pitcher's pause
-// between pitches only paces the show.
-void ArmDefense(GameState* game) { g_AtBat.defenseWait = g_Flow.headless ? 0.0f : PitcherTime(game); }
+// Entering Menus: the fielding side's wait.
+void ArmDefense(GameState* game) { g_AtBat.defenseWait = ShownWait(game); }
 
 // Counts a wait down from the step Menus was entered; 1 once it ran out.
 int WaitOver(float* wait) {
@@ -41,6 +33,14 @@ int WaitOver(float* wait) {
 }
 
 }  // namespace
+
+float Manager_TuningWait(const GameState* game) {
+  if (game == nullptr) return 0.0f;
+  int batting = game->battingSide == 0 ? 0 : 1;
+  int pace = game->gamePace;
+  if (pace < 0 || pace >= TUNING_GAME_PACES) pace = 1;
+  return g_Tuning[batting].gamePaceCcPitcherTime[pace];
+}
 
 void Manager_DecideBetweenPitches(int side) {
   GameState* game = g_Game;

@@ -299,7 +299,7 @@ void Defense_PlaceFielders() {
   TeamGame* t = FieldingTeam();
   if (g == nullptr || t == nullptr) return;
   PlayerRecord* pitcher = t->currentPitcher != nullptr ? t->currentPitcher : Actor_GetPlayer(SLOT_PITCHER);
-  if (g->gameType == 1) {
+  if (Game_IsDerby(g)) {
     PlaceAtAnchor(SLOT_PITCHER, pitcher, TASK_PITCHER_IDLE);
     SetSpot(SLOT_CATCHER, DefenseSpot{kCatcherSpot, kCatcherSpot});
     Vec3 park = Ground(kCatcherSpot, kCatcherSpot);
@@ -327,7 +327,7 @@ void Defense_ReturnToPositions(int walk) {
     }
     Actor_StartTask(SLOT_PITCHER, task, kRubber, kRubber, FACING_HOME, d);
   }
-  if (g == nullptr || g->gameType == 1) return;
+  if (g == nullptr || Game_IsDerby(g)) return;
   if (walk == 0) {
     float d = 1.3f * Uniform();
     int task = Uniform() < 0.25f ? TASK_JOG : TASK_WALK;

@@ -49,7 +49,7 @@ void OverTheHop(float* px, float* pz, float* tb) {
   if (!b.touchedGround || b.rolling || !(*tb > 0.0f)) return;
   float t = *tb;
   if (b.position.y + b.velocity.y * t - 16.1f * t * t <= kGloveTop) return;
-  float down = (b.velocity.y + std::sqrt(std::fmax(0.0f, b.velocity.y * b.velocity.y + 64.4f * b.position.y))) / 32.2f;
+  float down = (b.velocity.y + std::sqrt(std::fmax(0.0f, b.velocity.y * b.velocity.y + 2.0f * BALL_GRAVITY * b.position.y))) / BALL_GRAVITY;
   if (!(down > t)) return;
   *px = b.position.x + b.velocity.x * down;
   *pz = b.position.z + b.velocity.z * down;

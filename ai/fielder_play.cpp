@@ -485,7 +485,7 @@ int Fielder_SwitchToNearest() {
 
 int Fielder_RollPassedBall() {
   const GameState* g = g_Game;
-  if (g == nullptr || g->gameType != 0 || g->errorsOn != 1) return 0;
+  if (g == nullptr || g->gameType != GAME_TYPE_BASEBALL || g->errorsOn != 1) return 0;
   if (g_Ball.errorKind != BALL_ERROR_NONE) return 0;
   if (g->balls >= 4 || g->strikes >= 3 || g->runnersOn <= 0) return 0;
   int location = PB_GetLocationCode();

@@ -29,6 +29,21 @@ void Manager_SetOffensePlay(int code) { g_Manager.OffensePlayCall = code; }
 
 void Manager_SetDefensePlay(int code) { g_Manager.DefensePlayCall = code; }
 
+int16_t Manager_AddPitches(int16_t counter, int added) {
+  int sum = counter + added;
+  return static_cast<int16_t>(sum > INT16_MAX ? INT16_MAX : sum);
+}
+
+void Manager_IntentionalWalkCount(GameState* g) {
+  if (g == nullptr || g->onePitchMode != 0 || g->balls >= 3) return;
+  int added = 3 - g->balls;
+  g->balls = 3;
+  PlayerRecord* p = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
+  if (p == nullptr) return;
+  p->pitchCount = Manager_AddPitches(p->pitchCount, added);
+  p->ballCount = Manager_AddPitches(p->ballCount, added);
+}
+
 void Manager_SetPickoffPlay(int base) {
   if (base >= 1 && base <= 3) g_Manager.DefensePlayCall = PLAY_PICKOFF_FIRST + base - 1;
 }

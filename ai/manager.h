@@ -69,6 +69,13 @@ int Manager_GetOffensePlay();
 int Manager_GetDefensePlay();
 void Manager_SetOffensePlay(int code);
 void Manager_SetDefensePlay(int code);
+// An ordered intentional walk: outside one-pitch mode the count's balls become
+// 3 and the current pitcher's two 16-bit pitch counters (pitches and balls)
+// each grow by the balls added, stopping at their top rather than wrapping.
+// Nothing without a game record or with three balls already.
+void Manager_IntentionalWalkCount(GameState* game);
+// A 16-bit pitch counter grown by added, held at INT16_MAX.
+int16_t Manager_AddPitches(int16_t counter, int added);
 // The computer pitcher's pickoff: base 1, 2 or 3 stores 11, 12 or 13; any
 // other base leaves the call as it was.
 void Manager_SetPickoffPlay(int base);

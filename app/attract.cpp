@@ -148,7 +148,7 @@ int Attract_PickDemoTeams() {
   GameState* g = g_Game;
   if (g == nullptr) return 1;
   g->playoffGame = 0;
-  g->gameType = 0;
+  g->gameType = GAME_TYPE_BASEBALL;
   g->scheduledInnings = 9;
   g->optionAfterInnings = 255;
   g->windOption = 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/attract.h"
+#include "announcer/announcer_module.h"
 #include "audio/audio_control.h"
 #include "audio/audio_module.h"
 #include "audio/sound_tables.h"
@@ -42,6 +43,7 @@
 #include "engine/api/scene_objects.h"
 #include "hud/hud_debug.h"
 #include "hud/hud_module.h"
+#include "hud/pause_art.h"
 #include "hud/pause_menu.h"
 #include "hud/api/atbat.h"
 #include "hud/api/pause.h"
@@ -58,7 +60,6 @@
 #include "platform/window.h"
 
 namespace {
-enum { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
 const int kMeterFrames = 30;
 const float kFirstRunLogoSeconds = 10.0f;
 // The front end's main screen (its mode 1), where the credits' test switch
@@ -85,26 +86,36 @@ void ReturnAfterFailedBuild(const char* caption) {
 // A shown game's sound tables: the game's set, or the derby's.
 void LoadGameSounds() {
   Audio_ResetControllers();
-  if (g_Game->gameType == GAME_TYPE_DERBY)
+  if (Game_IsDerby(g_Game))
     Audio_LoadDerbyTables();
   else
     Audio_LoadGameTables(g_Game->park.stadiumIndex);
+  // The announcer's per-game tables follow the generic announcer table.
+  if (!Game_IsDerby(g_Game)) AnnouncerModule_SetupGame();
 }
 
 void UnloadGameSounds() {
-  if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_DERBY)
+  if (Game_IsDerby(g_Game))
     Audio_UnloadDerbyTables();
   else
     Audio_UnloadGameTables();
   Audio_ResetControllers();
 }
 
+// The game's menus' art and its overlays go while their scene still
+// stands; nothing of them waits for the next game.
+void FreeGameArt() {
+  PauseArt_Free();
+  Menu_FreeManageArt();
+  HudSet_DestroyAll();
+  MousePtr_Destroy();
+}
+
 // Everything of a built game goes; the game record stays for the next.
 void FullTearDown() {
   g_Shell.gameSceneBuilt = 0;
   UnloadGameSounds();
-  Menu_FreeManageArt();
-  MousePtr_Destroy();
+  FreeGameArt();
   Ballpark_Unload();
   History_Free();
   if (g_Game != nullptr && g_Game->gameType == GAME_TYPE_BASEBALL) GameLog_WriteSummary();
@@ -232,6 +243,7 @@ int Engine_StartUp() {
   // The sound device opens after the display; without one the program
   // plays on silent.
   AudioModule_Start(g_Game->volumeLevels);
+  AnnouncerModule_Start();
   Engine_CreateLogicTimers();
   return 1;
 }
@@ -303,9 +315,9 @@ void Engine_TearDownGame() {
   if (g_Shell.endReason == END_REASON_SUSPENDED) {
     if (g_Shell.gameSceneSuspended != 0) return;
     g_Shell.gameSceneSuspended = 1;
+    AnnouncerModule_GameSuspended();
     GameClock_Stop();
-    Menu_FreeManageArt();
-    MousePtr_Destroy();
+    FreeGameArt();
     Ballpark_Unload();
     Window_SetCursorVisible(1);
     return;
@@ -349,6 +361,8 @@ void GameEngineRestartFromPause() {
     return;
   }
   HUD_CreateAll();
+  PauseMenu_CreateArt();
+  Menu_CreateManageArt();
   Camera_RestoreBattingView();
   Window_SetCursorVisible(0);
 }
@@ -366,6 +380,7 @@ void Engine_ShutDown() {
   }
   Input_Shutdown();
   Input_Reset();
+  AnnouncerModule_Stop();
   AudioModule_Stop();
   UninstallPresentation();
   StatsDB_FreeAll();

@@ -1,6 +1,7 @@
 #include "app/frontend_host.h"
 
 #include "app/attract.h"
+#include "app/credits.h"
 #include "app/derby_best.h"
 #include "app/engine_frame.h"
 #include "app/game_app.h"
@@ -57,11 +58,27 @@ int TakeRateLogGame() {
 void ForgetGameStep() { g_Shell.logicStepResult = 0; }
 
 const FrontendHost kHost = {
-    InFrontEnd,     Activate,          Deactivate,      Close,          StartGame,
-    GameEngineRestartFromPause,        PausePhase,      TakeRateLogGame, ForgetGameStep,
-    Prefs_Load,     Prefs_SetDefaults, Prefs_Save,      Derby_LoadBest, App_PumpMessages,
-    Attract_Arm,    Attract_Disarm,    Attract_StopDemo, Attract_IsArmed, Attract_IsRunning,
-    Attract_RestartIdle,
+    .InFrontEnd = InFrontEnd,
+    .Activate = Activate,
+    .Deactivate = Deactivate,
+    .Close = Close,
+    .StartGame = StartGame,
+    .RestartFromPause = GameEngineRestartFromPause,
+    .PausePhase = PausePhase,
+    .TakeRateLogGame = TakeRateLogGame,
+    .ForgetGameStep = ForgetGameStep,
+    .LoadPrefs = Prefs_Load,
+    .SetDefaultPrefs = Prefs_SetDefaults,
+    .SavePrefs = Prefs_Save,
+    .LoadDerbyBest = Derby_LoadBest,
+    .PumpMessages = App_PumpMessages,
+    .AttractArm = Attract_Arm,
+    .AttractDisarm = Attract_Disarm,
+    .AttractStop = Attract_StopDemo,
+    .AttractIsArmed = Attract_IsArmed,
+    .AttractIsRunning = Attract_IsRunning,
+    .AttractRestartIdle = Attract_RestartIdle,
+    .NoteClick = Credits_NoteClick,
 };
 // The toolkit's loop ends its screens once the program is ending, shows
 // them over the main window's picture, and presents only while no 3-D

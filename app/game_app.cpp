@@ -18,7 +18,6 @@
 #include "platform/path.h"
 #include "platform/events.h"
 #include "platform/instance.h"
-#include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -27,10 +26,13 @@ namespace {
 SettingsKey* s_registryKey = nullptr;
 int s_instanceHeld = 0;
 
-// Another copy runs in this run directory: bring it forward.
+// Another copy runs in this run directory: bring it forward. This copy has
+// no window to hold a box with an OK button, so it says what it did.
 void RaiseFirstCopy() {
-  MsgBox_Show("Varnel 2000 is already running.  Hit OK to go there.", APP_WINDOW_TITLE, MSGBOX_OK);
-  Instance_NotifyFirst();
+  const int raised = Instance_NotifyFirst();
+  std::fprintf(stderr, "%s\n",
+               raised ? "Varnel 2000 is already running.  Its window has been brought forward."
+                      : "Varnel 2000 is already running.");
 }
 }  // namespace
 

@@ -17,7 +17,6 @@ const char* const kLogicTimer = "LOGIC";
 const int32_t kLogicStepMs = 33;
 const float kMilestoneMovieSeconds = 4.0f;
 
-enum { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
 
 uint32_t s_timerFires = 0;
 

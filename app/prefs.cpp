@@ -191,7 +191,7 @@ void Prefs_SetDefaults() {
   g->teams[1].humanControl = 0;
   g->teams[0].teamIndex = 2;
   g->teams[1].teamIndex = 28;
-  g->gameType = 0;
+  g->gameType = GAME_TYPE_BASEBALL;
   g->scheduledInnings = 9;
   g->optionAfterInnings = 255;
   g->dhRule = 0;
@@ -239,7 +239,12 @@ void Prefs_SetDefaults() {
     t->remoteSide = 0;
     t->manageOnly = 0;
     t->inputDevice = -1;
+    // A new player pitches and bats by hand; the computer fields, throws
+    // and runs the bases for him until the settings screen lets him choose.
     for (int i = 0; i < 6; ++i) t->controlSettings[i] = 0;
+    t->controlSettings[CTRL_AUTO_FIELDING] = 1;
+    t->controlSettings[CTRL_AUTO_THROWING] = 1;
+    t->controlSettings[CTRL_AUTO_RUNNING] = 1;
     t->controlSettings[6] = 1;
     t->controlSettings[7] = side == 0 ? 2 : 6;
     t->controlSettings[8] = 0;

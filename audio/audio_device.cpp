@@ -14,17 +14,6 @@ AudioDevice g_AudioDevice = {0, nullptr, 0, 0, 0};
 
 namespace {
 
-// The tables of each user volume category.
-const int kCategoryTables[VOLUME_CATEGORIES][6] = {
-    {1, -1},
-    {0, 3, 8, -1},
-    {5, 9, 10, 13, 14, 26},
-    {4, 18, 19, 20, 21, -1},
-    {2, 17, -1},
-    {6, 11, 12, 15, 16, -1},
-    {7, 24, 25, 27, -1},
-};
-
 int32_t ClampVolume(int32_t v) { return std::clamp<int32_t>(v, SOUND_VOLUME_MIN, SOUND_VOLUME_MAX); }
 
 // The table, when the sound system is on and it is loaded; null otherwise.
@@ -175,11 +164,11 @@ void Audio_RefreshVolumes() {
 
 void Audio_ApplyLevels(const int32_t levels[VOLUME_CATEGORIES]) {
   if (!g_AudioDevice.enabled || levels == nullptr) return;
-  for (int c = 0; c < VOLUME_CATEGORIES; c++)
-    for (int table : kCategoryTables[c]) {
-      if (table < 0) break;
-      Audio_SetTableVolume(table, Audio_VolumeFromLevel(levels[c]));
-    }
+  // Each table follows the level of the category its descriptor names.
+  for (int table = 0; table < SOUND_TABLE_COUNT; table++) {
+    const int c = g_SoundTableDesc[table].category;
+    if (c >= 0 && c < VOLUME_CATEGORIES) Audio_SetTableVolume(table, Audio_VolumeFromLevel(levels[c]));
+  }
   Audio_RefreshVolumes();
 }
 

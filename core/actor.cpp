@@ -142,7 +142,7 @@ int TeamRecordOf(const PlayerRecord* p) {
 int UniformFor(const PlayerRecord* p) {
   GameState* g = g_Game;
   if (!g) return ACTOR_UNIFORM_KEPT;
-  if (g->gameType == 1) return p->teamIndex < 15 ? ACTOR_UNIFORM_VISITORS : ACTOR_UNIFORM_HOME;
+  if (Game_IsDerby(g)) return p->teamIndex < 15 ? ACTOR_UNIFORM_VISITORS : ACTOR_UNIFORM_HOME;
   int t = TeamRecordOf(p);
   if (t < 0) return ACTOR_UNIFORM_KEPT;
   return t == 0 ? ACTOR_UNIFORM_HOME : ACTOR_UNIFORM_VISITORS;

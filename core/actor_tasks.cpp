@@ -54,7 +54,7 @@ int ActorTask_BatterRitualKind() {
 // The pitcher works from the stretch: never in the derby, else while any
 // runner is on base.
 int ActorTask_FromStretch() {
-  if (g_Game == nullptr || g_Game->gameType == 1) return 0;
+  if (g_Game == nullptr || Game_IsDerby(g_Game)) return 0;
   return g_Game->runnerOn1 != nullptr || g_Game->runnerOn2 != nullptr || g_Game->runnerOn3 != nullptr;
 }
 

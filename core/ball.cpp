@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/mathlib.h"
 #include "ai/fielder.h"
 #include "ai/runner.h"
 #include "announcer/api/announcer.h"
@@ -20,6 +21,7 @@
 #include "core/target.h"
 #include "core/task_ids.h"
 #include "engine/api/object.h"
+#include "hud/api/hud.h"
 #include "core/play_events.h"
 #include "hud/api/hud.h"
 
@@ -28,8 +30,7 @@ int g_BallShown;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kDegToRad = MATH_PI / 180.0f;
 
 const float kLevelScale[3] = {1.5f, 2.0f, 2.75f};
 const float kLevelShadow[3] = {2.5f, 3.33f, 4.58f};
@@ -134,7 +135,7 @@ void UpdateWindDrift() {
   g_CatchPoint.z += dz;
   int inside = Ballpark_WallIntersect(g_CatchPoint.x, g_CatchPoint.y, g_CatchPoint.z);
   if (!g_CatchPoint.insideWalls) {
-    int derby = g_Game != nullptr && g_Game->gameType == 1;
+    int derby = g_Game != nullptr && Game_IsDerby(g_Game);
     if (inside && g_Ball.hangTime >= 0.0f && !derby) g_CatchPoint.insideWalls = 1;
   } else if (!inside) {
     g_CatchPoint.insideWalls = 0;
@@ -347,6 +348,8 @@ void Ball_Display() {
   if (g_Game != nullptr && g_Game->playState == PS_PITCH && g_Ball.pastWallLine && !g_Ball.thrownBack)
     shown = 0;
   g_BallShown = shown;
+  // The ball's shadow is the ground marker that follows it.
+  g_GroundMarkers[HUD_MARKER_BALL].shown = shown;
   if (g_Ball.touchedGround || g_Ball.rolling) {
     float vx = g_Ball.velocity.x;
     float vz = g_Ball.velocity.z;

@@ -93,6 +93,8 @@ struct BallState {
   int32_t deadReason;     // BallDeadReason
   float releaseTime;
   float throwArrival;
+  Vec3 throwTarget;       // where the defence's last throw was aimed (ground x, z)
+  int32_t thrower;        // the actor who made it (0-8)
   float contactTime;
   Vec3 position;
   Vec3 previousPosition;

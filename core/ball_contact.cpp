@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/mathlib.h"
 #include "ai/manager.h"
 #include "ai/runner.h"
 #include "announcer/api/announcer.h"
@@ -31,8 +32,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kDegToRad = MATH_PI / 180.0f;
 constexpr float kPivotOffset = 2.1213203f;  // 3 ft at 45 degrees
 constexpr float kSwingRate = 7.4999995f * 180.0f;  // degrees per second
 constexpr float kLateHalfOfSwing = 0.2166667f;
@@ -305,7 +305,7 @@ int Ball_SwingTest() {
       s_ContactTime = -1.0f;
       float angle = 0.0f, distance = 0.0f;
       BallBatContact(&angle, &distance, nullptr);
-      int result = (game != nullptr && game->gameType == 1)
+      int result = (game != nullptr && Game_IsDerby(game))
                        ? PB_HumanSwingContact(game, angle, distance)
                        : Swing_ContactResult(game, angle, distance);
       g_Flow.pitchResult = result;
@@ -383,7 +383,7 @@ void Ball_LaunchBattedBall() {
       Math_GroundDistance(home, land) - Ballpark_FenceDistance(g_Ball.landingHeading);
   Ball_SetupCurve();
 
-  int derby = game != nullptr && game->gameType == 1;
+  int derby = game != nullptr && Game_IsDerby(game);
   if (!derby) {
     Runner_ClearStealFlags();
     if (Ball_IsFoulAtContact(g_Ball.landingHeading, g_Ball.hangTimeLeft, g_Ball.landsInPark,
@@ -392,6 +392,9 @@ void Ball_LaunchBattedBall() {
       g_Ball.sizeLevel = BALL_SIZE_SMALL;
       Ball_CallFoul();
     } else {
+      // The landing spot of a ball hit in the air stands on the ground
+      // until the next pitch, for the fielder the player steers there.
+      if (!g_Ball.rolling) g_GroundMarkers[HUD_MARKER_LANDING] = GroundMarker{1, 0, land.x, 0.0f, land.z};
       Runner_InitBatterRunner();
       Runner_ComputeForces();
       Runner_OnEvent(0);

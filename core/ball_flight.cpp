@@ -34,11 +34,10 @@ BallCatchPoint g_CatchPoint;
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kDegToRad = MATH_PI / 180.0f;
 
 
-int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == 0; }
-int IsDerby() { return g_Game != nullptr && g_Game->gameType == 1; }
+int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == GAME_TYPE_BASEBALL; }
 
 float HorizontalSpeed() {
   return std::sqrt(g_Ball.velocity.x * g_Ball.velocity.x + g_Ball.velocity.z * g_Ball.velocity.z);
@@ -146,7 +145,7 @@ float Ball_PredictLanding() {
   Fielder_SetBallTarget(g_CatchPoint.x + tc * wx, g_CatchPoint.z + tc * wz);
   g_Ball.hangTime = t;
   g_CatchPoint.insideWalls =
-      (t > 0.0f && !IsDerby() && Ballpark_WallIntersect(g_CatchPoint.x, 0.0f, g_CatchPoint.z)) ? 1 : 0;
+      (t > 0.0f && !Game_IsDerby(g_Game) && Ballpark_WallIntersect(g_CatchPoint.x, 0.0f, g_CatchPoint.z)) ? 1 : 0;
   return t;
 }
 
@@ -265,7 +264,7 @@ void Ball_Fly(float dt) {
     return;
   }
 
-  if (IsDerby() && g_Ball.phase == BALL_IN_FLIGHT)
+  if (Game_IsDerby(g_Game) && g_Ball.phase == BALL_IN_FLIGHT)
     g_Derby.derbyDistance = std::sqrt(p.x * p.x + p.z * p.z);
 
   if (p.y > g_Ball.radius) {
@@ -320,7 +319,7 @@ void Ball_Fly(float dt) {
       }
     }
     GameStats_BallInPlayRemark();
-    if (IsDerby()) Flow_SetPlayEndDelay(0);
+    if (Game_IsDerby(g_Game)) Flow_SetPlayEndDelay(0);
   } else if (g_Ball.phase == BALL_LOOSE && Ballpark_IsFair(p.x, p.y, p.z) && g_Ball.pastWallLine) {
     Ball_AwardTwoBases();
     HideAndStop();
@@ -374,7 +373,7 @@ int Ball_HitWall() {
       } else {
         FairInPlay();
         g_Derby.derbySwingResult = DERBY_IN_PARK;
-        if (IsDerby()) Flow_SetPlayEndDelay(0);
+        if (Game_IsDerby(g_Game)) Flow_SetPlayEndDelay(0);
       }
     }
   }

@@ -82,7 +82,7 @@ float Step() { return g_Clock.frameStep; }
 
 int NetworkGame() { return g_Game != nullptr && g_Game->networkGame != 0; }
 
-int DerbyGame() { return g_Game != nullptr && g_Game->gameType == 1; }
+int DerbyGame() { return g_Game != nullptr && Game_IsDerby(g_Game); }
 // The batting side is computer-run, or the computer bats for it.
 int ComputerBats() {
   if (g_Game == nullptr || g_Game->battingTeam == nullptr) return 1;
@@ -90,7 +90,7 @@ int ComputerBats() {
   return bat->humanControl == 0 || bat->controlSettings[CTRL_CPU_BATS] != 0;
 }
 
-int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == 0; }
+int IsNormalGame() { return g_Game == nullptr || g_Game->gameType == GAME_TYPE_BASEBALL; }
 
 void SetNextPlayState(int state) {
   if (g_Game != nullptr) g_Game->nextPlayState = state;

@@ -29,9 +29,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kTwoPi = 6.28318530717959f;
-constexpr float kGravity = 32.2f;
 constexpr float kTargetHeight = 5.0f;      // every throw is aimed 5 ft up
 constexpr float kRelayCatchThrow = 0.4505f;  // relay man's catch and throw
 constexpr float kPlanTrim = 0.03f;         // every planned time is shortened so
@@ -74,13 +72,13 @@ float WrapDeg(float d) {
 // 0 with *found 0 when no angle reaches it. eps keeps d = 0 finite.
 float LaunchAngle(float v, float d, float dy, float eps, int* found) {
   float v2 = v * v;
-  float disc = v2 * v2 - 2.0f * kGravity * dy * v2 - kGravity * kGravity * d * d;
+  float disc = v2 * v2 - 2.0f * BALL_GRAVITY * dy * v2 - BALL_GRAVITY * BALL_GRAVITY * d * d;
   if (disc < 0.0f) {
     *found = 0;
     return 0.0f;
   }
   *found = 1;
-  return std::atan((v2 - std::sqrt(disc)) / (kGravity * d + eps));
+  return std::atan((v2 - std::sqrt(disc)) / (BALL_GRAVITY * d + eps));
 }
 
 // The fielding side's tuning index and whether a human plays it.
@@ -230,7 +228,7 @@ int Ball_PlanThrow(Vec3 S, Vec3 T, int f, int p, float* t1out, float* t2out) {
   if (g_Ball.pickoffInProgress == 1) {
     v = kPickoffSpeed;
     task = Actor_GetNextTask(0);
-    maxElev = kPi / 2.0f;
+    maxElev = MATH_PI / 2.0f;
     R = Ball_PickoffReleasePoint(task, PB_GetPitcherLeftHanded(), T);
   } else {
     float d0 = Math_GroundDistance(S, T);
@@ -313,6 +311,8 @@ int Ball_PlanThrow(Vec3 S, Vec3 T, int f, int p, float* t1out, float* t2out) {
   if (t2out) *t2out = t2;
   if (p == 1) return relay;
 
+  g_Ball.throwTarget = T;
+  g_Ball.thrower = f;
   int error = 0;
   if (!relay && g_Game && g_Game->errorsOn == 1 && g_Ball.errorKind == BALL_ERROR_NONE &&
       d > 40.0f && AnyRunnerActive()) {
@@ -389,15 +389,15 @@ void Ball_ThrowSpin(int type) {
   float vx = g_Ball.velocity.x, vz = g_Ball.velocity.z;
   float a;
   if (vx == 0.0f && vz == 0.0f) {
-    a = 1.5f * kPi;
+    a = 1.5f * MATH_PI;
   } else {
     a = std::atan2(vx, vz);
     if (a < 0.0f) a += kTwoPi;
   }
   if (type == THROW_TOSS) s_ModelRotation = Vec3{0.0f, a, 0.0f};
   else if (type == THROW_SHORT || type == THROW_DIVE_HAND || type == THROW_FRONT || type == THROW_GLOVE_SIDE)
-    s_ModelRotation = Vec3{0.0f, a, kPi / 2.0f};
-  else s_ModelRotation = Vec3{0.0f, a + kPi, 0.0f};
+    s_ModelRotation = Vec3{0.0f, a, MATH_PI / 2.0f};
+  else s_ModelRotation = Vec3{0.0f, a + MATH_PI, 0.0f};
   OBJ_SetRotation(model, s_ModelRotation.x, s_ModelRotation.y, s_ModelRotation.z);
   g_Ball.spin = Vec3{0.8f * std::sqrt(vx * vx + vz * vz), 0.0f, 0.0f};
 }

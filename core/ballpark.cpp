@@ -23,6 +23,7 @@ constexpr float kProbeDistance = 1000.0f;  // beyond every wall (walls stay with
 constexpr float kAheadDistance = 3.0f;
 constexpr float kLooseBallWall = 1000.0f;  // a misplayed ball on the ground stays in the park
 constexpr float kSkyRate = 0.00015f;
+constexpr float kPi = 3.14159265f;
 constexpr int kMaxHits = 4;
 constexpr float kVertexOverlap = 0.01f;  // feet
 
@@ -570,10 +571,20 @@ void Ballpark_SkyDrift() {
   if (g == nullptr || g->park.sky < 0) return;
   float across = WrapDegrees(g->park.windDirection - 45.0f);
   g_Park.skyTurn = g_Clock.frameStep * g->park.windSpeed * Math_SinT(Radians(across)) * kSkyRate;
-  if (g_Park.skyObject != ENGINE_HANDLE_NONE) OBJ_SetRotation(g_Park.skyObject, 0.0f, 0.0f, g_Park.skyTurn);
+  if (g_Park.skyObject == ENGINE_HANDLE_NONE) return;
+  // The clouds drift round the park: the dome turns about its upright axis
+  // and never tips, or its dark zenith would come down over the stands. The
+  // dome's axis is its model's forward axis, which points up; its model up
+  // lies on the ground, toward home plate's z axis before any drift.
+  g_Park.skyYaw = std::fmod(g_Park.skyYaw + g_Park.skyTurn, 2.0f * kPi);
+  const Vec3 axis = {0.0f, 1.0f, 0.0f}, round = {std::sin(g_Park.skyYaw), 0.0f, std::cos(g_Park.skyYaw)};
+  OBJ_SetOrientation(g_Park.skyObject, &axis, &round);
 }
 
-void Ballpark_SetSkyObject(EngineHandle sky) { g_Park.skyObject = sky; }
+void Ballpark_SetSkyObject(EngineHandle sky) {
+  g_Park.skyObject = sky;
+  g_Park.skyYaw = 0.0f;
+}
 
 int Ballpark_IsFair(float x, float, float z) { return x >= 0.0f && z >= 0.0f ? 1 : 0; }
 

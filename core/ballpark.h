@@ -127,6 +127,7 @@ struct BallparkGeometry {
   float driftX, driftZ;  // added to a batted ball's horizontal motion
   EngineHandle skyObject;  // the scene's sky, ENGINE_HANDLE_NONE until known
   float skyTurn;         // the last rotation handed to the sky
+  float skyYaw;          // radians the sky has turned about the vertical since it was set
 };
 
 extern BallparkGeometry g_Park;

@@ -38,7 +38,6 @@ int StateBegan(int state) {
 
 int Strikes() { return g_Game != nullptr ? g_Game->strikes : 0; }
 int Balls() { return g_Game != nullptr ? g_Game->balls : 0; }
-int Derby() { return g_Game != nullptr && g_Game->gameType == 1; }
 
 int CpuBats() {
   if (g_Game == nullptr || g_Game->battingTeam == nullptr) return 1;

@@ -22,7 +22,6 @@ int CurrentPlayState();
 int StateBegan(int state);
 int Strikes();
 int Balls();
-int Derby();
 // The batting side is computer-controlled or lets the computer bat.
 int CpuBats();
 // The batting side is human-controlled and bats itself.

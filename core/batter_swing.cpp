@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "audio/api/sound.h"
+#include "core/game_state.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ball_pitch.h"
@@ -110,7 +111,7 @@ void Batter_Bunt(const VirtualPad* pad) {
   int pressed = button != 0 && (pad->pressed & button) != 0;
   int held = button != 0 && (pad->held & button) != 0;
 
-  if (pressed && !g_PitchInput.swinging && !g_Batter.bunting && !Derby() && Strikes() < 3) {
+  if (pressed && !g_PitchInput.swinging && !g_Batter.bunting && !Game_IsDerby(g_Game) && Strikes() < 3) {
     // On the two-button pad a bunt needs the stick centred.
     if (pad->layout == LAYOUT_TWO_BUTTON && (pad->held & PAD_DIRECTIONS) != 0) return;
     Actor_SetFrame(kActor, 0);

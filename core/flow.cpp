@@ -59,9 +59,6 @@ const uint32_t kInfieldDefault = 0x122000u;
 const uint32_t kOutfieldKeepMask = 0xFFFFF222u;
 const uint32_t kOutfieldDefault = 0x222u;
 
-// The manage-only orders reset at every new batter.
-const uint32_t kManageAlignment = 0x122222u;
-
 // The pitcher's rubber and the brawl.
 const float kRubber = 42.78f;
 const float kBrawlBatterStop = kRubber - 4.0f;
@@ -79,7 +76,6 @@ enum { PLAYED_FLAG_EJECTED = 5, PLAYED_FLAG_INJURED = 7 };
 const int kRegulationInnings = 9;
 
 int Flow_IsNetwork() { return g_Game->networkGame != 0; }
-int Flow_IsDerby() { return g_Game->gameType == 1; }
 
 TeamGame* Flow_Team(int side) { return &g_Game->teams[side == 0 ? 0 : 1]; }
 
@@ -321,7 +317,7 @@ void Flow_EnterPreAtBatGame(PlayerRecord* batter) {
   g_Flow.skipGuard = introduce ? 1.0f : 0.5f;
   if (Flow_AnySideManageOnly()) {
     Menu_SetOrders(0);
-    Menu_SetAlignment(kManageAlignment);
+    Menu_SetAlignment(DEFENSE_ALIGNMENT_INITIAL);
   }
   // Every at-bat starts one-pitch mode afresh, managed or not.
   g_Flow.onePitchStarted = 0;
@@ -349,7 +345,7 @@ void Flow_EnterGameOver() {
   Actor_ScheduleLeaveField();
   GameStats_EndGame();
   HUD_WindRadarHide();
-  if (Flow_IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     HUD_DerbyBoardHide();
     Actor_SetActive(ACTOR_BATTER, 0);
   } else {
@@ -456,7 +452,7 @@ int Flow_HalfInningOverState() {
 
 int Flow_GameOverState() {
   Actor_LeaveField();
-  if (g_Game->countdown < kGameOverLineScore && !Flow_IsDerby()) HUD_LineScoreShow();
+  if (g_Game->countdown < kGameOverLineScore && !Game_IsDerby(g_Game)) HUD_LineScoreShow();
   return g_Game->countdown <= 0.0f ? 1 : 0;
 }
 
@@ -595,7 +591,7 @@ void Flow_EnterPreAtBat() {
   g_Flow.skipBatting = 0;
   g_Flow.skipFielding = 0;
   PlayerRecord* batter = Flow_CurrentBatter();
-  if (Flow_IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     Flow_EnterPreAtBatDerby(batter);
   } else {
     Flow_EnterPreAtBatGame(batter);
@@ -622,7 +618,7 @@ void Flow_EnterMenus() {
   g_Game->peerMenusDone = 0;
   g_Ball.holdRunnerAtThird = 0;
 
-  if (Flow_IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     PB_ResetForBatter();
     Flow_ClearCallText();
     HUD_DerbyBoardShow();
@@ -669,7 +665,7 @@ void Flow_EnterPrePitch() {
   g_Ball.reachedCatcher = 0;
   g_Ball.thrownBack = 0;
 
-  if (Flow_IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     Derby_ClearDistance();
     GameStats_BeginPitch();
     Replay_SnapshotPlayStart();
@@ -794,7 +790,7 @@ void Flow_StartHalfInning() {
   Defense_PlaceFielders();
   Manager_ResetHalfInning();
 
-  if (!Flow_IsDerby()) {
+  if (!Game_IsDerby(g_Game)) {
     for (int i = 0; i < 10; ++i) Manager_UpdateBullpen(g);
     Flow_SnapshotLineups(g);
     Manager_StartHalfInning();
@@ -852,7 +848,7 @@ void Flow_GivePadToSide(int side) {
 int Game_IsOver() {
   if (g_Game == nullptr) return 0;
   const GameState* g = g_Game;
-  if (g->gameType == 1) return 0;
+  if (Game_IsDerby(g)) return 0;
   int regulation = g->scheduledInnings >= 1 ? g->scheduledInnings : kRegulationInnings;
   if (g->inning < regulation) return 0;
   int home = g->runs[0];

@@ -42,7 +42,6 @@ const float kDerbyGameOverSkipBelow = 10.0f;
 // Each sync point moves the clock on by the same step on both machines.
 const float kSynchStep = 0.3f;
 
-int IsDerby() { return g_Game->gameType == 1; }
 
 TeamGame* SideTeam(int side) {
   if (side < 0 || side > 1) return nullptr;
@@ -112,7 +111,7 @@ uint32_t SkipPads() {
 
 void SkipPreAtBat() {
   GameState* g = g_Game;
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     if (kDerbyPreAtBatWait - g_Flow.skipGuard > g->countdown) g->countdown = 0.0f;
     return;
   }
@@ -169,7 +168,7 @@ void SkipSpecial() {
       break;
     case SK_GAME_OVER:
       // Nothing is played after the last out: a headless game ends at once.
-      if (g->countdown < (IsDerby() ? kDerbyGameOverSkipBelow : kGameOverSkipBelow) || Flow_PaceWaitsCut())
+      if (g->countdown < (Game_IsDerby(g_Game) ? kDerbyGameOverSkipBelow : kGameOverSkipBelow) || Flow_PaceWaitsCut())
         g->countdown = 0.0f;
       break;
     case SK_NOTICE:
@@ -204,9 +203,9 @@ int PauseAllowed(int pad) {
   int state = g->playState;
   int allowed = state == PS_PRE_AT_BAT || state == PS_MENUS || state == PS_REMOTE_PAUSE;
   // Between wind-up and release only once every runner stands on his base.
-  if (state == PS_PRE_PITCH && !IsDerby() && Runner_AnyUnsettled() == 0) allowed = 1;
+  if (state == PS_PRE_PITCH && !Game_IsDerby(g_Game) && Runner_AnyUnsettled() == 0) allowed = 1;
   if (!allowed) return 0;
-  if (!IsDerby() && g->screenReason != 0) return 0;
+  if (!Game_IsDerby(g_Game) && g->screenReason != 0) return 0;
   if (g->humanSides > 0 && pad <= 1 && g_Pads[pad].side == -1) return 0;
   return 1;
 }

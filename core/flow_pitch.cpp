@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/history.h"
 #include "core/lineup_flow.h"
+#include "core/ball_pitch.h"
 #include "core/pitch_bat.h"
 #include "engine/api/camera.h"
 #include "engine/api/replay.h"
@@ -39,25 +40,6 @@ const float kNoticeShort = 5.0f;
 const float kHomeRunShot = 4.0f;
 const float kHomeRunCelebration = 8.0f;
 
-// Pitch results the flow tells apart.
-const int kPitchResultBall = 1;
-const int kPitchResultPickoff = 18;
-const int kPitchResultHitByPitch = 19;
-
-// Game event codes booked at the end of a play.
-const int kEventFoulStrike = 6;
-const int kEventFoulTwoStrikes = 7;
-const int kEventFoulBuntStrikeOut = 8;
-const int kEventHitByPitch = 9;
-const int kEventWalk = 11;
-const int kEventRunnerAdvance = 23;
-const int kEventDoublePlay = 39;
-const int kEventTriplePlay = 40;
-const int kEventIntentionalWalk = 42;
-
-// The play-result kind of a strikeout on a two-strike foul bunt.
-const int kOutKindFoulBunt = 17;
-
 // The actors among whom an injured player is sought: fielders, batter, runners.
 const int kLastPlayerActor = 12;
 
@@ -67,7 +49,6 @@ const int kButtonBrawl = PAD_BUTTON1;
 const float kCallInjurySeconds = 3.0f;
 const float kCallEjectionSeconds = 5.0f;
 
-int IsDerby() { return g_Game->gameType == 1; }
 
 int BallDeadBy(int reason) { return g_Ball.phase == BALL_DEAD && g_Ball.deadReason == reason; }
 
@@ -170,7 +151,7 @@ void HomeRunStep() {
   Camera_LookAtOff();
   if (g_Flow.homeRunCelebration == 0) {
     Runner_SnapToBases();
-    if (!IsDerby()) {
+    if (!Game_IsDerby(g_Game)) {
       g_Flow.homeRunShotEnd = g_Clock.gameTime + kHomeRunCelebration;
       g_Flow.homeRunCelebration = 1;
       Flow_SetPlayEndDelay(1);
@@ -212,7 +193,7 @@ void LogRunnerAdvances() {
   for (int slot = 0; slot < RUNNER_SLOTS; slot++) {
     const RunnerRecord& r = g_Runners[slot];
     if (r.active == 0 || Runner_IsBatterRunner(slot) != 0 || r.base == r.startBase) continue;
-    GameLog_AddEvent(kEventRunnerAdvance, r.base, Runner_GetPlayer(slot));
+    GameLog_AddEvent(EV_RUNNER_ADVANCED, r.base, Runner_GetPlayer(slot));
   }
 }
 
@@ -223,18 +204,18 @@ void ChooseNextState() {
     if (g->strikes < 2) {
       g->strikes += 1;
       GameStats_CrowdReaction();
-      GameLog_AddEvent(kEventFoulStrike);
+      GameLog_AddEvent(EV_FOUL_STRIKE);
     } else if (Batter_LastSwingWasBunt() != 0) {
       // A foul bunt with two strikes is strike three.
       g->strikes = 3;
       GameStats_CrowdReaction();
-      GameStats_RecordOut(0, kOutKindFoulBunt);
+      GameStats_RecordOut(0, OUT_KIND_STRIKEOUT);
       Flow_NextBatter();
-      GameLog_AddEvent(kEventFoulBuntStrikeOut);
+      GameLog_AddEvent(EV_BUNT_FOUL_STRIKE_OUT);
     } else {
-      GameLog_AddEvent(kEventFoulTwoStrikes);
+      GameLog_AddEvent(EV_FOUL);
     }
-  } else if (g_Flow.pitchResult == kPitchResultPickoff) {
+  } else if (g_Flow.pitchResult == PITCH_RESULT_LIVE) {
     if (g->strikes >= 3) {
       Flow_NextBatter();
     } else if (!NextIsSpecial()) {
@@ -284,10 +265,10 @@ void ClosePlay() {
 
   int outsMade = g->outs - g_Flow.outsAtPitch;
   if (outsMade == 2) {
-    GameLog_AddEvent(kEventDoublePlay);
+    GameLog_AddEvent(EV_DOUBLE_PLAY);
     GameStats_CreditDoublePlay();
   } else if (outsMade == 3) {
-    GameLog_AddEvent(kEventTriplePlay);
+    GameLog_AddEvent(EV_TRIPLE_PLAY);
   }
 
   HUD_DistanceBoxHide();
@@ -327,7 +308,7 @@ void Flow_SetPlayEndDelay(int waitForRunners) {
   }
   if (g_Game == nullptr) return;
   int dead = g_Ball.phase == BALL_DEAD;
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     g_Flow.playEndDelay = dead ? 2.0f : 2.5f;
     return;
   }
@@ -362,7 +343,7 @@ void Flow_PitchState() {
   if (g->outs == 3) Actor_LeaveField();
   if (BallDeadBy(BALL_DEAD_HOME_RUN)) HomeRunStep();
 
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     if (CountDown(&g_Flow.playEndDelay)) return;
     Replay_StopRecording();
     Derby_ScorePitch();
@@ -416,17 +397,17 @@ void Flow_PostPitchState() {
   }
 
   Replay_StopRecording();
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     Derby_ScorePitch();
     return;
   }
 
   int batterDone = 0;
-  if (g_Flow.pitchResult == kPitchResultBall && g->balls == 4) {
+  if (g_Flow.pitchResult == PITCH_RESULT_BALL && g->balls == 4) {
     GameStats_RecordWalk();
-    GameLog_AddEvent(kEventWalk);
+    GameLog_AddEvent(EV_WALK);
     int code = PB_GetLocationCode();
-    if (code == 0 || code == 1) GameLog_AddEvent(kEventIntentionalWalk);
+    if (code == 0 || code == 1) GameLog_AddEvent(EV_INTENTIONAL_WALK);
     g->nextPlayState = PS_PITCH;
     Ball_SetDead(BALL_DEAD_WALK);
     Flow_SetPlayEndDelay(1);
@@ -434,7 +415,7 @@ void Flow_PostPitchState() {
     Announcer_WalkRemark();
     return;
   }
-  if (g_Flow.pitchResult == kPitchResultHitByPitch) {
+  if (g_Flow.pitchResult == PITCH_RESULT_HIT_BATTER) {
     batterDone = 1;
     TeamGame* batting = SideTeam(g->battingSide);
     int pad = batting != nullptr ? batting->padIndex : -1;
@@ -448,7 +429,7 @@ void Flow_PostPitchState() {
       Flow_SetPlayEndDelay(1);
       Runner_OnEvent(RUNNER_EVENT_HIT_BATTER);
     }
-    GameLog_AddEvent(kEventHitByPitch);
+    GameLog_AddEvent(EV_HIT_BY_PITCH);
   } else if (g->strikes == 3) {
     batterDone = 1;
     Flow_EndPlay();

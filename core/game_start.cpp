@@ -139,7 +139,7 @@ void Game_ResetScore() {
   GameState* g = g_Game;
   if (g == nullptr) return;
   GameStats_ResetGameWords();
-  g->battingSide = g->gameType == 1 ? 0 : 1;
+  g->battingSide = Game_IsDerby(g) ? 0 : 1;
   g->inning = 1;
   g->outs = 0;
   g->balls = 0;
@@ -226,7 +226,7 @@ void Game_Start() {
   g->nextSpecialKind = SK_PRE_GAME;
   g->countdown = kPreGameCountdown;
   PB_RollZoneJitter();
-  if (g->gameType == 1) Derby_Reset();
+  if (Game_IsDerby(g)) Derby_Reset();
 }
 
 int Tuning_IsPlausible(const TuningRecord* record) {

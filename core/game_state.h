@@ -11,8 +11,11 @@
 #include "core/derby.h"
 #include "league/team_game.h"
 
+// What kind of game the record holds.
+enum GameType : int32_t { GAME_TYPE_BASEBALL = 0, GAME_TYPE_DERBY = 1 };
+
 struct GameState {
-  int32_t gameType;  // 0 baseball, 1 home-run derby
+  int32_t gameType;  // GameType
   int32_t replayPlaying;
   int32_t precomputeAtBats;
   int32_t frontEndWord;
@@ -96,6 +99,10 @@ struct GameState {
 extern GameState* g_Game;
 
 // Allocates the one zero-filled game record (once); 0, or 7 without memory.
+// 1 when the record holds a home-run derby; 0 for any other game or no
+// record.
+inline int Game_IsDerby(const GameState* game) { return game != nullptr && game->gameType == GAME_TYPE_DERBY ? 1 : 0; }
+
 CAPI_RESULT Game_AllocRecord();
 void Game_FreeRecord();
 // Puts the record back as it was allocated: zero-filled, an exhibition.

@@ -166,7 +166,7 @@ void Input_Update() {
 
 void Input_BindSides() {
   if (g_Game == nullptr) return;
-  if (g_Game->gameType == 1) {
+  if (Game_IsDerby(g_Game)) {
     // The derby: one batter against a computer pitcher.
     g_Pads[0].side = 0;
     g_Pads[1].side = -1;
@@ -244,7 +244,7 @@ void Input_DefaultSideControl() {
   SetPreferredInputDevices(&first, &second);
   GameState* g = g_Game;
   if (g == nullptr) return;
-  if (g->gameType == 1) {
+  if (Game_IsDerby(g)) {
     g->teams[0].humanControl = 1;
     g->teams[0].padIndex = 0;
     g->teams[1].humanControl = 0;

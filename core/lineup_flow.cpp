@@ -275,6 +275,13 @@ void Flow_ClearLineupSnapshot() {
   for (LineupSnapshot& s : s_Snapshot) s = LineupSnapshot{};
 }
 
+PlayerRecord* Flow_SnapshotPitcher(int side) { return side == 0 || side == 1 ? s_Snapshot[side].pitcher : nullptr; }
+
+LineupEntry Flow_SnapshotEntry(int side, int slot) {
+  if ((side != 0 && side != 1) || slot < 0 || slot > 8) return LineupEntry{nullptr, 0};
+  return s_Snapshot[side].lineup[slot];
+}
+
 void Flow_AnnounceSubstitutions(GameState* game) {
   if (game == nullptr) return;
   PassFlags flags = {0, 0};

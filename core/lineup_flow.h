@@ -12,6 +12,8 @@
 #pragma once
 #include <cstdint>
 
+#include "league/team_game.h"
+
 struct GameState;
 
 enum {
@@ -56,6 +58,10 @@ void Flow_SnapshotLineups(GameState* game);
 // The snapshot emptied, as at program start: it points into a game record,
 // and a record that is freed must not be compared with.
 void Flow_ClearLineupSnapshot();
+// The snapshot's pitcher and its line-up entry of slot 0-8 of a side (0
+// home); null and an empty entry for a bad side or slot.
+PlayerRecord* Flow_SnapshotPitcher(int side);
+LineupEntry Flow_SnapshotEntry(int side, int slot);
 // Compares the line-ups with the snapshot and announces each change. A
 // simulated game only writes the box-score notes.
 void Flow_AnnounceSubstitutions(GameState* game);

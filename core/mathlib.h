@@ -36,6 +36,9 @@ struct Mat4 {
   float m[16];
 };
 
+// Pi once, in double for the code that works in double and in float.
+constexpr double MATH_PI_DOUBLE = 3.14159265358979323846;
+constexpr float MATH_PI = static_cast<float>(MATH_PI_DOUBLE);
 constexpr float MATH_TWO_PI = 6.2831855f;
 constexpr float MATH_DEG_PER_RAD = 57.295776f;
 

@@ -57,7 +57,6 @@ const VirtualPad* FieldingPad(const GameState* g) {
 // ---------------------------------------------------------------------------
 // Questions the sequence's files share.
 
-int PBI_IsDerby(const GameState* g) { return g != nullptr && g->gameType == 1; }
 
 int PBI_CpuPitches(const GameState* g) {
   const TeamGame* t = g != nullptr ? g->fieldingTeam : nullptr;
@@ -125,7 +124,7 @@ void PB_Update() {
   GameState* g = g_Game;
   if (g == nullptr) return;
   int state = g->playState;
-  if (PBI_IsDerby(g) && g->stateChanged == 1 && (state == PS_PRE_AT_BAT || state == PS_MENUS)) {
+  if (Game_IsDerby(g) && g->stateChanged == 1 && (state == PS_PRE_AT_BAT || state == PS_MENUS)) {
     Actor_SetPos(ACTOR_PITCHER, &kRubber);
     Actor_SetAnchorPos(ACTOR_PITCHER, &kRubber);
     Actor_SetHeading(ACTOR_PITCHER, kRubberHeading);
@@ -169,7 +168,7 @@ void PB_ResetForBatter() {
   PB_ModelResetForBatter(g);
   g_PBSwing.handIndex = PBI_BatterHand();
   for (int i = 0; i < PB_RATES; ++i) g_PBSwing.batterRates[i] = g_PitchModel.batterRates[i];
-  if (g == nullptr || g->precomputeAtBats != 1 || PBI_IsDerby(g)) return;
+  if (g == nullptr || g->precomputeAtBats != 1 || Game_IsDerby(g)) return;
   int countNew = g->balls == 0 && g->strikes == 0;
   if (!countNew && g_Flow.lineupChanged != 1) return;
   if (g->onePitchMode == 0 || !PBI_AnyManageOnly(g) || g->playState != PS_MENUS) PB_PrecalcAtBat();

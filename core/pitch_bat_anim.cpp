@@ -30,7 +30,7 @@ void EnterPreAtBat() {
 }
 
 void EnterMenus(const GameState* g) {
-  g_PitchSeq.fromStretch = (!PBI_IsDerby(g) && PBI_RunnersOn(g)) ? 1 : 0;
+  g_PitchSeq.fromStretch = (!Game_IsDerby(g) && PBI_RunnersOn(g)) ? 1 : 0;
   Actor_SetNextTask(ACTOR_PITCHER, TASK_MOUND_WALK + g_PitchSeq.fromStretch, 0.0f);
   g_Ball.holder = ACTOR_PITCHER;
   g_Ball.phase = BALL_HELD;

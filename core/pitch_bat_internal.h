@@ -7,7 +7,6 @@ struct PlayerRecord;
 struct TeamGame;
 
 // 1 in a home-run derby.
-int PBI_IsDerby(const GameState* g);
 // 1 when the fielding side's pitches are chosen by the computer: a computer
 // side, or a human side that lets the computer pitch. No side counts as
 // computer.

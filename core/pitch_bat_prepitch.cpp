@@ -146,7 +146,7 @@ void DecidePitch(const GameState* g) {
       if (code >= 2 && code <= 10) code += 9;
       break;
     default:
-      if (!PBI_IsDerby(g)) code = PB_TargetPitch(&type);
+      if (!Game_IsDerby(g)) code = PB_TargetPitch(&type);
       break;
   }
   if (!ValidType(type)) type = PITCH_FASTBALL;

@@ -83,7 +83,7 @@ float RatioOr(float a, float b, float fallback) {
   return std::isfinite(r) ? r : fallback;
 }
 
-int DerbyGame() { return g_Game != nullptr && g_Game->gameType == 1; }
+int DerbyGame() { return g_Game != nullptr && Game_IsDerby(g_Game); }
 
 int BattingSide() {
   if (g_Game == nullptr) return 0;

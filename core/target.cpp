@@ -21,8 +21,6 @@ LaunchSummary g_Launch = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr float kGravity = 32.2f;
 constexpr float kSmallestTime = 0.1f;  // stands in for a time of 0 or less
 // The share of a fielder's straight run that a ground ball's path leaves
 // him: he meets the ball on one of his lines, not square across.
@@ -44,11 +42,11 @@ enum { OF_LEFT = 0, OF_CENTRE = 1, OF_RIGHT = 2 };
 
 float U() { return static_cast<float>(Random_Uniform(RANDOM_GAME)); }
 
-float SinD(float deg) { return static_cast<float>(std::sin(deg * kPi / 180.0)); }
-float CosD(float deg) { return static_cast<float>(std::cos(deg * kPi / 180.0)); }
+float SinD(float deg) { return static_cast<float>(std::sin(deg * MATH_PI_DOUBLE / 180.0)); }
+float CosD(float deg) { return static_cast<float>(std::cos(deg * MATH_PI_DOUBLE / 180.0)); }
 
 float HeadingOf(float x, float z) {
-  return static_cast<float>(std::atan2(static_cast<double>(x), static_cast<double>(z)) * 180.0 / kPi);
+  return static_cast<float>(std::atan2(static_cast<double>(x), static_cast<double>(z)) * 180.0 / MATH_PI_DOUBLE);
 }
 float HeadingOf(Spot s) { return HeadingOf(s.x, s.z); }
 float Length(Spot s) { return std::hypot(s.x, s.z); }
@@ -63,7 +61,7 @@ float ClampF(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : 
 // Seconds until a ball leaving height y0 with vertical speed vy comes down.
 float FallTime(float y0, float vy) {
   float radicand = 64.4f * y0 + vy * vy;
-  return (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + vy) / kGravity;
+  return (std::sqrt(radicand > 0.0f ? radicand : 0.0f) + vy) / BALL_GRAVITY;
 }
 
 // The fielding side's tuning record (0 home, 1 visitors).
@@ -271,7 +269,7 @@ int PathAtWall(float* ballHeight, float* wallHeight, float* distance) {
       next.z += v.z * step;
     }
     next.y += vy * step - 16.1f * step * step;
-    vy -= kGravity * step;
+    vy -= BALL_GRAVITY * step;
     if (next.y < 0.0f) return 0;
     if (Ballpark_WallIntersect(next.x, 0.0f, next.z) == 0) {
       Vec3 fence = {0.0f, 0.0f, 0.0f};
@@ -321,9 +319,9 @@ float NearestFirstTouch(float q) {
   if (!(e > 0.0f) || !(y0 > 0.0f) || !(q > 0.0f)) return 0.0f;
   // The steepest fall that bounces no higher; aimed at the ground after T
   // seconds the ball comes down at 16.1 T + y0 / T.
-  float fall = std::sqrt(2.0f * kGravity * kHopTop) / e;
+  float fall = std::sqrt(2.0f * BALL_GRAVITY * kHopTop) / e;
   float disc = fall * fall - 64.4f * y0;
-  float T = disc > 0.0f ? (fall - std::sqrt(disc)) / kGravity : std::sqrt(y0 / 16.1f);
+  float T = disc > 0.0f ? (fall - std::sqrt(disc)) / BALL_GRAVITY : std::sqrt(y0 / 16.1f);
   return q * T;
 }
 
@@ -392,7 +390,7 @@ void Target_LaunchBySpeed(float speed, float heading, float elevation, Vec3* out
 
   float y0 = g_Ball.position.y;
   float t = FallTime(y0, v.y);
-  float driftTime = 2.0f * v.y / kGravity;
+  float driftTime = 2.0f * v.y / BALL_GRAVITY;
   g_Launch.heading = HeadingOf(v.x, v.z);
   g_Launch.speed = std::hypot(v.x, v.z);
   g_Launch.hangTime = t;
@@ -975,7 +973,7 @@ int HopsOverWall() {
   LaunchLanding l;
   if (!LandingOfLaunch(&l)) return 0;
   Vec3 land = {l.point.x, g_Ball.radius + 0.01f, l.point.z};
-  Vec3 vel = BallPath_LandingVelocity(l.heading - l.bend, l.speed, g_Ball.velocity.y - kGravity * l.hang);
+  Vec3 vel = BallPath_LandingVelocity(l.heading - l.bend, l.speed, g_Ball.velocity.y - BALL_GRAVITY * l.hang);
   int n = BallPath_Predict(land, vel, l.hang, g_Ball.outfieldBounce, g_Ball.outfieldFriction, BALL_PATH_STEP, path,
                            BALL_PATH_MAX);
   if (n < 2) return 0;
@@ -1062,7 +1060,7 @@ float KeepGroundFoul(float h, float speed, float elevation) {
   float drift = t * std::fmax(std::fabs(g_Park.driftX), std::fabs(g_Park.driftZ));
   float inside = (h >= 225.0f ? p.x : p.z) + 0.5f + drift;
   if (inside <= 0.0f) return h;
-  float least = static_cast<float>(std::asin(std::fmin(1.0f, inside / reach)) * 180.0 / kPi);
+  float least = static_cast<float>(std::asin(std::fmin(1.0f, inside / reach)) * 180.0 / MATH_PI_DOUBLE);
   if (h >= 225.0f) return h > 360.0f - least ? 360.0f - least : h;
   return h < 90.0f + least ? 90.0f + least : h;
 }

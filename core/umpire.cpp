@@ -51,7 +51,6 @@ float s_PlateResetTime = -1.0f;
 
 float Now() { return g_Clock.gameTime; }
 float U() { return (float)Random_Uniform(RANDOM_GAME); }
-int IsDerby() { return g_Game != nullptr && g_Game->gameType == 1; }
 
 int BaseTaskOf(int actor) { return actor == kPlate ? TASK_UMP_PLATE : TASK_UMP_BASE; }
 
@@ -129,7 +128,7 @@ void OnStateEntered(int state) {
       if (g_Ball.nearMissSwing) Actor_SetNextTask(kPlate, TASK_UMP_APPEAL, 0.0f);
       break;
     case PS_SPECIAL:
-      if (!IsDerby() && g_Game != nullptr && g_Game->specialKind == SK_PRE_GAME) {
+      if (!Game_IsDerby(g_Game) && g_Game != nullptr && g_Game->specialKind == SK_PRE_GAME) {
         PlaceAtStart(0);
         s_PlateResetTime = -1.0f;
       }
@@ -218,7 +217,7 @@ void Umpire_ResetAll() {
   for (ReturnTimer& r : s_Return) r = ReturnTimer{0, 0.0f, 0};
   s_LastSafeCall = -1000.0f;
   s_PlateResetTime = -1.0f;
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     for (int a = kPlate; a <= kThird; a++) Actor_SetActive(a, 0);
     return;
   }
@@ -277,7 +276,7 @@ void Umpire_SignalWallBall() {
 }
 
 void Umpire_SignalBattedBall() {
-  if (IsDerby()) return;
+  if (Game_IsDerby(g_Game)) return;
   float h = BallHeading();
   Actor_SetNextTask(kPlate, TASK_UMP_POINT, 0.0f);
   ReturnDue(kPlate, 2.0f + U(), 0);

@@ -107,9 +107,11 @@ KitModel Ring(float r0, float r1, int sides) {
     int j = (i + 1) % sides;
     int32_t a0 = 2 * i, a1 = 2 * i + 1, b0 = 2 * j, b1 = 2 * j + 1;
     float u0 = static_cast<float>(i) / static_cast<float>(sides), u1 = static_cast<float>(i + 1) / sides;
-    const float t0[3][2] = {{u0, 1}, {u1, 0}, {u0, 0}}, t1[3][2] = {{u0, 1}, {u1, 1}, {u1, 0}};
-    m.polygons.push_back(Corner3(a0, b1, a1, n, t0, 0));
-    if (r0 > 0) m.polygons.push_back(Corner3(a0, b0, b1, n, t1, 0));
+    // Counter-clockwise seen from above, as the normals say: the ring faces
+    // the sky and is not culled away.
+    const float t0[3][2] = {{u0, 1}, {u0, 0}, {u1, 0}}, t1[3][2] = {{u0, 1}, {u1, 0}, {u1, 1}};
+    m.polygons.push_back(Corner3(a0, a1, b1, n, t0, 0));
+    if (r0 > 0) m.polygons.push_back(Corner3(a0, b1, b0, n, t1, 0));
   }
   return m;
 }

@@ -9,6 +9,7 @@
 
 #include "core/sound_chants.h"
 #include "core/sound_ids.h"
+#include "datakit/announcer_phrases_kit.h"
 #include "datakit/kit_files.h"
 #include "datakit/name_tables_kit.h"
 #include "datakit/sound_crowd_kit.h"
@@ -184,7 +185,15 @@ struct Plan {
   std::vector<SoundJob> jobs;
   int namesBuilt;
   NameTableRows names;
+  std::vector<KitPhrase> phrases;  // the announcer's written phrases
 };
+
+// The written phrase of the table's sample, filled in; "" when none.
+std::string PhraseText(const Plan* p, int table, int sample) {
+  for (const KitPhrase& k : p->phrases)
+    if (k.table == table && k.sample == sample) return PhrasesKit_Expand(k.text, &p->names);
+  return "";
+}
 
 void Job(Plan* p, int table, int sample, int kind, int param) {
   SoundJob j;
@@ -289,8 +298,9 @@ void PlanTable(Plan* p, int t) {
     case SOUND_TABLE_ANNOUNCER_GENERIC:
       for (int k = 0; k < n; ++k) {
         const char* word = SoundTexts_PositionWord(k);
-        Say(p, t, k, word != nullptr ? word : "phrase " + SoundTexts_NumberWords(k),
-            word != nullptr ? &kAnnouncer : &kNumberReader);
+        const std::string phrase = word != nullptr ? word : PhraseText(p, t, k);
+        Say(p, t, k, !phrase.empty() ? phrase : "phrase " + SoundTexts_NumberWords(k),
+            !phrase.empty() ? &kAnnouncer : &kNumberReader);
       }
       break;
     case SOUND_TABLE_ANNOUNCER_TEAM_NAMES:
@@ -305,7 +315,13 @@ void PlanTable(Plan* p, int t) {
       for (int k = 0; k < n; ++k) Say(p, t, k, p->names.shortNames[k], &kAnnouncer);
       break;
     case SOUND_TABLE_ANNOUNCER_INTRO_STREAMS:
-      for (int k = 0; k < n; ++k) Say(p, t, k, "intro " + SoundTexts_NumberWords(k), &kNumberReader);
+      for (int k = 0; k < n; ++k) {
+        const std::string phrase = PhraseText(p, t, k);
+        if (!phrase.empty())
+          Say(p, t, k, phrase, &kAnnouncer);
+        else
+          Say(p, t, k, "intro " + SoundTexts_NumberWords(k), &kNumberReader);
+      }
       break;
     case SOUND_TABLE_ANNOUNCER_HRC:
       for (int k = 0; k < n; ++k) Say(p, t, k, "derby " + SoundTexts_NumberWords(k), &kNumberReader);
@@ -433,6 +449,23 @@ int WriteTable(const char* outDir, int table, const std::vector<SoundJob>& jobs)
 
 std::string g_CacheFolder;
 
+int NeedsNames(int t) {
+  return t == SOUND_TABLE_LONG_DEMO_NAMES || t == SOUND_TABLE_SHORT_DEMO_NAMES || t == SOUND_TABLE_DEMO_NAMES ||
+         t == SOUND_TABLE_ANNOUNCER_GENERIC || t == SOUND_TABLE_ANNOUNCER_INTRO_STREAMS;
+}
+
+// What every spoken sample says, for the record of calls: "table, sample,
+// text" a line.
+int WriteSpokenTexts(const char* outDir, const std::vector<SoundJob>& jobs) {
+  char path[KIT_PATH_CHARS];
+  if (!KitFiles_JoinPath(path, sizeof path, outDir, "Sounds/SpokenTexts.txt")) return 0;
+  FILE* f = fopen(path, "wb");
+  if (f == nullptr) return 0;
+  for (const SoundJob& j : jobs)
+    if (j.kind == JOB_SPEECH) fprintf(f, "%d\t%d\t%s\n", j.table, j.sample, j.text.c_str());
+  return fclose(f) == 0;
+}
+
 }  // namespace
 
 const char* SoundKit_TablePath(int table) {
@@ -458,10 +491,14 @@ int SoundKit_WriteTables(const char* outDir, const int* tables, int count) {
   Plan plan;
   plan.namesBuilt = 0;
   for (int t : list) {
-    if ((t == SOUND_TABLE_LONG_DEMO_NAMES || t == SOUND_TABLE_SHORT_DEMO_NAMES || t == SOUND_TABLE_DEMO_NAMES) &&
-        !plan.namesBuilt) {
+    if (NeedsNames(t) && !plan.namesBuilt) {
       if (!NameTablesKit_Build(&plan.names)) {
         fprintf(stderr, "vrnl-datakit: the name tables' roster set %s cannot be built\n", kNameTablesRosterFolder);
+        return 0;
+      }
+      std::string error;
+      if (!PhrasesKit_Load(kAnnouncerPhrasesFile, &plan.phrases, &error)) {
+        fprintf(stderr, "vrnl-datakit: the announcer's phrases: %s\n", error.c_str());
         return 0;
       }
       plan.namesBuilt = 1;
@@ -471,7 +508,7 @@ int SoundKit_WriteTables(const char* outDir, const int* tables, int count) {
   RunJobs(&plan.jobs);
   for (int t : list)
     if (!WriteTable(outDir, t, plan.jobs)) return 0;
-  return 1;
+  return tables != nullptr || WriteSpokenTexts(outDir, plan.jobs);
 }
 
 int Datakit_WriteSoundTables(const char* outDir) {

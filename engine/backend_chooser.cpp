@@ -11,6 +11,7 @@
 #include "core/bitmap.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace {
@@ -27,7 +28,9 @@ int s_runs = 0;
 // The layout in picture pixels.
 const int PANEL_X = 140, PANEL_Y = 60, PANEL_W = 360, PANEL_H = 360;
 const int ART_X = 160, ART_Y = 75, ART_W = 320, ART_H = 120;
-const int LIST_X = 170, LIST_Y = 210, ROW_H = 18;
+// The list: a header row with the column names, then one row a file.
+const int LIST_X = 170, LIST_Y = 210, ROW_H = 16, ROWS_Y = LIST_Y + ROW_H;
+const int TEXT_PX = 12;
 const int BUTTON_Y = 372, BUTTON_W = 100, BUTTON_H = 28, OK_X = 200, CANCEL_X = 340;
 const int kWidth = PICTURE_WIDTH, kHeight = PICTURE_HEIGHT, kRows = CHOOSER_MAX_ROWS;
 
@@ -37,14 +40,37 @@ void FillRect(Picture* p, int x, int y, int w, int h, uint32_t colour) {
       if (xx >= 0 && yy >= 0 && xx < kWidth && yy < kHeight) p->pixels[yy * kWidth + xx] = colour;
 }
 
+const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
+
+// One cell's text, left aligned or centred as its column is, cut to it.
+void DrawCell(Picture* p, int x, int y, const ChooserColumn& column, const char* text, uint32_t ink) {
+  const int room = column.width - 8;
+  int left = x + 4;
+  if (column.align == 1) {
+    const int w = Text_Width(text, TEXT_PX);
+    if (w < room) left = x + (column.width - w) / 2;
+  }
+  Text_Draw(p, left, y + (ROW_H - Text_LineHeight(TEXT_PX)) / 2, text, ink, TEXT_PX, room);
+}
+
+// A raised button with its label in the middle.
+void DrawButton(Picture* p, int x, const char* label) {
+  FillRect(p, x, BUTTON_Y, BUTTON_W, BUTTON_H, Picture_Rgb(64, 64, 64));
+  FillRect(p, x, BUTTON_Y, BUTTON_W - 1, BUTTON_H - 1, Picture_Rgb(255, 255, 255));
+  FillRect(p, x + 1, BUTTON_Y + 1, BUTTON_W - 2, BUTTON_H - 2, Picture_Rgb(224, 224, 224));
+  const int w = Text_Width(label, TEXT_PX);
+  Text_Draw(p, x + (BUTTON_W - w) / 2, BUTTON_Y + (BUTTON_H - Text_LineHeight(TEXT_PX)) / 2, label, kBlack, TEXT_PX,
+            BUTTON_W - 4);
+}
+
 int Inside(int x, int y, int rx, int ry, int rw, int rh) { return x >= rx && y >= ry && x < rx + rw && y < ry + rh; }
 
 int ListWidth() { return kColumns[0].width + kColumns[1].width + kColumns[2].width; }
 
 // The row under a picture point, -1 for none.
 int RowAt(const ChooserScreen* s, int x, int y) {
-  if (!Inside(x, y, LIST_X, LIST_Y, ListWidth(), ROW_H * kRows)) return -1;
-  int row = (y - LIST_Y) / ROW_H;
+  if (!Inside(x, y, LIST_X, ROWS_Y, ListWidth(), ROW_H * kRows)) return -1;
+  int row = (y - ROWS_Y) / ROW_H;
   return row < s->rowCount ? row : -1;
 }
 
@@ -109,17 +135,29 @@ void Chooser_Draw(const ChooserScreen* screen) {
       for (int x = 0; x < art.width && x < ART_W; ++x)
         p->pixels[(ART_Y + y) * kWidth + ART_X + x] = art.pixels[(size_t)y * art.width + x];
   }
-  FillRect(p, LIST_X, LIST_Y, ListWidth(), ROW_H * kRows, Picture_Rgb(255, 255, 255));
-  for (int i = 0; i < screen->rowCount; ++i) {
-    const int y = LIST_Y + i * ROW_H;
-    const int usable = strcmp(screen->rows[i].version, "0.0.0") != 0;
-    if (i == screen->selected) FillRect(p, LIST_X, y, ListWidth(), ROW_H, Picture_Rgb(0, 0, 128));
-    // A bar a row, green for a usable back-end, grey for an unknown file.
-    FillRect(p, LIST_X + 4, y + 5, kColumns[0].width - 8, ROW_H - 10,
-             usable ? Picture_Rgb(0, 160, 0) : Picture_Rgb(128, 128, 128));
+  FillRect(p, LIST_X, LIST_Y, ListWidth(), ROW_H, Picture_Rgb(212, 212, 212));
+  FillRect(p, LIST_X, ROWS_Y, ListWidth(), ROW_H * kRows, Picture_Rgb(255, 255, 255));
+  int x = LIST_X;
+  for (const ChooserColumn& c : kColumns) {
+    DrawCell(p, x, LIST_Y, c, c.title, kBlack);
+    FillRect(p, x + c.width - 1, LIST_Y, 1, ROW_H, Picture_Rgb(128, 128, 128));
+    x += c.width;
   }
-  FillRect(p, OK_X, BUTTON_Y, BUTTON_W, BUTTON_H, Picture_Rgb(224, 224, 224));
-  FillRect(p, CANCEL_X, BUTTON_Y, BUTTON_W, BUTTON_H, Picture_Rgb(224, 224, 224));
+  for (int i = 0; i < screen->rowCount; ++i) {
+    const int y = ROWS_Y + i * ROW_H;
+    const bool picked = i == screen->selected;
+    if (picked) FillRect(p, LIST_X, y, ListWidth(), ROW_H, Picture_Rgb(0, 0, 128));
+    const uint32_t ink = picked ? kWhite : kBlack;
+    const ChooserRow& row = screen->rows[i];
+    const char* cells[CHOOSER_COLUMNS] = {row.device, row.version, row.colour};
+    x = LIST_X;
+    for (int c = 0; c < CHOOSER_COLUMNS; ++c) {
+      DrawCell(p, x, y, kColumns[c], cells[c], ink);
+      x += kColumns[c].width;
+    }
+  }
+  DrawButton(p, OK_X, "OK");
+  DrawButton(p, CANCEL_X, "Cancel");
 }
 
 int GFX_RunChooser(int* pick) {

@@ -27,7 +27,7 @@
 
 namespace {
 
-enum { GAME_TYPE_DERBY = 1, DERBY_HOME_TEAM = 30, DERBY_AWAY_TEAM = 31, PLACEHOLDER_SIDE = 8 };
+enum { DERBY_HOME_TEAM = 30, DERBY_AWAY_TEAM = 31, PLACEHOLDER_SIDE = 8 };
 constexpr float kActorScale = 0.09f;
 constexpr float kTrailScale = 1.5f;
 const char* const kUniformsFolder = "Art/Animations/Uniforms";

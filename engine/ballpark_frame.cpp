@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/mathlib.h"
 #include "core/actor.h"
 #include "core/anim_db.h"
 #include "core/ballpark.h"
@@ -27,9 +28,19 @@
 const float BALLPARK_FIXED_CAMERA_POS[3] = {-24.0f, 9.0f, -24.0f};
 const float BALLPARK_FIXED_CAMERA_TARGET[3] = {42.8f, 3.0f, 42.8f};
 
+// The stadium's model frame has x along the third-base line, y along the
+// first-base line and z up; the scene's frame alone would draw it with x
+// reversed, mirrored against the field frame the game places the players,
+// the ball and the camera in. Turned half a turn about x and scaled by -1,
+// model x, y, z land on the field's x, z, y.
+void Ballpark_SquareStadium(EngineHandle stadium) {
+  const Vec3 forward = {0.0f, -1.0f, 0.0f}, up = {0.0f, 0.0f, -1.0f};
+  Scene_ObjectOps()->SetOrientation(stadium, &forward, &up);
+  Scene_ObjectOps()->SetScale(stadium, -1.0f);
+}
+
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kHorizontalFov = 0.8726646f;  // 50 degrees
 constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 1000000.0f;
@@ -107,17 +118,6 @@ void ShowLoadingPicture() {
   GFX_FlipPage();
 }
 
-// The stadium's model frame has x along the third-base line, y along the
-// first-base line and z up; the scene's frame alone would draw it with x
-// reversed, mirrored against the field frame the game places the players,
-// the ball and the camera in. Turned half a turn about x and scaled by -1,
-// model x, y, z land on the field's x, z, y.
-void SquareStadiumToField(EngineHandle stadium) {
-  const Vec3 forward = {0.0f, -1.0f, 0.0f}, up = {0.0f, 0.0f, -1.0f};
-  Scene_ObjectOps()->SetOrientation(stadium, &forward, &up);
-  Scene_ObjectOps()->SetScale(stadium, -1.0f);
-}
-
 int CreateSceneAndStadium() {
   const Vec3 forward = {0.7071068f, 0.0f, 0.7071068f}, up = {0.0f, 1.0f, 0.0f};
   if (SCENE_Create(&forward, &up, 0, &g_Ballpark.scene) != 0) return 1;
@@ -134,7 +134,7 @@ int CreateSceneAndStadium() {
     LoadError_Set(entered ? file : "Art/Stadiums", "the stadium cannot be built (%d)", status);
     return 1;
   }
-  SquareStadiumToField(g_Ballpark.stadiumModel);
+  Ballpark_SquareStadium(g_Ballpark.stadiumModel);
   return 0;
 }
 
@@ -287,7 +287,7 @@ void Scene_DestroyGroups() {
 }
 
 int Scene_CreateCamera() {
-  const float vertical = 2.0f * atanf(0.8f * tanf(25.0f * kPi / 180.0f));
+  const float vertical = 2.0f * atanf(0.8f * tanf(25.0f * MATH_PI / 180.0f));
   if (CAMERA_Create(g_Ballpark.scene, kHorizontalFov, vertical, kNearPlane, kFarPlane, 0, &g_Ballpark.camera) != 0)
     return 1;
   const Vec3 at = {0.0f, 5.0f, -15.0f}, forward = {0.0f, 0.0f, 1.0f}, up = {0.0f, 1.0f, 0.0f};

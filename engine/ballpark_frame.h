@@ -19,6 +19,10 @@ enum : uint32_t { BALLPARK_CLEAR_COLOUR = 0xFF0A1430 };
 extern const float BALLPARK_FIXED_CAMERA_POS[3];
 extern const float BALLPARK_FIXED_CAMERA_TARGET[3];
 
+// Places the stadium model in the field frame the players, the ball and the
+// camera are placed in: model x, y, z land on the field's x, z, y.
+void Ballpark_SquareStadium(int32_t stadium);
+
 // Builds the 3-D game of the prepared game record: 0 success, 1 failure
 // (what the build made is released again; the graphics stay active, the
 // game's display mode set and the overlay fonts loaded).

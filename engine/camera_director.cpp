@@ -95,7 +95,6 @@ int FieldingChoice() {
   return g_Game->fieldingTeam->controlSettings[7];
 }
 int BattingSide() { return g_Game != nullptr && g_Game->battingSide == 1 ? 1 : 0; }
-int GameType() { return g_Game != nullptr ? g_Game->gameType : 0; }
 
 Vec3 Landmark() {
   int park = g_Game != nullptr ? g_Game->park.stadiumIndex : 0;
@@ -434,7 +433,7 @@ void Camera_FieldingShot() {
   }
   if (g_Ball.pastWallLine && !g_Ball.landsInPark) return;
   Vec3 t = g_Ball.position;
-  if (GameType() == 0) {
+  if (!Game_IsDerby(g_Game)) {
     float distance = 0.0f;
     int nearest = Field_NearestFielder(g_Ball.position.x, g_Ball.position.z, &distance);
     if (nearest >= 0 && nearest <= 8) {
@@ -539,13 +538,11 @@ void Camera_HeldBallShot() {
 void Camera_ThrowShot() {
   CameraDirectorState& d = g_CamDirector;
   if (d.phaseSteps == 0) {
-    // The release: aim at the base the throw goes to, else where it comes
-    // down. The ball keeps no target, so it is where the throw's ground
-    // speed carries the ball by its arrival time.
+    // The release: aim at the base the defence throws to, else at the
+    // throw's own target.
     d.throwShotFlag = 1;
-    float flight = std::fmax(g_Ball.throwArrival - Now(), 0.0f);
-    d.throwX = g_Ball.position.x + g_Ball.velocity.x * flight;
-    d.throwZ = g_Ball.position.z + g_Ball.velocity.z * flight;
+    d.throwX = g_Ball.throwTarget.x;
+    d.throwZ = g_Ball.throwTarget.z;
     float toX = d.throwX, toZ = d.throwZ;
     for (int base = 0; base < 4; ++base) {
       float dx = toX - kBases[base][0];
@@ -559,6 +556,12 @@ void Camera_ThrowShot() {
   }
   if (!d.throwShotFlag || d.fieldView == CAM_FIELD_VIEW_NONE) return;
   float time = std::fmax(g_Ball.throwArrival - Now(), 0.0f);
+  // The catcher's throw: the camera is already looking out from behind the
+  // plate and cuts to the base at once.
+  if (g_Ball.thrower == ACTOR_CATCHER) {
+    Camera_SetYaw(45.0f);
+    time = 0.0f;
+  }
   Vec3 aim = {d.throwX, 0.0f, d.throwZ};
   Vec3 out = {0, 0, 0};
   Camera_PlaceForView(&aim, &out, CameraRig_GetY(), CameraRig_GetPitch(), CameraRig_GetYaw());
@@ -615,7 +618,7 @@ void CameraShot_TurnToBall() {
 
 void CameraShot_FlyBall() {
   int shot = 3;
-  if (GameType() == 0 && g_Ball.pastWallLine) {
+  if (!Game_IsDerby(g_Game) && g_Ball.pastWallLine) {
     float r = R();
     if (g_Ball.homeRunOffPole != 0) {
       shot = r < 0.5f ? 0 : 3;
@@ -717,7 +720,7 @@ void CameraShot_Player(int actor) {
 namespace {
 void FillPreGame() {
   CameraPreset* p = g_CamPreGamePresets;
-  float d = GameType() == 0 ? 7.0f : 4.0f;
+  float d = !Game_IsDerby(g_Game) ? 7.0f : 4.0f;
   int swap = R() < 0.5f ? 0 : 1;
   float nearX = swap ? 320.0f : 20.0f, nearZ = swap ? 20.0f : 320.0f;
   float f = 30.0f + 40.0f * R();
@@ -775,7 +778,7 @@ void Camera_PreGameShots() {
       EndPreGame();
       return;
     }
-    if (GameType() == 1 && d.preGameIndex == 3) d.preGameIndex = 5;
+    if (Game_IsDerby(g_Game) && d.preGameIndex == 3) d.preGameIndex = 5;
     Camera_LoadPreset(&p[d.preGameIndex]);
     return;
   }
@@ -895,33 +898,33 @@ void ResetGame() { CameraDirector_ResetGame(); }
 void CircleShot(int actor) { CameraShot_Circle(actor); }
 
 const CameraOps kOps = {
-    CameraRig_GetX,
-    CameraRig_GetY,
-    CameraRig_GetZ,
-    CameraRig_GetFov,
-    CameraRig_GetYaw,
-    CameraDirector_Step,
-    CameraRig_Update,
-    ResetGame,
-    CameraRig_SetDefaults,
-    CameraDirector_EaseToBattingView,
-    CameraDirector_RestoreBattingView,
-    CameraRig_PitchLimitOff,
-    CameraRig_LookAtOff,
-    CameraRig_Freeze,
-    CameraRig_Unfreeze,
-    CameraShot_FlyBall,
-    CameraShot_HomeRun,
-    CircleShot,
-    CameraShot_FocusBatter,
-    CameraShot_BatterCloseUp,
-    CameraShot_Player,
-    CameraShot_EndOfPlayView,
-    CameraShot_BallInPlayView,
-    CameraShot_TurnToBall,
-    CameraShot_SchedulePreset,
-    CamScript_StartById,
-    CamScript_Step,
+    .GetX = CameraRig_GetX,
+    .GetY = CameraRig_GetY,
+    .GetZ = CameraRig_GetZ,
+    .GetFov = CameraRig_GetFov,
+    .GetYaw = CameraRig_GetYaw,
+    .Director = CameraDirector_Step,
+    .Update = CameraRig_Update,
+    .ResetGame = ResetGame,
+    .SetDefaults = CameraRig_SetDefaults,
+    .EaseToBattingView = CameraDirector_EaseToBattingView,
+    .RestoreBattingView = CameraDirector_RestoreBattingView,
+    .PitchLimitOff = CameraRig_PitchLimitOff,
+    .LookAtOff = CameraRig_LookAtOff,
+    .Freeze = CameraRig_Freeze,
+    .Unfreeze = CameraRig_Unfreeze,
+    .FlyBallShot = CameraShot_FlyBall,
+    .HomeRunShot = CameraShot_HomeRun,
+    .CircleShot = CircleShot,
+    .FocusBatter = CameraShot_FocusBatter,
+    .BatterCloseUp = CameraShot_BatterCloseUp,
+    .PlayerShot = CameraShot_Player,
+    .EndOfPlayView = CameraShot_EndOfPlayView,
+    .BallInPlayView = CameraShot_BallInPlayView,
+    .TurnToBall = CameraShot_TurnToBall,
+    .SchedulePresetShot = CameraShot_SchedulePreset,
+    .ScriptStart = CamScript_StartById,
+    .ScriptTick = CamScript_Step,
 };
 }  // namespace
 

@@ -158,7 +158,11 @@ void AfterHitStep() {
 void Freeze() { CameraRig_Freeze(); }
 
 const ReplayCameraOps kReplayOps = {
-    Camera_IsFrozen, Freeze, Camera_ReplayStart, Camera_ReplayTick, CameraRig_GetPitch,
+    .IsFrozen = Camera_IsFrozen,
+    .Freeze = Freeze,
+    .ReplayStart = Camera_ReplayStart,
+    .ReplayTick = Camera_ReplayTick,
+    .GetPitch = CameraRig_GetPitch,
 };
 }  // namespace
 

@@ -28,8 +28,16 @@ void MoveAxis(int axis, float target, float seconds, int shorterWay) {
 }
 
 const CamRigOps kOps = {
-    Camera_StopMoves, Camera_LookAt, CameraRig_LookAtOff, CameraRig_Update, CameraRig_Unfreeze,
-    SetAxis,          MoveAxis,      Camera_FollowPoint,  Camera_SetDollySpeed, Camera_SetDollyMode,
+    .StopMoves = Camera_StopMoves,
+    .LookAt = Camera_LookAt,
+    .LookAtOff = CameraRig_LookAtOff,
+    .Update = CameraRig_Update,
+    .Unfreeze = CameraRig_Unfreeze,
+    .SetAxis = SetAxis,
+    .MoveAxis = MoveAxis,
+    .FollowPoint = Camera_FollowPoint,
+    .SetDollySpeed = Camera_SetDollySpeed,
+    .SetDollyMode = Camera_SetDollyMode,
 };
 }  // namespace
 

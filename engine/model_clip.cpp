@@ -196,13 +196,21 @@ CAPI_RESULT MODEL_DrawTree(const TreeNode* node, ModelObject* model, const Vec3*
   return MODEL_DrawTree(last, model, eye, clip) != 0 ? 1 : 0;
 }
 
-Vec3 MODEL_StadiumEye(const Vec3* eye) {
-  const float k = 0.7071068f;
-  return Vec3{k * (eye->z - eye->x), k * (eye->x + eye->z), eye->y};
+Vec3 MODEL_StadiumEye(const Mat4* world, const Vec3* eye) {
+  if (world == nullptr) return *eye;
+  const float* m = world->m;
+  const float d[3] = {eye->x - m[12], eye->y - m[13], eye->z - m[14]};
+  float out[3];
+  for (int i = 0; i < 3; ++i) {
+    const float* row = m + 4 * i;
+    float length2 = row[0] * row[0] + row[1] * row[1] + row[2] * row[2];
+    out[i] = length2 > 0.0f ? (d[0] * row[0] + d[1] * row[1] + d[2] * row[2]) / length2 : 0.0f;
+  }
+  return Vec3{out[0], out[1], out[2]};
 }
 
 CAPI_RESULT MODEL_DrawStadiumTree(ModelObject* model) {
-  Vec3 eye = MODEL_StadiumEye(&g_ModelRender.eye);
+  Vec3 eye = MODEL_StadiumEye(model->world, &g_ModelRender.eye);
   MODEL_TransformVertices(model);
   const ModelDetailLevel* level = &model->levels[model->currentLevel];
   if (level->nodeCount > 0) MODEL_DrawTree(&level->nodes[0], model, &eye, 1);

@@ -11,8 +11,9 @@
 // per face: with the eye in front of a node's plane (n . eye + d > 0.0001)
 // the back child, the node's faces, then the front child; otherwise the
 // other way round, and an eye within 0.0001 of the plane draws the node's
-// own faces not at all. The eye is taken into stadium space by the fixed
-// turn the stadium stands at: (0.7071068 (z - x), 0.7071068 (x + z), y).
+// own faces not at all. The eye is taken into stadium space by the inverse
+// of the stadium's own placement (its owner's world matrix), so the order
+// follows wherever the game turned and scaled the stadium.
 #pragma once
 
 #include "core/capi.h"
@@ -36,5 +37,7 @@ CAPI_RESULT MODEL_DrawStadiumTree(ModelObject* model);
 CAPI_RESULT MODEL_DrawTree(const TreeNode* node, ModelObject* model, const Vec3* eye, int clip);
 CAPI_RESULT MODEL_DrawTreeFaces(const TreeNode* node, float s, ModelObject* model, int clip);
 CAPI_RESULT MODEL_DrawTreeFace(ModelObject* model, const TreeFace* face);
-// The eye in stadium space.
-Vec3 MODEL_StadiumEye(const Vec3* eye);
+// A world point in the space of a model placed by world (rows 0-2 the turned
+// and scaled axes, at right angles; row 3 the position; null the identity).
+// An axis of length 0 gives 0 along it.
+Vec3 MODEL_StadiumEye(const Mat4* world, const Vec3* eye);

@@ -50,7 +50,10 @@ CAPI_RESULT Tex_Load(const char* key, FILE* file, int loadOption, TextureSlot** 
 }
 void Tex_Release(TextureSlot* slot) { TEXTURE_Release(slot); }
 
-const TextureLoaderOps kTextureLoader = {Tex_Load, Tex_Release};
+const TextureLoaderOps kTextureLoader = {
+    .load = Tex_Load,
+    .release = Tex_Release,
+};
 
 // ---- the scene's model calls ----
 
@@ -226,9 +229,21 @@ int Op_ApplyTextureSet(ModelObject* model, TextureSet* set) { return Model_Apply
 AnimModel* Op_Anim(ModelObject* model) { return &model->anim; }
 
 const SceneModelOps kSceneOps = {
-    Op_Create,      Op_Destroy,      Op_Draw,       Op_BeginView,      Op_ProjectVertex, Op_CreateQuad,
-    Op_DestroyQuad, Op_SetQuadTexture, Op_LoadDetail, Op_SetDetail,    Op_SetShadow,     Op_ReplaceTexture,
-    Op_ClearTextures, Op_ApplyTextureSet, Op_Anim,
+    .Create = Op_Create,
+    .Destroy = Op_Destroy,
+    .Draw = Op_Draw,
+    .BeginView = Op_BeginView,
+    .ProjectVertex = Op_ProjectVertex,
+    .CreateQuad = Op_CreateQuad,
+    .DestroyQuad = Op_DestroyQuad,
+    .SetQuadTexture = Op_SetQuadTexture,
+    .LoadDetail = Op_LoadDetail,
+    .SetDetail = Op_SetDetail,
+    .SetShadow = Op_SetShadow,
+    .ReplaceTexture = Op_ReplaceTexture,
+    .ClearTextures = Op_ClearTextures,
+    .ApplyTextureSet = Op_ApplyTextureSet,
+    .Anim = Op_Anim,
 };
 
 }  // namespace

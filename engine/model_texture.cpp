@@ -40,7 +40,10 @@ void StandIn_Release(TextureSlot* slot) {
   if (s->refs > 0) --s->refs;
 }
 
-const TextureLoaderOps kStandIn = {StandIn_Load, StandIn_Release};
+const TextureLoaderOps kStandIn = {
+    .load = StandIn_Load,
+    .release = StandIn_Release,
+};
 const TextureLoaderOps* s_loader = &kStandIn;
 
 // fileName with its last three characters replaced by "tex".

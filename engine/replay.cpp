@@ -22,6 +22,7 @@
 #include "engine/api/replay.h"
 #include "engine/bitpack.h"
 #include "engine/camscript.h"
+#include "hud/api/hud.h"
 #include "platform/clock.h"
 
 ReplayMarkerFrame g_ReplayMarkers[REPLAY_MARKERS];
@@ -196,10 +197,23 @@ void MoveBy(int frames) {
 }
 
 const ReplayOps kOps = {
-    ReplayUnit_RecordFrame, ReplayUnit_StopRecording, ReplayUnit_SnapshotPlayStart, ReplayUnit_IsEmpty,
-    ReplayUnit_ResetForGame, ReplayUnit_IsWorthAuto, ReplayUnit_ChooseAuto, ReplayUnit_PickControlPad,
-    ReplayUnit_SetController, ReplayUnit_SetPlayFlag, ReplayUnit_GetFrame, ReplayUnit_SetFrame,
-    ReplayUnit_GetBallPosition, ReplayUnit_GetBallOrientation, ReplayUnit_Enter, ReplayUnit_Tick, ReplayUnit_Exit,
+    .RecordFrame = ReplayUnit_RecordFrame,
+    .StopRecording = ReplayUnit_StopRecording,
+    .SnapshotPlayStart = ReplayUnit_SnapshotPlayStart,
+    .IsEmpty = ReplayUnit_IsEmpty,
+    .ResetForGame = ReplayUnit_ResetForGame,
+    .IsWorthAuto = ReplayUnit_IsWorthAuto,
+    .ChooseAuto = ReplayUnit_ChooseAuto,
+    .IsAvailable = ReplayUnit_PickControlPad,
+    .SetController = ReplayUnit_SetController,
+    .SetHighlight = ReplayUnit_SetPlayFlag,
+    .GetFrame = ReplayUnit_GetFrame,
+    .SetFrame = ReplayUnit_SetFrame,
+    .GetBallPosition = ReplayUnit_GetBallPosition,
+    .GetBallOrientation = ReplayUnit_GetBallOrientation,
+    .Enter = ReplayUnit_Enter,
+    .Tick = ReplayUnit_Tick,
+    .Exit = ReplayUnit_Exit,
 };
 }  // namespace
 
@@ -549,6 +563,7 @@ int ReplayUnit_Tick() {
   // tasks, end animations (some draw from the game's random stream) and move
   // actors by root motion on top of the recorded positions.
   Actor_UpdateModelsAll();
+  HUD_UpdateMarkers();
   Ball_DrawModel();
   if (advance) {
     r.frameCounter++;
@@ -560,6 +575,10 @@ int ReplayUnit_Tick() {
     }
     if (r.frameCounter >= REPLAY_FRAMES) r.frameCounter = 0;
   }
+  // The overlays show the replay's own (the "Replay" sprite) and the trail
+  // grows with the frames shown.
+  HUD_UpdateAll();
+  Marker_UpdateTrail();
   if (ended) HideMarkersShown();
   return ended;
 }

@@ -179,9 +179,21 @@ int DestroyRecord(QueueEntry* record) {
 }
 
 const ObjectOps kOps = {
-    Show, SetPosition, SetOrientation, SetRotation, SetScale, ApplyTextureSet, ReplaceModelTexture,
-    SetModelDetail, SetModelMirrored, SetModelAnim, SetModelFrame, GetModelAnimLength, GetModelAnimPos,
-    SetLineColour, DestroyRecord,
+    .Show = Show,
+    .SetPosition = SetPosition,
+    .SetOrientation = SetOrientation,
+    .SetRotation = SetRotation,
+    .SetScale = SetScale,
+    .ApplyTextureSet = ApplyTextureSet,
+    .ReplaceModelTexture = ReplaceModelTexture,
+    .SetModelDetail = SetModelDetail,
+    .SetModelMirrored = SetModelMirrored,
+    .SetModelAnim = SetModelAnim,
+    .SetModelFrame = SetModelFrame,
+    .GetModelAnimLength = GetModelAnimLength,
+    .GetModelAnimPos = GetModelAnimPos,
+    .SetLineColour = SetLineColour,
+    .DestroyHandle = DestroyRecord,
 };
 }  // namespace
 

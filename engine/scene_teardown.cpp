@@ -57,10 +57,9 @@ int Scene_Teardown() {
   if (g_Ballpark.camera != ENGINE_HANDLE_NONE) CAMERA_Destroy(g_Ballpark.camera);
   g_Ballpark.view = g_Ballpark.camera = ENGINE_HANDLE_NONE;
   g_MainView = ENGINE_HANDLE_NONE;
-  for (int i = 0; i < g_AnimList.count; ++i) {
-    ANIM_Free(g_AnimList.entries[i].animation);
-    g_AnimList.entries[i].animation = nullptr;
-  }
+  // The animations go with their list and the database's count: a game
+  // after this one loads its own.
+  AnimDB_Free();
   for (int actor : kCreditsActors) DestroyCreditsFigure(actor);
   if (g_BallparkActors.homeSet != nullptr) TEXSET_Release(g_BallparkActors.homeSet);
   g_BallparkActors.homeSet = nullptr;

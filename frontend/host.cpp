@@ -82,6 +82,10 @@ int FrontendHost_AttractIsRunning() {
   return s_host != nullptr && s_host->AttractIsRunning != nullptr ? s_host->AttractIsRunning() : 0;
 }
 
+void FrontendHost_NoteClick() {
+  if (s_host != nullptr && s_host->NoteClick != nullptr) s_host->NoteClick();
+}
+
 void FrontendHost_AttractRestartIdle() {
   if (s_host != nullptr && s_host->AttractRestartIdle != nullptr) s_host->AttractRestartIdle();
 }

@@ -55,6 +55,9 @@ struct FrontendHost {
   int (*AttractIsArmed)();
   int (*AttractIsRunning)();
   void (*AttractRestartIdle)();
+  // A mouse button was released in the main window (the credits note it to
+  // skip or vary their walk-off).
+  void (*NoteClick)();
 };
 
 // The host's table (null puts the stand-ins back). It must outlive its
@@ -89,3 +92,5 @@ void FrontendHost_AttractStop();
 int FrontendHost_AttractIsArmed();
 int FrontendHost_AttractIsRunning();
 void FrontendHost_AttractRestartIdle();
+// Nothing without a host.
+void FrontendHost_NoteClick();

@@ -60,7 +60,6 @@ bool CpuBats(const TeamGame* t) { return !Human(t) || t->controlSettings[CTRL_CP
 bool CpuPitches(const TeamGame* t) {
   return !Human(t) || t->controlSettings[CTRL_CPU_PITCHES] != 0 || t->manageOnly != 0;
 }
-bool Derby(const GameState* g) { return g->gameType == 1; }
 bool Network(const GameState* g) { return g->networkGame != 0; }
 bool OneHuman(const GameState* g) { return g->humanSides == 1; }
 
@@ -132,7 +131,7 @@ void ToggleBullpen(const VirtualPad* pad) {
 }
 
 void BullpenKeyBatting(const VirtualPad* pad) {
-  if (Pressed(pad, BPA_BULLPEN_BATTING) && !Derby(g_Game)) ToggleBullpen(pad);
+  if (Pressed(pad, BPA_BULLPEN_BATTING) && !Game_IsDerby(g_Game)) ToggleBullpen(pad);
 }
 
 void BullpenKeyFielding(const VirtualPad* pad) {
@@ -201,16 +200,16 @@ void DefenseTick() {
     Manager_DecideBetweenPitches(ATBAT_DEFENSE);
     if (entering) {
       g_BetweenPitch.cpuAlignDone = 0;
-      if (Derby(g)) {
+      if (Game_IsDerby(g)) {
         g_AtBat.defenseWait = kAtBatDerbyWait;
         g->bDefenseMenusDone = 0;
       }
     }
-    if (!Derby(g)) ComputerAlignment();
+    if (!Game_IsDerby(g)) ComputerAlignment();
     return;
   }
   if (Entering(ATBAT_DEFENSE)) {
-    if (Derby(g)) g_AtBat.defenseWait = kAtBatDerbyWait;
+    if (Game_IsDerby(g)) g_AtBat.defenseWait = kAtBatDerbyWait;
     else if (ManageOnly(field)) g_AtBat.defenseWait = AtBat_ManageWait();
     else if (!CpuPitches(field)) g_AtBat.defenseWait = 0.0f;
     else g_AtBat.defenseWait = AtBat_TuningWait();
@@ -265,12 +264,9 @@ void CameraKeys(const VirtualPad* pad) {
     Camera_SaveBattingView();
 }
 
-// A new split or period: the overlays take the choice and every box showing
-// statistics is filled again.
+// A new split or period: every box showing statistics is filled again.
 void RefillCards() {
   const BetweenPitchState& s = g_BetweenPitch;
-  g_HudStats.period = s.statsPeriod;
-  g_HudStats.split = s.split;
   HudSet_StatsChoiceChanged();
   HUD_PitcherBoxFill();
   if (s.statsShown) HUD_PlayerStatsShow();
@@ -278,7 +274,7 @@ void RefillCards() {
 
 void OverlayKeys(const VirtualPad* pad) {
   GameState* g = g_Game;
-  if (pad == nullptr || Derby(g)) return;
+  if (pad == nullptr || Game_IsDerby(g)) return;
   BetweenPitchState& s = g_BetweenPitch;
   if (pad->pressed & PAD_F4) {
     s.dueUpShown = !s.dueUpShown;
@@ -341,8 +337,12 @@ void AfterStep(bool offDone0, bool defDone0) {
 }
 
 const AtBatOps kOps = {
-    AtBatController_MenusTick, AtBatController_ManageMenuOpen, AtBatController_Reset,
-    ManageMenu_ApplyOffenseOrders, ManageMenu_ApplyDefenseOrders, MousePtr_ResetState,
+    .MenusTick = AtBatController_MenusTick,
+    .ManageMenuOpen = AtBatController_ManageMenuOpen,
+    .Reset = AtBatController_Reset,
+    .ApplyOffenseOrders = ManageMenu_ApplyOffenseOrders,
+    .ApplyDefenseOrders = ManageMenu_ApplyDefenseOrders,
+    .MousePtrReset = MousePtr_ResetState,
 };
 
 }  // namespace
@@ -377,13 +377,7 @@ float AtBat_ManageWait() {
   return kManageWait[pace >= 0 && pace < 3 ? pace : 1];
 }
 
-float AtBat_TuningWait() {
-  const GameState* g = g_Game;
-  if (g == nullptr) return 0.0f;
-  int side = g->battingSide == 0 ? 0 : 1;
-  int pace = g->gamePace >= 0 && g->gamePace < TUNING_GAME_PACES ? g->gamePace : 1;
-  return g_Tuning[side].gamePaceCcPitcherTime[pace];
-}
+float AtBat_TuningWait() { return Manager_TuningWait(g_Game); }
 
 void AtBat_ChoosePitch(const VirtualPad* pad) {
   GameState* g = g_Game;
@@ -431,18 +425,20 @@ void AtBat_QuickAlignment(const VirtualPad* pad) {
 
 void AtBat_HotKeys() {
   GameState* g = g_Game;
-  if (g == nullptr || Derby(g)) return;
+  if (g == nullptr || Game_IsDerby(g)) return;
   if (g_AtBat.hotKeyPad < 0 || g_AtBat.hotKeyPad >= INPUT_PADS) return;
   const VirtualPad* pad = &g_Pads[g_AtBat.hotKeyPad];
   BetweenPitchState& s = g_BetweenPitch;
   if (pad->pressed & PAD_F7) {
-    s.split = (s.split + 1) % 4;
+    HudStats_NextSplit();
     RefillCards();
   }
   if (pad->pressed & PAD_F6) {
     int mode = g->leagueMode;
-    if (mode == 3 || mode == 5) s.statsPeriod = (s.statsPeriod + 1) % 3;
-    else if (mode == 2 && s.statsPeriod != 1) s.statsPeriod = s.statsPeriod == 0 ? 2 : 0;
+    int& period = g_HudStats.period;
+    if (mode == 3 || mode == 5) HudStats_NextPeriod();
+    else if (mode == 2 && period != HUD_PERIOD_SEASON)
+      period = period == HUD_PERIOD_CAREER ? HUD_PERIOD_LAST_SEASON : HUD_PERIOD_CAREER;
     RefillCards();
   }
   if (pad->pressed & PAD_F8) {
@@ -504,8 +500,7 @@ void AtBatController_Reset() {
   BetweenPitchState& s = g_BetweenPitch;
   s.manageRequest = 0;
   s.bullpenShown = s.dueUpShown = s.cardsShown = 0;
-  s.split = 0;
-  s.statsPeriod = (g_Game != nullptr && g_Game->leagueMode == 3) ? 1 : 2;
+  HudStats_ResetForGame();
   s.entered[0] = s.entered[1] = 0;
   s.humanPitch = 0;
   ManageMenu_Reset();

@@ -15,9 +15,9 @@
 #include "core/input.h"
 
 struct BetweenPitchState {
-  int32_t statsPeriod;   // 0 career, 1 season, 2 last season
+  // The statistics period and split the hot keys step are the overlays' own
+  // choice, g_HudStats (hud/hud_stats.h).
   const VirtualPad* bullpenOwner;
-  int32_t split;         // 0 combined, 1 vs. lefty, 2 vs. righty, 3 current handedness
   int32_t cpuAlignDone;  // once per Menus state
   int32_t manageRequest;  // ManageMenuKind asked for, 0 none
   int32_t humanPitch;    // PitchType the human pitcher chose, 0 none

@@ -74,7 +74,7 @@ const PlayerRecord* Hud_CurrentPitcher() {
 
 int Hud_IsHomeLogo(const PlayerRecord* p) {
   const GameState* g = g_Game;
-  return g->gameType == 1 ? p->teamIndex > 13 : p->teamIndex == g->teams[0].teamIndex;
+  return Game_IsDerby(g) ? p->teamIndex > 13 : p->teamIndex == g->teams[0].teamIndex;
 }
 
 HudLabel* Hud_Label(int group, int size, float x, float y, const float colour[3]) {
@@ -158,7 +158,7 @@ void FillLogo(HudBatterCard* c, const PlayerRecord* p) {
 void FillNameAndToday(HudBatterCard* c, const LineupEntry* e) {
   const GameState* g = g_Game;
   const PlayerRecord* p = e->player;
-  if (g->gameType == 1) {
+  if (Game_IsDerby(g)) {
     const int shown = p->position >= 1 && p->position <= 10 ? p->position : 0;
     HUD_LabelPrint(c->name, "%.1d %.16s %.16s - %2s", Hud_BattingTeam()->battingSlot + 1, p->firstName, p->lastName,
                    kPositions[shown]);

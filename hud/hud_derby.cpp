@@ -52,6 +52,9 @@ void HudDerby_Create() {
   for (int i = 3; i < 6; ++i) HudArt_Show(d->bars[i], 1);
   HudArt_Sprite("statbar_blue", group, 1, 6, H - 54, &d->bars[6]);
   HudArt_Sprite("statbar_black", group, 1, 6, H - 31, &d->bars[7]);
+  HudArt_Clone(d->bars[0], group, W - 116, H - 54, &d->bars[8]);
+  HudArt_Clone(d->bars[1], group, W - 116, H - 31, &d->bars[9]);
+  for (int i = 8; i < 10; ++i) HudArt_Show(d->bars[i], 1);
   if ((d->distanceTitle = Label(16, 22, 223, HUD_YELLOW)) == nullptr) return;
   if ((d->distance = Label(16, 30, 244, HUD_GREY)) == nullptr) return;
   if ((d->bestTitle = Label(16, 34, 283, HUD_YELLOW)) == nullptr) return;

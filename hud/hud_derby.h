@@ -7,7 +7,9 @@
 struct HudLabel;
 
 struct HudDerbyBoard {
-  EngineHandle bars[8];  // blue short, black short (the distance), four best bars, two bottom left, two right
+  // blue short, black short (the distance), four best bars, two bottom left,
+  // two bottom right (under the player and the score)
+  EngineHandle bars[10];
   HudLabel *distanceTitle, *distance, *bestTitle, *best[3], *pitches, *homeRuns, *player, *score;
 };
 extern HudDerbyBoard g_HudDerby;

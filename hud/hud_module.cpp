@@ -7,6 +7,7 @@
 #include "engine/api/render_system.h"
 #include "hud/api/hud.h"
 #include "hud/api/pause.h"
+#include "hud/pause_menu.h"
 #include "hud/hud_bullpen.h"
 #include "hud/hud_cards.h"
 #include "hud/hud_debug.h"
@@ -116,12 +117,40 @@ void MessageHide(int box) {
 }
 
 const HudOps kOps = {
-    HudSet_CreateAll, HudSet_UpdateAll, HudMarkers_Update, HudMarkers_Clear, HudCall_Show, MessageShow,
-    MessageHide, BatterCardShow, BatterCardHide, PitcherCardShow, PitcherCardHide, PlayerStatsShow,
-    PlayerStatsHide, RunnersBoxHide, BatterBoxShow, HudBatterBox_Hide, PitcherBoxShow, HudPitcherBox_Hide, RadarShow,
-    HudRadar_Hide, LineScoreShow, HudLineScore_Hide, HudWind_Show, HudWind_Hide, DueUpShow, DueUpHide, DerbyShow,
-    HudDerby_Hide, HudDistance_Hide, HudPitcherBox_Fill, HudDistance_Show, RunnersBoxShow, BullpenShow,
-    BullpenHide,
+    .CreateAll = HudSet_CreateAll,
+    .UpdateAll = HudSet_UpdateAll,
+    .UpdateMarkers = HudMarkers_Update,
+    .ClearMarkers = HudMarkers_Clear,
+    .CallTextShow = HudCall_Show,
+    .MessageShow = MessageShow,
+    .MessageHide = MessageHide,
+    .BatterCardShow = BatterCardShow,
+    .BatterCardHide = BatterCardHide,
+    .PitcherCardShow = PitcherCardShow,
+    .PitcherCardHide = PitcherCardHide,
+    .PlayerStatsShow = PlayerStatsShow,
+    .PlayerStatsHide = PlayerStatsHide,
+    .RunnersBoxHide = RunnersBoxHide,
+    .BatterBoxShow = BatterBoxShow,
+    .BatterBoxHide = HudBatterBox_Hide,
+    .PitcherBoxShow = PitcherBoxShow,
+    .PitcherBoxHide = HudPitcherBox_Hide,
+    .RadarShow = RadarShow,
+    .RadarHide = HudRadar_Hide,
+    .LineScoreShow = LineScoreShow,
+    .LineScoreHide = HudLineScore_Hide,
+    .WindRadarShow = HudWind_Show,
+    .WindRadarHide = HudWind_Hide,
+    .DueUpShow = DueUpShow,
+    .DueUpHide = DueUpHide,
+    .DerbyBoardShow = DerbyShow,
+    .DerbyBoardHide = HudDerby_Hide,
+    .DistanceBoxHide = HudDistance_Hide,
+    .PitcherBoxFill = HudPitcherBox_Fill,
+    .ShowHomeRunDistance = HudDistance_Show,
+    .RunnersBoxShow = RunnersBoxShow,
+    .BullpenShow = BullpenShow,
+    .BullpenHide = BullpenHide,
 };
 
 }  // namespace
@@ -153,13 +182,13 @@ namespace {
 void CreateSet() {
   if (Hud_Group(HUDG_ROOT) == ENGINE_HANDLE_NONE || g_Game == nullptr) return;
   s_created = 1;
-  s_derby = g_Game->gameType == 1;
+  s_derby = Game_IsDerby(g_Game);
   HudStats_ResetForGame();
   if (s_derby)
     HudShared_Create(HUD_LOGO_NL, HUD_LOGO_AL);
   else
     HudShared_Create(g_Game->teams[0].teamIndex, g_Game->teams[1].teamIndex);
-  if (g_Game->gameType == 0) CreateGame();
+  if (g_Game->gameType == GAME_TYPE_BASEBALL) CreateGame();
   if (s_derby) CreateDerby();
   HudArt_Sprite("Replay", Hud_Group(HUDG_ROOT), 0, 20, static_cast<float>(Hud_Height() - 60), &s_replay);
   HudDebug_Create();
@@ -173,6 +202,7 @@ void CreateSet() {
 void HudSet_UpdateAll() {
   const GameState* g = g_Game;
   if (!s_created || g == nullptr) return;
+  PauseMenu_BlockPointer();
   MousePtr_Draw();
   HUD_TimedHidesEnd(g_Clock.gameTime);
   // The fades move once per game step, and stand still while a replay plays.

@@ -286,7 +286,7 @@ namespace {
 // The season's home run number of this one, 0 outside league play.
 int HomeRunNumber(const PlayerRecord* p) {
   const GameState* g = g_Game;
-  if (g->gameType != 0 || !(g->seasonGame || g->playoffGame)) return 0;
+  if (g->gameType != GAME_TYPE_BASEBALL || !(g->seasonGame || g->playoffGame)) return 0;
   const int year = g->playoffGame ? STATS_YEAR_PLAYOFFS : HudStats_PeriodYear(HUD_PERIOD_SEASON);
   BattingTotals before{}, today{};
   StatsDB_SumBatting(&before, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, year, 0);

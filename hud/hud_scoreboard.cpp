@@ -1,6 +1,5 @@
 #include "hud/hud_scoreboard.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "core/actor.h"
@@ -39,13 +38,8 @@ HudWindRadar NoWind() { return HudWindRadar{-1, -1, nullptr, nullptr}; }
 }  // namespace
 
 const char* Hud_TeamAbbrev(int32_t teamId) {
-  static char names[HUD_LOGO_NAMES][4];
-  if (teamId < 0 || teamId >= HUD_LOGO_NAMES) return "---";
-  char* name = names[teamId];
-  const char* logo = Hud_LogoName(teamId);
-  for (int i = 0; i < 3; ++i) name[i] = logo[i] != 0 ? static_cast<char>(std::toupper(logo[i])) : ' ';
-  name[3] = 0;
-  return name;
+  if (teamId < 0 || teamId >= CLUB_NAME_COUNT) return "---";
+  return g_ClubAbbrevTable[teamId];
 }
 
 void HudScoreboard_Forget() {

@@ -324,12 +324,9 @@ const char* ManageMenu_ItemText(int kind, int item) {
   return kind == MANAGE_DEFENSE ? kDefenseTexts[item] : kOffenseTexts[item];
 }
 
-uint32_t ManageMenu_Alignment() { return static_cast<uint32_t>(g_DefenseAlignment); }
+uint32_t ManageMenu_Alignment() { return Menu_GetAlignment(); }
 
-void ManageMenu_StoreAlignment(uint32_t word) {
-  Menu_SetAlignment(word);
-  g_DefenseAlignment = static_cast<int32_t>(word);
-}
+void ManageMenu_StoreAlignment(uint32_t word) { Menu_SetAlignment(word); }
 
 void AlignMenu_ItemText(int item, char* out, int size) {
   if (out == nullptr || size <= 0) return;
@@ -545,25 +542,11 @@ void ManageMenu_ApplyOffenseOrders() {
   if (code >= 0) Manager_SetOffensePlay(code);
 }
 
-int16_t ManageMenu_AddPitches(int16_t counter, int added) {
-  // A 16-bit counter stops at its top rather than wrap to a negative count.
-  int sum = counter + added;
-  return static_cast<int16_t>(sum > INT16_MAX ? INT16_MAX : sum);
-}
-
 void ManageMenu_ApplyDefenseOrders() {
   GameState* g = g_Game;
   int code = ManageMenu_DefenseCode(Menu_GetOrders());
   if (code == OC_WALK && g != nullptr) {
-    if (g->onePitchMode == 0 && g->balls < 3) {
-      int added = 3 - g->balls;
-      g->balls = 3;
-      PlayerRecord* p = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
-      if (p != nullptr) {
-        p->pitchCount = ManageMenu_AddPitches(p->pitchCount, added);
-        p->ballCount = ManageMenu_AddPitches(p->ballCount, added);
-      }
-    }
+    Manager_IntentionalWalkCount(g);
     HUD_PitcherBoxFill();
   }
   Manager_SetDefensePlay(code);

@@ -68,7 +68,7 @@ void ManageMenu_UpdateDisabled();
 // finished this step (Done, or back), else 0. command 0 reads the pad.
 int ManageMenu_Run(int kind, VirtualPad* pad, int padIndex, int command);
 
-// The alignment word the fielders read, and its writer (both copies).
+// The alignment word the fielders read, and its writer.
 uint32_t ManageMenu_Alignment();
 void ManageMenu_StoreAlignment(uint32_t word);
 // The choice index of every field from the word; a field that is not one of
@@ -96,9 +96,6 @@ int ManageMenu_DefenseCode(uint32_t orders);
 // The controller's versions of AtBat_ApplyOffenseOrders / DefenseOrders.
 void ManageMenu_ApplyOffenseOrders();
 void ManageMenu_ApplyDefenseOrders();
-// A pitcher's 16-bit pitch counter grown by the pitches an intentional walk
-// adds, held at INT16_MAX.
-int16_t ManageMenu_AddPitches(int16_t counter, int added);
 
 // The three menus (for the tests and the click layer).
 extern MenuDescriptor g_OffenseManageMenu;

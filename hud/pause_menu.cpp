@@ -36,7 +36,6 @@ const uint32_t kCloseButtons[LAYOUT_COUNT] = {0x20, 0x20, 0xC0, 0x80, 0x20, 0x20
 const char* const kAutoNames[4] = {"None", "HRs Only", "Few", "Many"};
 const char* const kPaceNames[3] = {"Slow", "Normal", "Fast"};
 
-int IsDerby() { return g_Game != nullptr && g_Game->gameType == 1; }
 int IsNetwork() { return g_Game != nullptr && g_Game->networkGame != 0; }
 int IsMaster() { return g_Game != nullptr && g_Game->networkMaster != 0; }
 int LayoutHasEscButton(int layout) {
@@ -81,14 +80,14 @@ void GivePadZeroItsDevices() {
 void FirstStep() {
   GameState* g = g_Game;
   FillRects();
-  ClickRegion_Push(IsDerby() ? 5 : PAUSE_ITEMS, g_PauseRects, PauseMenu_Click);
+  ClickRegion_Push(Game_IsDerby(g_Game) ? 5 : PAUSE_ITEMS, g_PauseRects, PauseMenu_Click);
   Input_SetLocalMask(0, PAD_ALL_BITS);
   Input_SetLocalMask(2, PAD_ALL_BITS);
   HUD_MessageHide(0);
   HUD_CallTextShow(-1, 0.0f);
   g_Pause.gfxChanged = 0;
   g_Pause.quitConfirmed = 0;
-  if (!IsDerby()) Flow_SnapshotLineups(g);
+  if (!Game_IsDerby(g_Game)) Flow_SnapshotLineups(g);
   HudArt_Show(Hud_Group(HUDG_PAUSE_MENU), 1);
   PauseMenu_Open(PauseMenu_Main(), 1);
   GivePadZeroItsDevices();
@@ -137,7 +136,7 @@ void LeaveCommon() {
   HUD_CallTextShow(CALL_PLAY_BALL, 2.0f);
   PopAllRegions();
   Audio_Play(SOUND_TABLE_UMPIRE_CALLS, SOUND_UMPIRE_PLAY_BALL, SOUND_FLAG_PAN, &g_Actors[ACTOR_PLATE_UMPIRE].pos, 0.0f);
-  if (!IsDerby()) {
+  if (!Game_IsDerby(g_Game)) {
     Announcer_PitchingChange();
     HUD_RadarShow();
   }
@@ -168,7 +167,7 @@ void ViewStadium() {
   PauseMenu_PlaySound(SOUND_MENU_SELECT);
   if (g_Pause.open != nullptr && g_Pause.open->close != nullptr) g_Pause.open->close();
   HUD_WindRadarHide();
-  if (IsDerby()) {
+  if (Game_IsDerby(g_Game)) {
     HUD_DerbyBoardHide();
   } else {
     HUD_BatterCardHide();
@@ -185,6 +184,7 @@ void ViewStadium() {
   if (g_KeyboardDevice != -1) Input_AssignDevice(2, g_KeyboardDevice);
   Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
   g_Pause.viewActive = 1;
+  PauseMenu_BlockPointer();
 }
 
 void StartReplay(int vcr) {
@@ -198,6 +198,7 @@ void StartReplay(int vcr) {
   Input_AssignDevice(0, g_Pause.selectingDevice);
   Replay_SetController(0);
   if (vcr) Input_SetKeyboardMap(INPUT_KEYMAP_PLAY);
+  PauseMenu_BlockPointer();
 }
 void InstantReplay() { StartReplay(0); }
 void ReplayVcr() { StartReplay(1); }
@@ -259,7 +260,7 @@ PauseMenuDesc g_DerbyPauseMenu = {
 
 void PauseMenu_PlaySound(int sample) { Audio_Play(SOUND_TABLE_MENU_SFX, sample, 0, nullptr, 0.0f); }
 
-PauseMenuDesc* PauseMenu_Main() { return IsDerby() ? &g_DerbyPauseMenu : &g_PauseMenu; }
+PauseMenuDesc* PauseMenu_Main() { return Game_IsDerby(g_Game) ? &g_DerbyPauseMenu : &g_PauseMenu; }
 
 int PauseMenu_ItemEnabled(int item) {
   const GameState* g = g_Game;
@@ -371,14 +372,18 @@ int PauseMenu_Run(int command) {
   return 0;
 }
 
+void PauseMenu_BlockPointer() { MousePtr_SetShowBlocked(g_Pause.viewActive || g_Flow.replayRequested); }
+
 int PauseMenu_Tick() {
   // The overlay fades run on the wall clock and are advanced here, once per
   // game step, so that the menus fade in while the game clock stands.
   HUD_FadeUpdate();
   const GameState* g = g_Game;
+  PauseMenu_BlockPointer();
   if (g == nullptr || g->playState != PS_PAUSE) return 0;
   if (g_Pause.viewActive) {
     if (Pause_ViewControl() == 0) g_Pause.viewActive = 0;
+    PauseMenu_BlockPointer();
     return 0;
   }
   return PauseMenu_Run(PAUSE_CMD_NONE);
@@ -450,8 +455,13 @@ void PauseMenu_MakeArt() {
 
 namespace {
 // The manage-only menus' art is made with the pause menu's, for each game.
-const PauseOps kPauseOps = {PauseMenu_Tick, PauseMenu_Leave, PauseMenu_LeaveShort, PauseMenu_MakeArt,
-                            ManageArt_Create};
+const PauseOps kPauseOps = {
+    .Tick = PauseMenu_Tick,
+    .Leave = PauseMenu_Leave,
+    .LeaveShort = PauseMenu_LeaveShort,
+    .CreateArt = PauseMenu_MakeArt,
+    .CreateManageArt = ManageArt_Create,
+};
 }
 
 void Pause_InstallModule() { Pause_Install(&kPauseOps); }

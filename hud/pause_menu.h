@@ -56,6 +56,10 @@ extern ClickRect g_PauseRects[PAUSE_ITEMS];
 
 // Per step in Pause: the stadium view or the menu; 1 when the player quit.
 int PauseMenu_Tick();
+// The pointer stays hidden while the stadium view runs or a replay is
+// requested (it still tracks the mouse); the overlays' step and the pause
+// step both keep the block current.
+void PauseMenu_BlockPointer();
 // One step of the open menu with the command (0: read pad 0): 1 when the
 // quit was confirmed.
 int PauseMenu_Run(int command);

@@ -97,7 +97,7 @@ void QuitClose() {
 
 void QuitYes() {
   PauseMenu_PlaySound(SOUND_MENU_SELECT);
-  if (g_Game != nullptr && g_Game->gameType == 1)
+  if (g_Game != nullptr && Game_IsDerby(g_Game))
     g_Flow.derbyQuitRequested = 1;
   else
     g_Flow.quitRequested = 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/mathlib.h"
 #include "core/ballpark.h"
 #include "core/game_clock.h"
 #include "core/input.h"
@@ -20,7 +21,7 @@ const uint32_t kSlide[LAYOUT_COUNT] = {0, 0x80, 0x40, 0x40, 0x200, 0x200, 0x80, 
 const uint32_t kWiden[LAYOUT_COUNT] = {0, 0, 0x100000, 0x100000, 0x100000, 0x100000, 0x100000, 0x100000};
 const uint32_t kNarrow[LAYOUT_COUNT] = {0, 0, 0x200000, 0x200000, 0x200000, 0x200000, 0x200000, 0x200000};
 
-constexpr float kDegrees = 3.14159265f / 180.0f;
+constexpr float kDegrees = MATH_PI / 180.0f;
 
 // A table entry counts only when it names a button (layout 0 has no
 // backward, slide or zoom buttons).

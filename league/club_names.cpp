@@ -16,6 +16,12 @@ const char g_ClubNameTable[CLUB_NAME_COUNT][CLUB_NAME_CHARS] = {
     "Federal All-Stars",     "Continental All-Stars",
 };
 
+const char g_ClubAbbrevTable[CLUB_NAME_COUNT][4] = {
+    "BAY", "CHA", "MIL", "NOR", "SLC", "IFF", "PRC", "RID", "STO", "TPT", "CBH",
+    "DUS", "GPG", "RVS", "EAS", "FAI", "KIN", "LBK", "OAK", "RBP", "MGS", "CHM",
+    "SHB", "WES", "TRS", "DSS", "BMC", "GSP", "SVC", "SHS", "FED", "CON",
+};
+
 const char* const g_ClubLogoNames[CLUB_NAME_COUNT] = {
     "orioles",  "redsox",   "yankees", "bluejays", "devilrays", "whitesox",  "indians",      "tigers",
     "royals",   "twins",    "angels",  "as",       "mariners",  "rangers",   "braves",       "marlins",

@@ -18,6 +18,11 @@ enum { CLUB_LEAGUE_1_CLUBS = 14, CLUB_ALL_STARS_LEAGUE_0 = 30, CLUB_ALL_STARS_LE
 // Lower case, no blanks: "orioles" ... "giants", then "nl" and "al".
 extern const char* const g_ClubLogoNames[CLUB_NAME_COUNT];
 
+// Each team's three-letter abbreviation ("BAY" ... "CON"): upper-case
+// letters taken in order from its name, unique across the league; the radar
+// and the scoreboard show them.
+extern const char g_ClubAbbrevTable[CLUB_NAME_COUNT][4];
+
 // The all-star team of the club's league (30 or 31); an all-star team
 // answers itself, a number outside 0-31 -1.
 int Club_AllStarTeam(int club);

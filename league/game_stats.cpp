@@ -524,7 +524,7 @@ void GameStats_EndPitch() {
 void GameStats_EndAtBat() { Announcer_AtBatResult(); }
 
 void GameStats_EndGame() {
-  if (g_Game != nullptr && g_Game->gameType == 1) return;
+  if (g_Game != nullptr && Game_IsDerby(g_Game)) return;
   Announcer_GameOver();
   GameStats_Decisions();
 }

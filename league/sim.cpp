@@ -29,6 +29,8 @@ int Innings(const GameState* g) { return g->inning; }
 
 SimStepWatcher s_StepWatcher = nullptr;
 void* s_StepWatcherContext = nullptr;
+SimStepWatcher s_StartWatcher = nullptr;
+void* s_StartWatcherContext = nullptr;
 SimGameWatcher s_Watcher = nullptr;
 void* s_WatcherContext = nullptr;
 
@@ -138,6 +140,7 @@ int Sim_RunGame(int writeFiles, SimGameReport* report) {
   // factors), then the game.
   Ballpark_Setup(g);
   Game_Start();
+  if (s_StartWatcher != nullptr) s_StartWatcher(g, -1, s_StartWatcherContext);
 
   int mode = LOGIC_NEW_GAME;
   int result = FLOW_CONTINUE;
@@ -230,6 +233,11 @@ void Sim_ClearStoppedGames() { s_StoppedCount = 0; }
 void Sim_SetStepWatcher(SimStepWatcher watcher, void* ctx) {
   s_StepWatcher = watcher;
   s_StepWatcherContext = watcher != nullptr ? ctx : nullptr;
+}
+
+void Sim_SetStartWatcher(SimStepWatcher watcher, void* ctx) {
+  s_StartWatcher = watcher;
+  s_StartWatcherContext = watcher != nullptr ? ctx : nullptr;
 }
 
 void Sim_SetGameWatcher(SimGameWatcher watcher, void* ctx) {

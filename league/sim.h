@@ -71,6 +71,9 @@ int Sim_RunGame(int writeFiles, SimGameReport* report);
 // game. Null watches nothing; one watcher at a time.
 typedef void (*SimStepWatcher)(const GameState* game, int step, void* ctx);
 void Sim_SetStepWatcher(SimStepWatcher watcher, void* ctx);
+// Watches each game once its park and its start are set up, before its
+// first step (the step given is -1); the same rules as the step watcher.
+void Sim_SetStartWatcher(SimStepWatcher watcher, void* ctx);
 // Writes "EventLog" and "GameSummary.txt" (writeFiles 1) or drops the log,
 // and puts the real clock back.
 void Sim_EndGame(int writeFiles);

@@ -378,7 +378,7 @@ int Season_SetupGame(GameState* g, Season* season, const int teams[2], int kind)
     g->teams[1].controlSettings[CTRL_DIFFICULTY] = season->options.words[OPT_DIFFICULTY];
   }
 
-  g->gameType = 0;
+  g->gameType = GAME_TYPE_BASEBALL;
   g->battingSide = 1;
   g->inning = 1;
   g->outs = 0;

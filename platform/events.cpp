@@ -11,6 +11,7 @@
 #include "platform/video.h"
 #include "platform/video_sdl.h"
 #include "platform/window.h"
+#include "platform/x11_guard.h"
 
 namespace {
 std::mutex g_lock;
@@ -121,6 +122,9 @@ int Events_Poll(EventRecord* out) {
   if (Video_IsStarted()) {
     SDL_Event in;
     while (SDL_PollEvent(&in)) Events_Translate(in);
+    // The window was destroyed under the program: it ends as when its
+    // window is destroyed after a close.
+    if (XGuard_TakeLoss()) Push(Blank(EVENT_QUIT));
   }
   {
     std::lock_guard<std::mutex> hold(g_lock);

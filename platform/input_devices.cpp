@@ -302,6 +302,10 @@ void UIL_ReadPCJoystick(int device) {
   if (dev->axisX > 0.5f) held |= PAD_RIGHT;
   if (dev->axisY < -0.5f) held |= PAD_UP;
   if (dev->axisY > 0.5f) held |= PAD_DOWN;
+  if (state.hat & JOY_HAT_LEFT) held |= PAD_LEFT;
+  if (state.hat & JOY_HAT_RIGHT) held |= PAD_RIGHT;
+  if (state.hat & JOY_HAT_UP) held |= PAD_UP;
+  if (state.hat & JOY_HAT_DOWN) held |= PAD_DOWN;
   int mapSize = ButtonMapSize(dev->buttonMap);
   for (int k = 0; k < dev->buttonCount && k < 32; k++) {
     // A pad with more buttons than its map has entries: the extra buttons

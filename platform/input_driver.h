@@ -16,12 +16,18 @@ enum {
   INPUT_DRIVER_NAME_CHARS = 64,
 };
 
+// The directions of a joystick's direction pad (its first hat), held
+// together on a diagonal.
+enum JoystickHat : uint32_t { JOY_HAT_UP = 0x1, JOY_HAT_RIGHT = 0x2, JOY_HAT_DOWN = 0x4, JOY_HAT_LEFT = 0x8 };
+
 // Where a joystick's stick stands, in the joystick's own units (see
-// JoystickCaps), and which buttons are down.
+// JoystickCaps), which buttons are down and which directions its direction
+// pad holds.
 struct JoystickState {
   int32_t x;         // xMin (left) .. xMax (right)
   int32_t y;         // yMin (up) .. yMax (down)
   uint32_t buttons;  // bit n: button n + 1 down
+  uint32_t hat;      // JoystickHat bits; 0 centred or no direction pad
 };
 
 // What a joystick reports about itself when it is opened.
@@ -33,8 +39,9 @@ struct JoystickCaps {
 
 struct InputDriver {
   const char* name;
-  // Opens the devices attached now (the joysticks stay open until Close,
-  // even when pulled out): 1, or 0 when the driver has nothing to open.
+  // Opens the devices attached now (the joysticks keep their numbers until
+  // Close, even when pulled out; one plugged back in takes its old number
+  // again): 1, or 0 when the driver has nothing to open.
   int (*Open)();
   void (*Close)();
   // The joysticks opened, numbered 0 up.

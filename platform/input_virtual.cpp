@@ -32,6 +32,7 @@ int InputVirtual_Attach(const char* name, int buttons) {
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
   desc.naxes = 2;
+  desc.nhats = 1;
   desc.nbuttons = static_cast<Uint16>(buttons);
   desc.name = name;
   int index = SDL_JoystickAttachVirtualEx(&desc);
@@ -51,6 +52,17 @@ void InputVirtual_SetStick(int slot, int x, int y) {
 void InputVirtual_SetButton(int slot, int button, int down) {
   SDL_Joystick* joystick = Find(slot);
   if (joystick != nullptr) SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+}
+
+void InputVirtual_SetHat(int slot, int up, int right, int down, int left) {
+  SDL_Joystick* joystick = Find(slot);
+  if (joystick == nullptr) return;
+  Uint8 hat = SDL_HAT_CENTERED;
+  if (up) hat |= SDL_HAT_UP;
+  if (right) hat |= SDL_HAT_RIGHT;
+  if (down) hat |= SDL_HAT_DOWN;
+  if (left) hat |= SDL_HAT_LEFT;
+  SDL_JoystickSetVirtualHat(joystick, 0, hat);
 }
 
 void InputVirtual_Detach(int slot) {

@@ -3,12 +3,24 @@
 #include <cmath>
 #include <cstring>
 
+#include <SDL_syswm.h>
+
 #include "platform/video.h"
 #include "platform/video_sdl.h"
+#include "platform/x11_guard.h"
 
 namespace {
 SDL_Window* g_window = nullptr;
 SDL_Cursor* g_cursor = nullptr;  // the cursor last set, freed with the window
+
+// On X11 the guard keeps a window destroyed under the program from ending
+// it through Xlib's error exit.
+void GuardWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  XGuard_Install(info.info.x11.display, static_cast<uint64_t>(info.info.x11.window));
+}
 
 int Clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
@@ -51,6 +63,7 @@ int Window_Open(const char* title, int width, int height) {
     return VIDEO_FAILED;
   }
   MsgBox_InstallWindowBox(g_window);
+  GuardWindow(g_window);
   // A window is opened in front; without a window manager no event says so.
   g_focused = 1;
   return VIDEO_OK;
@@ -64,7 +77,10 @@ void Window_Close() {
   Presenter_Close();
   SDL_DestroyWindow(g_window);
   g_window = nullptr;
+  // Destroying a window that was already gone fails too: the guard hears it.
+  XGuard_Flush();
   Video_Stop();
+  XGuard_Remove();
 }
 
 int Window_IsOpen() { return g_window != nullptr; }

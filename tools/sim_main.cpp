@@ -3,7 +3,7 @@
 //
 //   vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]
 //            [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]
-//            [--compare] [--shots DIR [--every N] [--record FILE]]
+//            [--compare] [--shots DIR [--every N] [--record FILE]] [--calls FILE]
 //
 // One line per game (visitors, runs, home, runs, innings); the last game's
 // "BoxScore.txt", "GameSummary.txt" and "EventLog" are left in the run
@@ -18,7 +18,9 @@
 // --shots renders every Nth game step (--every, default 300) through the
 // software back-end into memory, no window, and writes each frame into DIR
 // as "gGG_sSSSSSS.bmp" (game and step numbers); the games are the same with
-// or without it.
+// or without it. --calls plays the games with the sound engine on a
+// recording device and writes every announcer call (game clock, pieces,
+// texts) into FILE; the games are the same with or without it.
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim_calls.h"
 #include "tools/option_number.h"
 #include "league/sim.h"
 #include "app/sim_compare.h"
@@ -114,6 +117,7 @@ struct Options {
   const char* record = nullptr;  // the recorded frame's file, null for none
   long every = 300;  // ten seconds of game time: a game gives some tens of frames
   int everyGiven = 0;
+  const char* calls = nullptr;  // the record of calls, null for none
 };
 
 const long kMaxSeed = 2147483646L;
@@ -125,7 +129,7 @@ void Usage(FILE* out) {
   std::fprintf(out,
                "usage: vrnl-sim [--data DIR] [--roster FOLDER] [--seed N] [--games N]\n"
                "                [--home CLUB] [--visitors CLUB] [--season] [--jobs N] [--json] [--quiet]\n"
-               "                [--compare] [--shots DIR [--every N] [--record FILE]]\n"
+               "                [--compare] [--shots DIR [--every N] [--record FILE]] [--calls FILE]\n"
                "\n"
                "Plays computer-against-computer games with the game core, headless.\n"
                "\n"
@@ -159,6 +163,10 @@ void Usage(FILE* out) {
                "  --record FILE      with --shots: the first game's frame at step N (the --every\n"
                "                     step, the second frame) as the calls it made of the\n"
                "                     back-end, textures included, written to FILE for replaying\n"
+               "  --calls FILE       plays the games with the sound engine on a recording device\n"
+               "                     (nothing reaches a speaker) and writes every announcer call\n"
+               "                     into FILE: the game clock, the word announcer, the (table,\n"
+               "                     sample) pieces and their words; the games are unchanged\n"
                "  --help, -h         this text\n"
                "\n"
                "A run loads the roster set as a season load does: its \"Retired.vr\" and\n"
@@ -179,7 +187,7 @@ int ParseArgs(int argc, char** argv, Options* o) {
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     bool takesValue = a == "--data" || a == "--roster" || a == "--seed" || a == "--games" || a == "--home" ||
                       a == "--visitors" || a == "--jobs" || a == "--shots" || a == "--every" ||
-                      a == "--record";
+                      a == "--record" || a == "--calls";
     if (takesValue && next == nullptr) return OptionError("%s needs a value%s", argv[i], "");
     long v = 0;
     if (a == "--data") {
@@ -214,6 +222,9 @@ int ParseArgs(int argc, char** argv, Options* o) {
     } else if (a == "--record") {
       if (*next == '\0') return OptionError("%s '%s' is not a file name", "--record", next);
       o->record = argv[++i];
+    } else if (a == "--calls") {
+      if (*next == '\0') return OptionError("%s '%s' is not a file name", "--calls", next);
+      o->calls = argv[++i];
     } else if (a == "--home") {
       o->home = argv[++i];
     } else if (a == "--visitors") {
@@ -241,6 +252,8 @@ int ParseArgs(int argc, char** argv, Options* o) {
     return OptionError("%s records a frame of --shots: use it with --shots DIR%s", "--record", "");
   if (o->shots != nullptr && o->season)
     return OptionError("%s is not used by --season (a season's games are not rendered)%s", "--shots", "");
+  if (o->calls != nullptr && o->season)
+    return OptionError("%s is not used by --season (a season's games are not heard)%s", "--calls", "");
   if (o->season) {
     const char* unused = o->gamesGiven ? "--games" : o->home ? "--home" : o->visitors ? "--visitors" : nullptr;
     if (unused != nullptr)
@@ -388,6 +401,22 @@ struct ShotRun {
   int recorded;
 };
 
+// Each step of a game of --calls, and of --shots when both are asked for.
+struct StepRun {
+  ShotRun* shots;  // null without --shots
+  int calls;
+};
+
+void TakeShot(const GameState*, int step, void* ctx);
+
+void WatchStep(const GameState* game, int step, void* ctx) {
+  StepRun* run = static_cast<StepRun*>(ctx);
+  if (run->calls) SimCalls_Step();
+  if (run->shots != nullptr) TakeShot(game, step, run->shots);
+}
+
+void WatchStart(const GameState*, int, void*) { SimCalls_BeginGame(); }
+
 void TakeShot(const GameState*, int step, void* ctx) {
   ShotRun* run = static_cast<ShotRun*>(ctx);
   if (run->failed) return;
@@ -520,8 +549,16 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (o.record != nullptr) SimShots_StartRecording();
-    Sim_SetStepWatcher(TakeShot, &shots);
   }
+  StepRun stepRun{o.shots != nullptr ? &shots : nullptr, o.calls != nullptr};
+  if (o.calls != nullptr) {
+    if (!SimCalls_Start(o.calls)) {
+      std::fprintf(stderr, "vrnl-sim: --calls '%s': %s\n", o.calls, SimCalls_Error());
+      return 1;
+    }
+    Sim_SetStartWatcher(WatchStart, nullptr);
+  }
+  if (o.shots != nullptr || o.calls != nullptr) Sim_SetStepWatcher(WatchStep, &stepRun);
   SimTotals totals{};
   double started = Clock_GetSeconds();
   int failed = 0;
@@ -550,6 +587,7 @@ int main(int argc, char** argv) {
     if (last) lastStarted = Clock_GetCalendarSeconds();
     int ended = Sim_RunGame(last, &report);
     if (o.shots != nullptr) SimShots_EndGame();
+    if (o.calls != nullptr) SimCalls_EndGame();
     SimTotals_AddGame(&totals, g_Game);
     Sim_EndGame(last);
     if (!o.quiet)
@@ -569,8 +607,12 @@ int main(int argc, char** argv) {
       failed = 1;
     }
   }
+  if (o.calls != nullptr) {
+    Sim_SetStartWatcher(nullptr, nullptr);
+    SimCalls_Stop();
+  }
+  Sim_SetStepWatcher(nullptr, nullptr);
   if (o.shots != nullptr) {
-    Sim_SetStepWatcher(nullptr, nullptr);
     SimShots_Stop();
     if (!shots.record.empty() && !shots.recorded && !shots.failed) {
       std::fprintf(stderr, "vrnl-sim: --record '%s': the first game ended before step %ld\n", shots.record.c_str(),

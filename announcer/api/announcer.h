@@ -21,21 +21,28 @@ void Announcer_Update();
 // Opening remarks of a game and of the derby.
 void Announcer_BeginGame();
 void Announcer_DerbyUpdate();
-// Per-play state reset, called before every pitch.
+// The per-pitch reset, at every pitch's start (the score when the pitch
+// began, the play's one-shot remarks), whatever its name says.
 void Announcer_StartGame();
-// Per-game reset.
+// The per-game reset, once when a game starts, whatever its name says.
 void Announcer_ResetForPitch();
-// Takes the win chances and batting totals for later remarks; called at the
-// start of every plate appearance.
+// The new batter's reset, at the start of every plate appearance: the
+// bases he came up with, the win chances, his batting line of the game.
 void Announcer_StartHalfInning();
 
 // Calls made by the flow.
 void Announcer_PrePitchRemark();  // every step in Menus; decides itself whether to speak
+// The end of a plate appearance, before the order moves on.
 void Announcer_NextBatter();
+// The half inning's reset, at each half-inning set-up, whatever its name says.
 void Announcer_StartAtBat();
+// After every line-up change point: names the changes and judges the
+// pitcher who left.
 void Announcer_PitchingChange();
 void Announcer_WalkRemark();
+// The injury remark, when a player is hurt, whatever its name says.
 void Announcer_DeadBallRemark();
+// The player skipped the pre-game: the opening call stops.
 void Announcer_Interrupt();
 // 0: the umpire's warning (and the ejection count reset); 1: the ejection phrase.
 void Announcer_EjectionCall(int which);

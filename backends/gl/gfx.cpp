@@ -34,8 +34,9 @@ int MakeBuffer(GlBackBuffer* b, int32_t width, int32_t height, int withDepth) {
   if (withDepth) {
     glGenRenderbuffers(1, &b->depth);
     glBindRenderbuffer(GL_RENDERBUFFER, b->depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, b->depth);
+    // The stencil marks the pixels a shadow has darkened this frame.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, b->depth);
   }
   b->width = width;
   b->height = height;
@@ -49,6 +50,8 @@ void Clear(GLbitfield what) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClearDepth(1.0);
+  glClearStencil(0);
+  glStencilMask(0xFF);
   glClear(what);
   Gl_UseBackBuffer();
 }
@@ -103,9 +106,9 @@ void Backend_FreeModeBuffers() {
   Presenter_EndGl();
 }
 
-void Backend_ClearNewBackBuffer() { Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+void Backend_ClearNewBackBuffer() { Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }
 
-void Backend_ClearDepth() { Clear(GL_DEPTH_BUFFER_BIT); }
+void Backend_ClearDepth() { Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }
 
 void Backend_Present() {
   Presenter_ShowGlTexture(g_back.colour);

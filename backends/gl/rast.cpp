@@ -312,7 +312,18 @@ int32_t RAST_DrawTriangles(TLVertex* v, TramHandle texture, int32_t count) {
   if (!g_rast.initialised || v == nullptr || count <= 0) return 0;
   Bind(texture);
   if (g_rast.blend) Paint(v, 3 * static_cast<int64_t>(count), Blended(v[0].colour));
+  // A translucent untextured run is a shadow: where its polygons (or two
+  // players' shadows) overlap, the ground is darkened once, as on the
+  // software back-end, not once per polygon.
+  const bool shade = !g_rast.blend && g_rast.bound == TRAM_NONE && (v[0].colour >> 24) < 0xFFu;
+  if (shade) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  }
   DrawGround(GL_TRIANGLES, v, 3 * static_cast<int64_t>(count));
+  if (shade) glDisable(GL_STENCIL_TEST);
   return 0;
 }
 
@@ -328,7 +339,8 @@ int32_t RAST_DrawQuad(TLVertex* v, TramHandle texture, uint32_t colour) {
 }
 
 int32_t RAST_DrawPolygon(TLVertex* v, TramHandle texture, int32_t count) {
-  if (!g_rast.initialised || v == nullptr || count < 3) return 1;
+  if (!g_rast.initialised || v == nullptr) return 1;
+  if (count < 3) return 0;  // nothing to draw is no failure
   Bind(texture);
   return DrawGround(GL_TRIANGLE_FAN, v, count);
 }

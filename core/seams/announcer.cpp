@@ -7,7 +7,7 @@ namespace {
 const AnnouncerOps* s_ops = nullptr;
 
 // The one place that decides between the announcer and the stand-in.
-const AnnouncerOps* Live() { return Seam_GameShown() ? s_ops : nullptr; }
+const AnnouncerOps* Live() { return Seam_GameHeard() ? s_ops : nullptr; }
 
 // Without the phrase tables every call says nothing and draws nothing from
 // the random streams, so each call is only forwarded: to the announcer's
@@ -43,7 +43,12 @@ void Announcer_StartAtBat() { Forward(&AnnouncerOps::StartAtBat); }
 void Announcer_PitchingChange() { Forward(&AnnouncerOps::PitchingChange); }
 void Announcer_WalkRemark() { Forward(&AnnouncerOps::WalkRemark); }
 void Announcer_DeadBallRemark() { Forward(&AnnouncerOps::DeadBallRemark); }
-void Announcer_Interrupt() { Forward(&AnnouncerOps::Interrupt); }
+// A headless game skips its pre-game at once because nobody watches it; a
+// heard one (the runner's record of calls) lets its opening call play on,
+// as it plays for a player who does not skip.
+void Announcer_Interrupt() {
+  if (Seam_GameShown()) Forward(&AnnouncerOps::Interrupt);
+}
 void Announcer_EjectionCall(int which) { Forward(&AnnouncerOps::EjectionCall, which); }
 
 void Announcer_PitchRemark() { Forward(&AnnouncerOps::PitchRemark); }

@@ -13,9 +13,10 @@
 #include "hud/api/atbat.h"
 
 #include "ai/between_pitch.h"
+#include "ai/defense.h"
 #include "core/seams/seam.h"
 
-AtBatGlobals g_AtBat = {PITCH_GUESS_NONE, 0.0f, 0.0f, {0, 0}, 0, 0, 0, ALIGNMENT_DEFAULT};
+AtBatGlobals g_AtBat = {PITCH_GUESS_NONE, 0.0f, 0.0f, {0, 0}, 0, 0, 0};
 
 namespace {
 const AtBatOps* s_ops = nullptr;
@@ -47,7 +48,7 @@ void AtBat_Reset() {
   g_AtBat.menusArmed[ATBAT_DEFENSE] = 0;
   g_AtBat.manageMenuOpen = 0;
   g_AtBat.orders = 0;
-  g_AtBat.alignment = ALIGNMENT_DEFAULT;
+  Defense_ResetAlignmentWord();
   const AtBatOps* o = Live();
   if (o != nullptr && o->Reset != nullptr) o->Reset();
 }
@@ -71,9 +72,9 @@ void Menu_SetOrders(uint32_t word) { g_AtBat.orders = word; }
 
 uint32_t Menu_GetOrders() { return g_AtBat.orders; }
 
-void Menu_SetAlignment(uint32_t word) { g_AtBat.alignment = word; }
+void Menu_SetAlignment(uint32_t word) { g_DefenseAlignment = static_cast<int32_t>(word); }
 
-uint32_t Menu_GetAlignment() { return g_AtBat.alignment; }
+uint32_t Menu_GetAlignment() { return static_cast<uint32_t>(g_DefenseAlignment); }
 
 // There is no pointer sprite without the controller.
 void MousePtr_Reset() {

@@ -7,7 +7,7 @@ namespace {
 const GameSoundOps* s_ops = nullptr;
 
 // The one place that decides between the crowd and the stand-in.
-const GameSoundOps* Live() { return Seam_GameShown() ? s_ops : nullptr; }
+const GameSoundOps* Live() { return Seam_GameHeard() ? s_ops : nullptr; }
 
 // Without the crowd samples every reaction is silent, so each call is only
 // forwarded: to the crowd's entry when it runs one, else nowhere.

@@ -128,9 +128,23 @@ void NetOverlay_BlinkWaiting(int which) { Forward(&NetOps::BlinkWaiting, which);
 
 void NetOverlay_HideWaiting(int which) { Forward(&NetOps::HideWaiting, which); }
 
-void Net_Notify(int message, int a, int b, int c) {
-  const NetOps* o = Live();
-  if (o != nullptr && o->Notify != nullptr) o->Notify(message, a, b, c);
-}
-
 void Net_ToggleChat() { Forward(&NetOps::ToggleChat); }
+
+namespace {
+void ForwardPosted(void (*NetOps::*entry)(int64_t, int64_t), int64_t a, int64_t b) {
+  const NetOps* o = Live();
+  if (o != nullptr && o->*entry != nullptr) (o->*entry)(a, b);
+}
+}  // namespace
+
+void Net_OnMessagesWaiting(int64_t a, int64_t b) { ForwardPosted(&NetOps::OnMessagesWaiting, a, b); }
+
+void Lobby_OnPlayerLost(int64_t a, int64_t b) { ForwardPosted(&NetOps::OnPlayerLost, a, b); }
+
+void Net_OnBecomeHost(int64_t a, int64_t b) { ForwardPosted(&NetOps::OnBecomeHost, a, b); }
+
+int Net_Notify(int code, int64_t a, int64_t b, int flag) {
+  const NetOps* o = Live();
+  if (o != nullptr && o->Notify != nullptr) return o->Notify(code, a, b, flag);
+  return 0;
+}

@@ -18,3 +18,10 @@
 // 1 while the current game is shown (not headless); the modules' tables are
 // only consulted then.
 int Seam_GameShown();
+
+// A headless game may be heard: while on (the runner's record of calls),
+// the sound's, the crowd's and the announcer's tables are consulted in
+// headless games too. They answer the game nothing, so its play is the same.
+void Seam_SetHeard(int on);
+// 1 while the current game is shown or heard.
+int Seam_GameHeard();

@@ -7,7 +7,7 @@ namespace {
 const SoundOps* s_ops = nullptr;
 
 // The one place that decides between the sound engine and the stand-in.
-const SoundOps* Live() { return Seam_GameShown() ? s_ops : nullptr; }
+const SoundOps* Live() { return Seam_GameHeard() ? s_ops : nullptr; }
 }  // namespace
 
 void Sound_Install(const SoundOps* ops) { s_ops = ops; }

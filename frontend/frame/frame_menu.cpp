@@ -197,8 +197,10 @@ const FrameMenuResource* FrameMenu_Resource(int id) {
   return nullptr;
 }
 
-void FrameMenu_Set(int id) {
-  s_menu = FrameMenu_Resource(id);
+void FrameMenu_Set(int id) { FrameMenu_SetResource(FrameMenu_Resource(id)); }
+
+void FrameMenu_SetResource(const FrameMenuResource* menu) {
+  s_menu = menu;
   FrameMenu_Close();
 }
 
@@ -276,8 +278,8 @@ void FrameMenu_Draw(Picture* picture) {
   if (s_open < 0) return;
   const FrameMenuGroup& g = s_menu->groups[s_open];
   FrameMenuRect first, last;
-  FrameMenu_ItemRect(s_open, 0, &first);
-  FrameMenu_ItemRect(s_open, g.count - 1, &last);
+  // A group without items has no list to draw.
+  if (!FrameMenu_ItemRect(s_open, 0, &first) || !FrameMenu_ItemRect(s_open, g.count - 1, &last)) return;
   const int left = first.left - 2, top = first.top - 2, right = first.right + 2, bottom = last.bottom + 2;
   FillRect(picture, left, top, right, bottom, kEdgeDark);
   FillRect(picture, left, top, right - 1, bottom - 1, kEdgeLight);

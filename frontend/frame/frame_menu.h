@@ -51,6 +51,9 @@ const FrameMenuResource* FrameMenu_Resource(int id);
 // Shows the resource's bar (0 or an unknown number: no bar) with every list
 // closed.
 void FrameMenu_Set(int id);
+// The same for a bar table of the caller's (null: no bar); the table must
+// outlive its use.
+void FrameMenu_SetResource(const FrameMenuResource* menu);
 // The resource shown, 0 none.
 int FrameMenu_Current();
 // Greys (0) or enables (1) the bar; greying closes an open list.

@@ -8,6 +8,7 @@
 #include "core/load_error.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "engine/api/gfx_options.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/season/season_screens.h"
@@ -138,6 +139,15 @@ void StepPictures() {
   }
 }
 
+// The pad steers the pointer on every screen that has hot spots to click.
+bool AnyHotSpot() {
+  for (int row = 0; row < FRAME_HOT_SPOTS; ++row) {
+    const MainScreenHotSpot* spot = Frontend_HotSpot(row);
+    if (spot != nullptr && spot->enabled) return true;
+  }
+  return false;
+}
+
 void Navigate() {
   const int move = Frontend_ReadPadNav();
   if (move == PAD_NAV_NONE || move > PAD_NAV_ACCEPT) return;
@@ -201,7 +211,7 @@ void ReturnAfterQuit() {
 
 void AfterGameOver() {
   GameState* g = g_Game;
-  if (g != nullptr && g->gameType == 1) {
+  if (g != nullptr && Game_IsDerby(g)) {
     Frontend_SetMode(FRONTEND_MODE_MAIN);
     CHR_HallOfFame().DoModal();
     StartMusic();
@@ -211,7 +221,8 @@ void AfterGameOver() {
   } else {
     Game_PostResult();
     Frontend_SetMode(s_mode);
-    FrontendHost_PumpMessages();
+    // A close that came in while the game ended ends the program here.
+    if (FrontendHost_PumpMessages()) return;
     CBoxScore_Dialog().DoModal();
     StartMusic();
   }
@@ -309,7 +320,8 @@ int Frontend_Step(int reason) {
     return s_stepResult;
   }
   if (reason == END_REASON_STARTUP && s_mode != FRONTEND_MODE_SPARE && s_mode != -1) {
-    // The graphics options come with the display back-ends.
+    if (GfxOpts_Load() != 0)
+      MsgBox_Show("Error initializing the graphic options ( QP_InitGraphicsOptions() )", "Varnel 2000", MSGBOX_OK);
     Frontend_DisableMenuBar();
     FrameMenu_Set(0);
     ShowPicture(FRONTEND_MODE_PICTURE_FIRST, STARTUP_PICTURE_7_MS);
@@ -317,14 +329,13 @@ int Frontend_Step(int reason) {
   if (reason == END_REASON_STARTUP || reason == END_REASON_GAME_OVER || reason == END_REASON_QUIT ||
       reason == END_REASON_SUSPENDED)
     Game_SetupByKind(reason);
-  if (!s_pictureShowing && s_mode == FRONTEND_MODE_MAIN) {
-    if (FrontendHost_TakeRateLogGame()) {
-      // The benchmark's game, as NEW GAME on the main screen starts it.
-      Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
-      return s_stepResult;
-    }
-    Navigate();
+  if (s_pictureShowing) return s_stepResult;
+  if (s_mode == FRONTEND_MODE_MAIN && FrontendHost_TakeRateLogGame()) {
+    // The benchmark's game, as NEW GAME on the main screen starts it.
+    Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
+    return s_stepResult;
   }
+  if (AnyHotSpot()) Navigate();
   return s_stepResult;
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/frame/main_frame.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "frontend/frame/frame_menu.h"
@@ -14,6 +16,7 @@
 #include "frontend/season/season_screens.h"
 #include "league/quicksim.h"
 #include "league/season.h"
+#include "net/api/net.h"
 #include "platform/input_devices.h"
 #include "platform/msgbox.h"
 #include "platform/video.h"
@@ -272,6 +275,24 @@ void Frame_GetCursor(int* x, int* y) {
   *y = s_cursorY;
 }
 
+namespace {
+// Network play's posted messages go to the network layer; a chat text
+// nobody took is freed here (the poster hands it over from malloc).
+void OnNetworkMessage(const EventRecord* e) {
+  switch (e->code) {
+    case NET_POSTED_MESSAGES_WAITING: Net_OnMessagesWaiting(e->a, e->b); return;
+    case NET_POSTED_PLAYER_LOST: Lobby_OnPlayerLost(e->a, e->b); return;
+    case NET_POSTED_BECAME_HOST: Net_OnBecomeHost(e->a, e->b); return;
+    case NET_POSTED_CHAT:
+      if (InFrontEnd()) Frame_OpenChat();
+      if (Net_Notify(NET_POSTED_CHAT, e->a, e->b, 1) == 0 && e->a != 0)
+        std::free(reinterpret_cast<void*>(static_cast<intptr_t>(e->a)));
+      return;
+    default: return;  // 101 and 102 are not network play's; 103 is ignored
+  }
+}
+}  // namespace
+
 int Frame_WindowProc(const EventRecord* e) {
   if (e == nullptr) return 0;
   switch (e->kind) {
@@ -327,16 +348,19 @@ int Frame_WindowProc(const EventRecord* e) {
         return 0;
       }
       if (OfferToMenu(e)) return 0;
+      // A pointer that has not moved since the screen came back (a game
+      // ended under it) still hovers where it rests: the click finds its row.
+      if (e->button == EVENT_BUTTON_LEFT && InFrontEnd()) Frontend_HoverHotSpots(e->x, e->y);
       if (e->button == EVENT_BUTTON_LEFT) Frame_OnMainScreenClick();
       return 0;
     case EVENT_MOUSE_UP:
+      FrontendHost_NoteClick();
       if (OfferToMenu(e)) return 0;
       if (!InFrontEnd() && (e->button == EVENT_BUTTON_LEFT || e->button == EVENT_BUTTON_RIGHT))
         MousePtr_Click(e->button == EVENT_BUTTON_LEFT ? MOUSE_BUTTON_LEFT : MOUSE_BUTTON_RIGHT);
       return 0;
     case EVENT_POSTED:
-      // 100..106 are network play's; without a session there is nothing to
-      // do with them (a free-buffer warning, 103, is always ignored).
+      OnNetworkMessage(e);
       return 0;
     default:
       return 0;

@@ -64,8 +64,6 @@ void GameSetup_GiveHumanSides(int home, int visitors) {
     t.padIndex = humans;
     t.inputDevice = devices[humans];
     t.manageOnly = 0;
-    // He pitches, bats, fields, throws and runs himself.
-    for (int c = CTRL_CPU_PITCHES; c <= CTRL_AUTO_RUNNING; ++c) t.controlSettings[c] = 0;
     ++humans;
   }
   g->computerPlay = humans == 0 ? 1 : 0;
@@ -98,16 +96,23 @@ int CGameSetup_Dialog::DoModal() {
   // The sides the player plays stay his across the set-up, which starts
   // from the computer playing both.
   const int human[2] = {g->teams[0].humanControl, g->teams[1].humanControl};
+  // So do the control settings the preferences hold for them (what he plays
+  // by hand, his level, his cameras): the clubs' own replace them below.
+  int32_t kept[2][10];
+  for (int side = 0; side < 2; ++side)
+    std::memcpy(kept[side], g->teams[side].controlSettings, sizeof kept[side]);
   Input_DefaultSideControl();
   if (!Sim_SetupExhibition(season, home, visitors)) {
     SetupFailed("The two clubs could not be set up for a game.");
     return SCREEN_ANSWER_CANCEL;
   }
   GameSetup_GiveHumanSides(human[0], human[1]);
+  for (int side = 0; side < 2; ++side)
+    if (human[side]) std::memcpy(g->teams[side].controlSettings, kept[side], sizeof kept[side]);
   g->leagueMode = LEAGUE_MODE_EXHIBITION;
   g->seasonGame = 0;
   g->playoffGame = 0;
-  g->gameType = 0;
+  g->gameType = GAME_TYPE_BASEBALL;
   Debug_Print("PLAY BALL!: club %d hosts club %d\n", g->teams[0].teamIndex, g->teams[1].teamIndex);
   FrontendHost_StartGame();
   return SCREEN_ANSWER_PLAY_BALL;

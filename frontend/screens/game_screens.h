@@ -42,8 +42,8 @@ int Frontend_ReturnFromStadiumView();
 void Game_SetupMode();
 // After the clubs are set up: each side asked for is played by a person
 // (pad 0 and the preferred device for the first, pad 1 and the next device
-// for a second), pitching, batting, fielding, throwing and running himself;
-// the other sides stay the computer's.
+// for a second), with the control settings the record holds for it; the
+// other sides stay the computer's.
 void GameSetup_GiveHumanSides(int home, int visitors);
 
 class CGameSetup_Dialog {

@@ -7,10 +7,9 @@
 // The controller installs its menus with AtBat_Install when it starts; until
 // then, and in every headless game, the game's stand-ins answer
 // (core/seams/atbat.cpp): every side is decided by the computer manager
-// (Manager_DecideBetweenPitches, ai/between_pitch.h) -- the batting side is
-// done at once with its pitch guess, the fielding side after the computer
-// pitcher's time between pitches in a shown game and at once in a headless
-// one; no manage-only menu is ever open, the orders change no pitch code and
+// (Manager_DecideBetweenPitches, ai/between_pitch.h) -- the batting side
+// guesses the pitch, and both sides are done after the computer's time
+// between pitches in a shown game and at once in a headless one; no manage-only menu is ever open, the orders change no pitch code and
 // there is no pointer to reset.
 //
 // The contract of an installed MenusTick: it is called every step (also
@@ -21,10 +20,10 @@
 //
 // g_AtBat is game state, kept by the game whichever controller runs (it is
 // defined in core/seams/atbat.cpp and reset by AtBat_Reset): the pitch guess
-// the pitch/bat sequence reads, the sides' waits, and the order and
-// alignment words, which the menus write with Menu_SetOrders and
-// Menu_SetAlignment and the game reads back with Menu_GetOrders and
-// Menu_GetAlignment. The wait clears and the order/alignment accessors
+// the pitch/bat sequence reads, the sides' waits and the order word, which
+// the menus write with Menu_SetOrders and the game reads back with
+// Menu_GetOrders. The alignment accessors work on the one word the fielders
+// read (g_DefenseAlignment, ai/defense.h). The wait clears and the order/alignment accessors
 // therefore have no entry in the controller's table.
 #pragma once
 #include <cstdint>
@@ -42,10 +41,6 @@ enum OrderWord : uint32_t {
   ORDER_KEEP_BETWEEN_PITCHES = 0x604,  // the bits that survive into the next pitch
 };
 
-// The defensive alignment word set at every new batter: infield and outfield
-// at their defaults.
-enum { ALIGNMENT_DEFAULT = 0x122222 };
-
 struct AtBatGlobals {
   // The batting side's guessed pitch type, PITCH_GUESS_NONE for no guess;
   // a computer batting side stores History_PredictPitch's answer on entering
@@ -58,7 +53,6 @@ struct AtBatGlobals {
   int32_t hotKeyPad;    // the pad whose hot keys the controller reads
   int32_t manageMenuOpen;
   uint32_t orders;      // OrderWord of a manage-only side
-  uint32_t alignment;   // DefenseAlignment word
 };
 
 extern AtBatGlobals g_AtBat;
@@ -68,7 +62,7 @@ extern AtBatGlobals g_AtBat;
 void AtBat_MenusTick();
 // 1 while a manage-only menu is open (none yet: 0).
 int AtBat_ManageMenuOpen();
-// Per-game reset: no guess, no waits, no orders, default alignment (the
+// Per-game reset: no guess, no waits, no orders, the initial alignment (the
 // game's record is reset whichever controller runs; the controller then
 // resets its menus).
 void AtBat_Reset();
@@ -82,7 +76,8 @@ void AtBat_ApplyDefenseOrders();
 void AtBat_ClearOffenseWait();
 void AtBat_ClearDefenseWait();
 
-// The manage-only order word and the defensive alignment word.
+// The manage-only order word and the defensive alignment word (the
+// fielders' own g_DefenseAlignment).
 void Menu_SetOrders(uint32_t word);
 uint32_t Menu_GetOrders();
 void Menu_SetAlignment(uint32_t word);

@@ -77,6 +77,8 @@ extern HudGlobals g_Hud;
 // One ground marker: marker 0 follows the ball, marker 1 stands on its
 // stored point (the landing spot), markers 2 and 3 under their actors (the
 // chaser and the holder).
+enum { HUD_MARKER_BALL = 0, HUD_MARKER_LANDING = 1, HUD_MARKER_CHASER = 2, HUD_MARKER_HOLDER = 3 };
+
 struct GroundMarker {
   int32_t shown;
   int32_t actor;

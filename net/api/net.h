@@ -127,14 +127,13 @@ void NetOverlay_Refresh(int which);
 void NetOverlay_BlinkWaiting(int which);
 void NetOverlay_HideWaiting(int which);
 
-// The chat window of a network game. Net_Notify hands a notice to the
+// The chat window of a network game. Net_Notify (below) hands a notice to the
 // session's notification window (the chat window when it exists, else the
 // main window); the chat keys send NET_NOTIFY_CHAT_FOCUS with it, which
 // brings the chat window's input line forward (opening the window when
 // there is none). Net_ToggleChat shows the chat window when hidden and hides
 // it when shown. Outside a network game (the stand-ins) both do nothing.
 enum { NET_NOTIFY_CHAT_FOCUS = 0x0400 + 106 };
-void Net_Notify(int message, int a, int b, int c);
 void Net_ToggleChat();
 
 // The network session's implementations. An entry left null keeps the
@@ -170,9 +169,34 @@ struct NetOps {
   void (*HideWaiting)(int which);
 
   // The chat window.
-  void (*Notify)(int message, int a, int b, int c);
   void (*ToggleChat)();
+
+  // The receive thread's posted window messages, handled on the main thread
+  // with the message's two parameters.
+  void (*OnMessagesWaiting)(int64_t a, int64_t b);
+  void (*OnPlayerLost)(int64_t a, int64_t b);
+  void (*OnBecomeHost)(int64_t a, int64_t b);
+  // A notification (the chat text of NET_POSTED_CHAT: a points to a text
+  // from malloc, or is 0): 1 when the session took the text.
+  int (*Notify)(int code, int64_t a, int64_t b, int flag);
 };
+
+// The posted window messages of network play (EventRecord.code).
+enum NetPostedMessage {
+  NET_POSTED_MESSAGES_WAITING = 100,
+  NET_POSTED_NO_BUFFER = 103,  // no free receive buffer: ignored
+  NET_POSTED_PLAYER_LOST = 104,
+  NET_POSTED_BECAME_HOST = 105,
+  NET_POSTED_CHAT = 106,
+};
+
+// The handlers of the posted messages. Alone (the stand-ins) there is no
+// session to hand them to: nothing happens and Net_Notify answers 0 (the
+// text was not taken).
+void Net_OnMessagesWaiting(int64_t a, int64_t b);
+void Lobby_OnPlayerLost(int64_t a, int64_t b);
+void Net_OnBecomeHost(int64_t a, int64_t b);
+int Net_Notify(int code, int64_t a, int64_t b, int flag);
 
 // Installs the network session's table (null puts the stand-ins back). The
 // table must outlive its installation.

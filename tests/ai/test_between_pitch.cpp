@@ -68,22 +68,26 @@ TEST_F(BetweenPitchTest, FieldingSideWaitsThePitcherTimeOfThePace) {
     g_Game->gamePace = c.pace;
     EnterMenus();
     EXPECT_EQ(StepsUntilDefenseDone(200), c.steps) << "headless " << c.headless << " pace " << c.pace;
-    EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "the batting side at once";
+    EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "the batting side waits as long";
   }
 }
 
-TEST_F(BetweenPitchTest, TimeComesFromTheFieldingSidesTuning) {
+TEST_F(BetweenPitchTest, TimeComesFromTheBattingSidesTuningForBothSides) {
   g_Tuning[0].gamePaceCcPitcherTime[1] = 0.33f;  // home
   g_Tuning[1].gamePaceCcPitcherTime[1] = 3.3f;   // visitors
 
   g_Game->battingSide = 0;  // home bats, visitors field
   EnterMenus();
-  int visitorsPitch = StepsUntilDefenseDone(400);
+  int homeBats = StepsUntilDefenseDone(400);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
   g_Game->battingSide = 1;
   EnterMenus();
-  int homePitches = StepsUntilDefenseDone(400);
-  EXPECT_NEAR(visitorsPitch, 100, 1);
-  EXPECT_NEAR(homePitches, 10, 1);
+  Step();
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 0) << "the computer batter waits too";
+  int visitorsBat = StepsUntilDefenseDone(400) + 1;
+  EXPECT_NEAR(homeBats, 10, 1);
+  EXPECT_NEAR(visitorsBat, 100, 1);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
 }
 
 TEST_F(BetweenPitchTest, ReenteringMenusRestartsTheWait) {
@@ -128,10 +132,13 @@ TEST_F(BetweenPitchTest, EachSideDecidesOnlyForItself) {
   EXPECT_EQ(g_Game->bOffenseMenusDone, 0);
   EXPECT_EQ(g_AtBat.pitchGuess, PITCH_CURVE) << "the fielding side makes no guess";
 
-  // The batting side joining late still arms on its first step in Menus.
+  // The batting side joining late still arms on its first step in Menus:
+  // the guess at once, done after its own wait.
   Manager_DecideBetweenPitches(ATBAT_OFFENSE);
-  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
   EXPECT_EQ(g_AtBat.pitchGuess, PITCH_SLIDER);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 0);
+  for (int i = 0; i < 40; i++) Manager_DecideBetweenPitches(ATBAT_OFFENSE);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
 }
 
 TEST_F(BetweenPitchTest, OnlyAComputerBattingSideGuessesThePitch) {

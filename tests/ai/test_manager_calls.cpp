@@ -56,6 +56,31 @@ TEST_F(PlayCalls, MenuIntentionalWalkStaysForTheAtBat) {
   EXPECT_EQ(g_Manager.lastDecisionOuts, g->outs);
 }
 
+TEST_F(PlayCalls, AnOrderedWalkSetsTheCountOutsideOnePitchMode) {
+  struct Case {
+    int onePitch, balls;
+    int ballsAfter, added;
+  } const cases[] = {{0, 0, 3, 3}, {0, 1, 3, 2}, {0, 3, 3, 0}, {1, 1, 1, 0}};
+  PlayerRecord* pitcher = &Home()->roster[9];
+  Home()->currentPitcher = pitcher;
+  for (const Case& c : cases) {
+    g->onePitchMode = c.onePitch;
+    g->balls = c.balls;
+    pitcher->pitchCount = 50;
+    pitcher->ballCount = 20;
+    Manager_IntentionalWalkCount(g);
+    EXPECT_EQ(g->balls, c.ballsAfter) << c.onePitch << " " << c.balls;
+    EXPECT_EQ(pitcher->pitchCount, 50 + c.added);
+    EXPECT_EQ(pitcher->ballCount, 20 + c.added);
+  }
+  g->onePitchMode = 0;
+  g->balls = 0;
+  Home()->currentPitcher = nullptr;
+  Manager_IntentionalWalkCount(g);  // no pitcher: the count alone
+  EXPECT_EQ(g->balls, 3);
+  Manager_IntentionalWalkCount(nullptr);
+}
+
 TEST_F(PlayCalls, NoDecisionAfterAQuietFirstPitch) {
   Manager_SetOffensePlay(PLAY_NONE);
   Manager_SetDefensePlay(PLAY_NONE);

@@ -34,6 +34,7 @@
 #include "platform/drivers.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
+#include "tests/support/ppm_file.h"
 #include "tests/support/run_data_link.h"
 #include "tests/support/tempdir.h"
 
@@ -126,6 +127,28 @@ std::vector<KitColour> OwnColours(const std::vector<KitColour>& own, const std::
 
 Shot s_shot;
 
+// With VRNL_SHOTS set, the park from above its four sides, each frame
+// written there ("corner0.ppm" ...) to be looked at: the stands nearest the
+// camera must cover the ones behind them. The rig puts the camera back at
+// the next step.
+void KeepCorners() {
+  const char* dir = std::getenv("VRNL_SHOTS");
+  if (dir == nullptr) return;
+  const Vec3 middle{150.0f, 0.0f, 150.0f};
+  const Vec3 eyes[4] = {{570, 140, 150}, {150, 140, 570}, {-270, 140, 150}, {150, 140, -270}};
+  for (int i = 0; i < 4; ++i) {
+    CAMERA_SetPosition(g_Ballpark.camera, &eyes[i]);
+    CAMERA_LookAt(g_Ballpark.camera, &middle);
+    SimShots_PoseActors();
+    Scene_RenderFrame(g_Ballpark.scene);
+    GFX_FlipPage();
+    const Picture* p = Presenter_CapturedFrame();
+    if (p == nullptr) continue;
+    const std::string path = std::string(dir) + "/corner" + std::to_string(i) + ".ppm";
+    PpmFile_Write(path.c_str(), p->pixels, PICTURE_WIDTH, PICTURE_HEIGHT);
+  }
+}
+
 float Distance(const Vec3& a, float x, float z) { return std::hypot(a.x - x, a.z - z); }
 
 // The first step of the top of an inning, after the first few minutes,
@@ -169,6 +192,7 @@ void Watch(const GameState* g, int step, void*) {
   const std::vector<KitColour> suit = MainColours(umpires, UniformKit_TeamSet(g->teams[0].teamIndex, 0));
   s_shot.umpireColours = OwnColours(suit, players);
   s_shot.playerColours = OwnColours(players, suit);
+  KeepCorners();
 }
 
 class GamePicture : public ::testing::Test {

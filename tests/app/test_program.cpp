@@ -25,6 +25,7 @@
 #include "core/game_state.h"
 #include "core/sound_ids.h"
 #include "core/bitmap.h"
+#include "tests/app/x_window_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -101,7 +102,11 @@ class Program : public testing::Test {
       }
     }
   }
-  void StartHeardGame(const std::string& raw, pid_t* game);
+  // A shown game heard through SDL's disk driver into heard.raw, the
+  // computer playing both sides, NEW GAME clicked after the start-up
+  // pictures until the click is heard; the announcers silent unless
+  // announcers is 1.
+  pid_t StartHeardGame(int announcers);
   pid_t Start(const char* errName) {
     pid_t pid = StartProgram(dir_, dir_ / errName);
     started_.push_back(pid);
@@ -130,13 +135,23 @@ TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
 
   pid_t second = Start("second.err");
   EXPECT_EQ(WaitFor(second, 10), 0) << "the second copy did not give way";
-  EXPECT_NE(TempDir::ReadFile(dir_ / "second.err").find("Varnel 2000 is already running.  Hit OK to go there."),
+  EXPECT_NE(TempDir::ReadFile(dir_ / "second.err").find("Varnel 2000 is already running.  Its window has been brought forward."),
             std::string::npos);
   EXPECT_EQ(WaitFor(first, 0), -1) << "the first copy must still run";
 
   // Asked to end (as the window manager or a log-out asks), it ends cleanly.
   kill(first, SIGTERM);
   EXPECT_EQ(WaitFor(first, 10), 0) << TempDir::ReadFile(dir_ / "first.err");
+}
+
+// A window destroyed under the program (a window manager's kill) ends it
+// cleanly, with status 0 and no X error.
+TEST_F(Program, AWindowDestroyedUnderItEndsItCleanly) {
+  pid_t first = Start("first.err");
+  ASSERT_EQ(XWindowKit_DestroyNamed(display_->display().c_str(), "Varnel 2000", 10000), 1)
+      << "no window of the program";
+  EXPECT_EQ(WaitFor(first, 10), 0) << TempDir::ReadFile(dir_ / "first.err");
+  EXPECT_EQ(TempDir::ReadFile(dir_ / "first.err").find("X Error"), std::string::npos);
 }
 
 }  // namespace
@@ -212,47 +227,52 @@ double BestMatch(const std::vector<int16_t>& out, const std::vector<float>& t, i
   return best;
 }
 
-// Starts the program with the computer playing both sides and SDL's disk
-// driver writing the mix to raw, and clicks NEW GAME until the click is
-// heard (a loaded machine shows the start-up pictures longer).
-void Program::StartHeardGame(const std::string& raw, pid_t* game) {
+pid_t Program::StartHeardGame(int announcers) {
   std::string from = std::string(VRNL_TEST_RUN_DIR) + "/Sounds";
-  ASSERT_EQ(symlink(from.c_str(), (dir_ / "Sounds").c_str()), 0);
+  EXPECT_EQ(symlink(from.c_str(), (dir_ / "Sounds").c_str()), 0);
   // The computer plays both sides: the player's side only manages.
-  ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  EXPECT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
   Prefs_SetDefaults();
   g_Game->teams[0].humanControl = 0;
   g_Game->teams[1].humanControl = 0;
+  // The announcer and the park's announcer silent unless asked for: their
+  // words would speak over the calls and the bat.
+  if (!announcers) {
+    g_Game->volumeLevels[3] = 0;
+    g_Game->volumeLevels[6] = 0;
+  }
   char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
-  ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+  EXPECT_NE(getcwd(here, sizeof here), nullptr);
+  EXPECT_EQ(chdir(dir_.path().c_str()), 0);
   Prefs_Save();
   g_Game->teams[0].humanControl = 7;
-  ASSERT_EQ(Prefs_Load(0), 1);
-  ASSERT_EQ(g_Game->teams[0].humanControl, 0);
-  ASSERT_EQ(chdir(here), 0);
+  EXPECT_EQ(Prefs_Load(0), 1);
+  EXPECT_EQ(g_Game->teams[0].humanControl, 0);
+  EXPECT_EQ(chdir(here), 0);
   Game_FreeRecord();
   env_.Set("SDL_AUDIODRIVER", "disk");
-  env_.Set("SDL_DISKAUDIOFILE", raw.c_str());
+  env_.Set("SDL_DISKAUDIOFILE", (dir_ / "heard.raw").c_str());
   env_.Set("VRNL_DEBUG", "1");
-  *game = Start("game.err");
+  pid_t game = Start("game.err");
+  // The start-up pictures, then NEW GAME on the main screen, clicked until
+  // the click is heard (a loaded machine shows the pictures longer).
   const int x = (XServer::kScreenWidth - 640) / 2 + 60, y = (XServer::kScreenHeight - 480) / 2 + 115;
   // The hot spot lights up on a move over it, so each try moves in anew.
   std::string click = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
                       std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click 1";
   std::this_thread::sleep_for(std::chrono::seconds(12));
   for (int tries = 0; tries < 30; tries++) {
-    ASSERT_EQ(std::system(click.c_str()), 0);
+    EXPECT_EQ(std::system(click.c_str()), 0);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     if (TempDir::ReadFile(dir_ / "game.err").find("Sound 0:2 ") != std::string::npos) break;
   }
+  return game;
 }
 
 TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
-  pid_t game = -1;
-  ASSERT_NO_FATAL_FAILURE(StartHeardGame(raw, &game));
+  pid_t game = StartHeardGame(0);
   auto isBat = [](const SoundStart& s) { return s.table == 8 && (s.sample == 0 || (s.sample >= 2 && s.sample <= 7)); };
   auto isCall = [](const SoundStart& s) { return s.table == 17 && s.sample <= 14; };
   auto isRelease = [](const SoundStart& s) { return s.table == 8 && s.sample == 21; };
@@ -302,6 +322,45 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   EXPECT_GT(bats, 0) << "no bat heard clearly in the game";
 }
 
+// The opening call of a shown game: its first phrase (slot 0 or 1 of the
+// opening's intro table) starts and is found in the mixed output where it
+// started, against the kit's phrases that slot may hold.
+TEST_F(Program, AGameOnScreenOpensWithTheAnnouncersFirstPhrase) {
+  if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  pid_t game = StartHeardGame(1);
+  SoundStart first{-1, -1, 0};
+  for (int waited = 0; waited < 90 && first.table < 0; waited++) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (const SoundStart& s : Starts(TempDir::ReadFile(dir_ / "game.err")))
+      if (first.table < 0 && s.table == 22 && (s.sample == 0 || s.sample == 1)) first = s;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  kill(game, SIGKILL);
+  WaitFor(game, 5);
+  const std::string trace = TempDir::ReadFile(dir_ / "game.err");
+  ASSERT_GE(first.table, 0) << "no opening call: " << trace.substr(trace.size() > 3000 ? trace.size() - 3000 : 0);
+  std::string bytes = TempDir::ReadFile(dir_ / "heard.raw");
+  std::vector<int16_t> out(bytes.size() / 2);
+  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  // Slot 0 holds 101 or 130; slot 1 a park's line (60-100), the all-star
+  // lines 146 and 147 or the opening day's 155-157.
+  std::vector<int> candidates = {101, 130};
+  if (first.sample == 1) {
+    candidates.clear();
+    for (int k = 60; k <= 100; ++k) candidates.push_back(k);
+    for (int k : {146, 147, 155, 156, 157}) candidates.push_back(k);
+  }
+  double best = 0;
+  for (int file : candidates) {
+    std::vector<float> t = Template("Sounds/AnnouncerIntroStreams.Table", file, 0, 4800);
+    if (t.size() < 2000) continue;
+    best = std::max(best, BestMatch(out, t, static_cast<int64_t>(first.frame) - 1024,
+                                    static_cast<int64_t>(first.frame) + 6144));
+  }
+  EXPECT_GT(best, 0.7) << "slot " << first.sample << " at frame " << first.frame;
+  RecordProperty("match", std::to_string(best));
+}
+
 // The crowd of a shown game: its bed sounds from the game's start, so every
 // second from the first pitch on carries it, and a home run's roar is in the
 // mix where the trace says it started. The game is the clock's: one without
@@ -310,8 +369,7 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
 TEST_F(Program, AGameOnScreenHasItsCrowd) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
-  pid_t game = -1;
-  ASSERT_NO_FATAL_FAILURE(StartHeardGame(raw, &game));
+  pid_t game = StartHeardGame(1);
   auto isBed = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_AMBIENT; };
   auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
   auto isRoar = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL && (s.sample == 30 || s.sample == 32); };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/hud_scoreboard.h"
+#include "hud/pause_art.h"
 #include "core/actor.h"
 
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "core/game_state.h"
 #include "core/timer.h"
 #include "core/tuning.h"
+#include "league/team_game.h"
 #include "engine/api/render_system.h"
 #include "frontend/frame/frame_menu.h"
 #include "frontend/frame/frontend_modes.h"
@@ -223,6 +226,24 @@ TEST_F(ShellFrame, AGameOverPresentsItsFrameThenTearsDown) {
   EXPECT_EQ(g_Shell.endReason, END_REASON_FRONTEND);
 }
 
+// A game's pause art and overlays go with its scene, at the game's end and
+// at a suspension alike, not when the next game makes its own.
+TEST_F(ShellFrame, TheGamesArtAndOverlaysGoWhenTheGameEnds) {
+  for (int result : {FLOW_GAME_OVER, FLOW_SUBSTITUTION}) {
+    StartWaitingGame();
+    PauseArt_Free();  // every handle -1
+    g_PauseArt.created = 1;
+    HudScoreboard_Forget();
+    g_HudScoreboard.base = 77;  // as a made scoreboard holds its piece
+    Logic_ApplyResult(result);
+    Engine_Frame();
+    EXPECT_EQ(g_PauseArt.created, 0) << result;
+    EXPECT_EQ(g_HudScoreboard.base, ENGINE_HANDLE_NONE) << result;
+    g_Shell.gameSceneSuspended = 0;
+    g_Shell.gameEndPending = 0;
+  }
+}
+
 TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {
   StartWaitingGame();
   GameEngineRestartFromPause();  // nothing suspended: nothing
@@ -394,6 +415,23 @@ TEST_F(ShellPrefs, AFirstRunGetsDefaultsAndWritesTheWholeFile) {
   EXPECT_EQ(g_PlayoffOptionRecord.words[44], 2);
   Prefs_Save();
   EXPECT_EQ(FileSize(), PREFS_FILE_BYTES);
+}
+
+// A new player's side pitches and bats by hand while the computer fields,
+// throws and runs the bases: nobody fields a ball left to a beginner.
+TEST_F(ShellPrefs, ANewPlayerPitchesAndBatsAndTheComputerDoesTheRest) {
+  for (TeamGame& t : g_Game->teams)
+    for (int32_t& c : t.controlSettings) c = 9;
+  Prefs_SetDefaults();
+  for (const TeamGame& t : g_Game->teams) {
+    EXPECT_EQ(t.controlSettings[CTRL_DIFFICULTY], 0);
+    EXPECT_EQ(t.controlSettings[CTRL_CPU_PITCHES], 0);
+    EXPECT_EQ(t.controlSettings[CTRL_CPU_BATS], 0);
+    EXPECT_EQ(t.controlSettings[CTRL_AUTO_FIELDING], 1);
+    EXPECT_EQ(t.controlSettings[CTRL_AUTO_THROWING], 1);
+    EXPECT_EQ(t.controlSettings[CTRL_AUTO_RUNNING], 1);
+  }
+  EXPECT_EQ(g_Game->teams[0].humanControl, 1);
 }
 
 TEST_F(ShellPrefs, RoundTripsAndTheAttractWordsByMode) {

@@ -69,6 +69,26 @@ TEST_F(AudioTest, ATableLevelComesFromItsCategory) {
   EXPECT_EQ(Audio_TableMuted(SOUND_TABLE_GAME_SFX), 1);
 }
 
+// A change of the user's levels reaches every table of each category, the
+// opening and derby announcer tables among them.
+TEST_F(AudioTest, AChangeOfLevelsReachesEveryTableOfItsCategory) {
+  GameState game = {};
+  for (int& v : game.volumeLevels) v = 9;
+  g_Game = &game;
+  const int tables[] = {SOUND_TABLE_ANNOUNCER_GENERIC, SOUND_TABLE_ANNOUNCER_INTRO_STREAMS, SOUND_TABLE_ANNOUNCER_HRC,
+                        SOUND_TABLE_UMPIRE_CALLS, SOUND_TABLE_CROWD_AMBIENT};
+  for (int t : tables) Load(t, Constants(1, 100));
+  int32_t levels[VOLUME_CATEGORIES] = {9, 9, 9, 9, 9, 9, 9};
+  levels[VOLUME_ANNOUNCER] = 5;
+  levels[VOLUME_CROWD] = 0;
+  Audio_ApplyLevels(levels);
+  EXPECT_EQ(g_SoundTables[SOUND_TABLE_ANNOUNCER_GENERIC].baseAttenuation, -600);
+  EXPECT_EQ(g_SoundTables[SOUND_TABLE_ANNOUNCER_INTRO_STREAMS].baseAttenuation, -600);
+  EXPECT_EQ(g_SoundTables[SOUND_TABLE_ANNOUNCER_HRC].baseAttenuation, -600);
+  EXPECT_EQ(g_SoundTables[SOUND_TABLE_UMPIRE_CALLS].baseAttenuation, 0);
+  EXPECT_EQ(Audio_TableMuted(SOUND_TABLE_CROWD_AMBIENT), 1);
+}
+
 TEST_F(AudioTest, ABankSampleHoldsExactlyItsDataBytes) {
   std::vector<TestSample> s = Constants(3, 0);
   s[0].data.assign(1000, 7);

@@ -150,6 +150,27 @@ TEST_F(GlRaster, AQuadAtHalfAlphaWrites7FIntoItsVerticesAndBlendsHalfWay) {
   EXPECT_EQ(frame[50 * 640 + 50], 0xFFFFFFu);
 }
 
+// A shadow is a run of translucent black triangles: where its triangles
+// overlap, and where a second shadow crosses it, the ground is darkened
+// once, with no darker seams.
+TEST_F(GlRaster, OverlappingShadowTrianglesDarkenTheGroundOnce) {
+  gl_.BeginScene();
+  TLVertex back[4] = {V(0, 0), V(640, 0), V(640, 480), V(0, 480)};
+  gl_.DrawQuad(back, TRAM_NONE, 0xFFFFFFFF);
+  const uint32_t shadow = 0x5F000000u;
+  TLVertex run[6] = {V(100, 100, 0.5f, shadow), V(300, 100, 0.5f, shadow), V(100, 300, 0.5f, shadow),
+                     V(150, 150, 0.5f, shadow), V(350, 150, 0.5f, shadow), V(150, 350, 0.5f, shadow)};
+  gl_.DrawTriangles(run, TRAM_NONE, 2);
+  TLVertex other[3] = {V(120, 120, 0.5f, shadow), V(400, 130, 0.5f, shadow), V(130, 400, 0.5f, shadow)};
+  gl_.DrawTriangles(other, TRAM_NONE, 1);
+  gl_.EndScene();
+  const std::vector<uint32_t> frame = Frame();
+  const uint32_t once = frame[110 * 640 + 110], overlap = frame[170 * 640 + 170], white = frame[20 * 640 + 20];
+  EXPECT_EQ(white, 0xFFFFFFu);
+  EXPECT_NE(once, white) << "the shadow darkens";
+  EXPECT_EQ(overlap, once) << std::hex << overlap << " where the shadow's triangles overlap, " << once << " elsewhere";
+}
+
 TEST_F(GlRaster, TrianglesWithBlendingTakeTheFirstVertexColourAndPolygonsKeepTheirOwn) {
   gl_.BeginScene();
   gl_.EnableAlpha(0, 0, 0, 0.25f);
@@ -158,6 +179,8 @@ TEST_F(GlRaster, TrianglesWithBlendingTakeTheFirstVertexColourAndPolygonsKeepThe
   gl_.DrawTriangles(t, TRAM_NONE, 2);
   TLVertex p[3] = {V(0, 0, 0.5f, 0x80112233), V(10, 0, 0.5f, 0xFF445566), V(0, 10, 0.5f, 0x10778899)};
   gl_.DrawPolygon(p, TRAM_NONE, 3);
+  EXPECT_EQ(gl_.DrawPolygon(p, TRAM_NONE, 2), 0) << "fewer than three corners draw nothing and fail nothing";
+  EXPECT_EQ(gl_.DrawPolygon(p, TRAM_NONE, 0), 0);
   gl_.DisableAlpha();
   gl_.EndScene();
   for (const TLVertex& v : t) EXPECT_EQ(v.colour, 0x3F112233u);

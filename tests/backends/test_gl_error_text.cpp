@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "backends/gl/gl_backend.h"
 
@@ -39,6 +41,11 @@ TEST(GlErrorText, EveryDisplayCodeOfTheTableHasAText) {
                                0x1AE, 0x1B8, 0x1C2, 0x1CC, 0x1D6, 0x1E0, 0x1EA, 0x1FE, 0x208, 0x219, 0x21C};
   for (uint32_t c = 0x230; c <= 0x24D; ++c) low.push_back(c);
   ASSERT_EQ(low.size(), 85u);
-  for (uint32_t l : low) EXPECT_STRNE(D3D_ErrorText(0x88760000u | l), kUnknown) << std::hex << l;
+  std::set<std::string> texts;
+  for (uint32_t l : low) {
+    EXPECT_STRNE(D3D_ErrorText(0x88760000u | l), kUnknown) << std::hex << l;
+    EXPECT_TRUE(texts.insert(D3D_ErrorText(0x88760000u | l)).second)
+        << std::hex << l << " shares its text: " << D3D_ErrorText(0x88760000u | l);
+  }
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hud/api/hud.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -518,8 +520,10 @@ TEST_F(BallTest, BallShownFlagHidesAHomeRunBallDuringThePitch) {
     g_Game->playState = c.state;
     g_Ball.pastWallLine = c.pastWall;
     g_Ball.thrownBack = c.thrownBack;
+    g_GroundMarkers[HUD_MARKER_BALL].shown = -1;
     Ball_Display();
     EXPECT_EQ(g_BallShown, c.shown) << c.visible << c.state << c.pastWall << c.thrownBack;
+    EXPECT_EQ(g_GroundMarkers[HUD_MARKER_BALL].shown, c.shown) << "the shadow marker goes with the ball";
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/api/hud.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -465,6 +467,22 @@ TEST_F(BallLaunchTest, ContactStartsTheFlightFromTheLastPosition) {
   EXPECT_NEAR(g_Ball.velocity.y, 40.0f - 32.2f * dt, 1e-4f);
   EXPECT_GT(g_Ball.hangTimeLeft, 2.0f);
   EXPECT_NEAR(g_Ball.landingHeading, 45.0f, 0.5f);
+}
+
+// A fair ball in the air puts the landing-spot marker where it will come
+// down; a foul at contact leaves it off.
+TEST_F(BallLaunchTest, AFairFlyLightsTheLandingSpotMarker) {
+  g_GroundMarkers[HUD_MARKER_LANDING] = GroundMarker{};
+  Launch(60.0f, 40.0f, 60.0f);
+  EXPECT_EQ(g_GroundMarkers[HUD_MARKER_LANDING].shown, 1);
+  EXPECT_FLOAT_EQ(g_GroundMarkers[HUD_MARKER_LANDING].x, g_Ball.landingWind.x);
+  EXPECT_FLOAT_EQ(g_GroundMarkers[HUD_MARKER_LANDING].z, g_Ball.landingWind.z);
+  EXPECT_GT(g_GroundMarkers[HUD_MARKER_LANDING].z, 60.0f);
+
+  std::memset(&g_Ball, 0, sizeof(g_Ball));
+  g_GroundMarkers[HUD_MARKER_LANDING] = GroundMarker{};
+  Launch(-30.0f, 5.0f, -30.0f);
+  EXPECT_EQ(g_GroundMarkers[HUD_MARKER_LANDING].shown, 0);
 }
 
 TEST_F(BallLaunchTest, BackwardPopIsFoulAtContactUnlessBunted) {

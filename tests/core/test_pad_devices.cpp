@@ -15,7 +15,7 @@ namespace {
 uint8_t g_keys[INPUT_DRIVER_KEYS];
 int g_joysticks = 0;
 int g_joystickAnswers = 1;
-JoystickState g_stick = {32768, 32768, 0};
+JoystickState g_stick = {32768, 32768, 0, 0};
 
 int Open() { return 1; }
 void Close() {}
@@ -47,7 +47,7 @@ class PadDevicesTest : public ::testing::Test {
     std::memset(g_keys, 0, sizeof g_keys);
     g_joysticks = 0;
     g_joystickAnswers = 1;
-    g_stick = JoystickState{32768, 32768, 0};
+    g_stick = JoystickState{32768, 32768, 0, 0};
     Clock_UseManual(5000);
     Input_Reset();
     InputDevices_UseDriver(&kDriver);
@@ -165,7 +165,7 @@ TEST_F(PadDevicesTest, AJoystickPulledOutMidRunReadsReleased) {
   Open(1);
   int joy = Device(INPUT_KIND_JOYSTICK);
   Input_AssignDevice(1, joy);
-  g_stick = JoystickState{65535, 32768, 0x1u};
+  g_stick = JoystickState{65535, 32768, 0x1u, 0};
   Clock_AdvanceMs(33);
   Input_Update();
   EXPECT_EQ(g_Pads[1].held, PAD_RIGHT | PAD_BUTTON1);

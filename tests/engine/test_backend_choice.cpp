@@ -1,5 +1,12 @@
 #include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <string>
+
+#include "engine/api/render_system.h"
+#include "platform/presenter.h"
+#include "platform/text.h"
+#include "tests/support/ppm_file.h"
 
 #include "tests/engine/engine_fixture.h"
 
@@ -149,6 +156,52 @@ TEST_F(BackEndChoiceTest, FilesThatAreNoBackEndGetUnknownRowsAndTheOthersGoOn) {
   EXPECT_STREQ(screen.rows[0].colour, "16 Bit");
   EXPECT_EQ(GFX_Init(nullptr), 0);
   EXPECT_TRUE(boxes_.empty());
+}
+
+// The chooser writes each back-end's name, version and colour depth in its
+// row, the column names over them and the buttons' labels: two back-ends no
+// longer look the same.
+TEST_F(BackEndChoiceTest, TheChooserShowsEachBackEndsNameVersionAndColour) {
+  ASSERT_TRUE(Text_IsAvailable());
+  Install(VRNL_fake_sw, "qp_kern_sw.dll");
+  Install(VRNL_fake_hw, "qp_kern_d3d.dll");
+  ASSERT_EQ(GFX_FindDlls(), 0);
+  ChooserScreen screen;
+  GFX_FillChooserList(&screen);
+  ASSERT_EQ(screen.rowCount, 2);
+  screen.selected = 1;
+  Chooser_Draw(&screen);
+  const Picture* p = Display_FrontPicture();
+  if (const char* dir = std::getenv("VRNL_SHOTS")) {
+    std::string path = std::string(dir) + "/chooser.ppm";
+    PpmFile_Write(path.c_str(), p->pixels, PICTURE_WIDTH, PICTURE_HEIGHT);
+  }
+  // Text pixels in the box: dark ones on a light ground, or light ones on
+  // the picked row's dark blue.
+  auto level = [p](int x, int y) {
+    const uint32_t c = p->pixels[y * PICTURE_WIDTH + x];
+    return ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) / 3;
+  };
+  auto ink = [&](int x0, int y0, int w, int h, bool light) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) n += light ? level(x, y) > 160 : level(x, y) < 90;
+    return n;
+  };
+  const int listX = 170, rowH = 16, headerY = 210, row0 = headerY + rowH, row1 = row0 + rowH;
+  for (int column : {0, 150, 222}) {
+    EXPECT_GT(ink(listX + column, headerY, 72, rowH, false), 10) << "header " << column;
+    EXPECT_GT(ink(listX + column, row0, 72, rowH, false), 10) << "row 0 " << column;
+    EXPECT_GT(ink(listX + column, row1, 72, rowH, true), 10) << "the picked row " << column;
+  }
+  // The two device names differ, and so do their written cells.
+  ASSERT_STRNE(screen.rows[0].device, screen.rows[1].device);
+  int differing = 0;
+  for (int y = 0; y < rowH; ++y)
+    for (int x = 0; x < 150; ++x) differing += (level(listX + x, row0 + y) < 90) != (level(listX + x, row1 + y) > 160);
+  EXPECT_GT(differing, 50);
+  EXPECT_GT(ink(202, 374, 96, 24, false), 10) << "OK";
+  EXPECT_GT(ink(342, 374, 96, 24, false), 10) << "Cancel";
 }
 
 TEST_F(BackEndChoiceTest, PickingAnUnknownRowFailsToLinkAndAsksAgain) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +30,9 @@
 #include "engine/scene_frame.h"
 #include "engine/api/scene_objects.h"
 #include "engine/scene_tree.h"
+#include "engine/scene_transform.h"
+#include "core/ballpark.h"
+#include "core/game_clock.h"
 #include "engine/texture.h"
 #include "engine/texture_set.h"
 #include "tests/engine/model_sw_target.h"
@@ -426,3 +430,25 @@ TEST_F(BallparkTest, DamagedArtNamesTheDamagedFile) {
 }
 
 }  // namespace
+
+// A cross wind drifts the clouds round the park for a whole game: the dome
+// turns about its upright axis and never tips its dark zenith over the
+// stands.
+TEST_F(BallparkTest, TheSkyDriftsRoundWithoutTipping) {
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  auto world = [](EngineHandle h) {
+    const ObjectNode* node = static_cast<const ObjectNode*>(Handle_Get(h, HANDLE_KIND_NODE));
+    Mat4 m;
+    Transform_WorldMatrix(node->drawable->transform, &m);
+    return m;
+  };
+  const Mat4 before = world(g_Ballpark.skyModel);
+  g_Game->park.windDirection = 135.0f;
+  g_Game->park.windSpeed = 20.0f;
+  g_Clock.frameStep = 1.0f / 30.0f;
+  for (int step = 0; step < 30 * 60 * 30; ++step) Ballpark_SkyDrift();  // half an hour
+  const Mat4 after = world(g_Ballpark.skyModel);
+  for (int k = 8; k < 11; ++k) EXPECT_NEAR(after.m[k], before.m[k], 1e-3f) << "the dome's axis, element " << k;
+  EXPECT_GT(std::fabs(after.m[0] - before.m[0]), 0.5f) << "the clouds have drifted";
+  EXPECT_NEAR(after.m[13], before.m[13], 1e-3f);
+}

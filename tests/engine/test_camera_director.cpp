@@ -262,6 +262,35 @@ TEST_F(CameraDirectorTest, TheHeldBallHalfTurnGoesTowardTheHoldersSide) {
   Actor_SetPos(holder, &saved);
 }
 
+// A throw's shot aims at the base the defence throws to, whatever way the
+// ball flies off; the catcher's throw cuts to it at once.
+TEST_F(CameraDirectorTest, TheThrowShotAimsAtTheDefencesTargetAndTheCatchersCutsAtOnce) {
+  CameraDirectorState& d = g_CamDirector;
+  struct Case {
+    int thrower;
+    bool cut;  // the yaw is on 45 after one step
+  } const cases[] = {{6, false}, {ACTOR_CATCHER, true}};
+  for (const Case& c : cases) {
+    CameraRig_SetDefaults();
+    Camera_SetYaw(200.0f);
+    d.fieldView = 0;
+    d.fieldingShotFlag = 0;
+    d.phaseSteps = 0;
+    g_Ball.position = Vec3{30.0f, 5.0f, 30.0f};
+    g_Ball.velocity = Vec3{-60.0f, 0.0f, 10.0f};  // a wild throw toward third's foul ground
+    g_Ball.throwArrival = g_Clock.gameTime + 1.5f;
+    g_Ball.throwTarget = Vec3{88.0f, 0.0f, 91.0f};  // at second base
+    g_Ball.thrower = c.thrower;
+    Camera_ThrowShot();
+    EXPECT_FLOAT_EQ(d.throwX, 85.0f) << c.thrower;  // second base's corner of view 0
+    EXPECT_FLOAT_EQ(d.throwZ, 85.0f) << c.thrower;
+    g_Clock.gameTime += kStep;
+    CameraRig_Update();
+    EXPECT_EQ(std::fabs(Camera_WrapAngle(CameraRig_GetYaw()) - 45.0f) < 0.01f, c.cut) << c.thrower;
+  }
+  g_Ball = BallState{};
+}
+
 // The game-over run plays its two shots once and stays on the last; the
 // brawl shot swings out to the third-base side and stays there.
 TEST_F(CameraDirectorTest, TheGameOverAndBrawlRunsEndOnTheirLastShot) {

@@ -262,6 +262,24 @@ TEST_F(FieldArtTest, TheBallMarkersAndSkiesLoadWithTheirTextures) {
   EXPECT_EQ(Load("ball.mdl", FieldArt_Ball(), &items[0].textures) != nullptr && model_->ball == 1, true);
 }
 
+// A ground marker is seen from above: every triangle of its ring winds
+// counter-clockwise seen from its up side (+z, where its normals point), or
+// the rasteriser culls the whole ring away.
+TEST_F(FieldArtTest, TheGroundMarkersFaceUp) {
+  for (int k = 0; k < FIELD_MARKER_COUNT; ++k) {
+    const KitModel m = FieldArt_Marker(k);
+    ASSERT_FALSE(m.polygons.empty());
+    for (const KitPolygon& p : m.polygons) {
+      const KitVertex& a = m.vertices[p.index[0]];
+      const KitVertex& b = m.vertices[p.index[1]];
+      const KitVertex& c = m.vertices[p.index[2]];
+      const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      EXPECT_GT(cross, 0.0f) << "marker " << k;
+      EXPECT_GT(p.normal[0][2], 0.0f);
+    }
+  }
+}
+
 TEST_F(FieldArtTest, EachSkyIsPaintedInItsOwnColours) {
   // The mean colour of each sky's picture differs from every other's.
   std::vector<std::array<int, 3>> means;

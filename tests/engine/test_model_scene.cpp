@@ -13,6 +13,7 @@
 #include "datakit/kit_canvas.h"
 #include "datakit/model_kit.h"
 #include "datakit/tex_writer.h"
+#include "engine/ballpark_frame.h"
 #include "engine/dust.h"
 #include "engine/api/gfx_options.h"
 #include "engine/model_object.h"
@@ -216,6 +217,55 @@ TEST_F(ModelSceneTest, OverlappingTreeFacesAreDrawnBackToFront) {
       }
     EXPECT_EQ(OBJ_Destroy(layers), 0);
   }
+}
+
+// Two stand walls on the tree's planes model x = 5 and x = -5, each one big
+// triangle in both windings, placed as the game places its stadium: from
+// every corner of the park the nearer wall covers the farther one.
+TEST_F(ModelSceneTest, StandsPlacedAsTheGamePlacesThemAreDrawnBackToFrontFromEveryCorner) {
+  const std::vector<uint32_t> colours = {0xE02020, 0x2020E0};
+  WriteSolidTextures("walls.tex", {"near", "far"}, colours);
+  KitStdGroup g;
+  g.name = "walls";
+  g.type = 1;
+  for (float x : {5.0f, -5.0f}) {
+    g.vertices.push_back({x, -400.0f, -400.0f});
+    g.vertices.push_back({x, 400.0f, -400.0f});
+    g.vertices.push_back({x, 0.0f, 400.0f});
+  }
+  for (int wall = 0; wall < 2; ++wall) {
+    int v = 3 * wall;
+    g.faces.push_back(KitTreeFace{{v, v + 1, v + 2}, {{0, 0}, {1, 0}, {0, 1}}, wall, 0, 2 * wall + 1});
+    g.faces.push_back(KitTreeFace{{v, v + 2, v + 1}, {{0, 0}, {0, 1}, {1, 0}}, wall, 0, -1});
+  }
+  g.nodes.push_back(KitTreeNode{-1, 1, 0, {1, 0, 0, -5}});
+  g.nodes.push_back(KitTreeNode{-1, -1, 2, {1, 0, 0, 5}});
+  KitStadium s;
+  s.groups.push_back(g);
+  ASSERT_EQ(ModelKit_WriteStd("walls.std", s), 1);
+  EngineHandle walls = Model("walls.std");
+  Ballpark_SquareStadium(walls);
+  ASSERT_EQ(OBJ_SetZMode(walls, 0), 0);
+  ASSERT_EQ(SCENE_Update(scene_), 0);
+  View(0, 0, 640, 480);
+  const Vec3 middle = World(walls, Vec3{0, 0, 0});
+  const Vec3 wallAt[2] = {World(walls, Vec3{5, 0, 0}), World(walls, Vec3{-5, 0, 0})};
+  auto distance = [](Vec3 a, Vec3 b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+  };
+  const Vec3 corners[] = {{300, 60, 300}, {-300, 60, 300}, {300, 60, -300}, {-300, 60, -300}};
+  int seenEach[2] = {0, 0};
+  for (const Vec3& eye : corners) {
+    float d0 = distance(eye, wallAt[0]), d1 = distance(eye, wallAt[1]);
+    if (std::fabs(d0 - d1) < 2.0f) continue;  // looking along the walls
+    int nearer = d0 < d1 ? 0 : 1;
+    Look(eye, middle);
+    Render();
+    EXPECT_EQ(ModelSw_Pixel(320, 240), ModelSw_Pack(colours[nearer])) << eye.x << "," << eye.z;
+    seenEach[nearer]++;
+  }
+  EXPECT_GT(seenEach[0], 0);
+  EXPECT_GT(seenEach[1], 0);
 }
 
 TEST_F(ModelSceneTest, ADustCloudIsAnUprightQuadOverTheDustTexturesItLeavesBehind) {

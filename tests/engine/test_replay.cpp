@@ -14,6 +14,8 @@
 #include "engine/camscript.h"
 #include "core/game_clock.h"
 #include "core/input.h"
+#include "core/markers.h"
+#include "hud/api/hud.h"
 #include "core/timer.h"
 #include "platform/clock.h"
 
@@ -114,6 +116,38 @@ TEST_F(ReplayUnitTest, PlaybackAheadOfTheMachineClockReturnsAndShowsTheFrameAgai
   EXPECT_GT(g_Replay.frameCounter, held);
   EXPECT_LT(g_Replay.frameCounter, 10);
   ReplayUnit_Exit();
+}
+
+// Playback updates the overlays (their replay branch) and the ground
+// markers every tick, and the trail follows the frames shown.
+int s_overlayUpdates = 0, s_markerUpdates = 0;
+void CountOverlays() { s_overlayUpdates++; }
+void CountMarkers() { s_markerUpdates++; }
+
+TEST_F(ReplayUnitTest, PlaybackUpdatesTheOverlaysTheMarkersAndTheTrail) {
+  HudOps ops{};
+  ops.UpdateAll = CountOverlays;
+  ops.UpdateMarkers = CountMarkers;
+  HUD_Install(&ops);
+  Replay_InstallModule();
+  Marker_ForgetObjects();
+  s_overlayUpdates = s_markerUpdates = 0;
+  Record(30);
+  ReplayUnit_Enter();
+  g_Markers.trailActive = 1;
+  g_Markers.trailStart = 0;
+  g_Markers.trailEnd = 25;
+  g_Markers.lastMarked = -1;
+  g_Markers.currentFrame = -1;
+  for (int i = 0; i < 5; i++) ReplayUnit_Tick();
+  EXPECT_EQ(s_overlayUpdates, 5);
+  EXPECT_EQ(s_markerUpdates, 5);
+  EXPECT_EQ(g_Markers.currentFrame, g_Replay.frameCounter);
+  EXPECT_GT(g_Markers.shownCount, 0) << "trail balls placed";
+  ReplayUnit_Exit();
+  HUD_Install(nullptr);
+  Replay_Install(nullptr);
+  Marker_ForgetObjects();
 }
 
 TEST_F(ReplayUnitTest, AFrameComesBackAsItsFieldsRoundIt) {

@@ -13,6 +13,7 @@
 #include "engine/scene_frame.h"
 #include "engine/scene_teardown.h"
 #include "core/actor.h"
+#include "core/anim_db.h"
 #include "engine/scene_handles.h"
 #include "engine/api/scene_objects.h"
 #include "engine/scene_tree.h"
@@ -251,8 +252,12 @@ TEST_F(SceneFrameTest, TeardownReleasesTheCreditsSceneAndTurnsGraphicsOff) {
   ASSERT_EQ(OBJ_CreateGroup(scene_, g_Ballpark.playersGroup, 0, 0, 0, 1, &g_BallparkActors.models[0]), 0);
   g_Actors[0].model = g_BallparkActors.models[0];
   g_Ballpark.backgroundCacheState = 1;
+  g_AnimList.count = 2;  // two entries not made yet
+  g_AnimDB.count = 2;
 
   EXPECT_EQ(Scene_Teardown(), 1);
+  EXPECT_EQ(g_AnimDB.count, 0) << "no game runs on freed animations";
+  EXPECT_EQ(g_AnimList.count, 0);
   scene_ = -1;
   EXPECT_EQ(Handle_Count(), before);
   for (EngineHandle h : {g_Ballpark.scene, g_Ballpark.view, g_Ballpark.camera, g_Ballpark.skyGroup,

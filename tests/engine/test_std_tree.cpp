@@ -30,7 +30,8 @@ class StadiumDrawTest : public ::testing::Test {
     ASSERT_EQ(ModelKit_WriteStd("park.std", s), 1);
     ASSERT_EQ(MODEL_Create("park.std", nullptr, 1, &model_), 0);
   }
-  // Clip space is the view; the world eye (x, y, z) is at stadium height y.
+  // Clip space is the view; the model stands unplaced (its space is the
+  // world's), so the eye (x, y, z) is at stadium height z.
   void View(Vec3 eye) {
     ModelView v{};
     Mat4_Identity(&v.viewProjection);
@@ -70,7 +71,7 @@ TEST_F(StadiumDrawTest, FacesAreDrawnFarthestFirstFromTheEye) {
   };
   for (const Case& c : cases) {
     FakeRast_Clear();
-    View(Vec3{0.0f, c.height, 0.0f});
+    View(Vec3{0.0f, 0.0f, c.height});
     EXPECT_EQ(MODEL_Draw(model_), 0);
     EXPECT_EQ(Order(), c.order) << c.height;
   }
@@ -80,25 +81,40 @@ TEST_F(StadiumDrawTest, TheLastFaceDrawnIsTheOneSeenInThePicture) {
   KitStadium s;
   s.groups.push_back(ModelKit_LayeredTree("stand"));
   Load(s);
-  View(Vec3{0.0f, 10.0f, 0.0f});
+  View(Vec3{0.0f, 0.0f, 10.0f});
   MODEL_Draw(model_);
   // Face 1 (the nearest to an eye above) covers the others at its centre.
   EXPECT_EQ(fake_->picture[40 * FAKE_WIDTH + 50], FakeRast_TextureColour(TexList_Handle(model_->textures[1])));
 }
 
-TEST_F(StadiumDrawTest, TheEyeIsTurnedIntoStadiumSpace) {
+TEST_F(StadiumDrawTest, TheEyeIsTakenBackThroughTheStadiumsPlacement) {
   Vec3 eye{1.0f, 2.0f, 3.0f};
-  Vec3 s = MODEL_StadiumEye(&eye);
-  EXPECT_NEAR(s.x, 0.7071068f * 2.0f, 1e-6);
-  EXPECT_NEAR(s.y, 0.7071068f * 4.0f, 1e-6);
-  EXPECT_EQ(s.z, 2.0f);
+  Vec3 same = MODEL_StadiumEye(nullptr, &eye);
+  EXPECT_EQ(same.x, 1.0f);
+  EXPECT_EQ(same.z, 3.0f);
+  // Model (x, y, z) placed at field (-2x, 2z, 2y) + (10, 0, 0): the eye comes
+  // back to the model point that lands on it.
+  Mat4 world{};
+  world.m[0] = -2.0f;
+  world.m[6] = 2.0f;
+  world.m[9] = 2.0f;
+  world.m[12] = 10.0f;
+  world.m[15] = 1.0f;
+  Vec3 p{0.5f, -1.5f, 4.0f};
+  float w[4];
+  Mat4_TransformPoint(&world, &p, w);
+  Vec3 placed{w[0], w[1], w[2]};
+  Vec3 back = MODEL_StadiumEye(&world, &placed);
+  EXPECT_NEAR(back.x, p.x, 1e-5);
+  EXPECT_NEAR(back.y, p.y, 1e-5);
+  EXPECT_NEAR(back.z, p.z, 1e-5);
 }
 
 TEST_F(StadiumDrawTest, ATreeFaceIsOneTriangleWithItsCornersReversed) {
   KitStadium s;
   s.groups.push_back(ModelKit_LayeredTree("stand"));
   Load(s);
-  View(Vec3{0.0f, 10.0f, 0.0f});
+  View(Vec3{0.0f, 0.0f, 10.0f});
   MODEL_Draw(model_);
   // A single tree object sets no ground flag and no culling.
   const FakeRastCall& first = fake_->calls[0];
@@ -120,7 +136,7 @@ TEST_F(StadiumDrawTest, AFaceCrossingTheViewIsClippedAndOneBeyondItSkipped) {
   for (int k = 6; k < 9; ++k) g.vertices[k][0] += 2.0f;  // face 2 lies right of the view
   s.groups.push_back(g);
   Load(s);
-  View(Vec3{0.0f, 10.0f, 0.0f});
+  View(Vec3{0.0f, 0.0f, 10.0f});
   MODEL_Draw(model_);
   EXPECT_EQ(Order(), "01");
   EXPECT_EQ(fake_->calls.back().kind, FAKE_POLYGON);
@@ -131,7 +147,7 @@ TEST_F(StadiumDrawTest, GroundGroupsAreToldToTheBackEnd) {
   KitStdGroup grass = ModelKit_LayeredTree("grass"), wall = ModelKit_LayeredTree("wall");
   s.groups = {grass, wall, ModelKit_LayeredTree("gravel")};
   Load(s);
-  View(Vec3{0.0f, 10.0f, 0.0f});
+  View(Vec3{0.0f, 0.0f, 10.0f});
   MODEL_Draw(model_);
   std::vector<int32_t> flags;
   for (const FakeRastCall& c : fake_->calls)

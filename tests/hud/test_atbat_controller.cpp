@@ -14,6 +14,7 @@
 #include "engine/api/camera_rig.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
+#include "hud/hud_stats.h"
 
 namespace {
 
@@ -87,6 +88,18 @@ TEST_F(AtBatControllerTest, DefenceDoneMakesTheHumanBatterDoneWithoutAGuess) {
   EXPECT_EQ(g_Game->bDefenseMenusDone, 1);
   EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
   EXPECT_EQ(g_AtBat.pitchGuess, PITCH_GUESS_NONE);
+}
+
+TEST_F(AtBatControllerTest, WithNoHumanSideThePitcherStillWaitsTheTuningTime) {
+  g_Game->teams[1].humanControl = 0;  // attract mode: the computer on both sides
+  g_Game->humanSides = 0;
+  EnterMenus();
+  Steps(kTuningWait - 3 * kStep);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 0) << "the pitcher is not hurried by the batter being ready";
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 0);
+  Steps(4 * kStep);
+  EXPECT_EQ(g_Game->bDefenseMenusDone, 1);
+  EXPECT_EQ(g_Game->bOffenseMenusDone, 1);
 }
 
 TEST_F(AtBatControllerTest, AHumanBatterAloneNeverEndsTheDecision) {
@@ -182,24 +195,26 @@ TEST_F(AtBatControllerTest, F3KeepsOnlyTheFreeViewAsTheBattingView) {
 // the league mode allows, and not at all in an exhibition.
 TEST_F(AtBatControllerTest, F6AndF7StepThePeriodAndTheSplit) {
   struct Case {
-    int leagueMode;
+    int leagueMode, seasonGame, playoffGame;
     int periods[4];  // after the reset, then after each of three F6 presses
   } const cases[] = {
-      {3, {1, 2, 0, 1}},
-      {5, {2, 0, 1, 2}},
-      {2, {2, 0, 2, 0}},
-      {0, {2, 2, 2, 2}},
+      {3, 1, 0, {1, 2, 0, 1}},
+      {5, 0, 1, {1, 2, 0, 1}},
+      {2, 0, 0, {2, 0, 2, 0}},
+      {0, 0, 0, {2, 2, 2, 2}},
   };
   for (const Case& c : cases) {
     g_Game->leagueMode = c.leagueMode;
+    g_Game->seasonGame = c.seasonGame;
+    g_Game->playoffGame = c.playoffGame;
     AtBatController_Reset();
     EnterMenus();
-    EXPECT_EQ(g_BetweenPitch.statsPeriod, c.periods[0]) << c.leagueMode;
+    EXPECT_EQ(g_HudStats.period, c.periods[0]) << c.leagueMode;
     for (int press = 1; press < 4; ++press) {
       Input_ScriptPress(2, PAD_F6);
       Step();
       Step();
-      EXPECT_EQ(g_BetweenPitch.statsPeriod, c.periods[press]) << c.leagueMode << " press " << press;
+      EXPECT_EQ(g_HudStats.period, c.periods[press]) << c.leagueMode << " press " << press;
     }
   }
   const int splits[] = {1, 2, 3, 0, 1};
@@ -207,13 +222,28 @@ TEST_F(AtBatControllerTest, F6AndF7StepThePeriodAndTheSplit) {
     Input_ScriptPress(2, PAD_F7);
     Step();
     Step();
-    EXPECT_EQ(g_BetweenPitch.split, split);
+    EXPECT_EQ(g_HudStats.split, split);
   }
   g_Game->gameType = 1;  // the derby has no statistics keys
   Input_ScriptPress(2, PAD_F7);
   Step();
   Step();
-  EXPECT_EQ(g_BetweenPitch.split, 1);
+  EXPECT_EQ(g_HudStats.split, 1);
+}
+
+// The split key changes the split alone: the period the cards show at the
+// start of a playoff game stays the season.
+TEST_F(AtBatControllerTest, TheFirstSplitKeyOfAPlayoffGameKeepsTheSeasonPeriod) {
+  g_Game->leagueMode = 5;
+  g_Game->playoffGame = 1;
+  HudStats_ResetForGame();
+  AtBatController_Reset();
+  EnterMenus();
+  Input_ScriptPress(2, PAD_F7);
+  Step();
+  Step();
+  EXPECT_EQ(g_HudStats.split, HUD_SPLIT_VS_LEFT);
+  EXPECT_EQ(g_HudStats.period, HUD_PERIOD_SEASON);
 }
 
 }  // namespace

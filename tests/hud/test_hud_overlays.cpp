@@ -2,7 +2,9 @@
 // and where their glyphs land in the frame.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "core/file.h"
@@ -24,6 +26,7 @@
 #include "hud/hud_notices.h"
 #include "hud/hud_scoreboard.h"
 #include "hud_fixture.h"
+#include "league/club_names.h"
 
 namespace {
 
@@ -56,6 +59,27 @@ class HudOverlays : public HudTest {
     if (out != nullptr) WriteFrame(std::string(out) + "/" + name);
   }
 };
+
+// Each team is shown by its own three letters, taken in order from its own
+// name, and no two teams of the league share them.
+TEST(TeamAbbreviations, AreUniqueAndSpelledFromTheClubsName) {
+  std::set<std::string> seen;
+  for (int team = 0; team < CLUB_NAME_COUNT; ++team) {
+    const std::string abbrev = Hud_TeamAbbrev(team);
+    ASSERT_EQ(abbrev.size(), 3u) << team;
+    EXPECT_TRUE(seen.insert(abbrev).second) << abbrev << " twice";
+    std::string name = g_ClubNameTable[team];
+    size_t at = 0;
+    for (char c : abbrev) {
+      EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c))) << abbrev;
+      while (at < name.size() && std::toupper(static_cast<unsigned char>(name[at])) != c) ++at;
+      EXPECT_LT(at, name.size()) << abbrev << " is not spelled from " << name;
+      ++at;
+    }
+  }
+  EXPECT_STREQ(Hud_TeamAbbrev(-1), "---");
+  EXPECT_STREQ(Hud_TeamAbbrev(CLUB_NAME_COUNT), "---");
+}
 
 TEST_F(HudOverlays, TheScoreboardCornerShowsTheGameRecordInTextAndGlyphs) {
   HudSet_CreateAll();
@@ -207,6 +231,15 @@ TEST_F(HudOverlays, TheDerbyGetsItsBoardAndNoScoreboard) {
   EXPECT_STREQ(HUD_LabelText(d.best[0]), "431 feet");
   EXPECT_STREQ(HUD_LabelText(d.distance), "");  // no home run yet: no value, no bar
   EXPECT_EQ(Visible(d.bars[1]), 0);
+  // The two right-hand bars under the player and the score.
+  for (int i : {8, 9}) {
+    ASSERT_NE(d.bars[i], ENGINE_HANDLE_NONE) << i;
+    EXPECT_EQ(Visible(d.bars[i]), 1) << i;
+    Vec3 at{};
+    OBJ_GetPosition(d.bars[i], &at);
+    EXPECT_FLOAT_EQ(at.x, 640.0f - 116.0f) << i;
+    EXPECT_FLOAT_EQ(at.y, 480.0f - (i == 8 ? 54.0f : 31.0f)) << i;
+  }
   Render();
   Keep("hud_derby.bmp");
 }

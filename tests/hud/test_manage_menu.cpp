@@ -188,8 +188,8 @@ TEST_F(ManageMenuTest, TheWalksPitchCountersStopAtTheirTop) {
     EXPECT_EQ(pitcher.pitchCount, c.pitchesAfter) << c.pitches;
     EXPECT_EQ(pitcher.ballCount, c.ballsAfter) << c.balls;
   }
-  EXPECT_EQ(ManageMenu_AddPitches(INT16_MAX, 0), INT16_MAX);
-  EXPECT_EQ(ManageMenu_AddPitches(-5, 3), -2);
+  EXPECT_EQ(Manager_AddPitches(INT16_MAX, 0), INT16_MAX);
+  EXPECT_EQ(Manager_AddPitches(-5, 3), -2);
 }
 
 TEST_F(ManageMenuTest, OffenceCodesFollowTheOccupiedBases) {

@@ -99,6 +99,28 @@ class PauseMenuTest : public HudTest {
   }
 };
 
+// The stadium view and a requested replay keep the pointer hidden; it shows
+// again with the menu.
+TEST_F(PauseMenuTest, ThePointerStaysHiddenDuringTheStadiumViewAndAReplayRequest) {
+  EnterPause();
+  Choose(3);  // View Stadium
+  ASSERT_EQ(g_Pause.viewActive, 1);
+  static const ClickRect kAll[1] = {{0, 0, 639, 479}};
+  ClickRegion_Push(1, kAll, [](int, int) {});
+  MousePtr_Move(MousePtr_Pack(100, 100));
+  EXPECT_FALSE(MousePtr_IsVisible()) << "stadium view";
+  g_Pause.viewActive = 0;
+  g_Flow.replayRequested = 1;
+  PauseMenu_Tick();
+  MousePtr_Move(MousePtr_Pack(110, 100));
+  EXPECT_FALSE(MousePtr_IsVisible()) << "replay requested";
+  g_Flow.replayRequested = 0;
+  PauseMenu_Tick();
+  MousePtr_Move(MousePtr_Pack(120, 100));
+  EXPECT_TRUE(MousePtr_IsVisible());
+  ClickRegion_Pop();
+}
+
 TEST_F(PauseMenuTest, ReturnToGameResumesWhereThePlayWasAndCallsPlayBallForTwoSeconds) {
   struct Case {
     int lineupChanged, next;

@@ -31,7 +31,9 @@ TEST(ClubNames, EachClubsAllStarTeamCarriesItsLeaguesLogo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.club);
     ASSERT_EQ(Club_AllStarTeam(c.club), c.allStars);
-    if (c.allStars >= 0) EXPECT_STREQ(g_ClubLogoNames[c.allStars], c.logo);
+    if (c.allStars >= 0) {
+      EXPECT_STREQ(g_ClubLogoNames[c.allStars], c.logo);
+    }
   }
   EXPECT_STREQ(g_ClubLogoNames[0], "orioles");
   EXPECT_STREQ(g_ClubLogoNames[29], "giants");

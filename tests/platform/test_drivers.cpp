@@ -120,11 +120,12 @@ TEST(NullDriversTest, ThereAreNoInputDevices) {
   EXPECT_EQ(in->ReadKeyboard(keys), 0);
   for (uint8_t k : keys) ASSERT_EQ(k, 0);
   EXPECT_EQ(in->ReadKeyboard(nullptr), 0);
-  JoystickState j{5, -5, 3u};
+  JoystickState j{5, -5, 3u, 1u};
   EXPECT_EQ(in->ReadJoystick(0, &j), 0);
   EXPECT_EQ(j.x, 0);
   EXPECT_EQ(j.y, 0);
   EXPECT_EQ(j.buttons, 0u);
+  EXPECT_EQ(j.hat, 0u);
   EXPECT_EQ(in->ReadJoystick(7, nullptr), 0);
   JoystickCaps caps{1, 2, 3, 4, 5};
   EXPECT_EQ(in->GetJoystickCaps(0, &caps), 0);

@@ -67,7 +67,7 @@ class InputDevicesTest : public ::testing::Test {
     int n = g_fake.joysticks++;
     g_fake.names[n] = name;
     g_fake.caps[n] = JoystickCaps{0, 65535, 0, 65535, buttons};
-    g_fake.state[n] = JoystickState{32768, 32768, 0};
+    g_fake.state[n] = JoystickState{32768, 32768, 0, 0};
     g_fake.answers[n] = 1;
   }
   // The record of the first device of a kind.
@@ -216,7 +216,7 @@ TEST_F(InputDevicesTest, StickBecomesAxesAndDirectionBits) {
       {70000, -5000, 1.0f, -1.0f, PAD_RIGHT | PAD_UP},  // clamped
   };
   for (const Case& c : cases) {
-    g_fake.state[0] = JoystickState{c.x, c.y, 0};
+    g_fake.state[0] = JoystickState{c.x, c.y, 0, 0};
     Input_ReadDevice(joy);
     EXPECT_NEAR(g_InputDevices[joy].axisX, c.axisX, 1e-4) << c.x;
     EXPECT_NEAR(g_InputDevices[joy].axisY, c.axisY, 1e-4) << c.y;
@@ -224,12 +224,26 @@ TEST_F(InputDevicesTest, StickBecomesAxesAndDirectionBits) {
   }
 }
 
+TEST_F(InputDevicesTest, TheHatGivesTheDirectionsWithTheStickCentred) {
+  AddJoystick("Hat Pad", 4);
+  Input_OpenDevices();
+  int joy = Find(INPUT_KIND_JOYSTICK);
+  g_fake.state[0].hat = JOY_HAT_UP | JOY_HAT_LEFT;
+  Input_ReadDevice(joy);
+  EXPECT_EQ(g_InputDevices[joy].held, PAD_UP | PAD_LEFT);
+  EXPECT_NEAR(g_InputDevices[joy].axisX, 0.0f, 1e-4) << "the stick stays where it is";
+  g_fake.state[0].hat = JOY_HAT_DOWN | JOY_HAT_RIGHT;
+  Input_ReadDevice(joy);
+  EXPECT_EQ(g_InputDevices[joy].held, PAD_DOWN | PAD_RIGHT);
+  EXPECT_EQ(g_InputDevices[joy].newPresses, PAD_DOWN | PAD_RIGHT);
+}
+
 TEST_F(InputDevicesTest, AnEmptyAxisRangeReadsCentred) {
   EXPECT_EQ(Input_AxisFromRange(5, 7, 7), 0.0f);
   EXPECT_EQ(Input_AxisFromRange(5, 9, 2), 0.0f);
   AddJoystick("Flat Stick", 2);
   g_fake.caps[0] = JoystickCaps{100, 100, 0, 65535, 2};
-  g_fake.state[0] = JoystickState{100, 0, 1u};
+  g_fake.state[0] = JoystickState{100, 0, 1u, 0};
   Input_OpenDevices();
   int joy = Find(INPUT_KIND_JOYSTICK);
   Input_ReadDevice(joy);
@@ -243,7 +257,7 @@ TEST_F(InputDevicesTest, AJoystickThatStopsAnsweringReadsReleasedWithItsStickKep
   AddJoystick("Some Stick", 4);
   Input_OpenDevices();
   int joy = Find(INPUT_KIND_JOYSTICK);
-  g_fake.state[0] = JoystickState{0, 32768, 0x3u};
+  g_fake.state[0] = JoystickState{0, 32768, 0x3u, 0};
   Input_ReadDevice(joy);
   EXPECT_EQ(g_InputDevices[joy].held, PAD_LEFT | PAD_BUTTON1 | PAD_BUTTON2);
   g_fake.answers[0] = 0;
@@ -369,6 +383,44 @@ TEST_F(SdlInputTest, AVirtualPadIsRecognisedReadAndReleasedWhenPulledOut) {
   EXPECT_EQ(g_InputDevices[joy].held, 0u);
   Input_ReadDevice(joy);
   EXPECT_EQ(g_InputDevices[joy].held, 0u);
+}
+
+// A pad whose direction pad reports as a hat steers with it as with its
+// stick; pulled out it reads released, plugged back in it works in its slot.
+TEST_F(SdlInputTest, TheHatSteersAndAPadPluggedBackInWorksAgain) {
+  int slot = Attach("Some Pad", 4);
+  ASSERT_GE(slot, 0);
+  Input_OpenDevices();
+  int joy = FindJoystick();
+  ASSERT_GE(joy, 0);
+  struct Case {
+    int up, right, down, left;
+    uint32_t held;
+  } const cases[] = {
+      {1, 0, 0, 0, PAD_UP}, {0, 1, 1, 0, PAD_RIGHT | PAD_DOWN}, {0, 0, 0, 1, PAD_LEFT}, {0, 0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    InputVirtual_SetHat(slot, c.up, c.right, c.down, c.left);
+    Input_ReadDevice(joy);
+    EXPECT_EQ(g_InputDevices[joy].held, c.held) << c.up << c.right << c.down << c.left;
+  }
+  InputVirtual_SetButton(slot, 0, 1);
+  Input_ReadDevice(joy);
+  EXPECT_EQ(g_InputDevices[joy].held, PAD_BUTTON1);
+
+  InputVirtual_Detach(slot);
+  slots_.clear();
+  Input_ReadDevice(joy);
+  EXPECT_EQ(g_InputDevices[joy].held, 0u) << "pulled out: released";
+
+  int again = Attach("Some Pad", 4);
+  ASSERT_GE(again, 0);
+  Input_ReadDevice(joy);  // the read that finds it again
+  EXPECT_EQ(g_InputDevices[joy].held, 0u);
+  InputVirtual_SetButton(again, 1, 1);
+  InputVirtual_SetHat(again, 0, 0, 0, 1);
+  Input_ReadDevice(joy);
+  EXPECT_EQ(g_InputDevices[joy].held, PAD_BUTTON2 | PAD_LEFT) << "plugged back in: read in its old slot";
+  EXPECT_EQ(FindJoystick(), joy);
 }
 
 TEST_F(SdlInputTest, AVirtualPadWithALongNameKeepsSixtyThree) {

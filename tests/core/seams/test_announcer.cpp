@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/seams/seam.h"
 #include "league/player.h"
 #include "league/stats.h"
 #include "seam_calls.h"
@@ -191,6 +192,22 @@ TEST_F(AnnouncerSeamTest, StandInsSayAndDrawNothing) {
     EXPECT_EQ(Random_GetSeed(RANDOM_SOUND), 67890);
   }
   g_Random = saved;
+}
+
+// A heard headless game (the runner's record of calls) reaches the
+// announcer too, but the skip a headless game makes at once of its
+// pre-game does not cut the opening call short.
+TEST_F(AnnouncerSeamTest, HeardHeadlessGameForwardsAllButTheSkip) {
+  SetHeadless(1);
+  Seam_SetHeard(1);
+  Announcer_Install(&kFakeAnnouncer);
+  SeamRows_CallAll(kAnnouncerRows);
+  const std::vector<SeamCall> calls = SeamCalls();
+  Seam_SetHeard(0);
+  EXPECT_EQ(calls.size(), kAnnouncerRows.size() - 1);
+  for (const SeamCall& c : calls) EXPECT_NE(c.name, "Interrupt");
+  SeamRows_CallAll(kAnnouncerRows);
+  EXPECT_TRUE(SeamCalls().empty());
 }
 
 // One entry filled: that call goes to it, every other keeps its stand-in.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/between_pitch.h"
+#include "ai/defense.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
@@ -106,8 +107,8 @@ TEST_F(AtBatSeamTest, BothSidesGetDoneEitherWay) {
       AtBat_MenusTick();
       g_Game->stateChanged = 0;
       step++;
-      EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "step " << step;
     }
+    EXPECT_EQ(g_Game->bOffenseMenusDone, 1) << "the computer batter waits as long";
     EXPECT_EQ(step, c.stepsUntilDone) << "headless " << c.headless;
     EXPECT_EQ(static_cast<int>(SeamCalls().size()), c.calls) << "headless " << c.headless;
   }
@@ -127,6 +128,7 @@ TEST_F(AtBatSeamTest, TheGameKeepsItsWordsWhicheverControllerRuns) {
     Menu_SetAlignment(0x311111);
     EXPECT_EQ(Menu_GetOrders(), static_cast<uint32_t>(ORDER_SWING));
     EXPECT_EQ(Menu_GetAlignment(), 0x311111u);
+    EXPECT_EQ(g_DefenseAlignment, 0x311111) << "the word the fielders read";
     g_AtBat.pitchGuess = 2;
     g_AtBat.offenseWait = 3.0f;
     g_AtBat.defenseWait = 4.0f;
@@ -137,7 +139,7 @@ TEST_F(AtBatSeamTest, TheGameKeepsItsWordsWhicheverControllerRuns) {
     AtBat_Reset();
     EXPECT_EQ(g_AtBat.pitchGuess, PITCH_GUESS_NONE) << headless;
     EXPECT_EQ(Menu_GetOrders(), 0u) << headless;
-    EXPECT_EQ(Menu_GetAlignment(), static_cast<uint32_t>(ALIGNMENT_DEFAULT)) << headless;
+    EXPECT_EQ(Menu_GetAlignment(), static_cast<uint32_t>(DEFENSE_ALIGNMENT_INITIAL)) << headless;
   }
 }
 

@@ -161,6 +161,9 @@ const HudOps kRecorder = {
     .DistanceBoxHide = [] { SeamCalls_Record("DistanceBoxHide"); },
     .PitcherBoxFill = [] { SeamCalls_Record("PitcherBoxFill"); },
     .ShowHomeRunDistance = [] { SeamCalls_Record("ShowHomeRunDistance"); },
+    .RunnersBoxShow = [] { SeamCalls_Record("RunnersBoxShow"); },
+    .BullpenShow = [] { SeamCalls_Record("BullpenShow"); },
+    .BullpenHide = [] { SeamCalls_Record("BullpenHide"); },
 };
 
 class HudSeamTest : public HudTest {
@@ -220,6 +223,9 @@ TEST_F(HudSeamTest, EveryCallIsRecordedAndPassedOnOnlyInAShownGame) {
       {{"PitcherBoxFill"}, HUD_PitcherBoxFill, -1, 0, [] { return g_Hud.pitcherBoxFills == 1; }},
       {{"ShowHomeRunDistance"}, HUD_ShowHomeRunDistance, HUD_DISTANCE_BOX, 1,
        [] { return g_Hud.homeRunDistanceShows == 1; }},
+      {{"RunnersBoxShow"}, HUD_RunnersBoxShow, HUD_RUNNERS_BOX, 1, nullptr},
+      {{"BullpenShow"}, HUD_BullpenShow, HUD_BULLPEN, 1, nullptr},
+      {{"BullpenHide"}, HUD_BullpenHide, HUD_BULLPEN, 0, nullptr},
   };
   const HudOps none = {};
   struct Mode {

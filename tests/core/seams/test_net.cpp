@@ -89,10 +89,14 @@ const NetOps kFakeSession = {
     .Refresh = [](int which) { SeamCalls_Record("Refresh", {double(which)}); },
     .BlinkWaiting = [](int which) { SeamCalls_Record("BlinkWaiting", {double(which)}); },
     .HideWaiting = [](int which) { SeamCalls_Record("HideWaiting", {double(which)}); },
-    .Notify = [](int message, int a, int b, int c) {
-      SeamCalls_Record("Notify", {double(message), double(a), double(b), double(c)});
-    },
     .ToggleChat = [] { SeamCalls_Record("ToggleChat"); },
+    .OnMessagesWaiting = [](int64_t a, int64_t b) { SeamCalls_Record("OnMessagesWaiting", {double(a), double(b)}); },
+    .OnPlayerLost = [](int64_t a, int64_t b) { SeamCalls_Record("OnPlayerLost", {double(a), double(b)}); },
+    .OnBecomeHost = [](int64_t a, int64_t b) { SeamCalls_Record("OnBecomeHost", {double(a), double(b)}); },
+    .Notify = [](int code, int64_t a, int64_t b, int flag) {
+      SeamCalls_Record("Notify", {double(code), double(a), double(b), double(flag)});
+      return 1;
+    },
 };
 
 // The calls that answer nothing. Each sync point row is the first of its
@@ -115,8 +119,10 @@ const std::vector<SeamRow> kNetRows = {
     {"Refresh", [] { NetOverlay_Refresh(0); }, {0}},
     {"BlinkWaiting", [] { NetOverlay_BlinkWaiting(1); }, {1}},
     {"HideWaiting", [] { NetOverlay_HideWaiting(2); }, {2}},
-    {"Notify", [] { Net_Notify(NET_NOTIFY_CHAT_FOCUS, 0, 0, 0); }, {1130, 0, 0, 0}},
     {"ToggleChat", [] { Net_ToggleChat(); }, {}},
+    {"OnMessagesWaiting", [] { Net_OnMessagesWaiting(3, 4); }, {3, 4}},
+    {"OnPlayerLost", [] { Lobby_OnPlayerLost(5, 6); }, {5, 6}},
+    {"OnBecomeHost", [] { Net_OnBecomeHost(7, 8); }, {7, 8}},
 };
 
 // The calls that answer: the question, its entry's arguments, the fake
@@ -135,6 +141,7 @@ const AnswerRow kAnswerRows[] = {
     {"SlaveFrame", [] { return double(NetSync_SlaveFrame(42)); }, {42}, 0, 1},
     {"GetFrameFloat", [] { return double(NetSync_GetFrameFloat()); }, {}, 2.5, 0},
     {"SettingsExchanged", [] { return double(NetSync_SettingsExchanged()); }, {}, 1, 0},
+    {"Notify", [] { return double(Net_Notify(106, 0, 2, 1)); }, {106, 0, 2, 1}, 1, 0},
 };
 
 class NetSeamTest : public SeamTest {

@@ -49,7 +49,7 @@ void SavePrefs() { ++g_FakeHost.prefsSave; }
 int LoadDerbyBest() { return 0; }
 int PumpMessages() {
   ++g_FakeHost.pumps;
-  return 0;
+  return g_FakeHost.pumpEnds;
 }
 int AttractArm() {
   ++g_FakeHost.attractArm;
@@ -68,10 +68,30 @@ int AttractIsArmed() { return g_FakeHost.attractArmed; }
 int AttractIsRunning() { return g_FakeHost.attractRunning; }
 void AttractRestartIdle() { ++g_FakeHost.attractRestartIdle; }
 
+void NoteClick() { ++g_FakeHost.clicks; }
+
 const FrontendHost kHost = {
-    InFrontEnd, Activate,        Deactivate,      Close,       StartGame,     RestartFromPause, PausePhase,
-    TakeRateLogGame, ForgetGameStep, LoadPrefs,   SetDefaultPrefs, SavePrefs, LoadDerbyBest, PumpMessages,
-    AttractArm, AttractDisarm,   AttractStop,     AttractIsArmed, AttractIsRunning, AttractRestartIdle,
+    .InFrontEnd = InFrontEnd,
+    .Activate = Activate,
+    .Deactivate = Deactivate,
+    .Close = Close,
+    .StartGame = StartGame,
+    .RestartFromPause = RestartFromPause,
+    .PausePhase = PausePhase,
+    .TakeRateLogGame = TakeRateLogGame,
+    .ForgetGameStep = ForgetGameStep,
+    .LoadPrefs = LoadPrefs,
+    .SetDefaultPrefs = SetDefaultPrefs,
+    .SavePrefs = SavePrefs,
+    .LoadDerbyBest = LoadDerbyBest,
+    .PumpMessages = PumpMessages,
+    .AttractArm = AttractArm,
+    .AttractDisarm = AttractDisarm,
+    .AttractStop = AttractStop,
+    .AttractIsArmed = AttractIsArmed,
+    .AttractIsRunning = AttractIsRunning,
+    .AttractRestartIdle = AttractRestartIdle,
+    .NoteClick = NoteClick,
 };
 }  // namespace
 

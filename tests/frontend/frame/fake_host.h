@@ -8,8 +8,10 @@ struct FakeHost {
   int prefsLoad, prefsSetDefaults, prefsSave, pumps;
   int attractArm, attractDisarm, attractStop, attractRestartIdle;
   int forgetGameStep;
+  int clicks;  // mouse button releases noted
   // Answers.
   int prefsLoadAnswer;
+  int pumpEnds;          // 1: the pump answers that the program ends
   int gameFilesDamaged;  // 1: the game-file check refuses
   int attractArmed, attractRunning;
   // The shell's words.

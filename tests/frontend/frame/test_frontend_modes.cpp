@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/api/gfx_options.h"
 #include "frontend/frame/frame_menu.h"
 #include "audio/api/music.h"
 #include "league/season.h"
@@ -180,6 +181,28 @@ TEST_F(FrontendModes, AnAcceptedPadMoveMovesTheCursorTenPixelsOnTheMainScreen) {
   EXPECT_EQ(y, 300);
 }
 
+// The season hub's hot spots are steered by the pad as the main screen's.
+TEST_F(FrontendModes, ThePadSteersThePointerOnEveryHotSpotScreen) {
+  Frontend_SetMode(FRONTEND_MODE_SEASON_HUB);
+  Send(EVENT_MOUSE_MOVE, 300, 300);
+  Input_ScriptHold(0, PAD_DOWN);
+  Frontend_Step(END_REASON_FRONTEND);
+  Pump();
+  int x, y;
+  Frame_GetCursor(&x, &y);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 310);
+}
+
+// The program's start reads the graphics options again from their file.
+TEST_F(FrontendModes, TheStartReadsTheGraphicsOptionsAgain) {
+  GfxOpts_SetDefaults(&g_GfxOptionWords);
+  const int chosen = g_GfxOptionWords.words[GFXOPT_BACKEND];
+  g_GfxOptionWords.words[GFXOPT_BACKEND] = chosen + 3;  // not what the (absent) file says
+  Frontend_Step(END_REASON_STARTUP);
+  EXPECT_EQ(g_GfxOptionWords.words[GFXOPT_BACKEND], chosen);
+}
+
 TEST_F(FrontendModes, FinishedGamesArePostedWhereTheyBelong) {
   struct Case {
     int seasonGame, playoffGame;
@@ -319,6 +342,18 @@ TEST_F(FrontendModes, AfterGamesTheRightScreenComesBack) {
     EXPECT_STREQ(FrontendScreen_LastOpened(), c.screen);
     EXPECT_EQ(g_FakeHost.restartFromPause, 1);
   }
+}
+
+// The pump before the box score is checked as every pump is: when the
+// program is ending no screen opens.
+TEST_F(FrontendModes, NoBoxScoreOpensWhenThePumpEndsTheProgram) {
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+  FrontendScreen_ResetLog();
+  g_FakeHost.pumpEnds = 1;
+  Frontend_Step(END_REASON_GAME_OVER);
+  EXPECT_EQ(g_FakeHost.pumps, 1);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "");
+  g_FakeHost.pumpEnds = 0;
 }
 
 TEST_F(FrontendModes, LeavingForGoodReleasesAndSaves) {

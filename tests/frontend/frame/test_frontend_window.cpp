@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "frontend/frame/frame_menu.h"
 #include "frontend/resource_art.h"
 #include "league/season.h"
+#include "league/team_game.h"
 #include "platform/presenter.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -56,6 +58,26 @@ TEST_F(FrontendRunFolder, NewGameStartsAnExhibitionOfTheDemoRosterSet) {
   EXPECT_EQ(g_Game->teams[1].teamIndex, SETUP_DEFAULT_VISITOR_CLUB);
   EXPECT_EQ(g_Game->teams[0].humanControl + g_Game->teams[1].humanControl, 0);
   EXPECT_NE(g_Game->teams[0].lineup[0].player, nullptr);
+}
+
+// The player's side keeps what the preferences hold for it (here what a
+// new player gets: pitching and batting by hand, the computer fielding,
+// throwing and running); the computer's side plays by its club's settings.
+TEST_F(FrontendRunFolder, NewGameKeepsThePlayersControlSettings) {
+  ASSERT_EQ(Frontend_LoadDefaultSeason(), 1);
+  const int32_t prefs[10] = {0, 0, 0, 1, 1, 1, 1, 2, 0, 0};
+  g_Game->teams[0].humanControl = 1;
+  g_Game->teams[1].humanControl = 0;
+  std::memcpy(g_Game->teams[0].controlSettings, prefs, sizeof prefs);
+  for (int32_t& c : g_Game->teams[1].controlSettings) c = 7;
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+  Send(EVENT_MOUSE_MOVE, 100, 150);
+  Send(EVENT_MOUSE_DOWN, 100, 150);
+  ASSERT_EQ(g_FakeHost.gameEngineStart, 1);
+  ASSERT_EQ(g_Game->teams[0].humanControl, 1);
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(g_Game->teams[0].controlSettings[c], prefs[c]) << "word " << c;
+  EXPECT_NE(g_Game->teams[1].controlSettings[CTRL_AUTO_FIELDING], 7) << "the club's own settings";
+  g_Game->teams[0].humanControl = 0;
 }
 
 TEST_F(FrontendRunFolder, AGameWhoseFilesAreDamagedIsNotStarted) {

@@ -2,6 +2,12 @@
 
 #include <cstring>
 
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "core/flow.h"
+#include "net/api/net.h"
 #include "frontend/frame/frame_menu.h"
 #include "tests/frontend/frame/frontend_fixture.h"
 
@@ -117,6 +123,15 @@ TEST_F(MainFrame, NextSeasonClearsTheSeasonEndStage) {
   EXPECT_EQ(g_SeasonEndStage, 0);
 }
 
+// Back from a game with the pointer resting on NEW GAME: the click alone,
+// with no move before it, runs the command.
+TEST_F(MainFrame, AClickWithoutAMoveFindsTheRowUnderThePointer) {
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+  Frontend_ClearHover();
+  Send(EVENT_MOUSE_DOWN, 100, 150);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSetup_Dialog");
+}
+
 // Without a roster set loaded the new game cannot start: the set-up says
 // so and the main screen comes back; nothing is started.
 TEST_F(MainFrame, NewGameWithoutRosterSetSaysSoAndStartsNothing) {
@@ -164,6 +179,63 @@ TEST_F(MainFrame, CloseSuspendsExitsAndShutsDownOnce) {
   }
 }
 
+// Network play's posted messages reach the network layer with their
+// parameters; a chat text the layer does not take is freed by the frame.
+struct PostedCall {
+  int which;
+  int64_t a, b;
+};
+std::vector<PostedCall> g_posted;
+int g_takeText = 0;
+void Waiting(int64_t a, int64_t b) { g_posted.push_back({100, a, b}); }
+void Lost(int64_t a, int64_t b) { g_posted.push_back({104, a, b}); }
+void Host(int64_t a, int64_t b) { g_posted.push_back({105, a, b}); }
+int Notify(int code, int64_t a, int64_t b, int) {
+  g_posted.push_back({code, a, b});
+  return g_takeText;
+}
+
+TEST_F(MainFrame, NetworkMessagesReachTheNetworkLayer) {
+  NetOps ops{};
+  ops.OnMessagesWaiting = Waiting;
+  ops.OnPlayerLost = Lost;
+  ops.OnBecomeHost = Host;
+  ops.Notify = Notify;
+  Net_Install(&ops);
+  const int savedHeadless = g_Flow.headless;
+  g_Flow.headless = 0;
+  g_posted.clear();
+  EventRecord e{};
+  e.kind = EVENT_POSTED;
+  for (int code : {100, 101, 102, 103, 104, 105}) {
+    e.code = code;
+    e.a = code * 10;
+    e.b = 7;
+    EXPECT_EQ(Frame_WindowProc(&e), 0) << code;
+  }
+  ASSERT_EQ(g_posted.size(), 3u);
+  EXPECT_EQ(g_posted[0].which, 100);
+  EXPECT_EQ(g_posted[0].a, 1000);
+  EXPECT_EQ(g_posted[1].which, 104);
+  EXPECT_EQ(g_posted[2].which, 105);
+  EXPECT_EQ(g_posted[2].b, 7);
+  // A chat text: taken by the layer it is its own; not taken, it is freed
+  // (the sanitizer build sees a leak otherwise).
+  char* taken = static_cast<char*>(std::malloc(8));
+  g_takeText = 1;
+  e.code = 106;
+  e.a = reinterpret_cast<intptr_t>(taken);
+  Frame_WindowProc(&e);
+  std::free(taken);
+  g_takeText = 0;
+  e.a = reinterpret_cast<intptr_t>(std::malloc(8));
+  Frame_WindowProc(&e);
+  EXPECT_EQ(g_posted.size(), 5u);
+  EXPECT_EQ(g_posted[4].which, 106);
+  Net_Install(nullptr);
+  g_Flow.headless = savedHeadless;
+}
+
 TEST_F(MainFrame, TheAttractDemoTakesTheFirstKeyMoveOrClick) {
   Frontend_SetMode(FRONTEND_MODE_MAIN);
   for (int kind : {EVENT_KEY_DOWN, EVENT_MOUSE_MOVE, EVENT_MOUSE_DOWN}) {
@@ -183,6 +255,18 @@ TEST_F(MainFrame, TheAttractDemoTakesTheFirstKeyMoveOrClick) {
   EXPECT_EQ(g_FakeHost.attractRestartIdle, 1);
   EventRecord e;
   EXPECT_EQ(Events_Poll(&e), 0);
+}
+
+// Every button release in the main window is told to the shell (the
+// credits skip or vary their walk-off by it), whatever else takes it.
+TEST_F(MainFrame, AButtonReleaseIsToldToTheShell) {
+  for (int inGame : {0, 1}) {
+    g_FakeHost.inGame = inGame;
+    g_FakeHost.clicks = 0;
+    Send(EVENT_MOUSE_UP, 320, 240);
+    EXPECT_EQ(g_FakeHost.clicks, 1) << inGame;
+  }
+  g_FakeHost.inGame = 0;
 }
 
 TEST_F(MainFrame, CharactersReachTheHookOnlyWhileItIsOn) {
@@ -227,6 +311,33 @@ class FrameMenuTest : public FrontendTest {
   }
   void Key(const char* name) { Send(EVENT_KEY_DOWN, 0, 0, name); }
 };
+
+// A group without items opens no list: nothing is drawn under the bar.
+TEST_F(FrameMenuTest, AnEmptyGroupDrawsNoList) {
+  static const FrameMenuGroup kGroups[] = {{"Empty", nullptr, 0}};
+  static const FrameMenuResource kBar = {999, kGroups, 1};
+  FrameMenu_SetResource(&kBar);
+  FrameMenu_SetEnabled(1);
+  FrameMenuRect title;
+  ASSERT_TRUE(FrameMenu_TitleRect(0, &title));
+  EventRecord down{};
+  down.kind = EVENT_MOUSE_DOWN;
+  down.button = EVENT_BUTTON_LEFT;
+  down.x = (title.left + title.right) / 2;
+  down.y = (title.top + title.bottom) / 2;
+  int command = 0;
+  FrameMenu_HandleEvent(&down, &command);
+  EXPECT_EQ(FrameMenu_OpenGroup(), 0);
+  static Picture picture;
+  for (uint32_t& p : picture.pixels) p = 0x123456;
+  FrameMenu_Draw(&picture);
+  int changed = 0;
+  const int below = static_cast<int>(FRAME_MENU_BAR_HEIGHT) * static_cast<int>(PICTURE_WIDTH);
+  for (int i = below; i < static_cast<int>(PICTURE_WIDTH) * static_cast<int>(PICTURE_HEIGHT); ++i)
+    changed += picture.pixels[i] != 0x123456;
+  EXPECT_EQ(changed, 0);
+  FrameMenu_Set(0);
+}
 
 TEST_F(FrameMenuTest, ModesCarryTheirMenus) {
   struct Case {

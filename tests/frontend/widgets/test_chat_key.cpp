@@ -28,7 +28,7 @@ class ChatKey : public ::testing::Test {
 
 TEST_F(ChatKey, BackspaceAndF12ReachTheSessionAndAreConsumed) {
   static NetOps session = {};
-  session.Notify = [](int message, int, int, int) { s_calls.push_back(message); };
+  session.Notify = [](int message, int64_t, int64_t, int) { s_calls.push_back(message); return 1; };
   session.ToggleChat = [] { s_calls.push_back(-1); };
   Net_Install(&session);
   g_Flow.headless = 0;

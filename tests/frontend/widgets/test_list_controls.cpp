@@ -496,7 +496,7 @@ TEST_F(ListControls, ChatKeyControlsGiveBackspaceAndF12ToTheChatOnly) {
   static std::vector<int> calls;
   calls.clear();
   static NetOps session = {};
-  session.Notify = [](int message, int, int, int) { calls.push_back(message); };
+  session.Notify = [](int message, int64_t, int64_t, int) { calls.push_back(message); return 1; };
   session.ToggleChat = [] { calls.push_back(-1); };
   const int headless = g_Flow.headless;
   g_Flow.headless = 0;

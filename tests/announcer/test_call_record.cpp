@@ -1,0 +1,116 @@
+// vrnl-sim --calls as the built tool on the data the build wrote: the
+// games are the same with and without the record, and the record opens
+// each game, names the clubs and brings the batters up, with words for
+// every piece.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Tool(const char* name) { return std::string(VRNL_TEST_TOOLS_DIR) + "/" + name; }
+
+// A data folder of its own: the build's art and sounds linked, the rest
+// copied, so that the runs' outputs stay here.
+class CallRecord : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir();
+    const fs::path run = VRNL_TEST_RUN_DIR, to = dir_->path() + "/run";
+    fs::create_directory(to);
+    for (const fs::directory_entry& e : fs::directory_iterator(run)) {
+      const std::string name = e.path().filename().string();
+      if (name == "Art" || name == "Sounds")
+        fs::create_directory_symlink(e.path(), to / name);
+      else if (name != "vrnl" && name.find(".dll") == std::string::npos)
+        fs::copy(e.path(), to / name, fs::copy_options::recursive);
+    }
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  // Runs the tool in the folder: its exit status and standard output.
+  static int Sim(const std::string& args, std::string* out) {
+    const std::string folder = dir_->path() + "/run", file = dir_->path() + "/out.txt";
+    const std::string cmd =
+        "cd '" + folder + "' && '" + Tool("vrnl-sim") + "' " + args + " >'" + file + "' 2>/dev/null";
+    const int status = std::system(cmd.c_str());
+    *out = TempDir::ReadFile(file);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  static std::string Read(const std::string& name) { return TempDir::ReadFile(dir_->path() + "/run/" + name); }
+  static TempDir* dir_;
+};
+
+TempDir* CallRecord::dir_ = nullptr;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST_F(CallRecord, GamesAreTheSameWithAndWithoutTheRecord) {
+  for (const char* seed : {"3", "8", "21"}) {
+    SCOPED_TRACE(seed);
+    std::string plain, heard;
+    ASSERT_EQ(Sim(std::string("--games 3 --seed ") + seed, &plain), 0);
+    const std::string plainBox = Read("BoxScore.txt"), plainLog = Read("EventLog");
+    const std::string record = dir_->path() + "/calls.txt";
+    ASSERT_EQ(Sim(std::string("--games 3 --seed ") + seed + " --calls '" + record + "'", &heard), 0);
+    EXPECT_EQ(plain, heard);
+    EXPECT_EQ(plainBox, Read("BoxScore.txt"));
+    EXPECT_EQ(plainLog, Read("EventLog"));
+    EXPECT_FALSE(TempDir::ReadFile(record).empty());
+  }
+}
+
+TEST_F(CallRecord, TheRecordOpensTheGameAndBringsTheBattersUp) {
+  const std::string record = dir_->path() + "/calls18.txt";
+  std::string out;
+  ASSERT_EQ(Sim("--games 1 --seed 5 --home 18 --visitors 23 --calls '" + record + "'", &out), 0);
+  const std::vector<std::string> lines = Lines(TempDir::ReadFile(record));
+  ASSERT_GT(lines.size(), 40u);
+  int opening = 0, named = 0;
+  double lastClock = -1.0;
+  for (const std::string& line : lines) {
+    double clock = 0.0;
+    char who[16] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lf %15s", &clock, who), 2) << line;
+    EXPECT_STREQ(who, "announcer") << line;
+    EXPECT_GE(clock, lastClock) << line;
+    lastClock = clock;
+    EXPECT_EQ(line.find("[?]"), std::string::npos) << "a piece without words: " << line;
+    EXPECT_NE(line.find(" | "), std::string::npos) << line;
+    // The opening names the park's home club and the visitors.
+    if (line.find("(22,") != std::string::npos && line.find("(19,") != std::string::npos) {
+      ++opening;
+      EXPECT_NE(line.find("Oakmont Acorns"), std::string::npos) << line;
+      EXPECT_NE(line.find("Westfield Wagoners"), std::string::npos) << line;
+    }
+    if (line.find("(25,") != std::string::npos) ++named;
+  }
+  EXPECT_EQ(opening, 1);
+  EXPECT_GT(named, 20);  // the clubs of the name tables are brought up by name
+}
+
+TEST_F(CallRecord, AFileThatCannotBeWrittenFailsTheRun) {
+  std::string out;
+  EXPECT_EQ(Sim("--games 1 --calls '" + dir_->path() + "/no/such/folder/calls.txt'", &out), 1);
+  EXPECT_EQ(Sim("--season --calls '" + dir_->path() + "/calls.txt'", &out), 2);
+}
+
+}  // namespace
