@@ -1,6 +1,7 @@
 #include "app/sim_compare.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/sim_totals.h"
 #include "league/player.h"
@@ -74,7 +75,66 @@ double ParkFactor(const SimTotals* m, int row) {
   return f > 0.0 ? f : 1.0;
 }
 
+// A row of the per-team-game table and the late-90s majors' range of it.
+struct LeagueRow {
+  const char* name;
+  double low, high;
+  int decimals;
+};
+
+enum {
+  LG_R, LG_H, LG_2B, LG_3B, LG_HR, LG_BB, LG_K, LG_SB, LG_CS, LG_SH, LG_SF, LG_E, LG_BA, LG_OBP, LG_SLG,
+  LG_PITCHES_PA, LG_STARTER_IP, LG_STARTER_PITCHES, LG_COUNT
+};
+
+const LeagueRow kLeagueRows[LG_COUNT] = {
+    {"R", 4.80, 5.10, 2},   {"H", 8.90, 9.40, 2},    {"2B", 1.75, 1.90, 2},
+    {"3B", 0.17, 0.22, 2},  {"HR", 1.00, 1.15, 2},   {"BB", 3.40, 3.60, 2},
+    {"K", 6.40, 6.60, 2},   {"SB", 0.65, 0.80, 2},   {"CS", 0.30, 0.35, 2},
+    {"SH", 0.30, 0.40, 2},  {"SF", 0.27, 0.33, 2},   {"E", 0.65, 0.75, 2},
+    {"BA", 0.266, 0.271, 3}, {"OBP", 0.335, 0.345, 3}, {"SLG", 0.419, 0.434, 3},
+    {"pitches/PA", 3.70, 3.85, 2}, {"starter IP", 5.80, 6.30, 2}, {"starter P", 93.0, 102.0, 1},
+};
+
+double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+
+// The table's figures from the totals, in its rows' order.
+void PerTeamGame(const SimTotals* m, double v[LG_COUNT]) {
+  double teamGames = 2.0 * (double)m->games;
+  const long counts[LG_E + 1] = {m->r, m->h, m->doubles, m->triples, m->hr, m->bb, m->k, m->sb, m->cs, m->sh, m->sf, m->e};
+  for (int r = 0; r <= LG_E; ++r) v[r] = Ratio((double)counts[r], teamGames);
+  double singles = (double)(m->h - m->doubles - m->triples - m->hr);
+  double bases = singles + 2.0 * m->doubles + 3.0 * m->triples + 4.0 * m->hr;
+  v[LG_BA] = Ratio((double)m->h, (double)m->ab);
+  v[LG_OBP] = Ratio((double)(m->h + m->bb + m->hbp), (double)(m->ab + m->bb + m->hbp + m->sf));
+  v[LG_SLG] = Ratio(bases, (double)m->ab);
+  v[LG_PITCHES_PA] = Ratio((double)m->pitches, (double)m->pa);
+  v[LG_STARTER_IP] = Ratio((double)m->starterOuts / 3.0, (double)m->starts);
+  v[LG_STARTER_PITCHES] = Ratio((double)m->starterPitches, (double)m->starts);
+}
+
 }  // namespace
+
+int SimCompare_PrintPerTeamGame(const SimTotals* m, FILE* out) {
+  if (m == nullptr || out == nullptr) return 0;
+  double v[LG_COUNT];
+  PerTeamGame(m, v);
+  int outside = 0;
+  std::fprintf(out, "%-18s %8s %17s\n", "per team game", "measured", "majors 1996-99");
+  for (int r = 0; r < LG_COUNT; ++r) {
+    const LeagueRow& row = kLeagueRows[r];
+    // Compared as printed, so a figure shown on the range's edge is within it.
+    char shown[32], range[64];
+    std::snprintf(shown, sizeof shown, "%.*f", row.decimals, v[r]);
+    std::snprintf(range, sizeof range, "%.*f-%.*f", row.decimals, row.low, row.decimals, row.high);
+    double figure = std::atof(shown);
+    bool in = figure >= row.low - 1e-9 && figure <= row.high + 1e-9;
+    outside += in ? 0 : 1;
+    std::fprintf(out, "%-18s %8s %17s %s\n", row.name, shown, range, in ? "" : (figure < row.low ? "LOW" : "HIGH"));
+  }
+  std::fprintf(out, "(%ld games, %ld team games)\n", m->games, 2 * m->games);
+  return outside;
+}
 
 void SimCompare_AddPlayers(SimTargets* t, Season* season, int year, const double sacrificeRates[2],
                            SimFieldingPercentage fieldingPercentage) {

@@ -38,3 +38,8 @@ void SimCompare_AddPlayers(SimTargets* targets, Season* season, int year, const 
 // difference and its tolerance; then errors per chance. Answers 1 when
 // every row is within its tolerance.
 int SimCompare_Print(const SimTargets* targets, const SimTotals* totals, FILE* out);
+// The totals per team game (two per game) and the rate lines (BA, OBP,
+// SLG, pitches per plate appearance; the starters' innings and pitches per
+// start) beside the major leagues' range of 1996-1999, each row marked
+// when outside it. Answers how many rows are outside (0 for none).
+int SimCompare_PrintPerTeamGame(const SimTotals* totals, FILE* out);

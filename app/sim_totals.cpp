@@ -75,6 +75,19 @@ void AddParkFactors(SimTotals* t, const GameState* game) {
   t->park[SIM_PARK_K] += p.strikeoutsFactor;
 }
 
+// The starters' outs are in their lines of the game year until its post-game.
+void AddStarters(SimTotals* t, const GameState* game) {
+  for (const TeamGame& team : game->teams) {
+    const PlayerRecord* s = team.startingPitcher;
+    if (s == nullptr || s->playerId < 0) continue;
+    PitchingTotals pi{};
+    StatsDB_SumPitching(&pi, s->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0);
+    t->starts++;
+    t->starterOuts += Count(pi.v[PIT_OUTS]);
+    t->starterPitches += s->pitchCount > 0 ? s->pitchCount : 0;
+  }
+}
+
 }  // namespace
 
 void SimTotals_AddGameEvents(SimTotals* t, GameState* game) {
@@ -85,6 +98,7 @@ void SimTotals_AddGameEvents(SimTotals* t, GameState* game) {
       if (p.playerId >= 0 && p.pitchCount > 0) t->pitches += p.pitchCount;
     }
   }
+  AddStarters(t, game);
   AddLogCounts(t);
   UpdatePlateAppearances(t);
 }
@@ -142,8 +156,9 @@ void SimTotals_PrintJson(const SimTotals* t, FILE* out) {
                "{\"games\": %ld, \"pa\": %ld, \"ab\": %ld, \"h\": %ld, \"2b\": %ld, \"3b\": %ld, \"hr\": %ld, "
                "\"bb\": %ld, \"hbp\": %ld, \"k\": %ld, \"r\": %ld, \"rbi\": %ld, \"sb\": %ld, \"cs\": %ld, "
                "\"e\": %ld, \"dp\": %ld, \"sf\": %ld, \"sh\": %ld, \"ip_outs\": %ld, \"pitches\": %ld, "
-               "\"complete_games\": %ld, \"po\": %ld, \"a\": %ld, \"wall_seconds\": %.3f}\n",
+               "\"complete_games\": %ld, \"po\": %ld, \"a\": %ld, \"starts\": %ld, \"starter_outs\": %ld, "
+               "\"starter_pitches\": %ld, \"wall_seconds\": %.3f}\n",
                t->games, t->pa, t->ab, t->h, t->doubles, t->triples, t->hr, t->bb, t->hbp, t->k, t->r, t->rbi,
                t->sb, t->cs, t->e, t->dp, t->sf, t->sh, t->ipOuts, t->pitches, t->completeGames, t->po, t->a,
-               t->wallSeconds);
+               t->starts, t->starterOuts, t->starterPitches, t->wallSeconds);
 }

@@ -20,6 +20,7 @@ enum { SIM_PARK_H, SIM_PARK_2B, SIM_PARK_3B, SIM_PARK_HR, SIM_PARK_BB, SIM_PARK_
 struct SimTotals {
   long games, pa, ab, h, doubles, triples, hr, bb, hbp, k, r, rbi, sb, cs, e, dp, sf, sh, ipOuts,
       pitches, completeGames, po, a;
+  long starts, starterOuts, starterPitches;  // the starting pitchers' games, outs and pitches
   double wallSeconds;
   long parkGames;                 // games whose park factors are summed
   double park[SIM_PARK_COUNT];    // the sums

@@ -329,6 +329,9 @@ void PrintComparison(Season* season, int year, const SimTotals& totals, FILE* ou
   SimCompare_AddPlayers(&targets, season, year, sacrifices, RosterKit_FieldingPercentage);
   int within = SimCompare_Print(&targets, &totals, out);
   std::fprintf(out, "%s\n", within ? "every count within its tolerance" : "some counts outside their tolerance");
+  // The league against real baseball of the roster set's years.
+  int outside = SimCompare_PrintPerTeamGame(&totals, out);
+  std::fprintf(out, "%d of the per-team-game rows outside the majors' range\n", outside);
 }
 
 int RunSeason(Season* season, const Options& o) {

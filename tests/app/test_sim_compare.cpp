@@ -87,3 +87,96 @@ TEST(SimCompare, TargetsAreScaledByTheGamesParks) {
   EXPECT_NEAR(Target(park, "stolen bases"), 0.027, 1e-5);  // no park factor
   EXPECT_EQ(within, 0) << park;  // the neutral counts now miss the park's targets
 }
+
+namespace {
+
+std::string PrintPerTeamGame(const SimTotals& m, int* outside) {
+  char buffer[4096] = {};
+  FILE* out = fmemopen(buffer, sizeof buffer - 1, "w");
+  EXPECT_NE(out, nullptr);
+  *outside = SimCompare_PrintPerTeamGame(&m, out);
+  std::fclose(out);
+  return buffer;
+}
+
+// The measured figure of a per-team-game row and its mark ("" within).
+struct Shown {
+  double figure;
+  std::string mark;
+};
+
+Shown Row(const std::string& table, const char* row) {
+  Shown s{-1.0, "missing"};
+  size_t at = table.find("\n" + std::string(row) + " ");
+  EXPECT_NE(at, std::string::npos) << row;
+  if (at == std::string::npos) return s;
+  size_t end = table.find('\n', at + 1);
+  char range[64] = {};
+  char mark[16] = {};
+  int n = std::sscanf(table.substr(at + 1 + std::strlen(row), end - at - 1 - std::strlen(row)).c_str(), "%lf %63s %15s",
+                      &s.figure, range, mark);
+  s.mark = n >= 3 ? mark : "";
+  return s;
+}
+
+}  // namespace
+
+// Ten games (twenty team games) of a small league: each count over the
+// team games, the rate lines from their own sums.
+TEST(SimCompare, PerTeamGameTableShowsTheLeagueBesideTheMajors) {
+  SimTotals m{};
+  m.games = 10;
+  m.r = 98;        // 4.90 per team game
+  m.h = 180;       // 9.00
+  m.doubles = 36;  // 1.80
+  m.triples = 4;   // 0.20
+  m.hr = 21;       // 1.05
+  m.bb = 60;       // 3.00: few
+  m.k = 130;       // 6.50
+  m.sb = 24;       // 1.20: many
+  m.cs = 6;        // 0.30
+  m.sh = 1;        // 0.05: few
+  m.sf = 6;        // 0.30
+  m.e = 14;        // 0.70
+  m.hbp = 7;
+  m.ab = 670;
+  m.pa = m.ab + m.bb + m.hbp + m.sf + m.sh;  // 744
+  m.pitches = 2790;                          // 3.75 per PA
+  m.starts = 20;
+  m.starterOuts = 360;      // 6.00 innings a start
+  m.starterPitches = 1940;  // 97.0 a start
+  int outside = -1;
+  std::string table = PrintPerTeamGame(m, &outside);
+
+  struct Case {
+    const char* row;
+    double figure;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {"R", 4.90, ""},           {"H", 9.00, ""},          {"2B", 1.80, ""},        {"3B", 0.20, ""},
+      {"HR", 1.05, ""},          {"BB", 3.00, "LOW"},      {"K", 6.50, ""},         {"SB", 1.20, "HIGH"},
+      {"CS", 0.30, ""},          {"SH", 0.05, "LOW"},      {"SF", 0.30, ""},        {"E", 0.70, ""},
+      {"BA", 0.269, ""},         {"OBP", 0.332, "LOW"},    {"SLG", 0.428, ""},      {"pitches/PA", 3.75, ""},
+      {"starter IP", 6.00, ""},  {"starter P", 97.0, ""},
+  };
+  // BA 180/670 = .2687; OBP 247/743 = .3324, below the range; SLG 287/670 = .4284.
+  for (const Case& c : cases) {
+    Shown s = Row(table, c.row);
+    EXPECT_NEAR(s.figure, c.figure, 0.0051) << c.row << "\n" << table;
+    EXPECT_EQ(s.mark, c.mark) << c.row << "\n" << table;
+  }
+  EXPECT_EQ(outside, 4) << table;  // BB, SB, SH and OBP
+  EXPECT_NE(table.find("(10 games, 20 team games)"), std::string::npos) << table;
+}
+
+// No games: every figure is 0, and no division by zero reaches the table.
+TEST(SimCompare, PerTeamGameTableOfNoGamesShowsZeros) {
+  SimTotals m{};
+  int outside = -1;
+  std::string table = PrintPerTeamGame(m, &outside);
+  EXPECT_EQ(Row(table, "R").figure, 0.0) << table;
+  EXPECT_EQ(Row(table, "starter P").figure, 0.0) << table;
+  EXPECT_EQ(outside, 18) << table;
+  EXPECT_EQ(SimCompare_PrintPerTeamGame(nullptr, stdout), 0);
+}
