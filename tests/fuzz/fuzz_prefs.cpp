@@ -6,7 +6,7 @@
 
 #include "app/prefs.h"
 #include "core/game_state.h"
-#include "frontend/option_records.h"
+#include "frontend/season/option_records.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
