@@ -1,5 +1,4 @@
 #include "audio/audio_control.h"
-#include "audio/crowd.h"
 
 #include <cmath>
 
@@ -202,7 +201,7 @@ void Audio_UpdateDelays() {
 void AudioEngine_Update() {
   if (!Audio_Enabled()) return;
   Audio_ServiceStreams();
-  GameSound_Update();
+  // The crowd's direction joins here when it exists.
   Audio_UpdateDelays();
   UpdateRamping();
 }

@@ -30,10 +30,9 @@ namespace {
 
 void NewGamePrologue() {
   Input_Update();
+  GameSound_StartAmbience();
   Announcer_BeginGame();
   GameClock_ResetForGame();
-  // The crowd's timers and the bed's start are times of the new game's clock.
-  GameSound_StartAmbience();
   MousePtr_Reset();
   g_Flow.leaveForScreen = 0;
 }
@@ -228,8 +227,8 @@ int Flow_DerbyTick(int mode) {
   if (mode == LOGIC_NEW_GAME) {
     Input_Update();
     Announcer_DerbyUpdate();
-    GameClock_ResetForGame();
     GameSound_StartAmbience();
+    GameClock_ResetForGame();
   }
   if (!g_Flow.headless) Input_Update();
   int r = Flow_Step(mode);
