@@ -378,7 +378,7 @@ TEST_F(Program, AGameOnScreenOpensWithTheAnnouncersFirstPhrase) {
   for (const SoundStart& s : Starts(trace))
     if (s.frame + 96000 > first.frame && s.frame < first.frame + 96000)
       near += " " + std::to_string(s.table) + ":" + std::to_string(s.sample) + "@" + std::to_string(s.frame);
-  // The crowd's bed sounds under the call, so the match is well below 1;
+  // The game's other sounds may sound under the call, so the match is below 1;
   // a phrase the slot cannot hold matches far worse at the same place.
   double other = 0;
   for (int file : {2, 3, 4}) {
