@@ -294,14 +294,23 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   auto isRelease = [](const SoundStart& s) { return s.table == 8 && s.sample == 21; };
   // Until both are heard; a game whose pitcher has not thrown 45 s after
   // the first call gives up waiting for the bat.
+  // A call that a voice of the announcers starts over (within a second) is
+  // not heard clearly on its own: the test waits for one that is not.
+  auto isVoice = [](const SoundStart& s) { return s.table >= 18 && s.table <= 25; };
+  auto clear = [&](const std::vector<SoundStart>& all, const SoundStart& c) {
+    for (const SoundStart& v : all)
+      if (isVoice(v) && v.frame + 48000 > c.frame && v.frame < c.frame + 48000) return false;
+    return true;
+  };
   std::vector<SoundStart> starts;
   int bat = 0, call = 0, released = 0, sinceCall = 0;
   for (int waited = 0; waited < 240 && !(bat && call) && !(call && !released && sinceCall > 45); waited++) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
+    call = 0;
     for (const SoundStart& s : starts) {
       bat |= isBat(s);
-      call |= isCall(s);
+      call |= isCall(s) && clear(starts, s);
       released |= isRelease(s);
     }
     if (call) sinceCall++;
@@ -330,7 +339,7 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
     SCOPED_TRACE("sample " + std::to_string(s.table) + ":" + std::to_string(s.sample) + " at frame " +
                  std::to_string(s.frame));
     EXPECT_GT(match, 0.2);
-    if (match > 0.7) (isBat(s) ? bats : calls)++;
+    if (match > 0.7 && (isBat(s) || clear(starts, s))) (isBat(s) ? bats : calls)++;
   }
   const std::string trace = TempDir::ReadFile(dir_ / "game.err");
   EXPECT_GT(calls, 0) << "no umpire's call heard clearly in the game: " << trace.substr(trace.size() > 3000 ? trace.size() - 3000 : 0);
