@@ -8,6 +8,7 @@
 #include "announcer/calls_season.h"
 #include "core/game_state.h"
 #include "core/lineup_flow.h"
+#include "core/random.h"
 #include "core/sound_ids.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
@@ -233,10 +234,13 @@ int PitcherInTrouble(const Situation& x) {
   AnnouncerState& a = g_Announcer;
   if (!g_Game->pitcherWarmUpOn || !TrailedThenLeads(x) || a.pullRemarkDone || x.P == nullptr) return 0;
   if (a.staffSnapshot[2 * x.o] != nullptr || a.staffSnapshot[2 * x.o + 1] != nullptr) return 0;
-  // The manager's measure writes the pitcher's run rate; the announcer only
-  // looks, so the record is left as it was.
+  // The manager's measure writes the pitcher's run rate and draws from the
+  // game's stream; the announcer only looks, so both are left as they were
+  // and the game plays on as it would have without the remark.
   const float kept = x.P->expectedRunRate;
+  const int32_t stream = g_Random.state[RANDOM_GAME];
   const float score = Manager_PullScore(g_Game, x.P, x.o, &x.PT);
+  g_Random.state[RANDOM_GAME] = stream;
   x.P->expectedRunRate = kept;
   if (score < 1.0f) return 0;
   Say(1261, 1.5f);
