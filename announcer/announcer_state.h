@@ -129,6 +129,7 @@ struct AnnouncerState {
   int32_t pickoffNoted;
   int32_t recallDone;       // also cleared per game
   int32_t countRemarkDone;  // also cleared per game
+  int32_t timesUpSaid;      // the remark on his earlier times up was made this plate appearance
   // Pitch.
   int32_t startScore[2];
   int32_t runPending;

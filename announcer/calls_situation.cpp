@@ -498,9 +498,17 @@ void Situations(const Situation& x) {
     LastTimeUp(x);
     return;
   }
-  if (x.PA == 2 && x.count == 1) return SecondTimeUp(x);
-  if (x.PA == 3 && x.count == 1) return ThirdTimeUp(x);
-  if (x.PA == 4 && x.count == 0) return FourthTimeUp(x);
+  // The remarks on his day so far stop the entry at their count. The
+  // PrePitch state can be entered twice at one count (a throw to a base in
+  // between): the remark is made the first time only.
+  const int timesUp = (x.PA == 2 && x.count == 1) || (x.PA == 3 && x.count == 1) || (x.PA == 4 && x.count == 0);
+  if (timesUp) {
+    if (a.timesUpSaid) return;
+    a.timesUpSaid = 1;
+    if (x.PA == 2) return SecondTimeUp(x);
+    if (x.PA == 3) return ThirdTimeUp(x);
+    return FourthTimeUp(x);
+  }
   const PlayerRecord* before = Flow_SnapshotPitcher(x.o);
   if (x.batter->bats == 2 && x.P != nullptr && x.P->pitchCount == 0 && g->inning > 1 && before != nullptr &&
       x.P->throws != before->throws) {

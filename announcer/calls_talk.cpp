@@ -36,6 +36,7 @@ void CallsTalk_NewHalfInning() {
 void CallsTalk_NewBatter() {
   g_Announcer.recallDone = 0;
   g_Announcer.countRemarkDone = 0;
+  g_Announcer.timesUpSaid = 0;
 }
 
 void CallsTalk_ClearDerbyPicks() {

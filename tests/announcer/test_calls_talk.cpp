@@ -2,6 +2,7 @@
 // and the derby's calls: fixtures on the fake device with stream 1 seeded
 // for the cases whose rules turn on a draw.
 #include <cstring>
+#include <functional>
 
 #include "announcer/calls_derby.h"
 #include "announcer/calls_season.h"
@@ -437,6 +438,11 @@ TEST_F(TalkTest, TheSecondTimeUpEndsTheEntryOnItsFirstPitch) {
     Announcer_PrePitchSituation();
     // 0 for 2, nothing else: "looking for his first good swing".
     EXPECT_EQ(Only(), Call{Ph(955)}) << seed;
+    // Back in the PrePitch state at the same count: the remark is not
+    // made again, and the entry still stops there.
+    Announcer_ResetQueue();
+    Announcer_PrePitchSituation();
+    EXPECT_TRUE(Queued().empty()) << seed;
   }
 }
 
@@ -450,6 +456,27 @@ class DerbyTest : public TalkTest {
     game_.derbyPitchesPerContestant = 10;
     g_Derby = DerbyState{};
     CallsTalk_ClearDerbyPicks();
+  }
+  // The flight record of a ball hit toward bearing, landing at land with
+  // the fence at fence.
+  static BattedBallNote& Ball(float bearing, float land, float fence, float hang) {
+    BattedBallNote& b = g_Announcer.battedBall;
+    b = BattedBallNote{};
+    b.bearing = bearing;
+    b.landDistance = land;
+    b.fenceDistance = fence;
+    b.hangTime = hang;
+    return b;
+  }
+  // The first seed of stream 1 whose draws pass the test, stream 1 seeded with it.
+  static int32_t SeedWhere(const std::function<bool()>& draws) {
+    int32_t seed = 1;
+    for (; seed < 100000; ++seed) {
+      Random_SetSeed(RANDOM_SOUND, seed);
+      if (draws()) break;
+    }
+    Random_SetSeed(RANDOM_SOUND, seed);
+    return seed;
   }
   // The derby's phrase of the one queued call.
   int Said() {
@@ -498,18 +525,10 @@ TEST_F(DerbyTest, TakenPitchesAlternateThenVary) {
 }
 
 TEST_F(DerbyTest, ARepeatedPickGivesTheNextNumber) {
-  BattedBallNote& b = g_Announcer.battedBall;
-  b = BattedBallNote{};
-  b.bearing = 45;
-  b.landDistance = 300;
-  b.fenceDistance = 380;
-  b.hangTime = 4;
+  Ball(45, 300, 380, 4);
   // A seed whose draw picks 30, twice.
-  int32_t seed = 1;
-  for (; seed < 100000; ++seed) {
-    Random_SetSeed(RANDOM_SOUND, seed);
-    if (26 + static_cast<int>(100.0f * static_cast<float>(Random_Uniform(RANDOM_SOUND))) % 5 == 30) break;
-  }
+  const int32_t seed = SeedWhere(
+      [] { return 26 + static_cast<int>(100.0f * static_cast<float>(Random_Uniform(RANDOM_SOUND))) % 5 == 30; });
   std::vector<int> said;
   for (int k = 0; k < 2; ++k) {
     Announcer_ResetQueue();
@@ -540,23 +559,15 @@ TEST_F(DerbyTest, NineHomeRunsOfTenIsTheStreakRemark) {
 }
 
 TEST_F(DerbyTest, AnEarlyHomeRunCallSilencesTheLaterOne) {
-  BattedBallNote& b = g_Announcer.battedBall;
-  b = BattedBallNote{};
-  b.bearing = 40;
-  b.fenceDistance = 380;
-  b.landDistance = 500;
-  b.hangTime = 5;
+  BattedBallNote& b = Ball(40, 500, 380, 5);
   b.timeBeyondFence = 1;
   b.clearsFence = 1;
   b.flyBall = 1;
   // The drive call's entry draw, then its 0.3 chance.
-  int32_t seed = 1;
-  for (; seed < 100000; ++seed) {
-    Random_SetSeed(RANDOM_SOUND, seed);
+  SeedWhere([] {
     Random_Uniform(RANDOM_SOUND);
-    if (Random_Uniform(RANDOM_SOUND) < 0.3) break;
-  }
-  Random_SetSeed(RANDOM_SOUND, seed);
+    return Random_Uniform(RANDOM_SOUND) < 0.3;
+  });
   Announcer_DerbyFlightCall(0, 0);
   EXPECT_EQ(Said(), 43);
   Announcer_ResetQueue();

@@ -522,7 +522,7 @@ void PrePitch(int seeds, const std::function<void()>& setup) {
   setup();
   Each(seeds, [&setup] {
     AnnouncerState& a = g_Announcer;
-    a.recallDone = a.countRemarkDone = a.rallyRemarkDone = a.platoonRemarkDone = 0;
+    a.recallDone = a.countRemarkDone = a.rallyRemarkDone = a.platoonRemarkDone = a.timesUpSaid = 0;
     std::memset(a.hitTotalRemarks, 0, sizeof a.hitTotalRemarks);
     setup();
     Announcer_PrePitchSituation();
