@@ -246,6 +246,30 @@ TEST_F(TalkTest, TheFinalScoreRules) {
   }
 }
 
+TEST_F(TalkTest, TheWinningPitchersTwoHundredthWinIsCalledAtTheClose) {
+  // The visitors win 5-3; their pitcher of record reaches 200 wins with it.
+  PlayerRecord* p = Player(1, 9);
+  Name(p, 34);
+  for (int before : {199, 200}) {
+    Announcer_ResetQueue();
+    StatsDB_FreeAll();
+    AddPitching(p, PIT_W, static_cast<float>(before), 1998);
+    AddPitching(p, PIT_W, 1, STATS_YEAR_GAME);
+    Announcer_SnapshotCareerStats();
+    g_PlayStats.winningPitcher = p;
+    game_.runs[0] = 3;
+    game_.runs[1] = 5;
+    game_.inning = 9;
+    game_.battingSide = 0;
+    SeedFirstDraw(0.7, 0.8);
+    AnnouncerOp_GameOver();
+    const std::vector<Call> q = Queued();
+    ASSERT_EQ(q.size(), before == 199 ? 2u : 1u) << before;
+    if (before == 199) EXPECT_EQ(q[0], (Call{Ph(1250), {SOUND_TABLE_LONG_DEMO_NAMES, 34}}));
+    EXPECT_EQ(q.back(), Call{Ph(59 + Announcer_ScorePairIndex(5, 3))});
+  }
+}
+
 TEST_F(TalkTest, ALoserWithNoGamesLeftTakesTheOtherBranch) {
   struct Case {
     int remaining;
