@@ -93,7 +93,18 @@ void LeaveFullScreen() {
   g_ownFullScreen = 0;
 }
 
+// The drivers that draw into memory have no screen to cover, and their GL
+// surface keeps the size it was made with: their window keeps its size.
+int HasScreen() {
+  const char* driver = Video_DriverName();
+  return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 void PlaceWindow(int display) {
+  if (!HasScreen()) {
+    g_display = display;
+    return;
+  }
   if (g_fullScreen) {
     CoverDisplay(display);
   } else {

@@ -44,7 +44,9 @@ void Window_GetSize(int* width, int* height);
 // shape through the transform below and mouse positions come back in
 // picture coordinates either way. Where a window manager runs, the window
 // system's own full screen is asked for; without one (a bare X server) the
-// borderless window is placed over the display's bounds itself. Asking for
+// borderless window is placed over the display's bounds itself. The
+// drivers without a screen ("offscreen", "dummy") keep the window's size
+// and only note the state. Asking for
 // the state the window is already in changes nothing. 1 once done, 0 with
 // no window.
 int Window_SetFullScreen(int on, int display);

@@ -324,7 +324,8 @@ TEST_F(BallparkTest, TheFieldLiesWhereTheGamePlaysOnIt) {
     Ground ground;
   };
   const Case cases[] = {
-      {"the mound", {42.8f, 0.0f, 42.8f}, GROUND_DIRT},
+      // In front of the rubber (60 to 60.5 ft out), which lies flat on it.
+      {"the mound", {41.0f, 0.0f, 41.0f}, GROUND_DIRT},
       {"infield grass before the mound", {28.0f, 0.0f, 28.0f}, GROUND_GRASS},
       {"the dirt behind second base", {88.0f, 0.0f, 88.0f}, GROUND_DIRT},
       {"the dirt round the plate", {3.0f, 0.0f, 3.0f}, GROUND_DIRT},
