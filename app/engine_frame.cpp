@@ -19,6 +19,7 @@
 #include "app/prefs.h"
 #include "app/rate_log.h"
 #include "app/shell.h"
+#include "app/stadium_view.h"
 #include "core/ballpark.h"
 #include "core/cpu.h"
 #include "platform/fs.h"
@@ -183,14 +184,6 @@ int Engine_AfterFrontendStep(int result) {
 
 namespace {
 
-// The stadium view has no view control yet: it shows the scene until the
-// player leaves it through the front end.
-void StadiumViewState() {
-  GameClock_Tick();
-  Input_Update();
-  Camera_Update();
-  Engine_FrameTickNoEnd();
-}
 // The shown game's modules take over from the game's stand-ins: the scene
 // places, dresses and poses the objects, the rig films them, the overlays
 // show the game and human sides decide between pitches through the menus.
@@ -289,7 +282,7 @@ int Engine_Frame() {
       }
       return 0;
     case APP_STATE_STADIUM_VIEW:
-      StadiumViewState();
+      StadiumView_Frame();
       return 0;
     case APP_STATE_CREDITS:
       return Credits_Frame();

@@ -14,7 +14,6 @@
 #include "platform/msgbox.h"
 
 int32_t g_FrontendScreenOpen = 0;
-int32_t g_StadiumReturnCode = 0;
 
 namespace {
 const char* s_lastOpened = "";
@@ -56,12 +55,6 @@ int FrontendScreen_CloseAtOnce(const char* name) {
   s_lastOpened = name;
   Debug_Print("%s: opened and closed\n", name);
   return SCREEN_ANSWER_CANCEL;
-}
-
-int Frontend_ReturnFromStadiumView() {
-  // The stadium view is not reachable yet, so no code names a screen.
-  g_StadiumReturnCode = 0;
-  return 0;
 }
 
 void Game_SetupMode() {}

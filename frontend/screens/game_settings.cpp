@@ -15,6 +15,7 @@
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/screens/stadium_info.h"
+#include "frontend/screens/stadium_view.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
@@ -132,16 +133,29 @@ bool CGameSettings_Dialog::OnInitDialog() {
   LoadColumn(1);
   ColumnRules(0);
   ColumnRules(1);
-  // The park of the home club's column.
+  // The park of the home club's column, or the suspended game's own.
+  if (fromGame && g_Game != nullptr) {
+    stadium.SetCurSel(Stadium_MapListIndex(g_Game->park.stadiumIndex, STADIUM_MAP_TO_LIST_POSITION));
+  }
   const int homeColumn = side == 0 ? 0 : 1;
   const int alpha = Ui_ComboSelection(columns[homeColumn].team);
-  if (alpha >= 0 && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES) stadium.SetCurSel(TeamParkListIndex[alpha]);
+  if (!fromGame && alpha >= 0 && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES)
+    stadium.SetCurSel(TeamParkListIndex[alpha]);
   if (Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB || Frontend_GetMode() == FRONTEND_MODE_PLAYOFF_HUB) {
     for (Column& col : columns) {
       col.team.EnableWindow(false);
       col.skill.EnableWindow(false);
     }
     swap.EnableWindow(false);
+  }
+  if (fromGame) {
+    // A game is suspended: who plays it and where stay as they are.
+    for (Column& col : columns)
+      for (CUiWnd* w : {(CUiWnd*)&col.team, (CUiWnd*)&col.controller, (CUiWnd*)&col.device, (CUiWnd*)&col.skill})
+        w->EnableWindow(false);
+    for (int c = 0; c < 2; ++c) Box(c, BOX_MANAGE_ONLY)->EnableWindow(false);
+    for (CUiWnd* w : {(CUiWnd*)&swap, (CUiWnd*)&back, (CUiWnd*)&mainMenu, (CUiWnd*)&stadium, (CUiWnd*)&view})
+      w->EnableWindow(false);
   }
   Ui_SkinButton(&ok, 0);
   Ui_SkinButton(&back, 2);
@@ -183,7 +197,7 @@ void CGameSettings_Dialog::StoreColumn(int c) {
   TeamGame& t = g_Game->teams[c == 0 ? side : 1 - side];
   const Column& col = columns[c];
   const int alpha = Ui_ComboSelection(col.team);
-  t.teamIndex = Team_MapIndex(alpha, TEAM_MAP_TO_SEASON);
+  if (!fromGame) t.teamIndex = Team_MapIndex(alpha, TEAM_MAP_TO_SEASON);
   t.humanControl = Human(c) ? 1 : 0;
   t.remoteSide = 0;
   t.manageOnly = Box(c, BOX_MANAGE_ONLY)->GetCheck() ? 1 : 0;
@@ -328,7 +342,7 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
       Dialog_TakeFrontEndTimer(this);
       return 1;
     }
-    case SETTINGS_ID_VIEW: return 1;  // the free view of the park comes with the line-up's helpers
+    case SETTINGS_ID_VIEW: View(); return 1;
     default: break;
   }
   return CUiDialog::OnCommand(id, code, from);
@@ -367,7 +381,7 @@ int CGameSettings_Dialog::Proceed() {
   }
   for (CUiWnd* w : {(CUiWnd*)&back, (CUiWnd*)&mainMenu, (CUiWnd*)&ok, (CUiWnd*)&view, (CUiWnd*)&info, (CUiWnd*)&swap})
     w->EnableWindow(false);
-  g->park.stadiumIndex = Stadium_MapListIndex(Ui_ComboSelection(stadium), STADIUM_MAP_TO_PARK);
+  if (!fromGame) g->park.stadiumIndex = Stadium_MapListIndex(Ui_ComboSelection(stadium), STADIUM_MAP_TO_PARK);
   for (int s = 0; s < 2; ++s) {
     const TeamGame& t = g->teams[s];
     g_PlayerSlots[s] = {t.humanControl, t.remoteSide, t.teamIndex, t.inputDevice, s};
@@ -375,6 +389,13 @@ int CGameSettings_Dialog::Proceed() {
   Dialog_KillFrontEndTimer(this);
   Audio_ServiceStreams();
   EndDialog(IDOK);
+  if (fromGame) {
+    // The clubs exist: only their warm-ups start again, and the line-up
+    // that opened this screen goes on.
+    GameSettings_ApplyWarmUps(g, 0);
+    FrontendHost_SavePrefs();
+    return 1;
+  }
   // The line-up is stood in for by the game's start with these sides.
   GameSetup_StartExhibition(1);
   return 1;
@@ -395,4 +416,29 @@ void CGameSettings_Dialog::ReturnToMainMenu() {
   EndDialog(IDCANCEL);
   const int mode = Frontend_GetMode();
   if (mode != FRONTEND_MODE_SEASON_HUB && mode != FRONTEND_MODE_PLAYOFF_HUB) Frontend_SetMode(FRONTEND_MODE_MAIN);
+}
+
+void CGameSettings_Dialog::View() {
+  Dialog_KillFrontEndTimer(this);
+  StoreColumn(0);
+  StoreColumn(1);
+  EndDialog(IDOK);
+  g_StadiumReturnCode =
+      Frontend_GetMode() == FRONTEND_MODE_CHAT ? STADIUM_RETURN_SETTINGS_NETWORK : STADIUM_RETURN_SETTINGS;
+  StadiumView_Start(Stadium_MapListIndex(Ui_ComboSelection(stadium), STADIUM_MAP_TO_PARK));
+}
+
+void GameSettings_ApplyWarmUps(GameState* g, int emptySlots) {
+  if (g == nullptr) return;
+  const float level = g->pitcherWarmUpOn != 0 ? 0.0f : 1.0f;
+  for (TeamGame& t : g->teams) {
+    for (PlayerRecord& p : t.roster) p.warmUpLevel = level;
+    if (emptySlots) t.warmUpSlots[0] = t.warmUpSlots[1] = nullptr;
+  }
+}
+
+int GameSettings_ReopenFromGame(CUiWnd* parent) {
+  CGameSettings_Dialog settings(parent);
+  settings.fromGame = 1;
+  return settings.DoModal();
 }

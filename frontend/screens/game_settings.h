@@ -23,6 +23,8 @@
 #pragma once
 #include <cstdint>
 
+struct GameState;
+
 #include "frontend/screens/game_setup.h"
 
 #define SETTINGS_ONE_DEVICE_TEXT "You can't have a 2 player game with only one input device connected."
@@ -83,7 +85,16 @@ class CGameSettings_Dialog : public CUiDialog {
   // one-pitch rule.
   void ColumnRules(int c);
   void CameraChanged(int id);
+  // VIEW: the records keep both columns and the free view of the chosen
+  // park starts; the screen reopens when the player leaves it.
+  void View();
   int side = 0;  // the record column A edits
+  // 1 when reopened from a game suspended into the front end
+  // (GameSettings_ReopenFromGame): the clubs, who controls them and on
+  // which device, the skill levels, MANAGE ONLY, Swap, Back, Main Menu, the
+  // park and VIEW are locked, and OK keeps the clubs, the park and the
+  // warm-up slots, only returning to the screen that opened it.
+  int fromGame = 0;
 
   struct Column {
     CChatKeyComboBox team, controller, device, skill, batCamera, pitchCamera;
@@ -104,3 +115,13 @@ class CGameSettings_Dialog : public CUiDialog {
 };
 
 extern const UiDialogTemplate kGameSettingsTemplate;
+
+// Every roster player of both clubs gets warm-up level 0 with PITCHER
+// WARMUP on (relievers must warm up), else 1; emptySlots 1 also empties
+// both bullpen warm-up slots of both clubs.
+void GameSettings_ApplyWarmUps(GameState* g, int emptySlots);
+
+// The line-up's Team Settings: the settings screen of the game in progress,
+// modal, its choices locked as fromGame says. IDOK when OK wrote the
+// records and slots (the caller's line-up goes on), IDCANCEL otherwise.
+int GameSettings_ReopenFromGame(CUiWnd* parent);

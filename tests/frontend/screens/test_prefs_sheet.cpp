@@ -66,7 +66,13 @@ class PrefsAudio : public ScreenTest {
     g_Flow.headless = savedHeadless_;
     ScreenTest::TearDown();
   }
-  int Run(const std::vector<UiScriptStep>& steps) { return RunScreen<CPrefsSheet>(steps); }
+  // The sheet opens on its video page: these steps start on the audio page.
+  int Run(const std::vector<UiScriptStep>& steps) {
+    UiScript_Install(steps.data(), (int)steps.size(), nullptr);
+    CPrefsSheet sheet;
+    sheet.SetActivePage(1);
+    return sheet.DoModal();
+  }
   int savedHeadless_ = 0;
 };
 
