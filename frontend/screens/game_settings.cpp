@@ -172,7 +172,8 @@ void CGameSettings_Dialog::LoadColumn(int c) {
   Column& col = columns[c];
   const bool homeRecord = (c == 0 ? side : 1 - side) == 0;
   int alpha = Team_MapIndex(t.teamIndex, TEAM_MAP_TO_ALPHA);
-  if (t.teamIndex < 0 || t.teamIndex >= TEAM_INDEX_COUNT || alpha < 0)
+  // A record that names no club (no key yet) shows the default clubs.
+  if (t.reserved4[0] == 0 || t.teamIndex < 0 || t.teamIndex >= TEAM_INDEX_COUNT || alpha < 0)
     alpha = homeRecord ? SETTINGS_DEFAULT_HOME_ALPHA : SETTINGS_DEFAULT_VISITOR_ALPHA;
   Ui_SelectComboItem(&col.team, alpha);
   col.controller.SetCurSel(t.humanControl ? CONTROLLER_HUMAN : CONTROLLER_CPU);
@@ -197,7 +198,11 @@ void CGameSettings_Dialog::StoreColumn(int c) {
   TeamGame& t = g_Game->teams[c == 0 ? side : 1 - side];
   const Column& col = columns[c];
   const int alpha = Ui_ComboSelection(col.team);
-  if (!fromGame) t.teamIndex = Team_MapIndex(alpha, TEAM_MAP_TO_SEASON);
+  if (!fromGame) {
+    t.teamIndex = Team_MapIndex(alpha, TEAM_MAP_TO_SEASON);
+    if (t.teamIndex >= 0 && t.teamIndex < TEAM_INDEX_COUNT)
+      std::memcpy(t.reserved4, TeamKeyTable[TEAM_ORDER_SEASON][t.teamIndex], sizeof t.reserved4);
+  }
   t.humanControl = Human(c) ? 1 : 0;
   t.remoteSide = 0;
   t.manageOnly = Box(c, BOX_MANAGE_ONLY)->GetCheck() ? 1 : 0;

@@ -16,12 +16,12 @@ namespace {
 #define DX(px) ((px) * 2 / 3)
 #define DY(px) ((px) * 8 / 13)
 #define NUMBER(id, y) \
-  {UI_KIND_STATIC, id, SCOUTING_NO_NUMBER, DX(200), DY(y), DX(80), DY(18), UI_SS_RIGHT | UI_SS_SINGLELINE, 0}
+  {UI_KIND_STATIC, id, SCOUTING_NO_NUMBER, DX(200), DY((y) + 2), DX(80), DY(18), UI_SS_RIGHT | UI_SS_SINGLELINE, 0}
 
 // On background 350's labels (art_dialogs.cpp): the heading in the top
 // frame, each number right of its label.
 const UiDialogItem kItems[] = {
-    {UI_KIND_STATIC, SCOUTING_ID_HEADING, "", DX(16), DY(40), DX(269), DY(18),
+    {UI_KIND_STATIC, SCOUTING_ID_HEADING, "", DX(16), DY(42), DX(269), DY(18),
      UI_SS_CENTER | UI_SS_SINGLELINE | UI_SS_ENDELLIPSIS, 0},
     NUMBER(1162, 112), NUMBER(1163, 130), NUMBER(1164, 148),                      // contact, power, eye
     NUMBER(1165, 220), NUMBER(1166, 238), NUMBER(1167, 256), NUMBER(1168, 274),  // arm, control, stamina, hits
@@ -80,6 +80,9 @@ bool CScoutingReport_Dialog::OnInitDialog() {
   Dialog_TakeFrontEndTimer(this);
   Ui_CenterWindow(this);
   Ui_SkinButton(&ok, 0);
+  // White over the background's navy panels.
+  for (int id = SCOUTING_ID_HEADING; id <= SCOUTING_ID_LAST_NUMBER; ++id)
+    if (CUiStatic* text = dynamic_cast<CUiStatic*>(GetDlgItem(id))) text->SetTextColour(Ui_Rgb(255, 255, 255));
   // The caller names an occupied slot; an empty one shows the bare form.
   const PlayerRecord* p = Player();
   if (p == nullptr) return true;
