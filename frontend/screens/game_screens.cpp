@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/host.h"
+#include "frontend/screens/game_settings.h"
 #include "frontend/screens/game_setup.h"
 #include "league/season.h"
 #include "league/season_context.h"
@@ -129,6 +130,7 @@ int GameSetup_StartExhibition(int keepSides) {
   }
   if (keepSides) {
     KeepChosenSides(g, chosen, human, park);
+    GameSettings_ApplyWarmUps(g, 1);
   } else {
     GameSetup_GiveHumanSides(human[0], human[1]);
     for (int side = 0; side < 2; ++side)

@@ -22,6 +22,8 @@
 #include "league/game_rules.h"
 #include "league/team_game.h"
 #include "platform/input_devices.h"
+#include "net/api/net.h"
+#include "platform/events.h"
 #include "platform/msgbox.h"
 
 PlayerSlot g_PlayerSlots[4];
@@ -73,6 +75,19 @@ const char* const kPitchCameras[] = {"Low", "High", "Pitcher", "Blimp"};
 const int kBoxWord[6] = {CTRL_CPU_BATS, CTRL_CPU_PITCHES, CTRL_AUTO_RUNNING, CTRL_AUTO_THROWING, CTRL_AUTO_FIELDING,
                          CTRL_HUMAN_ALIGNMENT};
 
+void PostToScreen(void* context, int message, int64_t wParam, int64_t lParam) {
+  static_cast<CUiWnd*>(context)->PostMessage(message, wParam, lParam);
+}
+
+// The session's notice that the set-up is abandoned.
+enum { NET_NOTIFY_SETUP_CLOSED = 0x0400 + 107 };
+
+void CloseMainWindow() {
+  EventRecord close{};
+  close.kind = EVENT_CLOSE;
+  Events_Inject(&close);
+}
+
 int32_t OnePitchOn() { return g_Game != nullptr && g_Game->onePitchMode != 0; }
 
 }  // namespace
@@ -98,6 +113,18 @@ CGameSettings_Dialog::CGameSettings_Dialog(CUiWnd* parent) : CUiDialog(&kGameSet
   Bind(SETTINGS_ID_VIEW, &view);
   Bind(SETTINGS_ID_INFO, &info);
   Bind(SETTINGS_ID_SWAP, &swap);
+  notify_ = {this, PostToScreen};
+}
+
+CGameSettings_Dialog::~CGameSettings_Dialog() { Notify(false); }
+
+void CGameSettings_Dialog::Notify(bool on) {
+  if (on) Net_SetNotifyWindow(&notify_);
+  else if (Net_GetNotifyWindow() == &notify_) Net_SetNotifyWindow(nullptr);
+}
+
+void CGameSettings_Dialog::Send(int item, int value, int flag) {
+  if (GameSetup_NetworkGame()) NetSync_SendSetting(item, value, flag);
 }
 
 CUiCheckBox* CGameSettings_Dialog::Box(int c, int box) const {
@@ -111,6 +138,14 @@ bool CGameSettings_Dialog::OnInitDialog() {
   FrontendScreen_NoteOpened("CGameSettings_Dialog");
   SetBackgroundBitmap(SETTINGS_BACKGROUND);
   Dialog_TakeFrontEndTimer(this);
+  const bool network = GameSetup_NetworkGame();
+  if (network) {
+    Notify(true);
+    // Both sides are people's; the joining machine plays the visitors.
+    g_Game->teams[0].humanControl = g_Game->teams[1].humanControl = 1;
+    if (!Net_IsMaster()) side = 1;
+    if (fromGame) ready_ = 1;
+  }
   // The devices in use, the keyboard by its name, the pads numbered.
   int pads = 0;
   for (int i = 0; i < INPUT_MAX_DEVICES; ++i) {
@@ -131,6 +166,12 @@ bool CGameSettings_Dialog::OnInitDialog() {
   Ui_FillStadiumCombo(&stadium);
   LoadColumn(0);
   LoadColumn(1);
+  if (network) {
+    columns[1].device.SetCurSel(0);
+    // The peer's random batting camera would differ on the two machines.
+    for (Column& col : columns)
+      if (Ui_ComboSelection(col.batCamera) == 6 && &col == &columns[side == 0 ? 1 : 0]) col.batCamera.SetCurSel(1);
+  }
   ColumnRules(0);
   ColumnRules(1);
   // The park of the home club's column, or the suspended game's own.
@@ -162,8 +203,147 @@ bool CGameSettings_Dialog::OnInitDialog() {
   Ui_SkinButton(&swap, 3);
   Ui_SkinButton(&view, 4);
   Ui_SkinButton(&info, 5);
-  Ui_SkinButton(&mainMenu, 1);
+  Ui_SkinButton(&mainMenu, network ? 11 : 1);
+  if (CUiWnd* readyBox = GetDlgItem(SETTINGS_ID_READY)) readyBox->ShowWindow(false);
+  RefreshCaptions();
+  initialised_ = 1;
+  if (pending_ != 0) {
+    PostMessage(pending_);
+    pending_ = 0;
+  }
+  if (network && !fromGame) {
+    // The peer hears this screen is up; once its own is, it hears all of
+    // column A.
+    Send(kSettingsColumns[1].team, 0, 1);
+    if (g_NetSetupStarted) SendColumnA();
+  }
   return true;
+}
+
+void CGameSettings_Dialog::RefreshCaptions() {
+  Invalidate();
+  if (!GameSetup_NetworkGame()) return;
+  view.EnableWindow(false);
+  const bool master = Net_IsMaster() != 0;
+  if (!fromGame) {
+    if (!master) {
+      stadium.EnableWindow(false);
+      swap.EnableWindow(false);
+      back.EnableWindow(false);
+      ok.EnableWindow(false);
+      ok.ShowWindow(false);
+    } else {
+      ok.EnableWindow(ready_ != 0);
+    }
+  } else {
+    ok.EnableWindow(true);
+  }
+  // Column B is the peer's, and so is who controls column A.
+  const SettingsColumnIds& b = kSettingsColumns[1];
+  for (int id : {b.team, b.controller, b.device, b.skill, b.batCamera, b.pitchCamera, kSettingsColumns[0].controller})
+    if (CUiWnd* w = GetDlgItem(id)) w->EnableWindow(false);
+  for (int box : b.boxes)
+    if (CUiWnd* w = GetDlgItem(box)) w->EnableWindow(false);
+}
+
+void CGameSettings_Dialog::SendColumnA() {
+  const Column& a = columns[0];
+  const SettingsColumnIds& ids = kSettingsColumns[0];
+  Send(ids.team, Ui_ComboSelection(a.team), 0);
+  Send(ids.skill, Ui_ComboSelection(a.skill), 0);
+  for (int b : {BOX_BATTING, BOX_PITCHING, BOX_RUNNING, BOX_FIELDING, BOX_THROWING, BOX_ALIGNMENT, BOX_MANAGE_ONLY})
+    Send(ids.boxes[b], Box(0, b)->GetCheck() ? 1 : 0, 0);
+  Send(ids.boxes[BOX_ALT_THROWING], Box(0, BOX_ALT_THROWING)->GetCheck() ? 1 : 0, 1);
+  Send(ids.pitchCamera, Ui_ComboSelection(a.pitchCamera), 1);
+  Send(ids.batCamera, Ui_ComboSelection(a.batCamera), 1);
+  if (Net_IsMaster()) Send(SETTINGS_ID_STADIUM, Ui_ComboSelection(stadium), 1);
+}
+
+void CGameSettings_Dialog::ApplySetting(int item, int value) {
+  const SettingsColumnIds& a = kSettingsColumns[0];
+  Column& colB = columns[1];
+  auto boxB = [&](int box) { Box(1, box)->SetCheck(value != 0); };
+  if (item == a.skill) colB.skill.SetCurSel(value);
+  else if (item == kSettingsColumns[1].team) {
+    g_NetSetupStarted = 1;
+    if (initialised_) SendColumnA();
+  } else if (item == SETTINGS_ID_STADIUM) stadium.SetCurSel(value);
+  else if (item == SETTINGS_ID_BACK) PostMessage(SETTINGS_PEER_BACK);
+  else if (item == SETTINGS_ID_READY) {
+    ready_ = value;
+    RefreshCaptions();
+  } else if (item == a.boxes[BOX_FIELDING]) boxB(BOX_FIELDING);
+  else if (item == a.boxes[BOX_THROWING]) boxB(BOX_THROWING);
+  else if (item == a.boxes[BOX_ALIGNMENT]) boxB(BOX_ALIGNMENT);
+  else if (item == a.boxes[BOX_ALT_THROWING]) boxB(BOX_ALT_THROWING);
+  else if (item == a.boxes[BOX_PITCHING]) boxB(BOX_PITCHING);
+  else if (item == a.boxes[BOX_RUNNING]) boxB(BOX_RUNNING);
+  else if (item == a.boxes[BOX_BATTING]) boxB(BOX_BATTING);
+  else if (item == a.team) Ui_SelectComboItem(&colB.team, value);
+  else if (item == SETTINGS_ID_OK) PostMessage(NET_SETUP_PROCEED);
+  else if (item == a.batCamera || item == a.pitchCamera) {
+    CUiComboBox& camera = item == a.batCamera ? colB.batCamera : colB.pitchCamera;
+    camera.SetCurSel(value);
+    CameraChanged(camera.GetDlgCtrlID());
+  } else if (item == a.boxes[BOX_MANAGE_ONLY]) {
+    boxB(BOX_MANAGE_ONLY);
+    for (int b = BOX_BATTING; b <= BOX_FIELDING; ++b) Box(1, b)->SetCheck(false);
+  } else if (item == SETTINGS_ID_SWAP) {
+    side = (value & 1) ^ 1;
+  }
+  Invalidate();
+}
+
+void CGameSettings_Dialog::PeerLost() {
+  if (Net_IsLobbySession()) {
+    CloseMainWindow();
+    return;
+  }
+  if (!fromGame) {
+    if (Net_IsMaster()) Back();
+    else ReturnToMainMenu();
+    return;
+  }
+  // A game in progress goes on without the set-up.
+  Dialog_KillFrontEndTimer(this);
+  Notify(false);
+  g_NetSetupStarted = 0;
+  EndDialog(IDCANCEL);
+  Frontend_Leave(FRONTEND_LEAVE_RESUME);
+}
+
+int64_t CGameSettings_Dialog::WindowProc(int message, int64_t wParam, int64_t lParam) {
+  switch (message) {
+    case SETTINGS_REFRESH_CAPTIONS:
+      RefreshCaptions();
+      return 0;
+    case NET_SETUP_PLAYER_LOST:
+    case SETTINGS_PEER_BACK:
+      // Before the screen is up they wait for its end.
+      if (!initialised_) {
+        pending_ = message;
+        return 0;
+      }
+      if (message == NET_SETUP_PLAYER_LOST) PeerLost();
+      else Back();
+      return 0;
+    case NET_SETUP_PROCEED:
+      Proceed();
+      return 0;
+    case NET_SETUP_MESSAGE: {
+      uint8_t bytes[ROSTER_SETUP_BYTES];
+      const int size = Net_TakeSetupMessage(wParam, bytes, sizeof bytes);
+      NetMsg_Setting m;
+      if (size > 0 && NetSetting_Decode(bytes, size, &m)) {
+        ApplySetting(m.item, m.value);
+        NetSync_SendAck(0);
+      }
+      return 0;
+    }
+    default:
+      break;
+  }
+  return CUiDialog::WindowProc(message, wParam, lParam);
 }
 
 void CGameSettings_Dialog::LoadColumn(int c) {
@@ -301,6 +481,14 @@ void CGameSettings_Dialog::OnOK() {
 }
 
 int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
+  // Column A's changes go to the peer.
+  const SettingsColumnIds& a = kSettingsColumns[0];
+  if (code == UI_CBN_SELCHANGE && id == a.skill) Send(id, Ui_ComboSelection(columns[0].skill), 1);
+  if (code == UI_CBN_SELCHANGE && (id == a.batCamera || id == a.pitchCamera))
+    Send(id, Ui_ComboSelection(id == a.batCamera ? columns[0].batCamera : columns[0].pitchCamera), 1);
+  if (code == UI_BN_CLICKED)
+    for (int b = 0; b < SETTINGS_BOXES; ++b)
+      if (id == a.boxes[b]) Send(id, Box(0, b)->GetCheck() ? 1 : 0, 1);
   for (int c = 0; c < 2; ++c) {
     const SettingsColumnIds& ids = kSettingsColumns[c];
     if (code == UI_CBN_SELCHANGE && id == ids.controller) {
@@ -319,6 +507,10 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
       const int alpha = Ui_ComboSelection(columns[c].team);
       if (c == (side == 0 ? 0 : 1) && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES)
         stadium.SetCurSel(TeamParkListIndex[alpha]);
+      if (c == 0) {
+        Send(id, alpha, 0);
+        Send(SETTINGS_ID_STADIUM, Ui_ComboSelection(stadium), 1);
+      }
       Invalidate();
       return 1;
     }
@@ -330,6 +522,7 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
     }
   }
   if (code == UI_CBN_SELCHANGE && id == SETTINGS_ID_STADIUM) {
+    Send(id, Ui_ComboSelection(stadium), 1);
     Invalidate();
     return 1;
   }
@@ -340,6 +533,8 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
     case SETTINGS_ID_MAIN_MENU: ReturnToMainMenu(); return 1;
     case SETTINGS_ID_SWAP:
       side = 1 - side;
+      Send(id, side, 1);
+      Send(SETTINGS_ID_STADIUM, Ui_ComboSelection(stadium), 1);
       Invalidate();
       return 1;
     case SETTINGS_ID_INFO: {
@@ -368,22 +563,36 @@ void CGameSettings_Dialog::OnPaint(CUiPainter& painter) {
   const UiRect captions[2] = {UiRect{13, 32, 313, 50}, UiRect{326, 32, 626, 50}};
   for (int c = 0; c < 2; ++c) {
     const bool home = c == 0 ? aHome : !aHome;
-    painter.DrawText(home ? "HOME" : "VISITOR", captions[c], GetFont(), Ui_Rgb(255, 255, 255),
+    char caption[80];
+    char name[64] = "";
+    if (GameSetup_NetworkGame()) Net_GetPlayerName(c, name, sizeof name);
+    std::snprintf(caption, sizeof caption, "%s%s%s", name, name[0] != 0 ? ": " : "", home ? "HOME" : "VISITOR");
+    painter.DrawText(caption, captions[c], GetFont(), Ui_Rgb(255, 255, 255),
                      UI_DT_CENTER | UI_DT_VCENTER | UI_DT_SINGLELINE | UI_DT_END_ELLIPSIS);
   }
   Frontend_DrawYearCaption(painter, this);
 }
 
 int CGameSettings_Dialog::Proceed() {
+  const bool network = GameSetup_NetworkGame();
+  if (network) {
+    Notify(false);
+    g_NetSetupStarted = 0;
+    // The joining machine runs its OK too.
+    if (Net_IsMaster() && !fromGame) Send(SETTINGS_ID_OK, 0, 1);
+  }
   CUiWaitCursor wait;
   AudioEngine_Play(SOUND_TABLE_MENU_SFX, SOUND_MENU_SELECT, 0, nullptr, 0.0f);
   Audio_ServiceStreams();
   StoreColumn(0);
   StoreColumn(1);
+  // The peer plays column B's side.
+  if (network && g_Game != nullptr) g_Game->teams[side == 0 ? 1 : 0].remoteSide = 1;
   Game_ApplyDHRule();
   GameState* g = g_Game;
   if (g == nullptr) return 0;
-  if (g->teams[0].humanControl && g->teams[1].humanControl && g->teams[0].inputDevice == g->teams[1].inputDevice) {
+  if (!network && g->teams[0].humanControl && g->teams[1].humanControl &&
+      g->teams[0].inputDevice == g->teams[1].inputDevice) {
     MsgBox_Show(SETTINGS_SAME_DEVICE_TEXT, "Varnel 2000", MSGBOX_OK);
     return 0;
   }
@@ -410,6 +619,11 @@ int CGameSettings_Dialog::Proceed() {
 }
 
 void CGameSettings_Dialog::Back() {
+  if (GameSetup_NetworkGame()) {
+    Notify(false);
+    g_NetSetupStarted = 0;
+    if (Net_IsMaster()) Send(SETTINGS_ID_BACK, 0, 1);
+  }
   StoreColumn(0);
   StoreColumn(1);
   FrontendHost_SavePrefs();
@@ -420,6 +634,16 @@ void CGameSettings_Dialog::Back() {
 }
 
 void CGameSettings_Dialog::ReturnToMainMenu() {
+  if (GameSetup_NetworkGame()) {
+    Notify(false);
+    if (!fromGame) {
+      const int lobby = Net_IsLobbySession();
+      Net_Notify(NET_NOTIFY_SETUP_CLOSED, 0, 0, 0);
+      Net_Shutdown();
+      g_Game->networkGame = 0;
+      if (lobby) CloseMainWindow();
+    }
+  }
   Dialog_KillFrontEndTimer(this);
   EndDialog(IDCANCEL);
   const int mode = Frontend_GetMode();

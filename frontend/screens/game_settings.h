@@ -31,6 +31,9 @@ struct GameState;
 #define SETTINGS_SAME_DEVICE_TEXT "You must select different input devices for a 2 player game."
 
 enum {
+  SETTINGS_ID_READY = 1040,
+  SETTINGS_PEER_BACK = 1132,  // the peer pressed Back (posted to itself)
+  SETTINGS_REFRESH_CAPTIONS = 1126,
   SETTINGS_TEMPLATE = 154,
   SETTINGS_BACKGROUND = 120,
   SETTINGS_ID_STADIUM = 1032,
@@ -66,9 +69,14 @@ struct PlayerSlot {
 };
 extern PlayerSlot g_PlayerSlots[4];
 
+// In a network game column B is the peer's: each change of column A, the
+// park and the side is sent as one setting (NetMsg_Setting) and the peer's
+// are applied to column B; the joining machine follows the master's park
+// and side and waits for its OK.
 class CGameSettings_Dialog : public CUiDialog {
  public:
   explicit CGameSettings_Dialog(CUiWnd* parent = nullptr);
+  ~CGameSettings_Dialog() override;
 
   bool OnInitDialog() override;
   void OnOK() override;
@@ -76,6 +84,16 @@ class CGameSettings_Dialog : public CUiDialog {
   void OnTimer(int id) override;
   int OnCommand(int id, int code, CUiWnd* from) override;
   void OnPaint(CUiPainter& painter) override;
+  int64_t WindowProc(int message, int64_t wParam, int64_t lParam) override;
+
+  // A network game: one setting of the peer applied to column B (or the
+  // park, the side, the ready word, the peer's OK and Back), and all of
+  // column A sent (team, skill, the boxes, the cameras, on the master the
+  // park).
+  void ApplySetting(int item, int value);
+  void SendColumnA();
+  // The captions and, in a network game, what each machine may press.
+  void RefreshCaptions();
 
   // The OK command: 1 when the records were written and the game went on.
   int Proceed();
@@ -110,8 +128,15 @@ class CGameSettings_Dialog : public CUiDialog {
   void EnableBoxes(int c);
   bool Human(int c) const;
   class CUiCheckBox* Box(int c, int box) const;
+  void Send(int item, int value, int flag);
+  void Notify(bool on);
+  void PeerLost();
   int deviceRecord_[5] = {};  // the device record of each combo position
   int devices_ = 0;
+  int ready_ = 0;        // the peer's ready word
+  int initialised_ = 0;  // set when OnInitDialog has run
+  int pending_ = 0;      // a peer-lost or Back that came before that
+  NetNotifyTarget notify_ = {};
 };
 
 extern const UiDialogTemplate kGameSettingsTemplate;
