@@ -36,6 +36,7 @@
 #include "engine/api/camera.h"
 #include "engine/api/gfx_options.h"
 #include "platform/drivers.h"
+#include "engine/backend_choice.h"
 #include "engine/ballpark_frame.h"
 #include "engine/api/ballpark_scene.h"
 #include "engine/api/camera_director.h"
@@ -341,6 +342,10 @@ int GameEngineStart() {
   }
   Game_Start();
   Window_SetCursorVisible(0);
+  const int backEnd = g_GfxOptionWords.words[GFXOPT_BACKEND];
+  Debug_Print("game: club %d hosts club %d in park %d, drawn by %s\n", (int)g_Game->teams[0].teamIndex,
+              (int)g_Game->teams[1].teamIndex, (int)g_Game->park.stadiumIndex,
+              backEnd >= 0 && backEnd < BACKEND_LIST_ENTRIES ? g_BackEndList.usableFiles[backEnd] : "none");
   return 1;
 }
 

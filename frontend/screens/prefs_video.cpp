@@ -233,6 +233,7 @@ int CPrefsVideo::BackEndChanged() {
     return 0;
   }
   Words()[GFXOPT_BACKEND] = backEnd.GetCurSel();
+  Debug_Print("video preferences: the display starts again on back-end %d\n", (int)Words()[GFXOPT_BACKEND]);
   if (Display_Start(1) != 1) {
     EndProgram("the display did not start on the new back-end");
     return 0;
@@ -298,6 +299,8 @@ void CPrefsVideo::OnOK() {
   w[GFXOPT_UNIFORM_NAMES] = Check(VIDEO_ID_NAMES)->GetCheck() ? 1 : 0;
   w[GFXOPT_LOW_TEXTURES] = Check(VIDEO_ID_LOW_TEXTURES)->GetCheck() ? 1 : 0;
   if (w[GFXOPT_DISPLAY_MODE] == -1) MsgBox_Show(PREFS_VIDEO_NO_MODE_TEXT, "Varnel 2000", MSGBOX_OK);
+  Debug_Print("video preferences: back-end %d, device %d, mode %d\n", (int)w[GFXOPT_BACKEND],
+              (int)w[GFXOPT_DISPLAY_DEVICE], (int)w[GFXOPT_DISPLAY_MODE]);
   FrontendHost_SavePrefs();
   GfxOpts_Save();
   Dialog_KillFrontEndTimer(this);
