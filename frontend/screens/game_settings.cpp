@@ -14,6 +14,7 @@
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/net_screens.h"
 #include "frontend/screens/stadium_info.h"
 #include "frontend/screens/stadium_view.h"
 #include "frontend/widgets/ui_button.h"
@@ -23,7 +24,6 @@
 #include "league/team_game.h"
 #include "platform/input_devices.h"
 #include "net/api/net.h"
-#include "platform/events.h"
 #include "platform/msgbox.h"
 
 PlayerSlot g_PlayerSlots[4];
@@ -75,18 +75,8 @@ const char* const kPitchCameras[] = {"Low", "High", "Pitcher", "Blimp"};
 const int kBoxWord[6] = {CTRL_CPU_BATS, CTRL_CPU_PITCHES, CTRL_AUTO_RUNNING, CTRL_AUTO_THROWING, CTRL_AUTO_FIELDING,
                          CTRL_HUMAN_ALIGNMENT};
 
-void PostToScreen(void* context, int message, int64_t wParam, int64_t lParam) {
-  static_cast<CUiWnd*>(context)->PostMessage(message, wParam, lParam);
-}
-
 // The session's notice that the set-up is abandoned.
 enum { NET_NOTIFY_SETUP_CLOSED = 0x0400 + 107 };
-
-void CloseMainWindow() {
-  EventRecord close{};
-  close.kind = EVENT_CLOSE;
-  Events_Inject(&close);
-}
 
 int32_t OnePitchOn() { return g_Game != nullptr && g_Game->onePitchMode != 0; }
 
@@ -113,15 +103,12 @@ CGameSettings_Dialog::CGameSettings_Dialog(CUiWnd* parent) : CUiDialog(&kGameSet
   Bind(SETTINGS_ID_VIEW, &view);
   Bind(SETTINGS_ID_INFO, &info);
   Bind(SETTINGS_ID_SWAP, &swap);
-  notify_ = {this, PostToScreen};
+  notify_ = NetScreen_Target(this);
 }
 
 CGameSettings_Dialog::~CGameSettings_Dialog() { Notify(false); }
 
-void CGameSettings_Dialog::Notify(bool on) {
-  if (on) Net_SetNotifyWindow(&notify_);
-  else if (Net_GetNotifyWindow() == &notify_) Net_SetNotifyWindow(nullptr);
-}
+void CGameSettings_Dialog::Notify(bool on) { NetScreen_Listen(&notify_, on); }
 
 void CGameSettings_Dialog::Send(int item, int value, int flag) {
   if (GameSetup_NetworkGame()) NetSync_SendSetting(item, value, flag);
@@ -296,7 +283,7 @@ void CGameSettings_Dialog::ApplySetting(int item, int value) {
 
 void CGameSettings_Dialog::PeerLost() {
   if (Net_IsLobbySession()) {
-    CloseMainWindow();
+    NetScreen_CloseProgram();
     return;
   }
   if (!fromGame) {
@@ -641,7 +628,7 @@ void CGameSettings_Dialog::ReturnToMainMenu() {
       Net_Notify(NET_NOTIFY_SETUP_CLOSED, 0, 0, 0);
       Net_Shutdown();
       g_Game->networkGame = 0;
-      if (lobby) CloseMainWindow();
+      if (lobby) NetScreen_CloseProgram();
     }
   }
   Dialog_KillFrontEndTimer(this);

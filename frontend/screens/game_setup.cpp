@@ -12,6 +12,7 @@
 #include "frontend/kit/kit_dialog.h"
 #include "frontend/kit/kit_window.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/net_screens.h"
 #include "frontend/screens/game_settings.h"
 #include "frontend/season/saves.h"
 #include "frontend/widgets/ui_button.h"
@@ -21,7 +22,6 @@
 #include "league/season_context.h"
 #include "net/api/net.h"
 #include "platform/debug.h"
-#include "platform/events.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -67,17 +67,6 @@ bool IsOptionControl(int id, int code) {
 
 // The chat's notice that brings up the chat window on the joining machine.
 enum { NET_NOTIFY_CHAT_OPEN = 1130 };
-
-void PostToScreen(void* context, int message, int64_t wParam, int64_t lParam) {
-  static_cast<CUiWnd*>(context)->PostMessage(message, wParam, lParam);
-}
-
-// The program ends, as a close of the main window would end it.
-void CloseMainWindow() {
-  EventRecord close{};
-  close.kind = EVENT_CLOSE;
-  Events_Inject(&close);
-}
 
 bool SeasonLike() {
   const int mode = Frontend_GetMode();
@@ -136,15 +125,12 @@ CGameSetup_Dialog::CGameSetup_Dialog(CUiWnd* parent) : CUiDialog(&kGameSetupTemp
   Bind(SETUP_ID_REPLAYS, &replays);
   Bind(SETUP_ID_PACE, &pace);
   Bind(SETUP_ID_OK, &ok);
-  notify_ = {this, PostToScreen};
+  notify_ = NetScreen_Target(this);
 }
 
 CGameSetup_Dialog::~CGameSetup_Dialog() { Notify(false); }
 
-void CGameSetup_Dialog::Notify(bool on) {
-  if (on) Net_SetNotifyWindow(&notify_);
-  else if (Net_GetNotifyWindow() == &notify_) Net_SetNotifyWindow(nullptr);
-}
+void CGameSetup_Dialog::Notify(bool on) { NetScreen_Listen(&notify_, on); }
 
 void CGameSetup_Dialog::Exchange(bool toControls) {
   for (int i = 0; i < 6; ++i) {
@@ -334,7 +320,7 @@ void CGameSetup_Dialog::OnSetupMessage(const RosterSetupMessage& m) {
 
 void CGameSetup_Dialog::PeerLost() {
   if (Net_IsLobbySession()) {
-    CloseMainWindow();
+    NetScreen_CloseProgram();
     return;
   }
   if (!Net_IsMaster()) {
@@ -463,7 +449,7 @@ void CGameSetup_Dialog::ReturnToMainMenu() {
     Net_CloseChat();
     Net_Shutdown();
     g_Game->networkGame = 0;
-    if (lobby) CloseMainWindow();
+    if (lobby) NetScreen_CloseProgram();
   }
   EndDialog(IDCANCEL);
   if (!SeasonLike()) Frontend_SetMode(FRONTEND_MODE_MAIN);
