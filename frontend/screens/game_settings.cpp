@@ -21,6 +21,8 @@
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
 #include "league/game_rules.h"
+#include "league/season.h"
+#include "league/season_context.h"
 #include "league/team_game.h"
 #include "platform/input_devices.h"
 #include "net/api/net.h"
@@ -167,8 +169,15 @@ bool CGameSettings_Dialog::OnInitDialog() {
   }
   const int homeColumn = side == 0 ? 0 : 1;
   const int alpha = Ui_ComboSelection(columns[homeColumn].team);
-  if (!fromGame && alpha >= 0 && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES)
+  const int club = alpha >= 0 ? Team_MapIndex(alpha, TEAM_MAP_TO_SEASON) : -1;
+  if (fromGame) {
+    // The suspended game's park stays.
+  } else if (Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB && club >= 0 && club < g_SeasonMode.numTeams) {
+    // In a season the home club plays in the park the home stadiums chose.
+    stadium.SetCurSel(Stadium_MapListIndex(g_SeasonMode.teams[club].clubIndex, STADIUM_MAP_TO_LIST_POSITION));
+  } else if (alpha >= 0 && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES) {
     stadium.SetCurSel(TeamParkListIndex[alpha]);
+  }
   if (Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB || Frontend_GetMode() == FRONTEND_MODE_PLAYOFF_HUB) {
     for (Column& col : columns) {
       col.team.EnableWindow(false);

@@ -383,3 +383,33 @@ TEST_F(SetupScreens, TheScoutingReportShowsTheNumbersOfThePlayersRole) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a season the settings show the home club's park as the home stadiums
+// chose it; outside a season the club's own park.
+TEST_F(SetupScreens, InASeasonTheSettingsShowTheHomeStadiumsChoice) {
+  ASSERT_EQ(Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo"), 1);
+  const int home = SETUP_DEFAULT_HOME_CLUB;
+  static int shown;
+  struct Case {
+    int mode, park, position;
+  };
+  for (const Case c : {Case{FRONTEND_MODE_SEASON_HUB, 25, 2}, Case{FRONTEND_MODE_SEASON_HUB, 28, 0},
+                       Case{FRONTEND_MODE_SEASON_HUB, 2, 1}}) {
+    SCOPED_TRACE(c.park);
+    Frontend_SetMode(c.mode);
+    g_SeasonMode.teams[home].clubIndex = c.park;
+    g_Game->teams[0].teamIndex = home;
+    shown = -1;
+    const std::vector<UiScriptStep> steps = {ScreenCheck([](void*, const Picture*, char*, int) {
+                                               shown = Settings()->stadium.GetCurSel();
+                                               return 1;
+                                             }),
+                                             ScreenClick(SETTINGS_ID_MAIN_MENU)};
+    RunScreen<CGameSettings_Dialog>(steps);
+    EXPECT_EQ(shown, c.position);
+  }
+}
+
+}  // namespace
