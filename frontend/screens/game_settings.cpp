@@ -157,9 +157,10 @@ bool CGameSettings_Dialog::OnInitDialog() {
   LoadColumn(1);
   if (network) {
     columns[1].device.SetCurSel(0);
-    // The peer's random batting camera would differ on the two machines.
-    for (Column& col : columns)
-      if (Ui_ComboSelection(col.batCamera) == 6 && &col == &columns[side == 0 ? 1 : 0]) col.batCamera.SetCurSel(1);
+    // A random batting camera of the visitors would differ on the two
+    // machines: it becomes "Low".
+    CUiComboBox& visitorsCamera = columns[side == 0 ? 1 : 0].batCamera;
+    if (Ui_ComboSelection(visitorsCamera) == BAT_CAMERA_RANDOM) visitorsCamera.SetCurSel(BAT_CAMERA_LOW);
   }
   ColumnRules(0);
   ColumnRules(1);

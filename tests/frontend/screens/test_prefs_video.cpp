@@ -142,13 +142,17 @@ TEST_F(PrefsVideo, TheCombosFollowWhatTheBackEndsOffer) {
     EXPECT_EQ(Run({ScreenCheck(Look), ScreenKey("Escape")}), IDCANCEL);
     EXPECT_EQ(s_seen.backEnds, c.backEnds);
     EXPECT_EQ(s_seen.backEndEnabled, c.backEndFree);
-    if (c.backEnds == 1) EXPECT_EQ(g_GfxOptionWords.words[GFXOPT_BACKEND], 0);
+    if (c.backEnds == 1) {
+      EXPECT_EQ(g_GfxOptionWords.words[GFXOPT_BACKEND], 0);
+    }
     EXPECT_EQ(s_seen.devices, c.devices);
     EXPECT_EQ(s_seen.deviceEnabled, c.deviceFree);
     EXPECT_EQ(g_GfxOptionWords.words[GFXOPT_DISPLAY_DEVICE], c.deviceWord);
     EXPECT_EQ(s_seen.colours, c.colours);
     EXPECT_EQ(s_seen.coloursEnabled, c.coloursFree);
-    if (!c.coloursFree) EXPECT_EQ(g_GfxOptionWords.words[GFXOPT_SHADING], 0);
+    if (!c.coloursFree) {
+      EXPECT_EQ(g_GfxOptionWords.words[GFXOPT_SHADING], 0);
+    }
   }
 }
 

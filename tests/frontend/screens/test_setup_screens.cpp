@@ -218,7 +218,9 @@ TEST_F(SetupScreens, TheReturnFromTheViewReopensTheNotedScreen) {
       EXPECT_EQ(codeSeen, STADIUM_RETURN_NONE);
       // The home stadiums' OK leaves its mode; the settings' Main Menu goes
       // to the main screen.
-      if (c.code == STADIUM_RETURN_HOME_STADIUMS) EXPECT_EQ(Frontend_GetMode(), c.mode);
+      if (c.code == STADIUM_RETURN_HOME_STADIUMS) {
+        EXPECT_EQ(Frontend_GetMode(), c.mode);
+      }
     }
     UiScript_Clear();
   }
@@ -375,8 +377,8 @@ TEST_F(SetupScreens, TheScoutingReportShowsTheNumbersOfThePlayersRole) {
       EXPECT_EQ(texts[id - SCOUTING_ID_HEADING] == SCOUTING_NO_NUMBER, !c.pitcher) << id;
     for (int id = 1169; id <= 1171; ++id)
       EXPECT_EQ(texts[id - SCOUTING_ID_HEADING] == SCOUTING_NO_NUMBER, c.pitcher) << id;
-    if (c.pitcher) EXPECT_EQ(texts[1166 - SCOUTING_ID_HEADING], number(7));
-    else EXPECT_EQ(texts[1170 - SCOUTING_ID_HEADING], number(3));
+    const int id = c.pitcher ? 1166 : 1170;
+    EXPECT_EQ(texts[id - SCOUTING_ID_HEADING], number(c.pitcher ? 7 : 3));
   }
   for (int i = 0; i < 3; ++i) g_SeasonMode.teams[0].slots[i] = nullptr;
   g_SeasonMode.numTeams = 0;
