@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/prefs.h"
 #include "app/shell.h"
+#include "app/stadium_view.h"
 #include "core/game_clock.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/frame/main_frame.h"
@@ -79,6 +80,7 @@ const FrontendHost kHost = {
     .AttractIsRunning = Attract_IsRunning,
     .AttractRestartIdle = Attract_RestartIdle,
     .NoteClick = Credits_NoteClick,
+    .EnterStadiumView = StadiumView_Enter,
 };
 // The toolkit's loop ends its screens once the program is ending, shows
 // them over the main window's picture, and presents only while no 3-D

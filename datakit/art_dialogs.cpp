@@ -123,15 +123,20 @@ const Piece kAudioPage[] = {
     VOLUME(356, "Stadium Announcer"),
 };
 
+// The page shows in the sheet's 612-pixel frame: everything stays left of
+// x 600. The processor's text is drawn in the frame at (195, 163).
 const Piece kVideoPage[] = {
-    {PANEL, 12, 40, 300, 100, "DISPLAY"}, {LABEL, 22, 78, 110, 18, "RENDERER"},
-    {LABEL, 22, 96, 110, 18, "DEVICE"}, {LABEL, 22, 114, 110, 18, "RESOLUTION"},
-    {PANEL, 12, 148, 314, 100, nullptr}, {LABEL, 22, 190, 160, 18, "PROCESSOR"},
+    {PANEL, 12, 40, 310, 108, "DISPLAY"}, {LABEL, 22, 74, 110, 18, "RENDERER"},
+    {LABEL, 22, 96, 110, 18, "DEVICE"}, {LABEL, 22, 118, 110, 18, "RESOLUTION"},
+    {PANEL, 12, 154, 314, 96, nullptr}, {LABEL, 22, 194, 160, 18, "PROCESSOR"},
     {FRAME, 195, 163, 128, 72, nullptr},
-    {PANEL, 328, 40, 300, 208, "DETAIL"}, {LABEL, 338, 78, 130, 18, "PLAYER MODELS"},
-    {LABEL, 338, 102, 130, 18, "SHADOWS"}, {LABEL, 338, 126, 130, 18, "SKY"},
-    {LABEL, 338, 150, 130, 18, "LIGHTING"}, {LABEL, 338, 174, 130, 18, "VIEWPORT SIZE"},
-    {PANEL, 12, 258, 616, 80, "ATTRACT MODE"}, {LABEL, 22, 298, 110, 18, "MINUTES"},
+    {PANEL, 332, 40, 268, 210, "DETAIL"}, {LABEL, 342, 74, 118, 18, "PLAYER MODELS"},
+    {LABEL, 342, 96, 118, 18, "SHADOWS"}, {LABEL, 342, 118, 118, 18, "SKY"},
+    {LABEL, 342, 140, 118, 18, "LIGHTING"}, {LABEL, 342, 162, 118, 18, "VIEWPORT SIZE"},
+    {LABEL, 362, 186, 230, 18, "PLAYER NAME & NUMBER"}, {LABEL, 362, 206, 230, 18, "UMPIRES"},
+    {LABEL, 362, 226, 230, 18, "LOW QUALITY TEXTURES"},
+    {PANEL, 12, 258, 588, 80, nullptr}, {LABEL, 40, 272, 200, 18, "ATTRACT MODE"},
+    {LABEL, 22, 302, 110, 18, "MINUTES"},
 };
 
 // The Detail Screen's pages: the player's card behind the biography and

@@ -89,3 +89,8 @@ void FrontendHost_NoteClick() {
 void FrontendHost_AttractRestartIdle() {
   if (s_host != nullptr && s_host->AttractRestartIdle != nullptr) s_host->AttractRestartIdle();
 }
+
+int FrontendHost_EnterStadiumView(int park) {
+  if (s_host != nullptr && s_host->EnterStadiumView != nullptr) return s_host->EnterStadiumView(park);
+  return 0;
+}

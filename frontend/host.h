@@ -58,6 +58,11 @@ struct FrontendHost {
   // A mouse button was released in the main window (the credits note it to
   // skip or vary their walk-off).
   void (*NoteClick)();
+  // The stadium view of a park (the ballpark table's index): the shell
+  // takes the window for the free view of the park, without players. 1 when
+  // the view runs; 0 when its scene could not be built (the front end then
+  // comes back as after a quit game).
+  int (*EnterStadiumView)(int park);
 };
 
 // The host's table (null puts the stand-ins back). It must outlive its
@@ -94,3 +99,5 @@ int FrontendHost_AttractIsRunning();
 void FrontendHost_AttractRestartIdle();
 // Nothing without a host.
 void FrontendHost_NoteClick();
+// 0 (no view) without a host.
+int FrontendHost_EnterStadiumView(int park);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cpu.h"
 #include "core/game_state.h"
 #include "datakit/bmp_writer.h"
 #include "datakit/roster_kit.h"
@@ -22,13 +23,20 @@
 #include "frontend/screens/game_settings.h"
 #include "frontend/screens/game_setup.h"
 #include "frontend/screens/prefs_sheet.h"
+#include "frontend/screens/home_stadiums.h"
+#include "frontend/screens/scouting_report.h"
 #include "frontend/screens/stadium_info.h"
+#include "engine/backend_choice.h"
+#include "engine/backend_table.h"
+#include "league/season.h"
+#include "league/season_context.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_message_box.h"
 #include "frontend/widgets/ui_script.h"
 #include "platform/clock.h"
+#include "platform/drivers.h"
 #include "platform/input_devices.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
@@ -111,9 +119,31 @@ int RunStadiumInfo(void*) {
   return facts.DoModal();
 }
 
-int RunPrefs(void*) {
+int RunPrefs(void* page) {
   CPrefsSheet sheet;
+  sheet.SetActivePage(*static_cast<int*>(page));
   return sheet.DoModal();
+}
+
+int RunHomeStadiums(void*) {
+  CHomeStadiums_Dialog stadiums;
+  return stadiums.DoModal();
+}
+
+// The report of a slot of the Demo set's first club: a position player and
+// a pitcher.
+int RunScouting(void* slot) {
+  CScoutingReport_Dialog report(nullptr, 0, *static_cast<int*>(slot));
+  return report.DoModal();
+}
+
+// The first slot of club 0 whose player is (pitcher 1) or is not (0) a
+// pitcher; 0 when none.
+int SlotOf(int pitcher) {
+  const SeasonTeam& t = g_SeasonMode.teams[0];
+  for (int i = 0; i < SEASON_TEAM_SLOTS; ++i)
+    if (t.slots[i] != nullptr && (t.slots[i]->position == 1) == (pitcher == 1)) return i;
+  return 0;
 }
 
 int RunSetup(void*) {
@@ -248,8 +278,32 @@ int main(int argc, char** argv) {
             RunSettings, nullptr);
   // The preferences: the music slider taken and moved to its top.
   for (int k = 0; k < PREFS_VOLUME_CATEGORIES; ++k) g_Game->volumeLevels[k] = 3 + k;
-  RunScreen("prefs", "music", {ClickId(kPrefsSliderIds[0]), Key("End")}, RunPrefs, nullptr);
+  // The video page lists the back-ends of the run folder; the software one
+  // is bound for its devices and modes.
+  CPU_Detect();
+  Drivers_SelectOffscreen();
+  GFX_FindDlls();
+  const bool bound = g_BackEndList.usableCount > 0 && GFX_LinkDll(g_BackEndList.usableFiles[0]) == 0;
+  int video = 0, audio = 1;
+  RunScreen("prefs", "shadows", {ClickId(VIDEO_ID_SHADOWS), Key("Up"), Key("Return")}, RunPrefs, &video);
+  if (bound) GFX_UnlinkDll();
+  Drivers_Select(1);
+  RunScreen("prefsaudio", "music", {ClickId(kPrefsSliderIds[0]), Key("End")}, RunPrefs, &audio);
   RunScreen("stadiuminfo", "tab", {Key("Tab")}, RunStadiumInfo, nullptr);
+  // The season screens on the Demo set: the home stadiums with the second
+  // park chosen for the first club, the scouting reports of a position
+  // player and a pitcher.
+  if (Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo") > 0) {
+    RunScreen("homestadiums", "park", {ClickId(HOME_STADIUMS_ID_PARK), Key("Down"), Key("Return")}, RunHomeStadiums,
+              nullptr);
+    int batter = SlotOf(0), pitcher = SlotOf(1);
+    RunScreen("scouting", "tab", {Key("Tab")}, RunScouting, &batter);
+    RunScreen("scoutingpitcher", "tab", {Key("Tab")}, RunScouting, &pitcher);
+    Season_Free(&g_SeasonMode);
+  } else {
+    std::fprintf(stderr, "vrnl-screens: the Demo roster set did not load\n");
+    g_failed++;
+  }
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunPlayerLists("players", "dragging", PlayerListDemo_DragSteps());

@@ -301,6 +301,8 @@ void Frontend_SetMode(int mode) {
   Frame_RedrawBackground();
 }
 
+void Frontend_StartMenuMusic() { StartMusic(); }
+
 void Frontend_DisableMenuBar() {
   FrameMenu_SetEnabled(0);
   Frame_RedrawBackground();

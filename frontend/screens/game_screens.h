@@ -18,6 +18,8 @@
 #pragma once
 #include <cstdint>
 
+#include "frontend/screens/stadium_view.h"
+
 // Button codes a screen answers.
 enum { SCREEN_ANSWER_OK = 1, SCREEN_ANSWER_CANCEL = 2, SCREEN_ANSWER_PLAY_BALL = SCREEN_ANSWER_OK };
 
@@ -26,8 +28,6 @@ enum { SETUP_DEFAULT_HOME_CLUB = 2, SETUP_DEFAULT_VISITOR_CLUB = 28 };
 
 // 1 while a modal front-end screen runs.
 extern int32_t g_FrontendScreenOpen;
-// The stadium view's return-to-screen code, 0 none (no screen sets it yet).
-extern int32_t g_StadiumReturnCode;
 
 // The class name of the screen opened last, "" before any.
 const char* FrontendScreen_LastOpened();
@@ -39,9 +39,6 @@ void FrontendScreen_ResetLog();
 // SCREEN_ANSWER_CANCEL.
 int FrontendScreen_CloseAtOnce(const char* name);
 
-// Reopens the screen the stadium view's return code names and clears the
-// code: 1 when a screen was opened.
-int Frontend_ReturnFromStadiumView();
 // Prepares the line-up screen of a suspended game.
 void Game_SetupMode();
 // After the clubs are set up: each side asked for is played by a person
