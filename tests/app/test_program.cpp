@@ -23,6 +23,7 @@
 #include "app/audio_levels.h"
 #include "app/prefs.h"
 #include "audio/sound_file.h"
+#include "audio/sound_tables.h"
 #include "core/game_state.h"
 #include "core/bitmap.h"
 #include "tests/app/x_window_kit.h"
@@ -342,6 +343,13 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
     if (match > 0.7 && (isBat(s) || clear(starts, s))) (isBat(s) ? bats : calls)++;
   }
   const std::string trace = TempDir::ReadFile(dir_ / "game.err");
+  // The levels set before the start reach the game's tables: nothing of the
+  // announcers or the crowd, all at level 0, starts.
+  for (const SoundStart& s : starts) {
+    const int category = g_SoundTableDesc[s.table].category;
+    EXPECT_TRUE(category != 2 && category != 3 && category != 5 && category != 6)
+        << "sample " << s.table << ":" << s.sample << " of a silenced category " << category << " started";
+  }
   EXPECT_GT(calls, 0) << "no umpire's call heard clearly in the game: " << trace.substr(trace.size() > 3000 ? trace.size() - 3000 : 0);
   if (!released) GTEST_SKIP() << "no pitch was thrown on screen, so no bat could be heard";
   EXPECT_GT(bats, 0) << "no bat heard clearly in the game";
