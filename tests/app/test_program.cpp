@@ -25,6 +25,7 @@
 #include "audio/sound_file.h"
 #include "audio/sound_tables.h"
 #include "core/game_state.h"
+#include "core/sound_ids.h"
 #include "core/bitmap.h"
 #include "tests/app/x_window_kit.h"
 #include "tests/platform/display_kit.h"
@@ -407,6 +408,67 @@ TEST_F(Program, AGameOnScreenOpensWithTheAnnouncersFirstPhrase) {
   EXPECT_GT(best, 0.5) << "slot " << first.sample << " at frame " << first.frame << "; near it:" << near;
   EXPECT_GT(best, other + 0.2) << "another phrase matches as well: " << other;
   RecordProperty("match", std::to_string(best));
+}
+
+// The crowd of a shown game: its bed sounds from the game's start, so every
+// second from the first pitch on carries it, and a home run's roar is in the
+// mix where the trace says it started. The game is the clock's: one without
+// a home run in four minutes checks the bed alone. VRNL_KEEP_HEARD=DIR keeps
+// the mix and the trace there for measuring.
+TEST_F(Program, AGameOnScreenHasItsCrowd) {
+  if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  const std::string raw = dir_ / "heard.raw";
+  pid_t game = StartHeardGame(HEAR_ANNOUNCERS | HEAR_CROWD);
+  auto isBed = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_AMBIENT; };
+  auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
+  auto isRoar = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL && (s.sample == 30 || s.sample == 32); };
+  std::vector<SoundStart> starts;
+  SoundStart roar{};
+  bool roared = false;
+  for (int waited = 0; waited < 240 && !roared; waited++) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
+    for (const SoundStart& s : starts)
+      if (!roared && isRoar(s)) {
+        roar = s;
+        roared = true;
+      }
+    // A game whose pitcher has not thrown in 90 s gives up waiting for a home run.
+    if (waited > 90 && std::none_of(starts.begin(), starts.end(), isRelease)) break;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  kill(game, SIGKILL);
+  WaitFor(game, 5);
+  if (const char* keep = std::getenv("VRNL_KEEP_HEARD")) {
+    std::system(("cp " + raw + " " + std::string(dir_ / "game.err") + " " + keep).c_str());
+  }
+  std::string bytes = TempDir::ReadFile(raw);
+  std::vector<int16_t> out(bytes.size() / 2);
+  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  const auto firstBed = std::find_if(starts.begin(), starts.end(), isBed);
+  const auto firstPitch = std::find_if(starts.begin(), starts.end(), isRelease);
+  ASSERT_NE(firstBed, starts.end()) << "no crowd bed started";
+  const bool pitched = firstPitch != starts.end();
+  if (pitched) {
+    EXPECT_LT(firstBed->frame, firstPitch->frame);
+  }
+  // Every second from the first pitch (or, when the game on screen threw
+  // none, from a second after the bed's start) to the end of the mix is heard.
+  const int64_t frames = static_cast<int64_t>(out.size() / 2);
+  double quietest = 1e9;
+  const uint64_t from = pitched ? firstPitch->frame : firstBed->frame + 48000;
+  for (int64_t at = static_cast<int64_t>(from); at + 48000 <= frames; at += 48000) {
+    double sum = 0;
+    for (int64_t i = at; i < at + 48000; i++) sum += double(out[2 * i]) * out[2 * i] + double(out[2 * i + 1]) * out[2 * i + 1];
+    quietest = std::min(quietest, std::sqrt(sum / 96000.0));
+  }
+  EXPECT_GT(quietest, 30.0) << "a silent second after the first pitch";
+  if (!pitched) GTEST_SKIP() << "no pitch was thrown on screen; the bed was heard from the game's start";
+  if (!roared) GTEST_SKIP() << "no home run in this game; the bed was heard";
+  std::vector<float> t = Template("Sounds/CrowdGeneral.Table", roar.sample, 0, 4800);
+  ASSERT_GT(t.size(), 1000u);
+  const int64_t at = static_cast<int64_t>(roar.frame);
+  EXPECT_GT(BestMatch(out, t, at - 1024, at + 6144), 0.2) << "the home run's roar is not in the mix";
 }
 
 }  // namespace

@@ -1,0 +1,362 @@
+#include "audio/crowd_reactions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "ai/fielder.h"
+#include "ai/runner.h"
+#include "audio/audio_device.h"
+#include "audio/crowd.h"
+#include "core/actor.h"
+#include "core/actor_runner.h"
+#include "core/ball.h"
+#include "core/game_clock.h"
+#include "core/game_state.h"
+#include "core/mathlib.h"
+#include "core/random.h"
+#include "core/sound_chants.h"
+#include "core/sound_ids.h"
+
+namespace {
+
+enum { HECKLERS = SOUND_TABLE_CROWD_HECKLERS, ORGAN = SOUND_TABLE_CROWD_ORGAN };
+
+float R() { return static_cast<float>(Random_Uniform(RANDOM_SOUND)); }
+int X() { return static_cast<int>(std::trunc(R() * 100.0f)); }
+float Now() { return g_Clock.gameTime; }
+int HomeBats() { return g_Game->battingSide == 0; }
+float Exc() { return g_Crowd.excitement; }
+float Lev() { return g_Crowd.leverage; }
+
+// A pick by r0 from the thresholds: the sample of the first bound above it.
+int PickBelow(float r0, const float* bounds, const int* samples, int n) {
+  for (int i = 0; i < n; i++)
+    if (r0 < bounds[i]) return samples[i];
+  return samples[n];
+}
+
+const PlayerRecord* Batter() {
+  const TeamGame* t = g_Game->battingTeam;
+  if (t == nullptr || t->battingSlot < 0 || t->battingSlot > 8) return nullptr;
+  return t->lineup[t->battingSlot].player;
+}
+
+// The player's value, 0 for a pitcher or nobody.
+float ValueOf(const PlayerRecord* p) { return p == nullptr || p->position == 1 ? 0.0f : p->currentValue; }
+
+int RunnersOnBase() {
+  int n = 0;
+  for (int slot = 1; slot < RUNNER_SLOTS; slot++) n += g_Runners[slot].active ? 1 : 0;
+  return n;
+}
+
+// Home runs less visitors runs.
+int HomeMargin() { return g_Game->runs[0] - g_Game->runs[1]; }
+
+// A heckle that plays at once outside the heckle time, at its table's level.
+void AnswerHeckle(int sample) {
+  if (!Crowd_TableAudible(HECKLERS)) return;
+  Audio_SetPan(HECKLERS, sample, Crowd_RandomPan());
+  AudioEngine_Play(HECKLERS, sample, 0, nullptr, 0.0f);
+}
+
+// A just-reached base: home bats 0 for first and second, 1 beyond;
+// visitors 11. Of several runners the last in record order.
+int ArrivalReaction() {
+  int base = 0;
+  for (const RunnerRecord& r : g_Runners)
+    if (r.active && r.reachTime == Now() && r.base > r.startBase && r.base != r.destBase) base = r.base;
+  if (base == 0) return 0;
+  const int s = HomeBats() ? (base <= 2 ? 0 : 1) : 11;
+  Crowd_Reaction(s, Crowd_V(1000), 1, 0);
+  return 1;
+}
+
+void BattedBallReaction() {
+  const int result = g_Crowd.lastPlayResult;
+  const float landing = CrowdInputs_FlightDistance();
+  const int home = HomeBats();
+  int s = -1;
+  if (result == 8)
+    s = Lev() < 4 ? (home ? 17 : 16) : Lev() < 9 ? (home ? 12 : 2) : (home ? 13 : 3);
+  else if (result == 7 || result == 9)
+    s = landing < 140 ? (home ? 17 : 23) : landing < 250 ? (home ? 11 : 1) : (home ? 29 : 28);
+  else if (result == 3 || result == 4)
+    s = home ? 20 : 18;
+  else if (result == 5 || result == 6)
+    s = home ? 33 : 19;
+  if (s >= 0) Crowd_Reaction(s, Crowd_V(1500), 1, CROWD_END_HELD);
+}
+
+}  // namespace
+
+void GameSound_LiveBallCrowd() {
+  if (!Crowd_Active() || g_Game->playState != 3) return;
+  if (g_Crowd.skipLiveBallOnce) {
+    g_Crowd.skipLiveBallOnce = 0;
+    return;
+  }
+  const int phase = g_Ball.phase;
+  if (phase == g_Crowd.seenBallPhase) {
+    ArrivalReaction();
+    return;
+  }
+  if (phase == BALL_IN_FLIGHT) {
+    g_Crowd.lastPlayResult = Fielder_GetPlayResult();
+    BattedBallReaction();
+  } else if (phase == BALL_DEAD && g_Ball.deadReason == BALL_DEAD_HOME_RUN) {
+    GameSound_HomeRunCrowd();
+  }
+}
+
+void GameSound_HomeRunCrowd() {
+  const int32_t v = Crowd_Vf(1500, 1.1f);
+  if (!HomeBats()) {
+    const float r0 = R();
+    static const float kBounds[] = {0.2f, 0.4f, 0.6f};
+    static const int kSamples[] = {2, 3, 4, 5};
+    const int lateLead = g_Game->inning > 7 && HomeMargin() < 0;
+    AnswerHeckle(lateLead ? 0 : PickBelow(r0, kBounds, kSamples, 3));
+    Crowd_Reaction(30, v, 2, CROWD_END_PITCHED);
+    return;
+  }
+  Crowd_Reaction(32, v, 2, CROWD_END_PITCHED);
+  int pair[2];
+  Crowd_StadiumPair(g_Game->park.stadiumIndex, pair);
+  if (pair[0] && Crowd_TableAudible(SOUND_TABLE_CROWD_STADIUM)) {
+    AudioEngine_SetVolume(SOUND_TABLE_CROWD_STADIUM, 0, v);
+    AudioEngine_Play(SOUND_TABLE_CROWD_STADIUM, 0, 0, nullptr, 0.0f);
+  }
+}
+
+void GameSound_PopUpHeckle() {
+  if (g_Crowd.popUpHeckled || !HomeBats()) return;
+  const float y = g_Ball.position.y, vy = g_Ball.velocity.y;
+  const float toLand = (vy + std::sqrt(std::fmax(0.0f, vy * vy + 64.4f * y))) / 32.2f;
+  if (g_Ball.hangTime <= 4.0f || toLand >= 2.0f) return;
+  g_Crowd.popUpHeckled = 1;
+  GameSound_Heckle(115 + X() % 3, 0.8f);
+}
+
+void GameSound_AtBatCrowd() {
+  const PlayerRecord* batter = Batter();
+  const float value = ValueOf(batter);
+  int32_t v = Crowd_V(1500);
+  if (value < 8.0f)
+    v -= 500;
+  else if (value == 12.0f)
+    v -= 250;
+  const int home = HomeBats();
+  const int deficit = home ? -HomeMargin() : HomeMargin();
+  const float lev = Lev();
+  if (g_Game->inning >= g_Game->scheduledInnings && deficit > 0 && g_Game->outs == 2) {
+    if (deficit > RunnersOnBase() && deficit > 3) return;
+    const int heckle = !home ? 111 + X() % 3 : deficit > RunnersOnBase() ? 45 + X() % 10 : 28 + X() % 16;
+    GameSound_Heckle(heckle, 4.0f * R());
+    Crowd_Reaction(home ? 6 : 3, v, 2, CROWD_END_PITCHED);
+    return;
+  }
+  const float r0 = R();
+  if (!home) {
+    if (lev > 15 || (value > 8 && lev > 10) || (value >= 12 && lev > 5)) Crowd_Reaction(8, v, 2, CROWD_END_PITCHED);
+    if (r0 < 0.1f) GameSound_Heckle(r0 < 0.05f ? 73 : 74, r0 + 3.0f);
+    return;
+  }
+  if (value > 12 && lev > 10) {
+    Crowd_Reaction(4, v, 2, CROWD_END_PITCHED);
+    GameSound_Heckle(r0 < 0.5f ? 136 : 137, r0 + 2.5f);
+  } else if (lev > 15 || (value > 8 && lev > 10) || (value > 12 && lev > 5)) {
+    Crowd_Reaction(3, v, 2, CROWD_END_PITCHED);
+    GameSound_Heckle(r0 < 0.5f ? 122 : 123, r0 + 1.0f);
+  } else if (g_Runners[3].active && g_Game->runs[0] - 3 < g_Game->runs[1]) {
+    GameSound_Heckle(r0 < 0.1f ? 136 : r0 < 0.2f ? 137 : r0 < 0.65f ? 13 : 14, 1.0f);
+  } else if (R() < 0.2f && batter != nullptr) {
+    const int k = GameSound_FirstNameChant(batter->firstName);
+    if (k >= 0 && Crowd_TableAudible(SOUND_TABLE_CROWD_FN_POSITIVE)) {
+      const int32_t pan = Crowd_RandomPan();
+      Audio_SetPan(SOUND_TABLE_CROWD_FN_POSITIVE, k, pan);
+      AudioEngine_SetVolume(SOUND_TABLE_CROWD_FN_POSITIVE, k, -300 - std::abs(pan) / 5);
+      AudioEngine_Play(SOUND_TABLE_CROWD_FN_POSITIVE, k, 0, nullptr, 2.0f);
+    }
+  }
+}
+
+int GameSound_FirstNameChant(const char* firstName) { return SoundChant_SampleForName(firstName); }
+
+void Crowd_PitchCrowd() {
+  if (!Crowd_Active()) return;
+  const int32_t v = Crowd_V(500);
+  const float r0 = R();
+  const int home = HomeBats();
+  const int loaded = RunnersOnBase() == 3;
+  const int close = HomeMargin() == 0 || HomeMargin() == 1;
+  if (g_Game->balls == 4) {
+    if (home && loaded) {
+      Crowd_Reaction(5, v, 2, 0);
+      if (close) GameSound_Heckle(28 + X() % 16, 0.0f);
+    } else if (home) {
+      Crowd_Reaction(2, v, 2, 0);
+    } else if (!loaded) {
+      Crowd_Reaction(std::min(15, 11), v, 2, 0);
+    } else if (close) {
+      GameSound_Heckle(100 + X() % 10, 0.0f);
+    }
+    return;
+  }
+  if (Lev() > 5) {
+    Crowd_Reaction(home ? 2 : 11, v, 1, CROWD_END_PITCHED);
+  } else if (!home) {
+    GameSound_Heckle(111 + X() % 3, 0.0f);
+  } else if (HomeMargin() <= 0) {
+    GameSound_Heckle(r0 < 0.3f ? 97 : r0 < 0.6f ? 98 : 99, 3.0f);
+  }
+}
+
+void Crowd_CrowdReaction() {
+  if (!Crowd_Active()) return;
+  if (g_Ball.phase == BALL_DEAD && g_Ball.deadReason == BALL_DEAD_FOUL) return;
+  const int32_t v = Crowd_V(500);
+  const float r0 = R();
+  const float lev = Lev();
+  if (lev <= 5) {
+    Crowd_Reaction(HomeBats() ? 11 : 0, v, 1, CROWD_END_PITCHED);
+  } else if (HomeBats()) {
+    Crowd_Reaction(lev < 10 ? 11 : 12, v, 1, CROWD_END_PITCHED);
+  } else {
+    Crowd_Reaction(lev <= 10 ? 2 : 4, v, 1, CROWD_END_PITCHED);
+    if (r0 != 1.0f && g_Game->strikes >= 3) GameSound_Heckle(11, 1.2f);
+  }
+}
+
+void GameSound_CloseCallCrowd(int runnerSlot) {
+  if (!Crowd_Active() || runnerSlot < 0 || runnerSlot >= RUNNER_SLOTS) return;
+  const RunnerRecord& r = g_Runners[runnerSlot];
+  const Vec3* pos = Actor_GetPos(r.actor);
+  if (pos == nullptr) return;
+  const Vec3 base = Actor_BasePoint(r.nextBase);
+  const float gap = std::sqrt(Math_GroundDistanceSq(*pos, base)) - 1.5f;
+  if (std::fabs(gap) > 0.5f || Exc() <= 0.7f) return;
+  if (!HomeBats()) {
+    Crowd_Reaction(Exc() > 0.85f ? 6 : 5, Crowd_V(1000), 2, 0);
+  } else {
+    Crowd_Reaction(Exc() > 0.85f ? 9 : 8, Crowd_V(1000), 2, 0);
+    GameSound_Heckle(20 + X() % 7, 1.0f);
+  }
+}
+
+void Crowd_StealCrowd() {
+  if (!Crowd_Active()) return;
+  const int32_t v = Crowd_Vf(1000, 1.05f);
+  const int s = g_Game->park.stadiumIndex;
+  const int heckleWorthy = (s == 10 || s >= 27) && s <= 30 && R() < 0.1f;
+  if (!heckleWorthy) return;
+  GameSound_Heckle(144, 1.2f);
+  if (ValueOf(Batter()) > 10) Crowd_Reaction(HomeBats() ? 10 : 12, v, 2, 0);
+}
+
+void Crowd_AdvanceCrowd(int base, int runnerSlot) {
+  if (!Crowd_Active() || runnerSlot < 0 || runnerSlot >= RUNNER_SLOTS || base < 1 || base > 4) return;
+  if (Now() - g_Runners[runnerSlot].reachTime > 1.0f) return;
+  const float lev = Lev();
+  if (HomeBats())
+    Crowd_Reaction(lev <= 4 ? 2 : 3, Crowd_V(1000), 2, 0);
+  else
+    Crowd_Reaction(lev <= 4 ? 11 : 13, Crowd_V(1000), 2, 0);
+}
+
+void GameSound_RunScoredCrowd() {
+  if (!Crowd_Active()) return;
+  const int close = std::abs(HomeMargin()) <= 1;
+  const int32_t v = Crowd_V(1000);
+  if (HomeBats()) {
+    Crowd_Reaction(close ? 4 : 1, v, 2, 0);
+    if (close) GameSound_Heckle(28 + X() % 16, 2.5f);
+  } else {
+    Crowd_Reaction(close ? 9 : 11, v, 2, 0);
+    if (close) GameSound_Heckle(126 + X() % 6, 2.5f);
+  }
+}
+
+namespace {
+
+int32_t Capped(float floor, float k, float f) {
+  const float v = std::trunc(-k * (1.0f - std::fmin(1.0f, f * Exc())));
+  return static_cast<int32_t>(std::fmax(floor, v));
+}
+
+// A caught fly or line drive (call 7): by the fence and landing distances.
+int CatchReaction() {
+  const float landing = CrowdInputs_FlightDistance();
+  const float toFence = CrowdInputs_FenceDistance() - landing;
+  const int home = HomeBats();
+  const int result = g_Crowd.lastPlayResult;
+  if (toFence < 10.0f && landing > 300.0f) return home ? 12 : 6;
+  if (result != 7 && result != 9) return home ? 11 : 2;
+  if (toFence < 140.0f) return home ? 11 : 24;
+  if (toFence >= 250.0f) return home ? 29 : 28;
+  return home ? 12 : 1;
+}
+
+}  // namespace
+
+void Crowd_RunnerCrowd(int runnerSlot, int callCode) {
+  if (!Crowd_Active()) return;
+  g_Crowd.skipLiveBallOnce = 1;
+  const int outs = g_Game->outs - g_Crowd.outsBeforePitch;
+  const int home = HomeBats();
+  const float r0 = R();
+  if (outs >= 3 && !home) {
+    const int32_t v = Capped(-200.0f, 1500.0f, 1.2f);
+    if (Crowd_TableAudible(ORGAN)) {
+      AudioEngine_SetVolume(ORGAN, 4, v);
+      AudioEngine_Play(ORGAN, 4, 0, nullptr, 0.0f);
+    }
+    Crowd_Reaction(7, v, 2, 0);
+    return;
+  }
+  if (outs == 2 && !home) {
+    Crowd_Reaction(5, Capped(-400.0f, 1000.0f, 1.1f), 2, 0);
+    GameSound_Heckle(r0 < 0.3f ? 119 : r0 < 0.6f ? 120 : 121, 1.0f);
+    return;
+  }
+  const int32_t v = Crowd_V(1000);
+  const float lev = Lev();
+  int s = -1;
+  if (callCode == 7) {
+    s = CatchReaction();
+  } else if (callCode == 15) {
+    s = home ? 12 : 1;
+  } else if (callCode == 16) {
+    const RunnerRecord* r = runnerSlot >= 0 && runnerSlot < RUNNER_SLOTS ? &g_Runners[runnerSlot] : nullptr;
+    const Vec3* pos = r != nullptr ? Actor_GetPos(r->actor) : nullptr;
+    float gap = 100.0f;
+    if (pos != nullptr) {
+      const Vec3 base = Actor_BasePoint(r->nextBase);
+      gap = std::sqrt(Math_GroundDistanceSq(*pos, base));
+    }
+    if (gap >= 0.5f && gap <= 20.0f)
+      s = home ? 9 : 4;
+    else
+      s = home ? (lev > 4 ? 12 : 11) : (lev > 4 ? 3 : 2);
+  } else if (callCode == 17) {
+    s = home ? (lev >= 4 ? 12 : 11) : 3;
+  }
+  if (s >= 0) Crowd_Reaction(s, v, 2, 0);
+}
+
+void Crowd_StartGame() {
+  if (!Crowd_Active() || g_Game->gameType == 1) return;
+  if (!HomeBats())
+    GameSound_Heckle(56 + X() % 16, 0.0f);
+  else if (HomeMargin() <= 0)
+    GameSound_Heckle(45 + X() % 10, 0.0f);
+}
+
+// Until the announcer keeps the flight distance, the landing point's ground
+// distance from home plate stands in for it.
+float CrowdInputs_FlightDistance() {
+  const Vec3 plate = Actor_BasePoint(0);
+  return std::sqrt(Math_GroundDistanceSq(g_Ball.landing, plate));
+}
+float CrowdInputs_FenceDistance() { return 0.0f; }
+int CrowdInputs_PlayRuns() { return 0; }

@@ -1,0 +1,468 @@
+// The crowd's direction and its reactions on the fake device, with game-state
+// fixtures and a seeded sound stream.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ai/fielder.h"
+#include "ai/runner.h"
+#include "audio/crowd.h"
+#include "audio/crowd_reactions.h"
+#include "core/actor_runner.h"
+#include "core/ball.h"
+#include "core/random.h"
+#include "core/sound_chants.h"
+#include "tests/audio/audio_fixture.h"
+
+namespace {
+
+constexpr uint32_t kRate = 4000;
+
+class CrowdTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    std::memset(&game_, 0, sizeof game_);
+    game_.gameType = 2;  // the events alone, unless a test plays a normal game
+    game_.inning = 1;
+    game_.scheduledInnings = 9;
+    for (int32_t& level : game_.volumeLevels) level = 9;
+    g_Game = &game_;
+    savedBall_ = g_Ball;
+    std::memcpy(savedRunners_, g_Runners, sizeof g_Runners);
+    std::memset(&g_Ball, 0, sizeof g_Ball);
+    g_Ball.phase = BALL_HELD;
+    std::memset(g_Runners, 0, sizeof g_Runners);
+    savedSeeds_[0] = Random_GetSeed(0);
+    savedSeeds_[1] = Random_GetSeed(1);
+    Random_SetSeed(RANDOM_SOUND, 4242);
+    Crowd_Reset();
+    // Reactions 25 s long, so each ends by its event length; short shouts.
+    std::vector<TestSample> general, beds, shouts, organ;
+    for (int i = 0; i < 34; i++) general.push_back(TestConstant(kRate, 25 * kRate, static_cast<int16_t>(100 + i)));
+    for (int i = 0; i < 8; i++) beds.push_back(TestConstant(kRate, 2 * kRate, static_cast<int16_t>(200 + i)));
+    for (int i = 0; i < 147; i++) shouts.push_back(TestConstant(kRate, kRate / 2, static_cast<int16_t>(300 + i)));
+    for (int i = 0; i < 9; i++) organ.push_back(TestConstant(kRate, 4 * kRate, static_cast<int16_t>(500 + i)));
+    Load(SOUND_TABLE_CROWD_GENERAL, general);
+    Load(SOUND_TABLE_CROWD_AMBIENT, beds);
+    Load(SOUND_TABLE_CROWD_HECKLERS, shouts);
+    Load(SOUND_TABLE_CROWD_ORGAN, organ);
+  }
+  void TearDown() override {
+    Crowd_Reset();
+    g_Ball = savedBall_;
+    std::memcpy(g_Runners, savedRunners_, sizeof g_Runners);
+    Random_SetSeed(0, savedSeeds_[0]);
+    Random_SetSeed(1, savedSeeds_[1]);
+    AudioTest::TearDown();
+  }
+  // Steps of dt while the device plays on.
+  void Play(float seconds, float dt = 0.1f) {
+    for (float t = 0; t < seconds - 1e-4f; t += dt) {
+      SoundFake_AdvanceAllMs(static_cast<uint32_t>(dt * 1000));
+      Step(dt);
+    }
+  }
+  int SlotOf(int table, int sample) {
+    for (int i = 0; i < CROWD_EVENT_SLOTS; i++)
+      if (g_CrowdEvents[i].active && g_CrowdEvents[i].table == table && g_CrowdEvents[i].sample == sample) return i;
+    return -1;
+  }
+  int BedSlots() {
+    int n = 0;
+    for (const CrowdEvent& e : g_CrowdEvents) n += e.active && e.table == SOUND_TABLE_CROWD_AMBIENT ? 1 : 0;
+    return n;
+  }
+  // The hecklers' samples that play now.
+  std::vector<int> Heckles() {
+    std::vector<int> out;
+    for (int s = 0; s < 147; s++)
+      if (Audio_IsPlaying(SOUND_TABLE_CROWD_HECKLERS, s)) out.push_back(s);
+    return out;
+  }
+  void LoadBases() {
+    for (int slot = 1; slot <= 3; slot++) g_Runners[slot].active = 1;
+  }
+
+  GameState game_;
+  BallState savedBall_;
+  RunnerRecord savedRunners_[RUNNER_SLOTS];
+  int32_t savedSeeds_[2];
+};
+
+TEST_F(CrowdTest, TheBedFollowsTheExcitementAtItsLevel) {
+  struct Case {
+    float excitement;
+    int left;
+    int32_t level;
+  } cases[] = {{0.30f, 0, -350}, {0.62f, 1, -190}, {0.66f, 2, -170}, {0.84f, 5, -80}, {0.95f, 6, -25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.excitement);
+    Crowd_Reset();
+    g_Crowd.excitement = c.excitement;
+    GameSound_UpdateCrowdEvents();
+    const int left = SlotOf(SOUND_TABLE_CROWD_AMBIENT, c.left), right = SlotOf(SOUND_TABLE_CROWD_AMBIENT, c.left + 1);
+    ASSERT_GE(left, 0);
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR(g_CrowdEvents[left].endAttenuation, c.level, 1);
+    EXPECT_NEAR(g_CrowdEvents[right].endAttenuation, c.level, 1);
+    EXPECT_EQ(g_CrowdEvents[left].startAttenuation, -2500);
+    EXPECT_EQ(BedSlots(), 2);
+    for (int i = 0; i < CROWD_EVENT_SLOTS; i++) GameSound_ClearCrowdEvent(i);
+  }
+}
+
+TEST_F(CrowdTest, AReactionDucksTheBedAndFadesOutOverTheTimeLeft) {
+  g_Crowd.excitement = 0.62f;
+  Play(1.0f);
+  ASSERT_TRUE(Audio_IsPlaying(SOUND_TABLE_CROWD_AMBIENT, 1));
+  g_Clock.gameTime = 100.0f;
+  const int slot = Crowd_Reaction(11, -200, 2, 0);
+  ASSERT_GE(slot, 0);
+  EXPECT_NEAR(g_CrowdEvents[slot].length, 9.208f, 1e-4f);
+  Play(0.1f);
+  EXPECT_TRUE(Audio_IsPlaying(SOUND_TABLE_CROWD_GENERAL, 11));
+  EXPECT_EQ(BedSlots(), 0) << "the bed is ducked within the step";
+  while (g_Clock.gameTime < 106.1f) Play(0.1f);
+  EXPECT_EQ(g_CrowdEvents[slot].active, 1);
+  EXPECT_EQ(BedSlots(), 0);
+  Play(0.2f);  // past 106.208 s: under 3 s left
+  EXPECT_EQ(g_CrowdEvents[slot].active, 0);
+  bool fading = false;
+  for (const RampSlot& r : g_Ramps.slots)
+    if (r.active && r.table == SOUND_TABLE_CROWD_GENERAL && r.sample == 11) {
+      fading = r.endFlags == RAMP_END_STOP && r.targetValue < -2000 && r.duration > 2.5 && r.duration < 3.0;
+    }
+  EXPECT_TRUE(fading) << "fades out over the time left";
+  Play(0.2f);
+  EXPECT_EQ(BedSlots(), 2) << "the bed comes back";
+}
+
+TEST_F(CrowdTest, ASecondReactionOfTheSameSampleIsRefused) {
+  ASSERT_GE(Crowd_Reaction(11, -200, 2, 0), 0);
+  EXPECT_EQ(Crowd_Reaction(11, -100, 1, 0x800), -1);
+  bool said = false;
+  for (const std::string& line : trace) said = said || line == "Ignoring 9 11\n";
+  EXPECT_TRUE(said);
+}
+
+TEST_F(CrowdTest, AnEventEndsByItsMask) {
+  const int slot = Crowd_Reaction(29, -300, 1, CROWD_END_HELD);
+  g_Ball.phase = BALL_IN_FLIGHT;
+  Play(0.5f);
+  EXPECT_EQ(g_CrowdEvents[slot].active, 1);
+  g_Ball.phase = BALL_HELD;
+  Play(0.1f);
+  EXPECT_EQ(g_CrowdEvents[slot].active, 0);
+  struct Mask {
+    int state, special, phase;
+    uint32_t mask;
+    int ends;
+  } masks[] = {{0, 0, 3, 0x1, 1},    {2, 0, 3, 0x4, 1},   {2, 0, 3, 0x8, 0},     {5, 2, 3, 0x80, 1},
+               {5, 2, 0, 0x800, 0},  {6, 0, 3, 0x400, 1}, {3, 0, 0, 0x800, 1},   {0, 0, 3, 0, 0}};
+  for (const Mask& m : masks) {
+    game_.playState = m.state;
+    game_.specialKind = m.special;
+    g_Ball.phase = m.phase;
+    EXPECT_EQ(GameSound_EventEnded(m.mask), m.ends) << m.state << " " << m.mask;
+  }
+}
+
+TEST_F(CrowdTest, AHeckleWaitsForTheHeckleTime) {
+  g_Crowd.heckleTime = 130.0f;
+  g_Crowd.vendorTime = 140.0f;
+  g_Clock.gameTime = 120.0f;
+  EXPECT_EQ(GameSound_Heckle(40, 0.0f), 0);
+  EXPECT_TRUE(Heckles().empty());
+  g_Clock.gameTime = 131.0f;
+  EXPECT_EQ(GameSound_Heckle(40, 0.0f), 1);
+  EXPECT_EQ(Heckles(), std::vector<int>{40});
+  EXPECT_GE(g_Crowd.heckleTime, 156.0f);
+  EXPECT_LE(g_Crowd.heckleTime, 181.0f);
+  EXPECT_FLOAT_EQ(g_Crowd.vendorTime, 147.0f);
+  const int32_t buffer = Stream(SOUND_TABLE_CROWD_HECKLERS, 40).buffer;
+  const int32_t pan = Audio_Driver()->GetPan(buffer);
+  EXPECT_GE(std::abs(pan), 300);
+  EXPECT_LE(std::abs(pan), 5300);
+  EXPECT_EQ(Audio_Driver()->GetVolume(buffer) - g_SoundTables[SOUND_TABLE_CROWD_HECKLERS].baseAttenuation,
+            -300 - std::abs(pan) / 5);
+}
+
+TEST_F(CrowdTest, HecklersAreNeverHeardInTheMiddle) {
+  int left = 0, right = 0;
+  for (int i = 0; i < 4000; i++) {
+    const int32_t pan = Crowd_RandomPan();
+    ASSERT_TRUE((pan >= -5300 && pan <= -300) || (pan >= 301 && pan <= 5300)) << pan;
+    (pan < 0 ? left : right)++;
+  }
+  EXPECT_GT(left, 1500);
+  EXPECT_GT(right, 1500);
+}
+
+TEST_F(CrowdTest, ExcitementByTheGame) {
+  game_.gameType = 0;
+  struct Case {
+    const char* what;
+    int inning, side, home, visitors, loaded;
+    float excitement;
+  } cases[] = {
+      {"first inning, level", 1, 0, 0, 0, 0, 0.70f},
+      {"late and close, home bats", 9, 0, 3, 3, 0, 0.85f},
+      {"a rout", 5, 1, 0, 9, 0, 0.50f},
+      {"bases loaded, one-run game, second inning", 2, 1, 1, 0, 1, 0.85f},
+      {"bases loaded in a rout", 2, 1, 10, 0, 1, 0.49f + 0.10f + 0.09f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game_.inning = c.inning;
+    game_.battingSide = c.side;
+    game_.runs[0] = c.home;
+    game_.runs[1] = c.visitors;
+    std::memset(g_Runners, 0, sizeof g_Runners);
+    if (c.loaded) LoadBases();
+    g_Crowd.leverage = 0.0f;
+    GameSound_UpdateExcitement();
+    EXPECT_NEAR(g_Crowd.excitement, c.excitement, 1e-4f);
+  }
+}
+
+TEST_F(CrowdTest, TheVolumeRule) {
+  g_Crowd.excitement = 0.5f;
+  EXPECT_EQ(Crowd_V(500), -250);
+  EXPECT_EQ(Crowd_V(1500), -750);
+  EXPECT_EQ(Crowd_Vf(1000, 1.5f), -250);
+  g_Crowd.excitement = 0.75f;
+  EXPECT_EQ(Crowd_V(1000), -250);
+  g_Crowd.excitement = 1.0f;
+  EXPECT_EQ(Crowd_V(1000), 0);
+}
+
+TEST_F(CrowdTest, AirplanesOnlyWhereTheAirportTableIsLoaded) {
+  game_.gameType = 0;
+  g_Crowd.airplaneTime = 0.0f;
+  GameSound_Airplane();
+  EXPECT_EQ(g_Crowd.airplaneTime, 0.0f) << "no airport, no airplane";
+  std::vector<TestSample> planes;
+  for (int i = 0; i < 4; i++) planes.push_back(TestConstant(kRate, kRate, static_cast<int16_t>(700 + i)));
+  Load(SOUND_TABLE_NEAR_AIRPORT, planes);
+  g_Clock.gameTime = 200.0f;
+  g_Crowd.airplaneTime = 200.0f;
+  int heard = 0;
+  for (int i = 0; i < 6; i++) {
+    const float due = g_Crowd.airplaneTime;
+    g_Clock.gameTime = due;
+    GameSound_Airplane();
+    EXPECT_GE(g_Crowd.airplaneTime - due, 90.0f);
+    EXPECT_LE(g_Crowd.airplaneTime - due, 180.0f);
+    for (int s = 0; s < 4; s++) heard += g_Delays.slots[0].active && g_Delays.slots[0].sample == s ? 1 : 0;
+    Audio_ResetControllers();
+  }
+  EXPECT_EQ(heard, 6) << "each after 1.2 s";
+}
+
+TEST_F(CrowdTest, ACaughtDeepFlyWithTheHomeSideBatting) {
+  game_.gameType = 0;
+  game_.playState = 3;
+  g_Crowd.excitement = 0.5f;
+  g_Crowd.seenBallPhase = BALL_PITCHED;
+  g_Ball.phase = BALL_IN_FLIGHT;
+  Vec3 landing = Actor_BasePoint(0);
+  landing.z += 260.0f;
+  g_Ball.landing = landing;
+  Fielder_SetPlayResult(9);
+  GameSound_LiveBallCrowd();
+  const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, 29);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(g_CrowdEvents[slot].startAttenuation, -750);
+  EXPECT_EQ(g_CrowdEvents[slot].priority, 1);
+  EXPECT_EQ(g_CrowdEvents[slot].endMask, 0x4000u);
+  Fielder_SetPlayResult(0);
+}
+
+TEST_F(CrowdTest, ATriplePlayAgainstTheVisitors) {
+  game_.gameType = 0;
+  game_.battingSide = 1;
+  game_.outs = 3;
+  g_Crowd.outsBeforePitch = 0;
+  for (float exc : {0.2f, 0.5f, 0.9f}) {
+    SCOPED_TRACE(exc);
+    Crowd_Reset();
+    AudioEngine_Stop(SOUND_TABLE_CROWD_ORGAN, 4);
+    g_Crowd.excitement = exc;
+    Crowd_RunnerCrowd(1, 16);
+    EXPECT_TRUE(Audio_IsPlaying(SOUND_TABLE_CROWD_ORGAN, 4));
+    const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, 7);
+    ASSERT_GE(slot, 0);
+    EXPECT_GE(g_CrowdEvents[slot].startAttenuation, -200);
+    EXPECT_EQ(g_Crowd.skipLiveBallOnce, 1);
+  }
+}
+
+TEST_F(CrowdTest, ABasesLoadedWalkThatPutsTheHomeSideAhead) {
+  game_.gameType = 0;
+  game_.battingSide = 0;
+  game_.balls = 4;
+  game_.runs[0] = 3;
+  game_.runs[1] = 2;
+  LoadBases();
+  Crowd_PitchCrowd();
+  EXPECT_GE(SlotOf(SOUND_TABLE_CROWD_GENERAL, 5), 0);
+  const std::vector<int> heard = Heckles();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_GE(heard[0], 28);
+  EXPECT_LE(heard[0], 43);
+}
+
+TEST_F(CrowdTest, ThePopUpHeckleOnceAndNeverForTheVisitors) {
+  game_.gameType = 0;
+  g_Ball.phase = BALL_IN_FLIGHT;
+  g_Ball.hangTime = 5.0f;
+  g_Ball.position.y = 10.0f;
+  g_Ball.velocity.y = -20.0f;
+  auto delayedHeckles = [] {
+    int n = 0;
+    for (const DelaySlot& d : g_Delays.slots)
+      n += d.active && d.table == SOUND_TABLE_CROWD_HECKLERS && d.sample >= 115 && d.sample <= 117 ? 1 : 0;
+    return n;
+  };
+  game_.battingSide = 1;
+  GameSound_PopUpHeckle();
+  EXPECT_EQ(delayedHeckles(), 0);
+  game_.battingSide = 0;
+  GameSound_PopUpHeckle();
+  EXPECT_EQ(delayedHeckles(), 1);
+  g_Crowd.heckleTime = 0.0f;
+  GameSound_PopUpHeckle();
+  EXPECT_EQ(delayedHeckles(), 1) << "once per batted ball";
+}
+
+TEST_F(CrowdTest, TheCrowdDrawsOnlyTheSoundStream) {
+  game_.gameType = 0;
+  game_.playState = 0;
+  const int32_t game = Random_GetSeed(RANDOM_GAME);
+  const int32_t sound = Random_GetSeed(RANDOM_SOUND);
+  Crowd_StartAmbience();
+  Play(30.0f);
+  game_.balls = 4;
+  Crowd_PitchCrowd();
+  Crowd_CrowdReaction();
+  Crowd_RunnerCrowd(0, 17);
+  GameSound_RunScoredCrowd();
+  Crowd_StartGame();
+  EXPECT_EQ(Random_GetSeed(RANDOM_GAME), game);
+  EXPECT_NE(Random_GetSeed(RANDOM_SOUND), sound);
+}
+
+TEST_F(CrowdTest, TheGameStartOpensOnTheMiddleBedsAndTheOrgan) {
+  game_.gameType = 0;
+  Crowd_StartAmbience();
+  EXPECT_GE(SlotOf(SOUND_TABLE_CROWD_AMBIENT, 3), 0);
+  EXPECT_GE(SlotOf(SOUND_TABLE_CROWD_AMBIENT, 4), 0);
+  EXPECT_TRUE(Audio_IsPlaying(SOUND_TABLE_CROWD_ORGAN, 7));
+  EXPECT_GE(g_Crowd.vendorTime, 120.0f);
+  EXPECT_LE(g_Crowd.vendorTime, 140.0f);
+  EXPECT_LE(g_Crowd.heckleTime, 125.0f);
+  Play(0.2f);
+  EXPECT_TRUE(Audio_IsPlaying(SOUND_TABLE_CROWD_AMBIENT, 3));
+  EXPECT_EQ(Audio_Driver()->GetPan(Stream(SOUND_TABLE_CROWD_AMBIENT, 3).buffer), -7000);
+}
+
+TEST_F(CrowdTest, NothingInASimulatedGame) {
+  game_.gameType = 0;
+  game_.simulatedGame = 1;
+  const int32_t sound = Random_GetSeed(RANDOM_SOUND);
+  Crowd_StartAmbience();
+  Play(1.0f);
+  Crowd_PitchCrowd();
+  EXPECT_EQ(BedSlots(), 0);
+  EXPECT_EQ(Random_GetSeed(RANDOM_SOUND), sound);
+}
+
+TEST_F(CrowdTest, AFirstNameIsChantedOneTimeInFiveOnlyWhenTheListHasIt) {
+  std::vector<TestSample> chants;
+  for (int i = 0; i < 22; i++) chants.push_back(TestConstant(kRate, kRate, static_cast<int16_t>(800 + i)));
+  Load(SOUND_TABLE_CROWD_FN_POSITIVE, chants);
+  game_.gameType = 0;
+  game_.battingSide = 0;
+  game_.battingTeam = &game_.teams[0];
+  game_.teams[0].battingSlot = 0;
+  PlayerRecord& batter = game_.teams[0].roster[0];
+  game_.teams[0].lineup[0].player = &batter;
+  g_Crowd.heckleTime = 1e9f;  // no heckle may sound; the chant does not wait for it
+  auto chanted = [&](const char* name) {
+    std::snprintf(batter.firstName, sizeof batter.firstName, "%s", name);
+    int n = 0;
+    for (int i = 0; i < 2000; i++) {
+      GameSound_AtBatCrowd();
+      for (const DelaySlot& d : g_Delays.slots) n += d.active && d.table == SOUND_TABLE_CROWD_FN_POSITIVE ? 1 : 0;
+      Audio_ResetControllers();
+    }
+    return n;
+  };
+  EXPECT_EQ(chanted("Zebulon"), 0);
+  std::string lower = SoundChant_Name(0);
+  lower[0] = static_cast<char>(lower[0] + ('a' - 'A'));
+  EXPECT_EQ(chanted(lower.c_str()), 0) << "the case counts";
+  const int n = chanted(SoundChant_Name(0));
+  EXPECT_GT(n, 320);
+  EXPECT_LT(n, 480);
+}
+
+TEST_F(CrowdTest, ARunScoredByCloseness) {
+  struct Case {
+    int side, home, visitors, reaction, heckleFrom, heckleTo;
+  } cases[] = {{0, 3, 3, 4, 28, 43}, {0, 6, 2, 1, -1, -1}, {1, 2, 3, 9, 126, 131}, {1, 0, 5, 11, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reaction);
+    Crowd_Reset();
+    Audio_ResetControllers();
+    game_.battingSide = c.side;
+    game_.runs[0] = c.home;
+    game_.runs[1] = c.visitors;
+    GameSound_RunScoredCrowd();
+    EXPECT_GE(SlotOf(SOUND_TABLE_CROWD_GENERAL, c.reaction), 0);
+    int heckle = -1;
+    for (const DelaySlot& d : g_Delays.slots)
+      if (d.active && d.table == SOUND_TABLE_CROWD_HECKLERS) heckle = d.sample;
+    if (c.heckleFrom < 0) {
+      EXPECT_EQ(heckle, -1);
+    } else {
+      EXPECT_GE(heckle, c.heckleFrom);
+      EXPECT_LE(heckle, c.heckleTo);
+    }
+  }
+}
+
+TEST_F(CrowdTest, AHomeRunRoarsForTheHomeSideAndIsHeckledForTheVisitors) {
+  game_.gameType = 0;
+  game_.playState = 3;
+  game_.inning = 4;
+  g_Crowd.excitement = 0.5f;
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    Crowd_Reset();
+    g_Crowd.excitement = 0.5f;
+    game_.battingSide = side;
+    g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+    g_Ball.phase = BALL_DEAD;
+    g_Ball.deadReason = BALL_DEAD_HOME_RUN;
+    GameSound_LiveBallCrowd();
+    const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, side == 0 ? 32 : 30);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(g_CrowdEvents[slot].startAttenuation, -675);  // -1500 x (1 - 1.1 x 0.5)
+    EXPECT_EQ(g_CrowdEvents[slot].priority, 2);
+    EXPECT_EQ(g_CrowdEvents[slot].endMask, 0x800u);
+    const std::vector<int> heard = Heckles();
+    if (side == 0) {
+      EXPECT_TRUE(heard.empty());
+    } else {
+      ASSERT_EQ(heard.size(), 1u);
+      EXPECT_GE(heard[0], 2);
+      EXPECT_LE(heard[0], 5);
+      AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, heard[0]);
+    }
+  }
+}
+
+}  // namespace
