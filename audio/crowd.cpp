@@ -7,6 +7,7 @@
 #include "ai/manager.h"
 #include "ai/runner.h"
 #include "audio/audio_control.h"
+#include "audio/api/crowd_record.h"
 #include "audio/audio_device.h"
 #include "audio/crowd_reactions.h"
 #include "audio/sound_tables.h"
@@ -42,6 +43,8 @@ float R() { return static_cast<float>(Random_Uniform(RANDOM_SOUND)); }
 float Now() { return g_Clock.gameTime; }
 int HomeBats() { return g_Game->battingSide == 0; }
 
+CrowdListener s_listener = nullptr;
+
 void FadeOutAndFree(int slot, float seconds) {
   CrowdEvent& e = g_CrowdEvents[slot];
   if (Audio_IsPlaying(e.table, e.sample)) Audio_StartRamp(e.table, e.sample, RAMP_VOLUME, FADED, seconds, RAMP_END_STOP);
@@ -67,11 +70,6 @@ void StartBedSample(int sample, int32_t level) {
   GameSound_StartCrowdEvent(AMBIENT, sample, FADED, level, 2.0f, 0.0f, 0, AUDIO_ENGINE_LOOP, 0);
 }
 
-void PlayPanned(int table, int sample, int32_t base, float delay, int32_t pan) {
-  Audio_SetPan(table, sample, pan);
-  AudioEngine_SetVolume(table, sample, base - std::abs(pan) / 5);
-  AudioEngine_Play(table, sample, 0, nullptr, delay);
-}
 
 void StartOrganIntro() {
   int sample = 0;
@@ -85,8 +83,7 @@ void StartOrganIntro() {
     seconds = 10.0f;
   }
   if (!Crowd_TableAudible(ORGAN)) return;
-  AudioEngine_SetVolume(ORGAN, sample, -1000);
-  AudioEngine_Play(ORGAN, sample, 0, nullptr, 0.0f);
+  Crowd_Play(ORGAN, sample, 0, 0.0f, -1000, "organ");
   Audio_StartRamp(ORGAN, sample, RAMP_VOLUME, -200, seconds, RAMP_END);
 }
 
@@ -114,6 +111,21 @@ int32_t Crowd_Vf(float k, float f) { return static_cast<int32_t>(std::trunc(-k *
 int Crowd_Reaction(int sample, int32_t v, int priority, uint32_t mask) {
   return GameSound_StartCrowdEvent(GENERAL, sample, v, v, 0.0f, 0.0f, priority, 0, mask);
 }
+
+void Crowd_Play(int table, int sample, int flags, float delay, int32_t volume, const char* role) {
+  if (volume != CROWD_VOLUME_KEPT) AudioEngine_SetVolume(table, sample, volume);
+  AudioEngine_Play(table, sample, flags, nullptr, delay);
+  if (s_listener == nullptr) return;
+  const CrowdSound heard = {table, sample, role, volume, delay};
+  s_listener(&heard);
+}
+
+void Crowd_PlayPanned(int table, int sample, int32_t base, float delay, int32_t pan, const char* role) {
+  Audio_SetPan(table, sample, pan);
+  Crowd_Play(table, sample, 0, delay, base - std::abs(pan) / 5, role);
+}
+
+void Crowd_SetListener(CrowdListener listener) { s_listener = listener; }
 
 int32_t Crowd_RandomPan() {
   int32_t pan = static_cast<int32_t>(std::trunc((R() - 0.5f) * 10000.0f));
@@ -191,8 +203,7 @@ void GameSound_UpdateCrowdEvents() {
     } else if (e.pending) {
       e.pending = 0;
       if (Audio_IsPlaying(e.table, e.sample)) AudioEngine_Stop(e.table, e.sample);
-      AudioEngine_SetVolume(e.table, e.sample, e.startAttenuation);
-      AudioEngine_Play(e.table, e.sample, e.playFlags, nullptr, 0.0f);
+      Crowd_Play(e.table, e.sample, e.playFlags, 0.0f, e.startAttenuation, e.table == AMBIENT ? "bed" : "reaction");
       if (e.startAttenuation != e.endAttenuation)
         Audio_StartRamp(e.table, e.sample, RAMP_VOLUME, e.endAttenuation, e.fade, RAMP_END);
       if (looping)
@@ -275,7 +286,7 @@ int GameSound_Heckle(int sample, float delay) {
   if (!Crowd_TableAudible(HECKLERS) || Now() < g_Crowd.heckleTime) return 0;
   g_Crowd.heckleTime = Now() + 25.0f + 25.0f * R();
   g_Crowd.vendorTime += 7.0f;
-  PlayPanned(HECKLERS, sample, -300, delay, Crowd_RandomPan());
+  Crowd_PlayPanned(HECKLERS, sample, -300, delay, Crowd_RandomPan(), "heckle");
   return 1;
 }
 
@@ -359,13 +370,20 @@ void GameSound_Vendor() {
   else
     g_Crowd.vendorHeard[k] = 1;
   const int32_t pan = Crowd_RandomPan();
+  int chained = -1;
   if (R() < 0.2f) {
     const int answer = 77 + static_cast<int>(std::trunc(R() * 100.0f)) % 11;
     Audio_SetPan(VENDORS, answer, pan);
     AudioEngine_SetVolume(VENDORS, answer, -400 - std::abs(pan) / 5);
     Audio_SetChain(VENDORS, k, VENDORS, answer);
+    chained = answer;
   }
-  PlayPanned(VENDORS, k, -300, 0.0f, pan);
+  Crowd_PlayPanned(VENDORS, k, -300, 0.0f, pan, "vendor");
+  // The answer sounds when the call ends; the record notes it with the call.
+  if (chained >= 0 && s_listener != nullptr) {
+    const CrowdSound heard = {VENDORS, chained, "answer", -400 - std::abs(pan) / 5, 0.0f};
+    s_listener(&heard);
+  }
 }
 
 void GameSound_OrganRiff() {
@@ -374,8 +392,7 @@ void GameSound_OrganRiff() {
   if (Now() - g_Crowd.lastOrganRiffTime <= 30.0f || !Crowd_TableAudible(ORGAN)) return;
   const float lev = g_Crowd.leverage;
   const int sample = lev < 9 ? 0 : lev < 11 ? 2 : lev < 13 ? 3 : lev < 15 ? 1 : lev < 17 ? 4 : 5;
-  AudioEngine_SetVolume(ORGAN, sample, -500);
-  AudioEngine_Play(ORGAN, sample, 0, nullptr, 0.0f);
+  Crowd_Play(ORGAN, sample, 0, 0.0f, -500, "organ");
   g_Crowd.lastOrganRiffTime = Now();
 }
 
@@ -385,7 +402,7 @@ void GameSound_Airplane() {
   if (Now() < g_Crowd.airplaneTime) return;
   g_Crowd.airplaneTime = Now() + 90.0f + 90.0f * R();
   const int sample = r0 < 0.25f ? 0 : r0 < 0.5f ? 1 : r0 < 0.75f ? 2 : 3;
-  PlayPanned(AIRPORT, sample, -300, 1.2f, Crowd_RandomPan());
+  Crowd_PlayPanned(AIRPORT, sample, -300, 1.2f, Crowd_RandomPan(), "airplane");
 }
 
 void GameSound_Update() {
@@ -405,10 +422,7 @@ void GameSound_Update() {
     if (pitched && !HomeBats()) GameSound_Heckle(75 + static_cast<int>(std::trunc(R() * 100.0f)) % 4, 1.2f);
     if (g_Crowd.specialHecklerArmed && Crowd_TableAudible(HECKLERS) && Now() >= g_Crowd.specialHecklerTime) {
       g_Crowd.specialHecklerTime = Now() + 180.0f + 180.0f * R();
-      const int32_t pan = Crowd_RandomPan();
-      Audio_SetPan(HECKLERS, 146, pan);
-      AudioEngine_SetVolume(HECKLERS, 146, -500 - std::abs(pan) / 5);
-      AudioEngine_Play(HECKLERS, 146, 0, nullptr, 0.0f);
+      Crowd_PlayPanned(HECKLERS, 146, -500, 0.0f, Crowd_RandomPan(), "heckle");
     }
     GameSound_OrganRiff();
     GameSound_Vendor();

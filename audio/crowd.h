@@ -12,6 +12,8 @@
 #pragma once
 #include <cstdint>
 
+#include "audio/api/crowd_record.h"
+
 enum {
   CROWD_EVENT_SLOTS = 10,
   CROWD_VENDOR_CALLS = 77,
@@ -93,6 +95,12 @@ int GameSound_Heckle(int sample, float delay);
 void GameSound_Vendor();
 void GameSound_OrganRiff();
 void GameSound_Airplane();
+// Starts a crowd sound and tells the listener (audio/api/crowd_record.h):
+// volume is set first unless it is CROWD_VOLUME_KEPT; role names it.
+void Crowd_Play(int table, int sample, int flags, float delay, int32_t volume, const char* role);
+// The same with the pan set first and the volume base - |pan| / 5, as a
+// heckler, a vendor or a chant is heard: the further out, the quieter.
+void Crowd_PlayPanned(int table, int sample, int32_t base, float delay, int32_t pan, const char* role);
 // A pan pushed 300 away from the centre: -5300..-300 or 301..5300.
 int32_t Crowd_RandomPan();
 

@@ -5,11 +5,13 @@
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
+#include "announcer/api/announcer_facts.h"
 #include "audio/audio_device.h"
 #include "audio/crowd.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
+#include "core/ball_pitch.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/mathlib.h"
@@ -57,7 +59,7 @@ int HomeMargin() { return g_Game->runs[0] - g_Game->runs[1]; }
 void AnswerHeckle(int sample) {
   if (!Crowd_TableAudible(HECKLERS)) return;
   Audio_SetPan(HECKLERS, sample, Crowd_RandomPan());
-  AudioEngine_Play(HECKLERS, sample, 0, nullptr, 0.0f);
+  Crowd_Play(HECKLERS, sample, 0, 0.0f, CROWD_VOLUME_KEPT, "heckle");
 }
 
 // A just-reached base: home bats 0 for first and second, 1 beyond;
@@ -88,6 +90,41 @@ void BattedBallReaction() {
   if (s >= 0) Crowd_Reaction(s, Crowd_V(1500), 1, CROWD_END_HELD);
 }
 
+// The ground distance of the fielder nearest the ball (the nine fielders
+// are actors 0-8); far away when none stands anywhere.
+float NearestFielder() {
+  float best = 1.0e9f;
+  for (int actor = 0; actor < 9; actor++) {
+    const Vec3* p = Actor_GetPos(actor);
+    if (p != nullptr) best = std::fmin(best, std::sqrt(Math_GroundDistanceSq(*p, g_Ball.position)));
+  }
+  return best;
+}
+
+// A ball loose on the ground beyond 160 ft: by how near a fielder is and
+// how far out it lies; a ball deep in the gap for the home side brings a
+// heckler in.
+void LooseBallReaction() {
+  const float out = std::sqrt(Math_GroundDistanceSq(g_Ball.position, Actor_BasePoint(0)));
+  if (out <= 160.0f) return;
+  const float d = NearestFielder();
+  const int32_t v = Crowd_V(1000);
+  if (!HomeBats()) {
+    Crowd_Reaction(d < 20 ? 13 : (d < 40 || out > 180.0f) ? 12 : 11, v, 2, 0);
+    return;
+  }
+  if (d < 20 || d < 40 || out <= 250.0f) {
+    Crowd_Reaction(d < 20 ? 4 : d < 40 ? 5 : out <= 180.0f ? 1 : 2, v, 2, 0);
+    return;
+  }
+  Crowd_Reaction(3, v, 2, 0);
+  const float r0 = R();
+  static const float kBounds[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
+  static const int kSamples[] = {138, 6, 7, 119, 120, 121, -1};
+  const int heckle = PickBelow(r0, kBounds, kSamples, 6);
+  if (heckle >= 0) GameSound_Heckle(heckle, 2.5f);
+}
+
 }  // namespace
 
 void GameSound_LiveBallCrowd() {
@@ -104,6 +141,8 @@ void GameSound_LiveBallCrowd() {
   if (phase == BALL_IN_FLIGHT) {
     g_Crowd.lastPlayResult = Fielder_GetPlayResult();
     BattedBallReaction();
+  } else if (phase == BALL_LOOSE && g_Game->gameType == 0) {
+    LooseBallReaction();
   } else if (phase == BALL_DEAD && g_Ball.deadReason == BALL_DEAD_HOME_RUN) {
     GameSound_HomeRunCrowd();
   }
@@ -124,8 +163,7 @@ void GameSound_HomeRunCrowd() {
   int pair[2];
   Crowd_StadiumPair(g_Game->park.stadiumIndex, pair);
   if (pair[0] && Crowd_TableAudible(SOUND_TABLE_CROWD_STADIUM)) {
-    AudioEngine_SetVolume(SOUND_TABLE_CROWD_STADIUM, 0, v);
-    AudioEngine_Play(SOUND_TABLE_CROWD_STADIUM, 0, 0, nullptr, 0.0f);
+    Crowd_Play(SOUND_TABLE_CROWD_STADIUM, 0, 0, 0.0f, v, "stadium");
   }
 }
 
@@ -173,10 +211,7 @@ void GameSound_AtBatCrowd() {
   } else if (R() < 0.2f && batter != nullptr) {
     const int k = GameSound_FirstNameChant(batter->firstName);
     if (k >= 0 && Crowd_TableAudible(SOUND_TABLE_CROWD_FN_POSITIVE)) {
-      const int32_t pan = Crowd_RandomPan();
-      Audio_SetPan(SOUND_TABLE_CROWD_FN_POSITIVE, k, pan);
-      AudioEngine_SetVolume(SOUND_TABLE_CROWD_FN_POSITIVE, k, -300 - std::abs(pan) / 5);
-      AudioEngine_Play(SOUND_TABLE_CROWD_FN_POSITIVE, k, 0, nullptr, 2.0f);
+      Crowd_PlayPanned(SOUND_TABLE_CROWD_FN_POSITIVE, k, -300, 2.0f, Crowd_RandomPan(), "chant");
     }
   }
 }
@@ -194,6 +229,10 @@ void Crowd_PitchCrowd() {
     if (home && loaded) {
       Crowd_Reaction(5, v, 2, 0);
       if (close) GameSound_Heckle(28 + X() % 16, 0.0f);
+    } else if (home && Announcer_GetIntentionalPitches() == 4 && ValueOf(Batter()) >= 10.0f) {
+      // The star walked on purpose: the crowd boos the pitcher.
+      Crowd_Reaction(9, v, 2, 0);
+      GameSound_Heckle(r0 < 0.3f ? 17 : r0 < 0.6f ? 18 : 19, 0.0f);
     } else if (home) {
       Crowd_Reaction(2, v, 2, 0);
     } else if (!loaded) {
@@ -203,7 +242,10 @@ void Crowd_PitchCrowd() {
     }
     return;
   }
-  if (Lev() > 5) {
+  if (Announcer_GetIntentionalPitches() > 0) {
+    // A pitch of an intentional walk: the home crowd groans at it.
+    if (home) Crowd_Reaction(8, v, 2, 0);
+  } else if (Lev() > 5) {
     Crowd_Reaction(home ? 2 : 11, v, 1, CROWD_END_PITCHED);
   } else if (!home) {
     GameSound_Heckle(111 + X() % 3, 0.0f);
@@ -220,11 +262,21 @@ void Crowd_CrowdReaction() {
   const float lev = Lev();
   if (lev <= 5) {
     Crowd_Reaction(HomeBats() ? 11 : 0, v, 1, CROWD_END_PITCHED);
+  } else if (HomeBats() && lev < 10) {
+    Crowd_Reaction(11, v, 1, CROWD_END_PITCHED);
   } else if (HomeBats()) {
-    Crowd_Reaction(lev < 10 ? 11 : 12, v, 1, CROWD_END_PITCHED);
+    Crowd_Reaction(12, v, 1, CROWD_END_PITCHED);
+    // A close pitch taken brings a shout at the umpire; a batter who never
+    // moved the bat, one at the batter.
+    const PitchInput& p = g_PitchInput;
+    if (Announcer_GetCloseTake() == 1)
+      GameSound_Heckle(20 + X() % 7, 1.2f);
+    else if (!p.swingFlag && !p.swinging && !p.humanBunt)
+      GameSound_Heckle(r0 < 0.3f ? 133 : r0 < 0.6f ? 134 : 135, 1.2f);
   } else {
     Crowd_Reaction(lev <= 10 ? 2 : 4, v, 1, CROWD_END_PITCHED);
-    if (r0 != 1.0f && g_Game->strikes >= 3) GameSound_Heckle(11, 1.2f);
+    const PitchInput& p = g_PitchInput;
+    if ((p.swingFlag || (p.swinging && !p.checkSwing)) && r0 != 1.0f) GameSound_Heckle(11, 1.2f);
   }
 }
 
@@ -308,8 +360,7 @@ void Crowd_RunnerCrowd(int runnerSlot, int callCode) {
   if (outs >= 3 && !home) {
     const int32_t v = Capped(-200.0f, 1500.0f, 1.2f);
     if (Crowd_TableAudible(ORGAN)) {
-      AudioEngine_SetVolume(ORGAN, 4, v);
-      AudioEngine_Play(ORGAN, 4, 0, nullptr, 0.0f);
+      Crowd_Play(ORGAN, 4, 0, 0.0f, v, "organ");
     }
     Crowd_Reaction(7, v, 2, 0);
     return;
@@ -352,11 +403,14 @@ void Crowd_StartGame() {
     GameSound_Heckle(45 + X() % 10, 0.0f);
 }
 
-// Until the announcer keeps the flight distance, the landing point's ground
-// distance from home plate stands in for it.
+// The announcer's note of the last batted ball. Before any ball is noted
+// (a note of zeros: the announcer not yet keeping one) the ball's own
+// landing point stands in for the flight.
 float CrowdInputs_FlightDistance() {
+  const BattedBallNote* note = Announcer_GetBattedBall();
+  if (note->land_distance > 0.0f || note->hang_time > 0.0f) return note->land_distance;
   const Vec3 plate = Actor_BasePoint(0);
   return std::sqrt(Math_GroundDistanceSq(g_Ball.landing, plate));
 }
-float CrowdInputs_FenceDistance() { return 0.0f; }
+float CrowdInputs_FenceDistance() { return Announcer_GetBattedBall()->fence_distance; }
 int CrowdInputs_PlayRuns() { return 0; }

@@ -21,10 +21,11 @@ void Crowd_StartGame();
 // The chant sample 0..21 of a first name, or -1.
 int GameSound_FirstNameChant(const char* firstName);
 
-// What the crowd reads of the announcer's records of the last batted ball
-// and the play. Until the announcer keeps them these answer their least
-// values: the landing point's distance from home for the flight, 0 ft for
-// the fence, no runs.
+// What the crowd reads of the announcer's note of the last batted ball
+// (announcer/api/announcer_facts.h): the landing point's distance from home
+// and the fence's at its bearing, feet. Before the announcer has noted a
+// ball (its note all zeros) the ball's own landing point stands in for the
+// flight. The play's runs are not counted for the crowd yet: 0.
 float CrowdInputs_FlightDistance();
 float CrowdInputs_FenceDistance();
 int CrowdInputs_PlayRuns();

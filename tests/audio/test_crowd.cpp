@@ -7,10 +7,12 @@
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
+#include "announcer/api/announcer_facts.h"
 #include "audio/crowd.h"
 #include "audio/crowd_reactions.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
+#include "core/ball_pitch.h"
 #include "core/random.h"
 #include "core/sound_chants.h"
 #include "tests/audio/audio_fixture.h"
@@ -37,6 +39,10 @@ class CrowdTest : public AudioTest {
     savedSeeds_[0] = Random_GetSeed(0);
     savedSeeds_[1] = Random_GetSeed(1);
     Random_SetSeed(RANDOM_SOUND, 4242);
+    savedPitch_ = g_PitchInput;
+    std::memset(&g_PitchInput, 0, sizeof g_PitchInput);
+    facts_ = AnnouncerCrowdFacts{};
+    Announcer_InstallCrowdFacts(&facts_);
     Crowd_Reset();
     // Reactions 25 s long, so each ends by its event length; short shouts.
     std::vector<TestSample> general, beds, shouts, organ;
@@ -51,6 +57,8 @@ class CrowdTest : public AudioTest {
   }
   void TearDown() override {
     Crowd_Reset();
+    Announcer_InstallCrowdFacts(nullptr);
+    g_PitchInput = savedPitch_;
     g_Ball = savedBall_;
     std::memcpy(g_Runners, savedRunners_, sizeof g_Runners);
     Random_SetSeed(0, savedSeeds_[0]);
@@ -85,7 +93,35 @@ class CrowdTest : public AudioTest {
     for (int slot = 1; slot <= 3; slot++) g_Runners[slot].active = 1;
   }
 
+  // The heckler waiting to sound (a delayed start or one playing), or -1.
+  int PendingHeckle() {
+    for (const DelaySlot& d : g_Delays.slots)
+      if (d.active && d.table == SOUND_TABLE_CROWD_HECKLERS) return d.sample;
+    const std::vector<int> heard = Heckles();
+    return heard.empty() ? -1 : heard[0];
+  }
+  // The batter of the batting side: a position player of that value.
+  PlayerRecord& SetBatter(float value) {
+    TeamGame& t = game_.teams[game_.battingSide];
+    game_.battingTeam = &t;
+    t.battingSlot = 0;
+    PlayerRecord& p = t.roster[0];
+    p.position = 7;
+    p.currentValue = value;
+    t.lineup[0].player = &p;
+    return p;
+  }
+  // Only the sample of CrowdGeneral that has an event, or -1 (-2 for several).
+  int OnlyReaction() {
+    int found = -1;
+    for (const CrowdEvent& e : g_CrowdEvents)
+      if (e.active && e.table == SOUND_TABLE_CROWD_GENERAL) found = found == -1 ? e.sample : -2;
+    return found;
+  }
+
   GameState game_;
+  AnnouncerCrowdFacts facts_;
+  PitchInput savedPitch_;
   BallState savedBall_;
   RunnerRecord savedRunners_[RUNNER_SLOTS];
   int32_t savedSeeds_[2];
@@ -463,6 +499,175 @@ TEST_F(CrowdTest, AHomeRunRoarsForTheHomeSideAndIsHeckledForTheVisitors) {
       AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, heard[0]);
     }
   }
+}
+
+// The call of a pitch: by the leverage and the side, with a heckler for a
+// close pitch the home batter took (at the umpire), for one he never moved
+// the bat at (at the batter), and for a visitor who swung (not one who
+// checked his swing).
+TEST_F(CrowdTest, AReactionToTheCallOfAPitchAndWhoIsHeckledForIt) {
+  game_.gameType = 0;
+  g_Ball.phase = BALL_HELD;
+  struct Case {
+    const char* name;
+    int side;
+    float lev;
+    int closeTake, swung, swinging, checked;
+    int reaction, heckleFrom, heckleTo;
+  } cases[] = {
+      {"quiet game, home bats", 0, 3.0f, 1, 0, 0, 0, 11, -1, -1},
+      {"quiet game, visitors bat", 1, 3.0f, 0, 1, 0, 0, 0, -1, -1},
+      {"home, middling leverage", 0, 7.0f, 1, 0, 0, 0, 11, -1, -1},
+      {"home, close take", 0, 12.0f, 1, 0, 0, 0, 12, 20, 26},
+      {"home, no motion", 0, 12.0f, 0, 0, 0, 0, 12, 133, 135},
+      {"home, swung", 0, 12.0f, 0, 1, 0, 0, 12, -1, -1},
+      {"visitors swung", 1, 8.0f, 0, 1, 0, 0, 2, 11, 11},
+      {"visitors in a swing", 1, 12.0f, 0, 0, 1, 0, 4, 11, 11},
+      {"visitors checked", 1, 12.0f, 0, 0, 1, 1, 4, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Crowd_Reset();
+    Audio_ResetControllers();
+    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    game_.battingSide = c.side;
+    g_Crowd.leverage = c.lev;
+    g_Crowd.excitement = 0.5f;
+    facts_.close_take = c.closeTake;
+    g_PitchInput.swingFlag = c.swung;
+    g_PitchInput.swinging = c.swinging;
+    g_PitchInput.checkSwing = c.checked;
+    Crowd_CrowdReaction();
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+    const int heckle = PendingHeckle();
+    if (c.heckleFrom < 0) {
+      EXPECT_EQ(heckle, -1);
+    } else {
+      EXPECT_GE(heckle, c.heckleFrom);
+      EXPECT_LE(heckle, c.heckleTo);
+    }
+  }
+  // A foul ball draws no reaction.
+  Crowd_Reset();
+  g_Ball.phase = BALL_DEAD;
+  g_Ball.deadReason = BALL_DEAD_FOUL;
+  Crowd_CrowdReaction();
+  EXPECT_EQ(OnlyReaction(), -1);
+}
+
+// Ball four and the pitches of an intentional walk, as the announcer counts
+// them: the home crowd boos a star walked on purpose and groans at each
+// pitch of it; the visitors' intentional pitches draw nothing.
+TEST_F(CrowdTest, TheIntentionalWalkAsTheAnnouncerCountsIt) {
+  game_.gameType = 0;
+  struct Case {
+    const char* name;
+    int side, balls, intentional;
+    float value;
+    int reaction, heckleFrom, heckleTo;
+  } cases[] = {
+      {"a star walked on purpose", 0, 4, 4, 10.0f, 9, 17, 19},
+      {"a lesser batter walked on purpose", 0, 4, 4, 9.0f, 2, -1, -1},
+      {"a plain walk", 0, 4, 0, 12.0f, 2, -1, -1},
+      {"a home pitch of an intentional walk", 0, 2, 2, 12.0f, 8, -1, -1},
+      {"a visitors' pitch of an intentional walk", 1, 2, 2, 12.0f, -1, -1, -1},
+      {"a plain pitch to the visitors", 1, 2, 0, 12.0f, 11, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Crowd_Reset();
+    Audio_ResetControllers();
+    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    g_Crowd.leverage = 8.0f;
+    game_.battingSide = c.side;
+    game_.balls = c.balls;
+    facts_.intentional_pitches = c.intentional;
+    SetBatter(c.value);
+    Crowd_PitchCrowd();
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+    const int heckle = PendingHeckle();
+    if (c.heckleFrom < 0) {
+      EXPECT_EQ(heckle, -1);
+    } else {
+      EXPECT_GE(heckle, c.heckleFrom);
+      EXPECT_LE(heckle, c.heckleTo);
+    }
+  }
+}
+
+// The flight as the announcer noted it decides the batted-ball reaction and
+// the caught fly's call, not where the ball itself is: a deep fly, a short
+// one, and a catch at the wall.
+TEST_F(CrowdTest, TheAnnouncersFlightNoteDecidesTheFlyBallReactions) {
+  game_.gameType = 0;
+  game_.playState = 3;
+  g_Crowd.excitement = 0.5f;
+  g_Ball.landing = Actor_BasePoint(0);  // the ball's own point says nothing
+  struct Case {
+    int side;
+    float land, fence;
+    int flight, caught;
+  } cases[] = {
+      {0, 260.0f, 400.0f, 29, 12}, {1, 260.0f, 400.0f, 28, 1}, {0, 60.0f, 330.0f, 17, 29},
+      {1, 200.0f, 330.0f, 1, 24},  {0, 300.0f, 420.0f, 29, 11}, {0, 395.0f, 400.0f, 29, 12},
+      {1, 395.0f, 400.0f, 28, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.land));
+    Crowd_Reset();
+    game_.battingSide = c.side;
+    facts_.batted_ball.land_distance = c.land;
+    facts_.batted_ball.fence_distance = c.fence;
+    facts_.batted_ball.hang_time = 3.0f;
+    g_Crowd.seenBallPhase = BALL_PITCHED;
+    g_Ball.phase = BALL_IN_FLIGHT;
+    Fielder_SetPlayResult(9);
+    GameSound_LiveBallCrowd();
+    EXPECT_EQ(OnlyReaction(), c.flight);
+    Crowd_Reset();
+    g_Crowd.lastPlayResult = 9;
+    Crowd_RunnerCrowd(0, 7);
+    EXPECT_EQ(OnlyReaction(), c.caught);
+  }
+  Fielder_SetPlayResult(0);
+}
+
+// A ball loose on the ground beyond 160 ft: by the nearest fielder's
+// distance and how deep it lies; nothing nearer home.
+TEST_F(CrowdTest, ALooseBallByTheNearestFielderAndItsDepth) {
+  game_.gameType = 0;
+  game_.playState = 3;
+  g_Crowd.excitement = 0.5f;
+  g_Crowd.heckleTime = 1e9f;
+  struct Case {
+    int side;
+    float depth, fielder;
+    int reaction;
+  } cases[] = {
+      {1, 150.0f, 5.0f, -1}, {1, 170.0f, 10.0f, 13}, {1, 170.0f, 30.0f, 12}, {1, 200.0f, 60.0f, 12},
+      {1, 170.0f, 60.0f, 11}, {0, 150.0f, 5.0f, -1}, {0, 170.0f, 10.0f, 4},  {0, 300.0f, 30.0f, 5},
+      {0, 170.0f, 60.0f, 1},  {0, 220.0f, 60.0f, 2}, {0, 300.0f, 60.0f, 3},
+  };
+  Vec3 saved[9];
+  for (int actor = 0; actor < 9; actor++) saved[actor] = *Actor_GetPos(actor);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.depth) + " " + std::to_string(c.fielder));
+    Crowd_Reset();
+    game_.battingSide = c.side;
+    Vec3 ball = Actor_BasePoint(0);
+    ball.z += c.depth;
+    g_Ball.position = ball;
+    for (int actor = 0; actor < 9; actor++) {
+      Vec3 at = ball;
+      at.x += c.fielder + 10.0f * actor;
+      Actor_SetPos(actor, &at);
+    }
+    g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+    g_Ball.phase = BALL_LOOSE;
+    GameSound_LiveBallCrowd();
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+  }
+  for (int actor = 0; actor < 9; actor++) Actor_SetPos(actor, &saved[actor]);
 }
 
 }  // namespace
