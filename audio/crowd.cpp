@@ -282,11 +282,26 @@ void GameSound_LoadStadiumCrowd(int stadium) {
   Audio_LoadTable(SOUND_TABLE_CROWD_STADIUM, nullptr, pair, 2);
 }
 
-int GameSound_Heckle(int sample, float delay) {
+namespace {
+// The heckle time has come: it moves on (and the vendors wait 7 s more).
+int HeckleTimeCome() {
   if (!Crowd_TableAudible(HECKLERS) || Now() < g_Crowd.heckleTime) return 0;
   g_Crowd.heckleTime = Now() + 25.0f + 25.0f * R();
   g_Crowd.vendorTime += 7.0f;
+  return 1;
+}
+}  // namespace
+
+int GameSound_Heckle(int sample, float delay) {
+  if (!HeckleTimeCome()) return 0;
   Crowd_PlayPanned(HECKLERS, sample, -300, delay, Crowd_RandomPan(), "heckle");
+  return 1;
+}
+
+int Crowd_HeckleFrom(int sample, float delay, int32_t pan, int32_t volume) {
+  if (!HeckleTimeCome()) return 0;
+  Audio_SetPan(HECKLERS, sample, pan);
+  Crowd_Play(HECKLERS, sample, 0, delay, volume, "heckle");
   return 1;
 }
 

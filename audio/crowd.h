@@ -92,6 +92,8 @@ void GameSound_UpdateExcitement();
 void GameSound_UpdateTension();
 // One heckle when the heckle time has come: 1 played, 0 lost.
 int GameSound_Heckle(int sample, float delay);
+// The same heckle step heard from a place: the given pan and volume.
+int Crowd_HeckleFrom(int sample, float delay, int32_t pan, int32_t volume);
 void GameSound_Vendor();
 void GameSound_OrganRiff();
 void GameSound_Airplane();

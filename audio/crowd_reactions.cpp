@@ -9,6 +9,7 @@
 #include "audio/audio_device.h"
 #include "audio/crowd.h"
 #include "core/actor.h"
+#include "engine/api/camera.h"
 #include "core/actor_runner.h"
 #include "core/ball.h"
 #include "core/ball_pitch.h"
@@ -167,13 +168,22 @@ void GameSound_HomeRunCrowd() {
   }
 }
 
+// A high pop the fielder waits under, about to come down: a heckler near
+// where it lands shouts at the batter, heard from there.
 void GameSound_PopUpHeckle() {
   if (g_Crowd.popUpHeckled || !HomeBats()) return;
   const float y = g_Ball.position.y, vy = g_Ball.velocity.y;
   const float toLand = (vy + std::sqrt(std::fmax(0.0f, vy * vy + 64.4f * y))) / 32.2f;
   if (g_Ball.hangTime <= 4.0f || toLand >= 2.0f) return;
+  const int carrier = Fielder_GetBallCarrier();
+  if (carrier < 0) return;
+  const Vec3 landing = g_Ball.landing;
+  if (Math_GroundDistanceSq(*Actor_GetPos(carrier), landing) >= 15.0f * 15.0f) return;
   g_Crowd.popUpHeckled = 1;
-  GameSound_Heckle(115 + X() % 3, 0.8f);
+  const float point[3] = {landing.x, landing.y, landing.z};
+  const float dx = landing.x - Camera_GetX(), dz = landing.z - Camera_GetZ();
+  const int32_t volume = static_cast<int32_t>(std::trunc(-4.0f * std::sqrt(dx * dx + dz * dz)));
+  Crowd_HeckleFrom(115 + X() % 3, 0.8f, Audio_PanFromPoint(point), volume);
 }
 
 void GameSound_AtBatCrowd() {

@@ -15,6 +15,7 @@
 #include "core/ball_pitch.h"
 #include "core/random.h"
 #include "core/sound_chants.h"
+#include "engine/api/camera.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace {
@@ -350,27 +351,59 @@ TEST_F(CrowdTest, ABasesLoadedWalkThatPutsTheHomeSideAhead) {
   EXPECT_LE(heard[0], 43);
 }
 
+// The crowd's sounds as the record hears them.
+std::vector<CrowdSound> g_heard;
+void Hear(const CrowdSound* s) { g_heard.push_back(*s); }
+
+// A pop-up about to come down into the fielder's glove: heckled once per
+// batted ball, only while the home side bats and only when the fielder
+// stands under it, heard from where it lands (the further from the camera,
+// the quieter).
 TEST_F(CrowdTest, ThePopUpHeckleOnceAndNeverForTheVisitors) {
   game_.gameType = 0;
   g_Ball.phase = BALL_IN_FLIGHT;
   g_Ball.hangTime = 5.0f;
   g_Ball.position.y = 10.0f;
   g_Ball.velocity.y = -20.0f;
+  Vec3 landing = Actor_BasePoint(0);
+  landing.z += 120.0f;
+  g_Ball.landing = landing;
+  const Vec3 savedPos = *Actor_GetPos(6);
+  const int savedCarrier = g_FielderAi.ballCarrier;
+  g_FielderAi.ballCarrier = 6;
+  Vec3 under = landing;
+  under.x += 40.0f;
+  Actor_SetPos(6, &under);
   auto delayedHeckles = [] {
     int n = 0;
     for (const DelaySlot& d : g_Delays.slots)
       n += d.active && d.table == SOUND_TABLE_CROWD_HECKLERS && d.sample >= 115 && d.sample <= 117 ? 1 : 0;
     return n;
   };
+  g_heard.clear();
+  Crowd_SetListener(Hear);
+  game_.battingSide = 0;
+  GameSound_PopUpHeckle();
+  EXPECT_EQ(delayedHeckles(), 0) << "the fielder is 40 ft away";
+  EXPECT_EQ(g_Crowd.popUpHeckled, 0);
+  under.x = landing.x + 10.0f;
+  Actor_SetPos(6, &under);
   game_.battingSide = 1;
   GameSound_PopUpHeckle();
-  EXPECT_EQ(delayedHeckles(), 0);
+  EXPECT_EQ(delayedHeckles(), 0) << "the visitors bat";
   game_.battingSide = 0;
   GameSound_PopUpHeckle();
   EXPECT_EQ(delayedHeckles(), 1);
+  ASSERT_EQ(g_heard.size(), 1u);
+  const float dx = landing.x - Camera_GetX(), dz = landing.z - Camera_GetZ();
+  EXPECT_EQ(g_heard[0].volume, static_cast<int32_t>(std::trunc(-4.0f * std::sqrt(dx * dx + dz * dz))));
+  EXPECT_FLOAT_EQ(g_heard[0].delay, 0.8f);
   g_Crowd.heckleTime = 0.0f;
   GameSound_PopUpHeckle();
   EXPECT_EQ(delayedHeckles(), 1) << "once per batted ball";
+  Crowd_SetListener(nullptr);
+  g_FielderAi.ballCarrier = savedCarrier;
+  Actor_SetPos(6, &savedPos);
 }
 
 TEST_F(CrowdTest, TheCrowdDrawsOnlyTheSoundStream) {
