@@ -19,6 +19,7 @@
 #include "core/random.h"
 #include "core/sound_chants.h"
 #include "core/sound_ids.h"
+#include "league/game_stats.h"
 
 namespace {
 
@@ -246,7 +247,8 @@ void Crowd_PitchCrowd() {
     } else if (home) {
       Crowd_Reaction(2, v, 2, 0);
     } else if (!loaded) {
-      Crowd_Reaction(std::min(15, 11), v, 2, 0);
+      // The more this pitcher has walked in the inning, the louder the jeers.
+      Crowd_Reaction(std::min(15, 11 + static_cast<int>(std::trunc(0.5f * g_HalfInning.walks))), v, 2, 0);
     } else if (close) {
       GameSound_Heckle(100 + X() % 10, 0.0f);
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
@@ -16,6 +17,7 @@
 #include "core/random.h"
 #include "core/sound_chants.h"
 #include "engine/api/camera.h"
+#include "league/game_stats.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace {
@@ -606,6 +608,8 @@ TEST_F(CrowdTest, TheIntentionalWalkAsTheAnnouncerCountsIt) {
       {"a visitors' pitch of an intentional walk", 1, 2, 2, 12.0f, -1, -1, -1},
       {"a plain pitch to the visitors", 1, 2, 0, 12.0f, 11, -1, -1},
   };
+  const HalfInningCounts savedCounts = g_HalfInning;
+  g_HalfInning = HalfInningCounts{};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Crowd_Reset();
@@ -626,6 +630,19 @@ TEST_F(CrowdTest, TheIntentionalWalkAsTheAnnouncerCountsIt) {
       EXPECT_LE(heckle, c.heckleTo);
     }
   }
+  // A walk of the visitors: the more the pitcher has walked in the inning,
+  // the stronger the reaction, up to 15.
+  game_.battingSide = 1;
+  game_.balls = 4;
+  facts_.intentional_pitches = 0;
+  for (const auto& [walks, reaction] : {std::pair<float, int>{0, 11}, {1, 11}, {4, 13}, {7, 14}, {12, 15}}) {
+    SCOPED_TRACE(walks);
+    Crowd_Reset();
+    g_HalfInning.walks = walks;
+    Crowd_PitchCrowd();
+    EXPECT_EQ(OnlyReaction(), reaction);
+  }
+  g_HalfInning = savedCounts;
 }
 
 // The flight as the announcer noted it decides the batted-ball reaction and
