@@ -19,6 +19,7 @@
 #include "core/random.h"
 #include "core/sound_chants.h"
 #include "core/sound_ids.h"
+#include "league/game_log.h"
 #include "league/game_stats.h"
 
 namespace {
@@ -308,14 +309,36 @@ void GameSound_CloseCallCrowd(int runnerSlot) {
   }
 }
 
+namespace {
+// A steal that repeats one of the batter's: he is on the record as a
+// position-1 player and the game's log holds an earlier event 9 of his from
+// before the inning before this one.
+int RepeatSteal() {
+  const PlayerRecord* batter = Batter();
+  if (batter == nullptr || batter->position != 1) return 0;
+  int count = 0, at = -1;
+  GameLog_GetCount(&count);
+  GameLog_FindPrevMatch(count - 1, &at, 9, batter->playerId, g_Game->battingSide);
+  const GameEvent* e = nullptr;
+  return at >= 0 && GameLog_GetEventPtr(at, &e) == 0 && e != nullptr && e->inning + 1 <= g_Game->inning ? 1 : 0;
+}
+}  // namespace
+
 void Crowd_StealCrowd() {
   if (!Crowd_Active()) return;
   const int32_t v = Crowd_Vf(1000, 1.05f);
   const int s = g_Game->park.stadiumIndex;
-  const int heckleWorthy = (s == 10 || s >= 27) && s <= 30 && R() < 0.1f;
+  const int heckleWorthy = (s == 10 || (s >= 27 && s <= 30)) && R() < 0.1f;
+  const int home = HomeBats();
+  if (RepeatSteal()) {
+    const float r0 = R();
+    GameSound_Heckle(home ? (r0 < 0.5f ? 9 : 10) : 1, 1.2f);
+    Crowd_Reaction(home ? 10 : 12, v, 2, 0);
+    return;
+  }
   if (!heckleWorthy) return;
   GameSound_Heckle(144, 1.2f);
-  if (ValueOf(Batter()) > 10) Crowd_Reaction(HomeBats() ? 10 : 12, v, 2, 0);
+  if (ValueOf(Batter()) > 10) Crowd_Reaction(home ? 10 : 12, v, 2, 0);
 }
 
 void Crowd_AdvanceCrowd(int base, int runnerSlot) {

@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/sound_chants.h"
 #include "engine/api/camera.h"
+#include "league/game_log.h"
 #include "league/game_stats.h"
 #include "tests/audio/audio_fixture.h"
 
@@ -718,6 +719,55 @@ TEST_F(CrowdTest, ALooseBallByTheNearestFielderAndItsDepth) {
     EXPECT_EQ(OnlyReaction(), c.reaction);
   }
   for (int actor = 0; actor < 9; actor++) Actor_SetPos(actor, &saved[actor]);
+}
+
+// A steal that repeats one of the batter's (he is on the record with
+// position 1 and the log holds his event 9 from an inning before the last)
+// is heckled and reacted to in any park; otherwise only the heckle-worthy
+// parks' draw can bring a heckler, and a plain park stays quiet.
+TEST_F(CrowdTest, ARepeatedStealIsHeardInAnyPark) {
+  game_.gameType = 0;
+  game_.park.stadiumIndex = 1;
+  g_Crowd.excitement = 0.5f;
+  struct Case {
+    const char* name;
+    int side, position, loggedSide, loggedInning, inning;
+    int reaction, heckleFrom, heckleTo;
+  } cases[] = {
+      {"home, repeated", 0, 1, 0, 1, 2, 10, 9, 10},
+      {"visitors, repeated", 1, 1, 1, 2, 5, 12, 1, 1},
+      {"the same inning", 0, 1, 0, 3, 3, -1, -1, -1},
+      {"the other side's event", 0, 1, 1, 1, 4, -1, -1, -1},
+      {"not position 1", 0, 7, 0, 1, 4, -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Crowd_Reset();
+    Audio_ResetControllers();
+    g_Crowd.excitement = 0.5f;
+    game_.battingSide = c.side;
+    game_.inning = c.inning;
+    PlayerRecord& batter = SetBatter(5.0f);
+    batter.position = c.position;
+    batter.playerId = 77;
+    GameEvent logged = {};
+    logged.kind = 9;
+    logged.playerA = 77;
+    logged.playerB = logged.playerC = -1;
+    logged.battingSide = c.loggedSide;
+    logged.inning = c.loggedInning;
+    GameLog_Restore(&game_, &logged, 1, "", 0);
+    Crowd_StealCrowd();
+    GameLog_Discard();
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+    const int heckle = PendingHeckle();
+    if (c.heckleFrom < 0) {
+      EXPECT_EQ(heckle, -1);
+    } else {
+      EXPECT_GE(heckle, c.heckleFrom);
+      EXPECT_LE(heckle, c.heckleTo);
+    }
+  }
 }
 
 }  // namespace
