@@ -371,14 +371,29 @@ int32_t Capped(float floor, float k, float f) {
   return static_cast<int32_t>(std::fmax(floor, v));
 }
 
-// A caught fly or line drive (call 7): by the fence and landing distances.
-int CatchReaction() {
+// The fielder holding the ball got it diving or leaping (his tasks 120,
+// 121, 136 or 139 before, 136 or 139 now).
+int SpectacularCatch() {
+  const int holder = Fielder_GetBallCarrier();
+  if (holder < 0) return 0;
+  const int before = Actor_GetPrevTask(holder), now = Actor_GetTask(holder);
+  return before == 139 || before == 136 || before == 120 || before == 121 || now == 139 || now == 136 ? 1 : 0;
+}
+
+// A caught fly or line drive (call 7): by the fence and landing distances;
+// a visitor robbed by a spectacular catch adds the cheer 4 (*second).
+int CatchReaction(int* second) {
   const float landing = CrowdInputs_FlightDistance();
   const float toFence = CrowdInputs_FenceDistance() - landing;
   const int home = HomeBats();
   const int result = g_Crowd.lastPlayResult;
   if (toFence < 10.0f && landing > 300.0f) return home ? 12 : 6;
-  if (result != 7 && result != 9) return home ? 11 : 2;
+  if (result != 7 && result != 9) {
+    if (home) return 11;
+    if (!SpectacularCatch()) return 2;
+    *second = 4;
+    return 6;
+  }
   if (toFence < 140.0f) return home ? 11 : 24;
   if (toFence >= 250.0f) return home ? 29 : 28;
   return home ? 12 : 1;
@@ -407,9 +422,9 @@ void Crowd_RunnerCrowd(int runnerSlot, int callCode) {
   }
   const int32_t v = Crowd_V(1000);
   const float lev = Lev();
-  int s = -1;
+  int s = -1, second = -1;
   if (callCode == 7) {
-    s = CatchReaction();
+    s = CatchReaction(&second);
   } else if (callCode == 15) {
     s = home ? 12 : 1;
   } else if (callCode == 16) {
@@ -428,6 +443,7 @@ void Crowd_RunnerCrowd(int runnerSlot, int callCode) {
     s = home ? (lev >= 4 ? 12 : 11) : 3;
   }
   if (s >= 0) Crowd_Reaction(s, v, 2, 0);
+  if (second >= 0) Crowd_Reaction(second, v, 2, 0);
 }
 
 void Crowd_StartGame() {

@@ -770,4 +770,33 @@ TEST_F(CrowdTest, ARepeatedStealIsHeardInAnyPark) {
   }
 }
 
+// A ball caught on a play other than a fly (call 7 after a line drive):
+// the home crowd groans; a visitor robbed by a diving or leaping catch
+// brings the cheers 6 and 4, a plain catch only 2.
+TEST_F(CrowdTest, ASpectacularCatchRobbingAVisitor) {
+  game_.gameType = 0;
+  g_Crowd.excitement = 0.5f;
+  const int savedCarrier = g_FielderAi.ballCarrier;
+  const int savedTask = Actor_GetTask(6);
+  g_FielderAi.ballCarrier = 6;
+  struct Case {
+    int side, task;
+    std::vector<int> reactions;
+  } cases[] = {{0, 136, {11}}, {1, 136, {6, 4}}, {1, 139, {6, 4}}, {1, 12, {2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " task " + std::to_string(c.task));
+    Crowd_Reset();
+    g_Crowd.lastPlayResult = 8;
+    game_.battingSide = c.side;
+    Actor_SetTask(6, c.task);
+    Crowd_RunnerCrowd(0, 7);
+    std::vector<int> heard;
+    for (const CrowdEvent& e : g_CrowdEvents)
+      if (e.active && e.table == SOUND_TABLE_CROWD_GENERAL) heard.push_back(e.sample);
+    EXPECT_EQ(heard, c.reactions);
+  }
+  Actor_SetTask(6, savedTask);
+  g_FielderAi.ballCarrier = savedCarrier;
+}
+
 }  // namespace
