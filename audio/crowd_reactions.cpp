@@ -345,10 +345,21 @@ void Crowd_AdvanceCrowd(int base, int runnerSlot) {
   if (!Crowd_Active() || runnerSlot < 0 || runnerSlot >= RUNNER_SLOTS || base < 1 || base > 4) return;
   if (Now() - g_Runners[runnerSlot].reachTime > 1.0f) return;
   const float lev = Lev();
-  if (HomeBats())
+  if (HomeBats()) {
     Crowd_Reaction(lev <= 4 ? 2 : 3, Crowd_V(1000), 2, 0);
-  else
-    Crowd_Reaction(lev <= 4 ? 11 : 13, Crowd_V(1000), 2, 0);
+  } else if (lev <= 4) {
+    Crowd_Reaction(11, Crowd_V(1000), 2, 0);
+  } else {
+    Crowd_Reaction(13, Crowd_V(1000), 2, 0);
+    // A bang-bang play: the fielder with the ball on the bag as the visitor
+    // touched it.
+    const int holder = g_Ball.holder;
+    const Vec3 bag = Actor_BasePoint(base % 4);
+    const float touched = g_BaseTouchLog.time[base];
+    if (holder >= 0 && Math_GroundDistanceSq(*Actor_GetPos(holder), bag) < 3.0f * 3.0f && touched > 0.0f &&
+        Now() - touched < 0.15f)
+      GameSound_Heckle(20 + X() % 7, 1.2f);
+  }
 }
 
 void GameSound_RunScoredCrowd() {

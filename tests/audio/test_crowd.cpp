@@ -799,4 +799,47 @@ TEST_F(CrowdTest, ASpectacularCatchRobbingAVisitor) {
   g_FielderAi.ballCarrier = savedCarrier;
 }
 
+// A runner reaching a base: by the side and the leverage; a visitor safe
+// on a bang-bang play (the fielder with the ball on the bag as he touched
+// it) brings a shout at the umpire.
+TEST_F(CrowdTest, ARunnerReachingABase) {
+  game_.gameType = 0;
+  const Vec3 savedPos = *Actor_GetPos(3);
+  const BaseTouchLog savedTouches = g_BaseTouchLog;
+  const int savedHolder = g_Ball.holder;
+  struct Case {
+    const char* name;
+    int side;
+    float lev, touchedAgo, fielderOff;
+    int reaction, heckle;
+  } cases[] = {
+      {"home, quiet", 0, 3.0f, 0.05f, 0.0f, 2, 0},      {"home, tense", 0, 8.0f, 0.05f, 0.0f, 3, 0},
+      {"visitors, quiet", 1, 3.0f, 0.05f, 0.0f, 11, 0}, {"visitors, bang-bang", 1, 8.0f, 0.05f, 1.0f, 13, 1},
+      {"visitors, late tag", 1, 8.0f, 0.5f, 1.0f, 13, 0}, {"visitors, off the bag", 1, 8.0f, 0.05f, 10.0f, 13, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Crowd_Reset();
+    Audio_ResetControllers();
+    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    game_.battingSide = c.side;
+    g_Crowd.leverage = c.lev;
+    g_Clock.gameTime = 50.0f;
+    g_Runners[1].active = 1;
+    g_Runners[1].reachTime = 49.5f;
+    g_BaseTouchLog.time[2] = 50.0f - c.touchedAgo;
+    Vec3 at = Actor_BasePoint(2);
+    at.x += c.fielderOff;
+    Actor_SetPos(3, &at);
+    g_Ball.holder = 3;
+    Crowd_AdvanceCrowd(2, 1);
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+    const int heckle = PendingHeckle();
+    EXPECT_EQ(heckle >= 20 && heckle <= 26, c.heckle == 1) << heckle;
+  }
+  g_Ball.holder = savedHolder;
+  g_BaseTouchLog = savedTouches;
+  Actor_SetPos(3, &savedPos);
+}
+
 }  // namespace
