@@ -46,6 +46,8 @@ struct CrowdState {
   // What the direction saw last step, to tell a change.
   int32_t seenPlayState, seenBallPhase;
   int32_t ringNext;
+  // A batted ball in flight whose play the fielders have not chosen yet.
+  int32_t flightUnread;
 };
 
 struct CrowdEvent {

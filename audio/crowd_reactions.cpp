@@ -137,14 +137,24 @@ void GameSound_LiveBallCrowd() {
     return;
   }
   const int phase = g_Ball.phase;
+  // The fielders choose the play they make of a batted ball a step after
+  // it leaves the bat: the flight's reaction waits for that choice, once
+  // per batted ball, while the ball is still in the air.
+  if (phase == BALL_IN_FLIGHT && (phase != g_Crowd.seenBallPhase || g_Crowd.flightUnread)) {
+    g_Crowd.flightUnread = Fielder_GetPlayResult() == 0 ? 1 : 0;
+    if (!g_Crowd.flightUnread) {
+      g_Crowd.lastPlayResult = Fielder_GetPlayResult();
+      BattedBallReaction();
+      return;
+    }
+    if (phase != g_Crowd.seenBallPhase) return;
+  }
+  if (phase != BALL_IN_FLIGHT) g_Crowd.flightUnread = 0;
   if (phase == g_Crowd.seenBallPhase) {
     ArrivalReaction();
     return;
   }
-  if (phase == BALL_IN_FLIGHT) {
-    g_Crowd.lastPlayResult = Fielder_GetPlayResult();
-    BattedBallReaction();
-  } else if (phase == BALL_LOOSE && g_Game->gameType == 0) {
+  if (phase == BALL_LOOSE && g_Game->gameType == 0) {
     LooseBallReaction();
   } else if (phase == BALL_DEAD && g_Ball.deadReason == BALL_DEAD_HOME_RUN) {
     GameSound_HomeRunCrowd();

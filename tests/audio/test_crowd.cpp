@@ -842,4 +842,45 @@ TEST_F(CrowdTest, ARunnerReachingABase) {
   Actor_SetPos(3, &savedPos);
 }
 
+// The fielders choose their play a step after the ball leaves the bat: the
+// flight's reaction comes in the step the choice is known, once, and not
+// at all for a ball that lands before it is.
+TEST_F(CrowdTest, TheFlightsReactionWaitsForTheFieldersChoice) {
+  game_.gameType = 0;
+  game_.playState = 3;
+  game_.battingSide = 0;
+  g_Crowd.excitement = 0.5f;
+  facts_.batted_ball.land_distance = 300.0f;
+  facts_.batted_ball.hang_time = 4.0f;
+  auto step = [] {
+    GameSound_LiveBallCrowd();
+    g_Crowd.seenBallPhase = g_Ball.phase;
+  };
+  g_Crowd.seenBallPhase = BALL_PITCHED;
+  g_Ball.phase = BALL_IN_FLIGHT;
+  Fielder_SetPlayResult(0);
+  step();
+  EXPECT_EQ(OnlyReaction(), -1) << "no choice yet";
+  step();
+  EXPECT_EQ(OnlyReaction(), -1);
+  Fielder_SetPlayResult(9);
+  step();
+  EXPECT_EQ(OnlyReaction(), 29);
+  Crowd_Reset();
+  g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+  step();
+  EXPECT_EQ(OnlyReaction(), -1) << "once per batted ball";
+  // A ball whose play is chosen only after it came down draws none.
+  Crowd_Reset();
+  g_Crowd.seenBallPhase = BALL_PITCHED;
+  Fielder_SetPlayResult(0);
+  step();
+  g_Ball.phase = BALL_HELD;
+  step();
+  Fielder_SetPlayResult(9);
+  step();
+  EXPECT_EQ(OnlyReaction(), -1);
+  Fielder_SetPlayResult(0);
+}
+
 }  // namespace
