@@ -21,6 +21,7 @@
 #include "core/sound_ids.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
+#include "league/stats.h"
 
 namespace {
 
@@ -420,6 +421,33 @@ int CatchReaction(int* second) {
   return home ? 12 : 1;
 }
 
+// The home pitcher's outs of this game, by fours: the deeper he has gone,
+// the more the crowd is with him on a strikeout.
+int HomePitcherQuarters() {
+  const PlayerRecord* p = g_Game->teams[0].currentPitcher;
+  PitchingTotals t = {};
+  if (p == nullptr || StatsDB_SumPitching(&t, p->playerId, STATS_PLAYERS, STATS_SPLIT_ANY, STATS_YEAR_GAME, 0) !=
+                          CAPI_RESULT_OK)
+    return 0;
+  return static_cast<int>(std::trunc(t.v[PIT_OUTS] / 4.0f));
+}
+
+// A visitor called out on strikes (call 17).
+void VisitorStruckOut() {
+  const int q = HomePitcherQuarters();
+  if (q < 2)
+    Crowd_Reaction(3, Crowd_V(1000), 2, 0);
+  else if (q == 2)
+    Crowd_Reaction(4, Crowd_V(1000), 2, 0);
+  else
+    Crowd_Reaction(5, Capped(-200.0f, 1500.0f, 0.8f + 0.1f * static_cast<float>(q)), 2, CROWD_END_PRE_AT_BAT | CROWD_END_PITCHED);
+  const float lev = Lev();
+  if (lev > 10 || (lev > 4 && ValueOf(Batter()) >= 10)) {
+    Crowd_Reaction(6, Crowd_V(1000), 2, 0);
+    GameSound_Heckle(80 + X() % 16, 1.0f);
+  }
+}
+
 }  // namespace
 
 void Crowd_RunnerCrowd(int runnerSlot, int callCode) {
@@ -460,8 +488,11 @@ void Crowd_RunnerCrowd(int runnerSlot, int callCode) {
       s = home ? 9 : 4;
     else
       s = home ? (lev > 4 ? 12 : 11) : (lev > 4 ? 3 : 2);
+  } else if (callCode == 17 && home) {
+    s = lev >= 4 ? 12 : 11;
   } else if (callCode == 17) {
-    s = home ? (lev >= 4 ? 12 : 11) : 3;
+    VisitorStruckOut();
+    return;
   }
   if (s >= 0) Crowd_Reaction(s, v, 2, 0);
   if (second >= 0) Crowd_Reaction(second, v, 2, 0);

@@ -19,6 +19,7 @@
 #include "engine/api/camera.h"
 #include "league/game_log.h"
 #include "league/game_stats.h"
+#include "league/stats.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace {
@@ -881,6 +882,55 @@ TEST_F(CrowdTest, TheFlightsReactionWaitsForTheFieldersChoice) {
   step();
   EXPECT_EQ(OnlyReaction(), -1);
   Fielder_SetPlayResult(0);
+}
+
+// A visitor called out on strikes: the crowd is with a home pitcher the
+// more, the deeper he has gone in the game (his outs by fours); a big one,
+// or a good batter's in a tense game, brings the cheer 6 and a heckler.
+TEST_F(CrowdTest, AVisitorCalledOutOnStrikes) {
+  game_.gameType = 0;
+  game_.battingSide = 1;
+  PlayerRecord& pitcher = game_.teams[0].roster[5];
+  pitcher.playerId = 9901;
+  pitcher.position = 1;
+  game_.teams[0].currentPitcher = &pitcher;
+  struct Case {
+    float outs, lev, value;
+    std::vector<int> reactions;
+    int heckled;
+  } cases[] = {
+      {3, 2.0f, 5.0f, {3}, 0},  {7, 2.0f, 5.0f, {3}, 0},     {8, 2.0f, 5.0f, {4}, 0},
+      {12, 2.0f, 5.0f, {5}, 0}, {12, 12.0f, 5.0f, {5, 6}, 1}, {3, 6.0f, 10.0f, {3, 6}, 1},
+  };
+  float booked = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.outs) + " outs, lev " + std::to_string(c.lev));
+    Crowd_Reset();
+    Audio_ResetControllers();
+    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    g_Crowd.excitement = 0.6f;
+    g_Crowd.leverage = c.lev;
+    SetBatter(c.value);
+    PitchingTotals t = {};
+    t.v[PIT_OUTS] = c.outs - booked;
+    booked = c.outs;
+    ASSERT_EQ(StatsDB_AddPitching(&t, pitcher.playerId, STATS_PLAYERS, 1, STATS_YEAR_GAME, 0), CAPI_RESULT_OK);
+    Crowd_RunnerCrowd(0, 17);
+    std::vector<int> heard;
+    for (const CrowdEvent& e : g_CrowdEvents)
+      if (e.active && e.table == SOUND_TABLE_CROWD_GENERAL) heard.push_back(e.sample);
+    EXPECT_EQ(heard, c.reactions);
+    const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, 5);
+    if (slot >= 0) {
+      // -1500 x (1 - min(1, (0.8 + 0.1 x 3) x 0.6)) = -510, raised to the
+      // floor of -200; ended at the next at-bat or pitch.
+      EXPECT_EQ(g_CrowdEvents[slot].startAttenuation, -200);
+      EXPECT_EQ(g_CrowdEvents[slot].endMask, 0x801u);
+    }
+    const int heckle = PendingHeckle();
+    EXPECT_EQ(heckle >= 80 && heckle <= 95, c.heckled == 1) << heckle;
+  }
+  StatsDB_RemoveKey(pitcher.playerId, STATS_PLAYERS);
 }
 
 }  // namespace
