@@ -98,6 +98,23 @@ class CrowdTest : public AudioTest {
     for (int slot = 1; slot <= 3; slot++) g_Runners[slot].active = 1;
   }
 
+  // A fresh crowd between the cases of a table: no events, no delays or
+  // ramps, no heckler sounding.
+  void Fresh() {
+    Crowd_Reset();
+    Audio_ResetControllers();
+    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+  }
+  // The heckler waiting or sounding is one of from..to (none when from < 0).
+  void ExpectHeckle(int from, int to) {
+    const int heckle = PendingHeckle();
+    if (from < 0) {
+      EXPECT_EQ(heckle, -1);
+    } else {
+      EXPECT_GE(heckle, from);
+      EXPECT_LE(heckle, to);
+    }
+  }
   // The heckler waiting to sound (a delayed start or one playing), or -1.
   int PendingHeckle() {
     for (const DelaySlot& d : g_Delays.slots)
@@ -115,6 +132,13 @@ class CrowdTest : public AudioTest {
     p.currentValue = value;
     t.lineup[0].player = &p;
     return p;
+  }
+  // The samples of CrowdGeneral that have events, in slot order.
+  std::vector<int> Reactions() {
+    std::vector<int> out;
+    for (const CrowdEvent& e : g_CrowdEvents)
+      if (e.active && e.table == SOUND_TABLE_CROWD_GENERAL) out.push_back(e.sample);
+    return out;
   }
   // Only the sample of CrowdGeneral that has an event, or -1 (-2 for several).
   int OnlyReaction() {
@@ -564,9 +588,7 @@ TEST_F(CrowdTest, AReactionToTheCallOfAPitchAndWhoIsHeckledForIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Crowd_Reset();
-    Audio_ResetControllers();
-    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    Fresh();
     game_.battingSide = c.side;
     g_Crowd.leverage = c.lev;
     g_Crowd.excitement = 0.5f;
@@ -576,13 +598,7 @@ TEST_F(CrowdTest, AReactionToTheCallOfAPitchAndWhoIsHeckledForIt) {
     g_PitchInput.checkSwing = c.checked;
     Crowd_CrowdReaction();
     EXPECT_EQ(OnlyReaction(), c.reaction);
-    const int heckle = PendingHeckle();
-    if (c.heckleFrom < 0) {
-      EXPECT_EQ(heckle, -1);
-    } else {
-      EXPECT_GE(heckle, c.heckleFrom);
-      EXPECT_LE(heckle, c.heckleTo);
-    }
+    ExpectHeckle(c.heckleFrom, c.heckleTo);
   }
   // A foul ball draws no reaction.
   Crowd_Reset();
@@ -614,9 +630,7 @@ TEST_F(CrowdTest, TheIntentionalWalkAsTheAnnouncerCountsIt) {
   g_HalfInning = HalfInningCounts{};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Crowd_Reset();
-    Audio_ResetControllers();
-    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    Fresh();
     g_Crowd.leverage = 8.0f;
     game_.battingSide = c.side;
     game_.balls = c.balls;
@@ -624,13 +638,7 @@ TEST_F(CrowdTest, TheIntentionalWalkAsTheAnnouncerCountsIt) {
     SetBatter(c.value);
     Crowd_PitchCrowd();
     EXPECT_EQ(OnlyReaction(), c.reaction);
-    const int heckle = PendingHeckle();
-    if (c.heckleFrom < 0) {
-      EXPECT_EQ(heckle, -1);
-    } else {
-      EXPECT_GE(heckle, c.heckleFrom);
-      EXPECT_LE(heckle, c.heckleTo);
-    }
+    ExpectHeckle(c.heckleFrom, c.heckleTo);
   }
   // A walk of the visitors: the more the pitcher has walked in the inning,
   // the stronger the reaction, up to 15.
@@ -761,13 +769,7 @@ TEST_F(CrowdTest, ARepeatedStealIsHeardInAnyPark) {
     Crowd_StealCrowd();
     GameLog_Discard();
     EXPECT_EQ(OnlyReaction(), c.reaction);
-    const int heckle = PendingHeckle();
-    if (c.heckleFrom < 0) {
-      EXPECT_EQ(heckle, -1);
-    } else {
-      EXPECT_GE(heckle, c.heckleFrom);
-      EXPECT_LE(heckle, c.heckleTo);
-    }
+    ExpectHeckle(c.heckleFrom, c.heckleTo);
   }
 }
 
@@ -791,10 +793,7 @@ TEST_F(CrowdTest, ASpectacularCatchRobbingAVisitor) {
     game_.battingSide = c.side;
     Actor_SetTask(6, c.task);
     Crowd_RunnerCrowd(0, 7);
-    std::vector<int> heard;
-    for (const CrowdEvent& e : g_CrowdEvents)
-      if (e.active && e.table == SOUND_TABLE_CROWD_GENERAL) heard.push_back(e.sample);
-    EXPECT_EQ(heard, c.reactions);
+    EXPECT_EQ(Reactions(), c.reactions);
   }
   Actor_SetTask(6, savedTask);
   g_FielderAi.ballCarrier = savedCarrier;
@@ -820,9 +819,7 @@ TEST_F(CrowdTest, ARunnerReachingABase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Crowd_Reset();
-    Audio_ResetControllers();
-    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    Fresh();
     game_.battingSide = c.side;
     g_Crowd.leverage = c.lev;
     g_Clock.gameTime = 50.0f;
@@ -905,9 +902,7 @@ TEST_F(CrowdTest, AVisitorCalledOutOnStrikes) {
   float booked = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.outs) + " outs, lev " + std::to_string(c.lev));
-    Crowd_Reset();
-    Audio_ResetControllers();
-    for (int h = 0; h < 147; h++) AudioEngine_Stop(SOUND_TABLE_CROWD_HECKLERS, h);
+    Fresh();
     g_Crowd.excitement = 0.6f;
     g_Crowd.leverage = c.lev;
     SetBatter(c.value);
@@ -916,10 +911,7 @@ TEST_F(CrowdTest, AVisitorCalledOutOnStrikes) {
     booked = c.outs;
     ASSERT_EQ(StatsDB_AddPitching(&t, pitcher.playerId, STATS_PLAYERS, 1, STATS_YEAR_GAME, 0), CAPI_RESULT_OK);
     Crowd_RunnerCrowd(0, 17);
-    std::vector<int> heard;
-    for (const CrowdEvent& e : g_CrowdEvents)
-      if (e.active && e.table == SOUND_TABLE_CROWD_GENERAL) heard.push_back(e.sample);
-    EXPECT_EQ(heard, c.reactions);
+    EXPECT_EQ(Reactions(), c.reactions);
     const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, 5);
     if (slot >= 0) {
       // -1500 x (1 - min(1, (0.8 + 0.1 x 3) x 0.6)) = -510, raised to the
