@@ -106,8 +106,6 @@ std::string PrintJob_DefaultPath(const char* title) {
 int CPrintJob::PreparePrinting(PrintInfo* info, bool direct, const char*) {
   if (direct) return 1;
   if (info->maxPage < info->minPage) info->maxPage = info->minPage;
-  info->fromPage = info->minPage;
-  info->toPage = info->maxPage;
   return (s_dialog != nullptr ? s_dialog : PrintDialog_Run)(info, DialogTitle());
 }
 
@@ -139,11 +137,8 @@ void CPrintJob::Run(bool direct, const char* text) {
   info_.right = PRINT_PAGE_WIDTH;
   info_.bottom = PRINT_PAGE_HEIGHT;
   BeginPrinting(doc, &info_);
-  // The pages the dialog asked for; with a document of fewer pages than it
-  // thought, the pages there are.
-  const int from = info_.fromPage < info_.minPage ? info_.minPage : info_.fromPage;
-  int to = info_.toPage > info_.maxPage || info_.toPage < from ? info_.maxPage : info_.toPage;
-  if (direct) to = info_.maxPage;
+  // The kit's dialog asks for no page range: every page is printed.
+  const int from = info_.minPage, to = info_.maxPage;
   bool ok = true;
   for (int p = from; p <= to && ok; ++p) {
     info_.currentPage = p;

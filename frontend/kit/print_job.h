@@ -33,7 +33,6 @@ enum {
 // What the printer dialog and the page loop share.
 struct PrintInfo {
   int minPage = 1, maxPage = 1;  // the document's pages
-  int fromPage = 1, toPage = 1;  // the pages asked for
   int currentPage = 1;
   int toPrinter = 0;             // 1: send to `printer`; 0: keep the file
   char printer[128] = {0};

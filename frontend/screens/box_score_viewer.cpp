@@ -101,6 +101,7 @@ int BoxScore_ShowsGameFile() {
 int BoxScore_Show(CUiWnd* parent) {
   CBoxScore_Dialog viewer(parent);
   const int answer = viewer.DoModal();
+  BoxScoreShown = 0;  // however the run ended
   return answer;
 }
 

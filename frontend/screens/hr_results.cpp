@@ -118,7 +118,6 @@ CHR_Results::CHR_Results() : CUiPropertyPage(&kResultsTemplate) {
 
 bool CHR_Results::OnInitDialog() {
   CUiPropertyPage::OnInitDialog();
-  FrontendScreen_NoteOpened("CHR_Results");
   // The tables are on disk before anyone looks at the other pages.
   FrontendHost_SaveDerbyBest();
   for (CPlayerListCtrl& list : lists) {

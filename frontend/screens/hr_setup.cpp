@@ -280,6 +280,8 @@ bool CHR_Setup_Dialog::OnInitDialog() {
   return true;
 }
 
+void CHR_Setup_Dialog::OnOK() { Dialog_OnOK(this); }
+
 void CHR_Setup_Dialog::OnCancel() {
   Dialog_KillFrontEndTimer(this);
   CUiDialog::OnCancel();
@@ -347,7 +349,8 @@ void CHR_Setup_Dialog::UntickEmptyPlaces() {
 }
 
 void CHR_Setup_Dialog::OnPaint(CUiPainter& painter) {
-  UntickEmptyPlaces();
+  // The toolkit repaints every pass, the picker's too: the places are put
+  // right once the picker is closed (OnPlayerBox), not here.
   CUiDialog::OnPaint(painter);
 }
 

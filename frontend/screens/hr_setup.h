@@ -77,6 +77,8 @@ class CHR_Setup_Dialog : public CUiDialog {
  public:
   explicit CHR_Setup_Dialog(CUiWnd* parent = nullptr);
   bool OnInitDialog() override;
+  // Enter: the dialog ends without a derby.
+  void OnOK() override;
   void OnCancel() override;
   void OnTimer(int id) override;
   int OnCommand(int id, int code, CUiWnd* from) override;
