@@ -82,6 +82,21 @@ const Piece kHomeStadiums[] = {
     {NOTE, 20, 372, 600, 20, "Choose the park each club calls home"},
 };
 
+// The derby set-up (template 1089, 292 x 399): its controls sit at the
+// template's dialog units x 1.5, y 1.625; each label left of (or beside)
+// its control, each player row's box at x 22 with its label after it and a
+// plate round its select-player button.
+#define DERBY_ROW(y, text) {LABEL, 38, y - 4, 70, 18, text}, {FRAME, 108, y - 7, 166, 30, nullptr}
+const Piece kDerbySetup[] = {
+    {PANEL, 6, 30, 280, 118, nullptr},
+    {LABEL, 14, 36, 98, 18, "PITCHES"}, {LABEL, 200, 36, 60, 18, "WIND"},
+    {LABEL, 14, 62, 98, 18, "INPUT"}, {LABEL, 14, 98, 98, 18, "STADIUM"},
+    {PANEL, 6, 152, 280, 196, nullptr},
+    DERBY_ROW(184, "PLAYER 1"), DERBY_ROW(226, "PLAYER 2"), DERBY_ROW(270, "PLAYER 3"), DERBY_ROW(314, "PLAYER 4"),
+    {FRAME, 54, 353, 91, 29, nullptr}, {FRAME, 147, 353, 91, 29, nullptr},
+};
+#undef DERBY_ROW
+
 const Piece kStadiumInfo[] = {
     {PANEL, 20, 50, 380, 330, "THE PARK"}, {FRAME, 32, 92, 356, 276, nullptr},
     {PANEL, 420, 50, 200, 330, nullptr}, {FRAME, 479, 69, 81, 94, nullptr}, {FRAME, 451, 189, 137, 94, nullptr},
@@ -140,6 +155,7 @@ const Background kBackgrounds[] = {
     {242, "SELECT A PLAYER", PIECES(kPlayerPicker)},
     {245, "HOME STADIUMS", PIECES(kHomeStadiums)},
     {250, "STADIUM INFO", PIECES(kStadiumInfo)},
+    {342, "HOME RUN DERBY OPTIONS", PIECES(kDerbySetup)},
     {350, "SCOUTING REPORT", PIECES(kScoutingReport)},
     {351, "PLAYOFF CLUBS", PIECES(kClubChoice)},
     {249, "HUMAN-CONTROLLED CLUBS", PIECES(kHumanClubs)},

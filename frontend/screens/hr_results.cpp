@@ -25,10 +25,10 @@ const UiDialogTemplate kResultsTemplate = {
     HR_RESULTS_TEMPLATE, "derby results 1091", 0, 0, 392, 205, "MS Sans Serif", 8, 0, "Homerun Derby Game Results",
     kResultItems, (int)(sizeof(kResultItems) / sizeof(kResultItems[0]))};
 
-const UiDialogItem kDistanceItems[] = {{UI_KIND_TEXT_VIEW, HR_ID_DISTANCES_TEXT, nullptr, 4, 4, 384, 198, 0, 0}};
+const UiDialogItem kDistanceItems[] = {{UI_KIND_TEXT_VIEW, HR_ID_DISTANCES_TEXT, nullptr, 4, 4, 384, 198, UI_WS_TABSTOP, 0}};
 const UiDialogTemplate kDistancesTemplate = {HR_DISTANCES_TEMPLATE, "derby distances 1092", 0, 0, 392, 205,
                                              "Courier New", 8, 0, "Homerun Derby Top 20 Distances", kDistanceItems, 1};
-const UiDialogItem kScoreItems[] = {{UI_KIND_TEXT_VIEW, HR_ID_SCORES_TEXT, nullptr, 4, 4, 384, 198, 0, 0}};
+const UiDialogItem kScoreItems[] = {{UI_KIND_TEXT_VIEW, HR_ID_SCORES_TEXT, nullptr, 4, 4, 384, 198, UI_WS_TABSTOP, 0}};
 const UiDialogTemplate kScoresTemplate = {HR_SCORES_TEMPLATE, "derby scores 1093", 0, 0, 392, 205, "Courier New", 8,
                                           0, "Homerun Top 20 Scores", kScoreItems, 1};
 

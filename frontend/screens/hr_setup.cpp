@@ -32,10 +32,11 @@ constexpr uint32_t kStop = UI_WS_TABSTOP;
 #define SELECT(id, x, y) {UI_KIND_BUTTON, id, HR_SELECT_PLAYER_TEXT, x, y, 106, 15, kStop, 0}
 #define SKIN(id, text, x, y, w, h, more) {UI_KIND_BITMAP_BUTTON, id, text, x, y, w, h, kStop | (more), 0}
 const UiDialogItem kItems[] = {
-    {UI_KIND_COMBO, HR_ID_PITCHES, nullptr, 77, 23, 39, 40, kStop, 0},
+    // The combos' heights are their closed boxes' (the lists drop below).
+    {UI_KIND_COMBO, HR_ID_PITCHES, nullptr, 77, 23, 39, 12, kStop, 0},
     BOX(HR_ID_WIND, 124, 26),
-    {UI_KIND_COMBO, HR_ID_DEVICE, nullptr, 77, 39, 102, 56, kStop, 0},
-    {UI_KIND_COMBO, HR_ID_PARK, nullptr, 77, 61, 96, 211, kStop, 0},
+    {UI_KIND_COMBO, HR_ID_DEVICE, nullptr, 77, 39, 102, 12, kStop, 0},
+    {UI_KIND_COMBO, HR_ID_PARK, nullptr, 77, 61, 96, 12, kStop, 0},
     SKIN(HR_ID_VIEW, "VIEW", 38, 78, 55, 12, 0),
     SKIN(HR_ID_INFO, "INFO", 100, 78, 55, 12, 0),
     BOX(HR_ID_PLAYER_1, 15, 113), SELECT(HR_ID_SELECT_1, 74, 111),
@@ -46,7 +47,7 @@ const UiDialogItem kItems[] = {
     SKIN(HR_ID_OK, "OK", 100, 219, 57, 14, 0),
 };
 const UiDialogTemplate kTemplate = {HR_SETUP_TEMPLATE, "derby set-up 1089", 0, 0, 194, 245, "MS Sans Serif", 8,
-                                    UI_DS_CENTER, nullptr, kItems, (int)(sizeof(kItems) / sizeof(kItems[0]))};
+                                    0, nullptr, kItems, (int)(sizeof(kItems) / sizeof(kItems[0]))};
 
 const char* const kPitchItems[] = {"10", "15", "20"};
 

@@ -28,7 +28,7 @@ const UiDialogItem kItems[] = {
     {UI_KIND_BITMAP_BUTTON, IDOK, "OK", DX(176), DY(384), 56, 14, kStop | UI_BS_DEFPUSHBUTTON, 0},
 };
 const UiDialogTemplate kTemplate = {PICKER_TEMPLATE, "player picker 1090", 0, 0, 207, 258, "MS Sans Serif", 8,
-                                    UI_DS_CENTER, nullptr, kItems, (int)(sizeof(kItems) / sizeof(kItems[0]))};
+                                    0, nullptr, kItems, (int)(sizeof(kItems) / sizeof(kItems[0]))};
 
 void NameText(const PlayerRecord& p, char* out, int size) { std::snprintf(out, (size_t)size, "%.16s, %.16s", p.lastName, p.firstName); }
 
