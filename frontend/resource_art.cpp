@@ -18,7 +18,7 @@ struct Size {
 // The pictures whose size is their own: backgrounds of the screens smaller
 // than the screen, the season-end badges.
 const Size kSizes[] = {
-    {171, 293, 369}, {242, 311, 420}, {342, 292, 399}, {350, 301, 476}, {351, 544, 351}, {249, 607, 456}, {534, 287, 80}, {535, 287, 80},
+    {171, 293, 369}, {242, 311, 420}, {342, 292, 399}, {474, 603, 362}, {475, 603, 362}, {476, 603, 362}, {350, 301, 476}, {351, 544, 351}, {249, 607, 456}, {534, 287, 80}, {535, 287, 80},
 };
 
 int IsFullScreen(int id) {

@@ -26,6 +26,7 @@
 #include "frontend/screens/box_score_viewer.h"
 #include "frontend/screens/hr_results.h"
 #include "frontend/screens/hr_setup.h"
+#include "frontend/screens/player_editor.h"
 #include "frontend/screens/player_picker.h"
 #include "frontend/screens/stadium_info.h"
 #include "frontend/widgets/ui_gallery.h"
@@ -141,6 +142,16 @@ UiScriptStep ShowPageStep(int n) {
 }
 
 int RunBoxScore(void*) { return BoxScore_Show(nullptr); }
+
+// The player editor on the Demo set's first club's first pitcher found (a
+// position player's pages show the same boxes).
+int RunPlayerEditor(void*) {
+  PlayerRecord* shown = nullptr;
+  const SeasonTeam& team = g_SeasonMode.teams[0];
+  for (int s = 0; s < SEASON_TEAM_SLOTS && shown == nullptr; ++s)
+    if (team.slots[s] != nullptr && team.slots[s]->position == 1) shown = team.slots[s];
+  return shown != nullptr ? PlayerEditor_Open(nullptr, shown) : 0;
+}
 
 // A derby of two just played, for the hall of fame's pictures: the Demo
 // set's first two clubs' first players, their pitches, and best tables
@@ -327,6 +338,8 @@ int main(int argc, char** argv) {
   RunScreen("halloffame2", "scores", {ShowPageStep(2)}, RunHallOfFame, nullptr);
   RunScreen("halloffame3", "sideways", {ShowPageStep(1), ClickId(HR_ID_DISTANCES_TEXT), Key("Right"), Key("Right"),
                                         Key("Right"), Key("Right"), Key("Right")}, RunHallOfFame, nullptr);
+  RunScreen("editor", "batting", {ShowPageStep(1)}, RunPlayerEditor, nullptr);
+  RunScreen("editor2", "pitching", {ShowPageStep(2)}, RunPlayerEditor, nullptr);
   Frontend_SetMode(FRONTEND_MODE_SETUP);
   RunScreen("boxscore", "down", {Key("Page Down")}, RunBoxScore, nullptr);
   Frontend_SetMode(FRONTEND_MODE_NONE);

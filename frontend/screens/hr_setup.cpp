@@ -161,7 +161,9 @@ int Derby_StartGame(GameState* g, Season* season, int parkChoice, int device) {
   away.startingPitcher = &pitcher;
   pitcher.playedFlag = PLAYED_IN_GAME;
   pitcher.warmUpLevel = 1.0f;
+  // One pitch, the fastball, thrown every time.
   pitcher.pitchSlots[0].pitchType = 1;
+  pitcher.pitchSlots[0].share = 1.0f;
   pitcher.pitchTypeCount = 1;
   int arm = 1 - (int)(Random_Uniform(0) * -2.99999);
   pitcher.delivery = (uint8_t)(arm < 1 ? 1 : arm > 3 ? 3 : arm);
@@ -179,8 +181,9 @@ int Derby_StartGame(GameState* g, Season* season, int parkChoice, int device) {
     for (TeamGame& t : g->teams) {
       t.roster[k] = *who;
       t.roster[k].teamIndex = (int8_t)c.teamIndex;
+      // Only the pointer: the slot keeps its position, so the visitors
+      // still field a player at every position.
       t.lineup[k].player = &t.roster[k];
-      t.lineup[k].position = who->position;
     }
   }
   home.roster[HR_PITCHER_SLOT] = pitcher;
