@@ -149,7 +149,7 @@ void PlayerEditor_BalancePitchMix(double total, CUiWnd* anchor, CUiWnd* const ot
     }
   } else if (s < total) {
     for (int i = 0; i < 5; ++i)
-      if (others[i] != nullptr && others[i]->IsWindowEnabled()) {
+      if (others[i] != nullptr && (others[i]->GetStyle() & UI_WS_DISABLED) == 0) {
         o[i] += total - s;
         break;
       }

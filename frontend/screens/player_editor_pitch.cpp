@@ -207,7 +207,7 @@ void PlayerEditorPitch::OnKillFocusPitchMix() {
   CUiWnd* only = nullptr;
   int enabled = 0;
   for (int k = 0; k < 6; ++k)
-    if (CUiWnd* w = GetDlgItem(EDITOR_ID_QUALITY_1 + k); w != nullptr && w->IsWindowEnabled()) {
+    if (CUiWnd* w = GetDlgItem(EDITOR_ID_QUALITY_1 + k); w != nullptr && (w->GetStyle() & UI_WS_DISABLED) == 0) {
       only = w;
       ++enabled;
     }
@@ -262,7 +262,7 @@ void PlayerEditorPitch::WriteBack() {
   for (int k = 0; k < 6; ++k) {
     CUiWnd* q = GetDlgItem(EDITOR_ID_QUALITY_1 + k);
     changed |= Changed(EDITOR_ID_QUALITY_1 + k) || Changed(EDITOR_ID_PITCH_1 + k);
-    if (q == nullptr || !q->IsWindowEnabled()) continue;
+    if (q == nullptr || (q->GetStyle() & UI_WS_DISABLED) != 0) continue;
     slots[n] = p->pitchSlots[k];
     slots[n].pitchType = (uint8_t)Choice(EDITOR_ID_PITCH_1 + k);
     slots[n].share = (float)(Value(EDITOR_ID_QUALITY_1 + k) * 0.01);
