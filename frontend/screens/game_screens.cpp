@@ -49,7 +49,10 @@ void SetupFailed(const char* why) {
 }  // namespace
 
 const char* FrontendScreen_LastOpened() { return s_lastOpened; }
-void FrontendScreen_NoteOpened(const char* name) { s_lastOpened = name; }
+void FrontendScreen_NoteOpened(const char* name) {
+  s_lastOpened = name;
+  Debug_Print("%s: opened\n", name);
+}
 void FrontendScreen_ResetLog() { s_lastOpened = ""; }
 
 int FrontendScreen_CloseAtOnce(const char* name) {
