@@ -205,6 +205,7 @@ int Derby_StartGame(GameState* g, Season* season, int parkChoice, int device) {
   away.padIndex = 1;
   away.inputDevice = -1;
   g->computerPlay = 0;
+  g->humanSides = 1;
   for (int s = 0; s < 2; ++s) {
     const TeamGame& t = g->teams[s];
     g_PlayerSlots[s] = {t.humanControl, 0, Team_MapIndex(t.teamIndex, TEAM_MAP_TO_SEASON), t.inputDevice, s};

@@ -11,6 +11,7 @@
 #include "tests/frontend/screens/screen_fixture.h"
 #include "frontend/widgets/ui_loop.h"
 #include "league/season.h"
+#include "league/sim.h"
 #include "league/team_game.h"
 
 namespace {
@@ -207,6 +208,49 @@ TEST_F(HrSetupTest, TwoPlacesBecomeTheFirstTwoContestantsInPlaceOrder) {
     EXPECT_EQ(std::string(p->lastName) + ", " + p->firstName, k == 0 ? first : second);
   }
   EXPECT_EQ(g->derbyContestants[2].teamIndex, -1);
+}
+
+// The record the set-up builds is a derby the game plays to its end: the
+// computer batting for the human here, headless, each contestant gets his
+// pitches and his score is the sum of their points.
+TEST_F(HrSetupTest, TheDerbyItBuildsIsPlayedToItsEnd) {
+  ASSERT_EQ(Sim_CheckGameFiles(), 1);
+  GameState* g = g_Game;
+  for (DerbyContestant& c : g->derbyContestants) c.teamIndex = c.playerId = -1;
+  for (int k = 0; k < 2; ++k) {
+    g->derbyContestants[k].teamIndex = k;
+    g->derbyContestants[k].playerId = 0;
+  }
+  ApplyDerbySettings(g, 0);
+  ASSERT_EQ(Derby_StartGame(g, &g_SeasonMode, 0, 0), 1);
+  g->teams[0].humanControl = 0;
+  Sim_SetStepLimit(100000);
+  SimGameReport report{};
+  const int ended = Sim_RunGame(0, &report);
+  Sim_EndGame(0);
+  Sim_SetStepLimit(0);
+  ASSERT_EQ(ended, 1) << report.where;
+  int best = 0, batted = 0;
+  for (int k = 0; k < 2; ++k) {
+    const DerbyContestant& c = g->derbyContestants[k];
+    int points = 0, homeRuns = 0, longest = 0;
+    for (int p = 0; p < 10; ++p) {
+      EXPECT_GE(c.pitches[p].result, DERBY_TAKEN) << k;
+      EXPECT_LE(c.pitches[p].result, DERBY_HOME_RUN) << k;
+      batted += c.pitches[p].distance > 0;
+      points += c.pitches[p].points;
+      homeRuns += c.pitches[p].isHomeRun;
+    }
+    for (int p = 0; p < 10; ++p)
+      if (c.pitches[p].isHomeRun && c.pitches[p].distance > longest) longest = c.pitches[p].distance;
+    // The bonuses of the most home runs and the longest come on top.
+    EXPECT_GE(c.score, points) << k;
+    EXPECT_EQ((c.score - points) % 500, 0) << k;
+    EXPECT_EQ(c.homeRuns, homeRuns) << k;
+    if (c.score > best) best = c.score;
+  }
+  EXPECT_GT(batted, 0);  // the pitches were thrown and hit, not left as set up
+  EXPECT_EQ(g->derbyScoreTable[0].value, best);
 }
 
 // The picker's helpers: the first of two equal names; a player's slot in
