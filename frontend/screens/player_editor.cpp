@@ -263,6 +263,38 @@ void CPlayerEditorPage::AppendChoice(std::string* text, const char* label, int i
   *text += item[0] != 0 ? item : "N/A";
 }
 
+void CPlayerEditorPage::AppendProfileText(std::string* t, const char* actualHeading) const {
+  *t += "PERFORMANCE STATS\n";
+  AppendBox(t, "At Bats:\t", 1240);
+  AppendBox(t, "\tWalks:\t\t", 1245);
+  AppendBox(t, "\tStrikeouts:\t", 1246);
+  AppendBox(t, "\nHits:\t\t", 1241);
+  AppendBox(t, "\tDoubles:\t", 1242);
+  AppendBox(t, "\tTriples:\t", 1243);
+  AppendBox(t, "\nHomeruns:\t", 1244);
+  AppendBox(t, "\n\nVS. Left\nAVG:\t\t", 1247);
+  AppendBox(t, "\tOBP:\t\t", 1248);
+  AppendBox(t, "\tSLG:\t\t", 1249);
+  AppendBox(t, "\nVS. Right\nAVG:\t\t", 1250);
+  AppendBox(t, "\tOBP:\t\t", 1251);
+  AppendBox(t, "\tSLG:\t\t", 1252);
+  *t += "\n\n";
+  *t += actualHeading;
+  AppendBox(t, "\nAt Bats:\t", 1253);
+  AppendBox(t, "\tWalks:\t\t", 1258);
+  AppendBox(t, "\tStrikeouts:\t", 1259);
+  AppendBox(t, "\nHits:\t\t", 1254);
+  AppendBox(t, "\tDoubles:\t", 1255);
+  AppendBox(t, "\tTriples:\t", 1256);
+  AppendBox(t, "\nHomeruns:\t", 1257);
+  AppendBox(t, "\n\nVS. Left\nAVG:\t\t", 1260);
+  AppendBox(t, "\tOBP:\t\t", 1261);
+  AppendBox(t, "\tSLG:\t\t", 1262);
+  AppendBox(t, "\nVS. Right\nAVG:\t\t", 1263);
+  AppendBox(t, "\tOBP:\t\t", 1264);
+  AppendBox(t, "\tSLG:\t\t", 1265);
+}
+
 // ---------------------------------------------------------------------------
 // The General page.
 

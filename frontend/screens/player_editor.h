@@ -110,6 +110,9 @@ class CPlayerEditorPage : public CUiPropertyPage {
   // choice (or "N/A").
   void AppendBox(std::string* text, const char* label, int id, const char* empty = "N/A") const;
   void AppendChoice(std::string* text, const char* label, int id) const;
+  // The Batting and Pitching pages' common print-out: the performance
+  // stats, the ratios by hand, and the actual stats under their heading.
+  void AppendProfileText(std::string* text, const char* actualHeading) const;
 
  private:
   int index_;

@@ -124,33 +124,8 @@ void CPlayerEditorBat::WriteBack() {
 }
 
 void CPlayerEditorBat::AppendPrintText(std::string* t) {
-  *t += "\n---- Batting Info ----\n\nPERFORMANCE STATS\n";
-  AppendBox(t, "At Bats:\t", 1240);
-  AppendBox(t, "\tWalks:\t\t", 1245);
-  AppendBox(t, "\tStrikeouts:\t", 1246);
-  AppendBox(t, "\nHits:\t\t", 1241);
-  AppendBox(t, "\tDoubles:\t", 1242);
-  AppendBox(t, "\tTriples:\t", 1243);
-  AppendBox(t, "\nHomeruns:\t", 1244);
-  AppendBox(t, "\n\nVS. Left\nAVG:\t\t", 1247);
-  AppendBox(t, "\tOBP:\t\t", 1248);
-  AppendBox(t, "\tSLG:\t\t", 1249);
-  AppendBox(t, "\nVS. Right\nAVG:\t\t", 1250);
-  AppendBox(t, "\tOBP:\t\t", 1251);
-  AppendBox(t, "\tSLG:\t\t", 1252);
-  AppendBox(t, "\n\nACTUAL (CAREER) STATS\nAt Bats:\t", 1253);
-  AppendBox(t, "\tWalks:\t\t", 1258);
-  AppendBox(t, "\tStrikeouts:\t", 1259);
-  AppendBox(t, "\nHits:\t\t", 1254);
-  AppendBox(t, "\tDoubles:\t", 1255);
-  AppendBox(t, "\tTriples:\t", 1256);
-  AppendBox(t, "\nHomeruns:\t", 1257);
-  AppendBox(t, "\n\nVS. Left\nAVG:\t\t", 1260);
-  AppendBox(t, "\tOBP:\t\t", 1261);
-  AppendBox(t, "\tSLG:\t\t", 1262);
-  AppendBox(t, "\nVS. Right\nAVG:\t\t", 1263);
-  AppendBox(t, "\tOBP:\t\t", 1264);
-  AppendBox(t, "\tSLG:\t\t", 1265);
+  *t += "\n---- Batting Info ----\n\n";
+  AppendProfileText(t, "ACTUAL (CAREER) STATS");
   AppendBox(t, "\n\nSwing\nPull:\t\t", 1266);
   AppendBox(t, "\tMiddle:\t\t", 1267);
   AppendBox(t, "\tOpposite Field:\t", 1268);

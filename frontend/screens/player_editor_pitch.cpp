@@ -275,33 +275,8 @@ void PlayerEditorPitch::WriteBack() {
 }
 
 void PlayerEditorPitch::AppendPrintText(std::string* t) {
-  *t += "\n---- Pitching Info ----\n\nPERFORMANCE STATS\n";
-  AppendBox(t, "At Bats:\t", 1240);
-  AppendBox(t, "\tWalks:\t\t", 1245);
-  AppendBox(t, "\tStrikeouts:\t", 1246);
-  AppendBox(t, "\nHits:\t\t", 1241);
-  AppendBox(t, "\tDoubles:\t", 1242);
-  AppendBox(t, "\tTriples:\t", 1243);
-  AppendBox(t, "\nHomeruns:\t", 1244);
-  AppendBox(t, "\n\nVS. Left\nAVG:\t\t", 1247);
-  AppendBox(t, "\tOBP:\t\t", 1248);
-  AppendBox(t, "\tSLG:\t\t", 1249);
-  AppendBox(t, "\nVS. Right\nAVG:\t\t", 1250);
-  AppendBox(t, "\tOBP:\t\t", 1251);
-  AppendBox(t, "\tSLG:\t\t", 1252);
-  AppendBox(t, "\n\nACTUAL (DISPLAYED) STATS\nAt Bats:\t", 1253);
-  AppendBox(t, "\tWalks:\t\t", 1258);
-  AppendBox(t, "\tStrikeouts:\t", 1259);
-  AppendBox(t, "\nHits:\t\t", 1254);
-  AppendBox(t, "\tDoubles:\t", 1255);
-  AppendBox(t, "\tTriples:\t", 1256);
-  AppendBox(t, "\nHomeruns:\t", 1257);
-  AppendBox(t, "\n\nVS. Left\nAVG:\t\t", 1260);
-  AppendBox(t, "\tOBP:\t\t", 1261);
-  AppendBox(t, "\tSLG:\t\t", 1262);
-  AppendBox(t, "\nVS. Right\nAVG:\t\t", 1263);
-  AppendBox(t, "\tOBP:\t\t", 1264);
-  AppendBox(t, "\tSLG:\t\t", 1265);
+  *t += "\n---- Pitching Info ----\n\n";
+  AppendProfileText(t, "ACTUAL (DISPLAYED) STATS");
   AppendBox(t, "\n\nGENERAL\nOuts Pitched:\t", 1278);
   AppendBox(t, "\tGames:\t\t", 1283);
   AppendBox(t, "\tPickoff:\t", 1286);

@@ -363,6 +363,12 @@ TEST_F(PlayerEditorTest, PrintingWithEmptyNamesStartsWithTheDefaults) {
   EXPECT_EQ(printed.rfind("Last, First\n\n\n---- General Info ----\n\nAGE:\t\t27", 0), 0u) << printed.substr(0, 80);
   EXPECT_NE(printed.find("\n---- Batting Info ----\n"), std::string::npos);
   EXPECT_NE(printed.find("\n---- Pitching Info ----\n"), std::string::npos);
+  // Each page's heading of its actual statistics.
+  const size_t batting = printed.find("\n---- Batting Info ----\n"), pitching = printed.find("\n---- Pitching Info ----\n");
+  const size_t career = printed.find("\n\nACTUAL (CAREER) STATS\nAt Bats:\t"), shown = printed.find("\n\nACTUAL (DISPLAYED) STATS\nAt Bats:\t");
+  EXPECT_TRUE(batting < career && career < pitching) << printed;
+  EXPECT_GT(shown, pitching);
+  EXPECT_NE(shown, std::string::npos);
   EXPECT_NE(printed.find("\nRole:\t\tStarter"), std::string::npos);
   EXPECT_NE(printed.find("\n\nPITCHES\n1.\tCurve:\t60\t4.\tN/A:\tN/A\n2.\tSlider:\t30"), std::string::npos)
       << "[" << printed.substr(printed.size() > 120 ? printed.size() - 120 : 0) << "]";
