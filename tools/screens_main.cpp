@@ -23,6 +23,7 @@
 #include "frontend/screens/game_setup.h"
 #include "frontend/screens/prefs_sheet.h"
 #include "frontend/frame/frontend_modes.h"
+#include "frontend/kit/print_dialog.h"
 #include "frontend/screens/box_score_viewer.h"
 #include "frontend/screens/hr_results.h"
 #include "frontend/screens/hr_setup.h"
@@ -142,6 +143,13 @@ UiScriptStep ShowPageStep(int n) {
 }
 
 int RunBoxScore(void*) { return BoxScore_Show(nullptr); }
+
+// The printer dialog of a box score's Print (the machine's default printer
+// named, or that there is none).
+int RunPrintDialog(void*) {
+  PrintInfo info;
+  return PrintDialog_Run(&info, BOX_SCORE_PRINT_TITLE);
+}
 
 // The player editor on the Demo set's first club's first pitcher found (a
 // position player's pages show the same boxes).
@@ -342,6 +350,7 @@ int main(int argc, char** argv) {
   RunScreen("editor2", "pitching", {ShowPageStep(2)}, RunPlayerEditor, nullptr);
   Frontend_SetMode(FRONTEND_MODE_SETUP);
   RunScreen("boxscore", "down", {Key("Page Down")}, RunBoxScore, nullptr);
+  RunScreen("print", "tab", {Key("Tab")}, RunPrintDialog, nullptr);
   Frontend_SetMode(FRONTEND_MODE_NONE);
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
