@@ -72,6 +72,7 @@ const FrontendHost kHost = {
     .SetDefaultPrefs = Prefs_SetDefaults,
     .SavePrefs = Prefs_Save,
     .LoadDerbyBest = Derby_LoadBest,
+    .SaveDerbyBest = Derby_SaveBest,
     .PumpMessages = App_PumpMessages,
     .AttractArm = Attract_Arm,
     .AttractDisarm = Attract_Disarm,

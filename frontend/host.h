@@ -43,6 +43,8 @@ struct FrontendHost {
   void (*SavePrefs)();
   // "hrbest.bin" into the game record's derby tables (1 when read).
   int (*LoadDerbyBest)();
+  // The game record's derby tables into "hrbest.bin" (1 when written).
+  int (*SaveDerbyBest)();
   // Hands the waiting events to the window procedure (1 when the program
   // is to end).
   int (*PumpMessages)();
@@ -88,6 +90,8 @@ void FrontendHost_SetDefaultPrefs();
 void FrontendHost_SavePrefs();
 // 0 without a host.
 int FrontendHost_LoadDerbyBest();
+// 0 (nothing written) without a host.
+int FrontendHost_SaveDerbyBest();
 // 0 without a host.
 int FrontendHost_PumpMessages();
 // 0 (not armed) without a host.

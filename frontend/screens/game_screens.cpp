@@ -163,5 +163,3 @@ int CBullpen_Dialog::DoModal() {
   return SCREEN_ANSWER_OK;
 }
 
-int CBoxScore_Dialog::DoModal() { return FrontendScreen_CloseAtOnce("CBoxScore_Dialog"); }
-int CHR_HallOfFame::DoModal() { return FrontendScreen_CloseAtOnce("CHR_HallOfFame"); }

@@ -11,8 +11,9 @@
 //                       unless a side was the player's; the game is
 //                       prepared and started through the shell;
 //   CLineUp_Dialog,     run their resume action at once, so a game
-//   CBullpen_Dialog     suspended from the pause menu goes on;
-//   CBoxScore_Dialog, CHR_HallOfFame   close at once.
+//   CBullpen_Dialog     suspended from the pause menu goes on.
+// The box score viewer is frontend/screens/box_score_viewer.h, the derby's
+// screens frontend/screens/hr_setup.h and hr_results.h.
 // Every screen notes its name as the last one opened (the log and the
 // tests read it) and counts as open while it runs.
 #pragma once
@@ -69,14 +70,4 @@ class CBullpen_Dialog {
 
  private:
   int side_;
-};
-
-class CBoxScore_Dialog {
- public:
-  int DoModal();
-};
-
-class CHR_HallOfFame {
- public:
-  int DoModal();
 };
