@@ -342,6 +342,7 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   // The levels set before the start reach the game's tables: nothing of the
   // announcers or the crowd, all at level 0, starts.
   for (const SoundStart& s : starts) {
+    ASSERT_TRUE(s.table >= 0 && s.table < SOUND_TABLE_COUNT) << s.table;
     const int category = g_SoundTableDesc[s.table].category;
     EXPECT_TRUE(category != 2 && category != 3 && category != 5 && category != 6)
         << "sample " << s.table << ":" << s.sample << " of a silenced category " << category << " started";

@@ -658,9 +658,11 @@ class KeyboardPlayer {
 
 // The run directory's art, the software back-end and its options beside the
 // suite's roster sets: the engine starts as the program starts it.
-// The suite's own animations and tasks stay: the other art folders join them.
+// The suite's own animations and tasks stay: the other art folders join them,
+// and the run directory's uniforms and models beside the animations.
 void LinkRunData() {
-  for (const char* name : {"Art/Frontend", "Art/Misc", "Art/Overlays", "Art/Stadiums", "qp_kern_sw.dll", "gfxopts.bin"}) {
+  for (const char* name : {"Art/Frontend", "Art/Misc", "Art/Overlays", "Art/Stadiums", "Art/Animations/Uniforms",
+                           "Art/Animations/models", "qp_kern_sw.dll", "gfxopts.bin"}) {
     if (access(name, F_OK) == 0) continue;
     std::string from = std::string(VRNL_TEST_RUN_DIR) + "/" + name;
     ASSERT_EQ(symlink(from.c_str(), name), 0) << name;
