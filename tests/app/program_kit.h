@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/window.h"
+#include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
 inline void ProgramKit_LinkRunData(const TempDir& dir) {
@@ -51,4 +54,39 @@ inline int ProgramKit_WaitFor(pid_t pid, double seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return -1;
+}
+
+// The program's window covers the whole test screen (the kit's display
+// options start it full screen); the 640x480 picture fills it through the
+// window's transform, with its shape kept.
+inline WindowTransform ProgramKit_ScreenTransform() {
+  return Window_MakeTransform(XServer::kScreenWidth, XServer::kScreenHeight, 640, 480);
+}
+
+// A point of the picture on the screen.
+inline void ProgramKit_ScreenXY(int pictureX, int pictureY, int* x, int* y) {
+  const WindowTransform t = ProgramKit_ScreenTransform();
+  Window_FromPicture(&t, pictureX, pictureY, x, y);
+}
+
+// The same point as "X Y", for xdotool.
+inline std::string ProgramKit_ScreenPoint(int pictureX, int pictureY) {
+  int x, y;
+  ProgramKit_ScreenXY(pictureX, pictureY, &x, &y);
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// The picture as the screen shows it: each picture pixel read at its
+// centre on the screen (empty when the screen cannot be read).
+inline std::vector<unsigned> ProgramKit_ReadPicture(const XServer& server) {
+  const std::vector<unsigned> screen = server.ReadScreen(0, 0, XServer::kScreenWidth, XServer::kScreenHeight);
+  std::vector<unsigned> picture;
+  if (screen.empty()) return picture;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      int sx, sy;
+      ProgramKit_ScreenXY(x, y, &sx, &sy);
+      picture.push_back(screen[static_cast<size_t>(sy) * XServer::kScreenWidth + sx]);
+    }
+  return picture;
 }

@@ -102,12 +102,11 @@ class DerbyProgram : public testing::Test {
       ProgramKit_WaitFor(pid_, 5);
     }
   }
-  // A click at a point of the program's 640 x 480 window, centred on the
-  // screen; the pointer moves in anew first so the hover is seen.
+  // A click at a point of the program's 640 x 480 picture on the screen;
+  // the pointer moves in anew first so the hover is seen.
   void Click(int x, int y) {
-    const int ox = (XServer::kScreenWidth - 640) / 2, oy = (XServer::kScreenHeight - 480) / 2;
     const std::string cmd = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
-                            std::to_string(ox + x) + " " + std::to_string(oy + y) + " sleep 0.2 click 1";
+                            ProgramKit_ScreenPoint(x, y) + " sleep 0.2 click 1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }

@@ -23,6 +23,7 @@
 
 #include "app/prefs.h"
 #include "core/game_state.h"
+#include "tests/app/program_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -31,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // Where the 640x480 window stands on the server's screen.
-constexpr int kLeft = (XServer::kScreenWidth - 640) / 2, kTop = (XServer::kScreenHeight - 480) / 2;
 
 // Places on the screens, in the window's pixels.
 struct At {
@@ -104,7 +104,7 @@ class ProgramSetup : public testing::Test {
     const std::string command = "DISPLAY=" + display_->display() + " xdotool " + actions;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
-  static std::string Point(At at) { return std::to_string(kLeft + at.x) + " " + std::to_string(kTop + at.y); }
+  static std::string Point(At at) { return ProgramKit_ScreenPoint(at.x, at.y); }
   void Click(At at) const { Do("mousemove " + Point(at) + " sleep 0.3 click 1"); }
   // Drops a combo and walks its list with the keys before Return takes it.
   void Choose(At combo, const std::string& keys) const {
@@ -145,7 +145,7 @@ class ProgramSetup : public testing::Test {
   // How many pixels of the window's picture are neither black nor the
   // front end's navy: the 3-D scene's.
   int ScenePixels() const {
-    const std::vector<unsigned> px = display_->server().ReadScreen(kLeft, kTop, 640, 480);
+    const std::vector<unsigned> px = ProgramKit_ReadPicture(display_->server());
     int n = 0;
     for (unsigned p : px) {
       const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
