@@ -5,6 +5,7 @@
 #include "ai/manager.h"
 #include "announcer/announcer_batter.h"
 #include "announcer/call_log.h"
+#include "announcer/play_calls.h"
 #include "audio/api/announcer_sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
@@ -79,11 +80,14 @@ void GameStep() {
   GameState* g = g_Game;
   if (g->stateChanged == 1 && g->playState == PS_PRE_AT_BAT) BatterUpWhenDue();
   if (g_Ball.phaseChanged && g_Ball.phase == BALL_IN_FLIGHT) {
+    Announcer_ContactCall();
     // The next ball in play cuts a pitching-change call short.
     for (int i = 0; i < g_Announcer.changeCount; ++i)
       AudioEngine_Stop(g_Announcer.changeCall[i].table, g_Announcer.changeCall[i].sample);
     g_Announcer.changeCount = 0;
   }
+  if (g_Ball.phase == BALL_LOOSE && g_PlayCalls.grounder) Announcer_LooseBallRemark();
+  if (g_Announcer.runPending == 1) AnnouncerOp_RunRemark();
   Filler();
 }
 
@@ -112,6 +116,7 @@ void Announcer_ClearState() {
   std::memset(&g_Announcer, 0, sizeof g_Announcer);
   g_Announcer.fillerDeadline = kNoDeadline;
   g_Announcer.inningBestExpectancy = kRunExpectancy[0];
+  PlayCalls_Clear();
 }
 
 void Call_Clear(AnnouncerCall* call) { call->count = 0; }
@@ -130,7 +135,7 @@ void Call_AddName(AnnouncerCall* call, const PlayerRecord* player, int form) {
 }
 
 void Call_Queue(const AnnouncerCall* call, float wait, float delay) {
-  if (call->count <= 0) return;
+  if (call->count <= 0 || PlayCalls_OpeningWaits()) return;
   for (int i = 0; i + 1 < call->count; ++i)
     Audio_SetChain(call->pieces[i].table, call->pieces[i].sample, call->pieces[i + 1].table,
                    call->pieces[i + 1].sample);
@@ -217,6 +222,7 @@ void Announcer_ResetGame() {
   a.fenceRightLine = Math_GroundDistance(home, right);
   a.fenceLeftLine = Math_GroundDistance(home, left);
   a.pitchRemarkCountdown = static_cast<int32_t>(5.0f * Announcer_Draw());
+  PlayCalls_ResetGame();
 }
 
 void Announcer_NewHalfInning() {
@@ -230,6 +236,7 @@ void Announcer_NewHalfInning() {
   a.inningBestExpectancy = kRunExpectancy[0];
   a.inningPitcher = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
   a.inningPitchCount = a.inningPitcher != nullptr ? a.inningPitcher->pitchCount : 0;
+  PlayCalls_ResetHalfInning();
 }
 
 void Announcer_NewBatter() {
@@ -250,6 +257,7 @@ void Announcer_NewBatter() {
   a.batterLineBlocked = Announcer_HasCycle(CurrentBatterOf(g->battingTeam)) ? 0 : 1;
   a.runnerMarks[0] = a.runnerMarks[1] = a.runnerMarks[2] = 0;
   a.pickoffNoted = 0;
+  PlayCalls_ResetBatter();
 }
 
 void Announcer_NewPitch() {
@@ -263,6 +271,7 @@ void Announcer_NewPitch() {
   a.pickoffOnceDone = 0;
   a.hbpNoted = 0;
   for (int w = 3; w < 15; ++w) a.runnerMarks[w] = 0;
+  PlayCalls_ResetPitch();
 }
 
 void AnnouncerOp_Update() {
