@@ -47,17 +47,24 @@ int InfielderOf(int playerId) {
 }
 
 // The double play's call by the fielders of the game log: the assist, the
-// first and the second out since the plate appearance began.
-int DoublePlayCall(float r) {
+// first and the second out since the plate appearance began. The out being
+// booked may not be in the log yet (the putout is logged once the out is
+// booked): then the fielder holding the ball made it.
+int DoublePlayCall(int slot, float r) {
   int count = 0;
   GameLog_GetCount(&count);
   int start = -1;
   GameLog_FindPrev(count - 1, &start, EV_NEW_BATTER);
   int outs[2] = {-1, -1}, found = 0, assist = -2;
+  const PlayerRecord* runner = Runner_GetPlayer(slot);
   for (int i = count - 1; i > start && i >= 0; --i) {
     const GameEvent* e = nullptr;
     if (GameLog_GetEventPtr(i, &e) != 0 || e == nullptr) break;
     if (found < 2 && (e->kind == EV_FORCE_OR_THROW_OUT || e->kind == EV_TAG_OUT)) {
+      if (found == 0 && (runner == nullptr || e->playerB != runner->playerId)) {
+        const PlayerRecord* holder = g_Ball.holder >= 0 ? Actor_GetPlayer(g_Ball.holder) : nullptr;
+        outs[found++] = holder != nullptr ? holder->playerId : -1;
+      }
       outs[found++] = e->playerA;  // the second out first
       continue;
     }
@@ -151,7 +158,7 @@ void Announcer_OutCall(int slot, int code) {
     phrase = r < 0.5f ? 653 : 654;
     wait = kLong;
   } else if (playOuts == 2) {
-    phrase = DoublePlayCall(r);
+    phrase = DoublePlayCall(slot, r);
     wait = kLong;
   } else if (g->outs == 3 && r < 0.3f && g->battingSide == 0) {
     phrase = HardCatch(spare);

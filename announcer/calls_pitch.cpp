@@ -448,7 +448,9 @@ void AnnouncerOp_WalkRemark() {
 void Announcer_RunTallyRemark() {
   if (!Announcer_Active()) return;
   PlayCallState& pc = g_PlayCalls;
-  if (pc.homeRunCalled) return;
+  // The home run's call and the hit batter's remark tell of the runs they
+  // bring in.
+  if (pc.homeRunCalled || g_Announcer.hbpNoted) return;
   const GameState* g = g_Game;
   const int bs = Play_BattingSide();
   const int k = g->runs[bs] - g_Announcer.startScore[bs] - 1;

@@ -226,7 +226,12 @@ void Situation(Walk& w) {
   const int* turn = kTurns[w.Pick(0, 4)];
   if (w.Chance(0.8f)) GameLog_AddEvent(EV_FIELDER_TAKES_BALL, 0, Actor_GetPlayer(turn[0]));
   GameLog_AddEvent(EV_FORCE_OR_THROW_OUT, 2, Actor_GetPlayer(turn[1]));
-  GameLog_AddEvent(EV_FORCE_OR_THROW_OUT, 1, Actor_GetPlayer(turn[2]));
+  // The second out is logged once it is booked: the fielder holding the
+  // ball makes it.
+  if (w.Chance(0.5f))
+    GameLog_AddEvent(EV_FORCE_OR_THROW_OUT, 1, Actor_GetPlayer(turn[2]));
+  else
+    b.holder = turn[2];
   GameLog_AddEvent(EV_PITCH);
 }
 
