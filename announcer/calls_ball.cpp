@@ -359,27 +359,28 @@ void AnnouncerOp_FlightCall(int kind, int variant) {
   const int bs = Play_BattingSide();
   const int bases = RunnersOnBases();
   const int margin = std::abs(g->runs[0] - g->runs[1]);
+  // The ball is out already: only the leadoff call waits on its flight.
   if (g->inning == 1 && g->outs == 0 && bases == 0 && g->runs[bs] == 0 && !c.leadoffHomerDone) {
     Announcer_QueuePhrase(1016, 1.0f, d);
     c.leadoffHomerDone = 1;
   } else if (bases == 3) {
-    Announcer_QueuePhrase(margin < 3 && g->inning > 6 ? 447 : 446, 1.0f, d);
+    Announcer_QueuePhrase(margin < 3 && g->inning > 6 ? 447 : 446, 1.0f, 0.0f);
     c.grandSlamNote = 1;
   } else if (bases == 2 && Announcer_Draw() < 0.6f) {
-    Announcer_QueuePhrase(Announcer_Draw() < 0.5f ? 465 : 451, 1.0f, d);
+    Announcer_QueuePhrase(Announcer_Draw() < 0.5f ? 465 : 451, 1.0f, 0.0f);
   } else if (bases == 1 && Announcer_Draw() < 0.6f) {
-    Announcer_QueuePhrase(464, 1.0f, d);
+    Announcer_QueuePhrase(464, 1.0f, 0.0f);
   } else if (g->park.stadiumIndex == STADIUM_LEFT_PORCH && n.bearing > 58.0f && n.bearing < 90.0f) {
-    Announcer_QueuePhrase(456, 1.0f, d);
+    Announcer_QueuePhrase(456, 1.0f, 0.0f);
   } else if (c.homerStreak == 1) {
-    Play_PhraseThenTeam(452, 2, 1.0f, d);
+    Play_PhraseThenTeam(452, 2, 1.0f, 0.0f);
   } else if (n.land_distance > 550.0f && n.land_distance > n.fence_distance + 50.0f) {
-    Announcer_QueuePhrase(442, 1.0f, d);
+    Announcer_QueuePhrase(442, 1.0f, 0.0f);
   } else if (n.land_distance > 450.0f && n.land_distance > n.fence_distance + 50.0f) {
-    Announcer_QueuePhrase(441, 1.0f, d);
+    Announcer_QueuePhrase(441, 1.0f, 0.0f);
   } else {
     const float r = Announcer_Draw();
-    Announcer_QueuePhrase(r < 0.2f ? 445 : (r < 0.4f ? 436 : (r < 0.6f ? 438 : (r < 0.8f ? 439 : 453))), 1.0f, d);
+    Announcer_QueuePhrase(r < 0.2f ? 445 : (r < 0.4f ? 436 : (r < 0.6f ? 438 : (r < 0.8f ? 439 : 453))), 1.0f, 0.0f);
   }
   c.homerStreak += 1;
   c.homerLastBatter = 1;
