@@ -248,6 +248,21 @@ void TakenStrike(const PitchClasses& c, int type, float speed, int plusSide, flo
   }
 }
 
+// One axis of the zone from lo to hi: the class beyond hi, beyond lo, or
+// of the third it falls in from lo up, with how far beyond the edge it is.
+int ZoneAxis(float v, float lo, float hi, const int classes[5], float* beyondHi, float* beyondLo) {
+  if (v > hi) {
+    *beyondHi = v - hi;
+    return classes[0];
+  }
+  if (v < lo) {
+    *beyondLo = lo - v;
+    return classes[1];
+  }
+  const float f = (v - lo) / (hi - lo);
+  return classes[f < 1.0f / 3 ? 2 : (f < 2.0f / 3 ? 3 : 4)];
+}
+
 }  // namespace
 
 PitchClasses Announcer_ClassifyPitch(float x, float y, float b) {
@@ -256,26 +271,9 @@ PitchClasses Announcer_ClassifyPitch(float x, float y, float b) {
   const float left = -kHalfPlate - b / 2, right = kHalfPlate + b / 2;
   const float bottom = kZoneBottom - b, top = kZoneTop + b;
   const float width = right - left, height = top - bottom;
-  if (x > right) {
-    c.hx = 0;
-    c.beyondX = x - right;
-  } else if (x < left) {
-    c.hx = 4;
-    c.beyondX = left - x;
-  } else {
-    const float f = (x - left) / width;
-    c.hx = f < 1.0f / 3 ? 3 : (f < 2.0f / 3 ? 2 : 1);
-  }
-  if (y > top) {
-    c.vy = 5;
-    c.above = y - top;
-  } else if (y < bottom) {
-    c.vy = 9;
-    c.below = bottom - y;
-  } else {
-    const float f = (y - bottom) / height;
-    c.vy = f < 1.0f / 3 ? 8 : (f < 2.0f / 3 ? 7 : 6);
-  }
+  static const int kAcross[5] = {0, 4, 3, 2, 1}, kHeight[5] = {5, 9, 8, 7, 6};
+  c.hx = ZoneAxis(x, left, right, kAcross, &c.beyondX, &c.beyondX);
+  c.vy = ZoneAxis(y, bottom, top, kHeight, &c.above, &c.below);
   const int inside = c.hx >= 1 && c.hx <= 3 && c.vy >= 6 && c.vy <= 8;
   if (inside) {
     const int nearX = (c.hx == 3 && x - left <= 0.05f * width) || (c.hx == 1 && right - x <= 0.05f * width);

@@ -484,4 +484,27 @@ TEST_F(PlayCallsTest, TheThirdOutLeavesTheRunnersOnBase) {
   EXPECT_EQ(g_PlayCalls.leftOnBase, 0);
 }
 
+// The zone widens by half the break across and by the whole break up and
+// down; the thirds run from -x (3) to +x (1) and from the bottom (8) up (6).
+TEST(PitchClasses, TheZoneItsThirdsAndItsEdges) {
+  struct Case {
+    float x, y, b;
+    int hx, vy, edge;
+  } cases[] = {
+      {0.0f, 3.0f, 0.0f, 2, 7, 0},    {0.75f, 3.0f, 0.0f, 0, 7, 0},  {0.75f, 3.0f, 0.2f, 1, 7, 1},
+      {-0.75f, 3.0f, 0.0f, 4, 7, 0},  {-0.6f, 3.0f, 0.0f, 3, 7, 0},  {-0.69f, 3.0f, 0.0f, 3, 7, 1},
+      {0.0f, 1.9f, 0.0f, 2, 9, 0},    {0.0f, 1.9f, 0.2f, 2, 8, 1},   {0.0f, 4.1f, 0.0f, 2, 5, 0},
+      {0.0f, 3.95f, 0.0f, 2, 6, 1},   {0.0f, 2.05f, 0.0f, 2, 8, 1},  {0.0f, 2.5f, 0.0f, 2, 8, 0},
+  };
+  for (const Case& c : cases) {
+    const PitchClasses k = Announcer_ClassifyPitch(c.x, c.y, c.b);
+    EXPECT_EQ(k.hx, c.hx) << c.x << "," << c.y << "," << c.b;
+    EXPECT_EQ(k.vy, c.vy) << c.x << "," << c.y << "," << c.b;
+    EXPECT_EQ(k.edge, c.edge) << c.x << "," << c.y << "," << c.b;
+  }
+  const PitchClasses far = Announcer_ClassifyPitch(1.0f, 4.5f, 0.0f);
+  EXPECT_NEAR(far.beyondX, 1.0f - 0.708333f, 1e-5f);
+  EXPECT_NEAR(far.above, 0.5f, 1e-5f);
+}
+
 }  // namespace
