@@ -484,6 +484,40 @@ TEST_F(PlayCallsTest, TheThirdOutLeavesTheRunnersOnBase) {
   EXPECT_EQ(g_PlayCalls.leftOnBase, 0);
 }
 
+// A batter who bails out of the way is named: by his name, or when he
+// has none, for the jump away, by the word for the batter.
+TEST_F(PlayCallsTest, ABatterGettingOutOfTheWayIsNamed) {
+  struct Case {
+    int task, named;
+    Call expected;
+  } cases[] = {
+      {43, 1, {{SOUND_TABLE_SHORT_DEMO_NAMES, 25}, {kPhrases, 496}}},
+      {44, 1, {{SOUND_TABLE_SHORT_DEMO_NAMES, 25}, {kPhrases, 496}}},
+      {45, 1, {{SOUND_TABLE_SHORT_DEMO_NAMES, 25}, {kPhrases, 497}}},
+      {45, 0, {{kPhrases, SOUND_PHRASE_BATTER}, {kPhrases, 497}}},
+  };
+  for (const Case& c : cases) {
+    Announcer_ResetQueue();
+    Player(1, 0)->nameSample1 = c.named ? 25 : 255;
+    Actor_SetTask(ACTOR_BATTER, c.task);
+    g_PitchModel.height = 3.0f;
+    Announcer_PitchResultCall(1, 1, 90.0f);
+    const std::vector<Call> calls = Calls();
+    ASSERT_EQ(calls.size(), 1u) << c.task;
+    EXPECT_EQ(calls[0], c.expected) << c.task;
+  }
+  // Without a name the duck away is not remarked: the pitch is called
+  // (far inside to this batter, who stands on the +x side).
+  Announcer_ResetQueue();
+  Player(1, 0)->nameSample1 = 255;
+  Actor_SetTask(ACTOR_BATTER, 43);
+  g_PBSwing.guessedPitchType = 1;
+  g_PitchModel.x = 1.2f;
+  SeedFirstDraw(0.5, 0.6);
+  Announcer_PitchResultCall(1, 1, 90.0f);
+  EXPECT_EQ(Only(Calls()), Piece(kPhrases, 606));
+}
+
 // The zone widens by half the break across and by the whole break up and
 // down; the thirds run from -x (3) to +x (1) and from the bottom (8) up (6).
 TEST(PitchClasses, TheZoneItsThirdsAndItsEdges) {
