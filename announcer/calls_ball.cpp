@@ -67,6 +67,12 @@ int NearLine(float bearing, float land) {
          (bearing > 355.0f && bearing < 360.0f && land >= g_Announcer.fenceRightLine - 20.0f);
 }
 
+// The box of the first park's wall that its own words are kept for.
+int InFirstParksBox(const GameState* g, Vec3 p) {
+  return g->park.stadiumIndex == STADIUM_FIRST && p.x >= 172.0f && p.x <= 177.0f && p.y >= 2.0f && p.y <= 9.0f &&
+         p.z >= 348.0f && p.z <= 352.0f;
+}
+
 int TwoStrikesOnTheCorner() {
   return g_Game->strikes == 2 && std::fabs(g_PitchModel.x) >= 0.472222f;
 }
@@ -426,17 +432,30 @@ void AnnouncerOp_AfterPitch() {
   BattedBallNote& n = Note();
   if (!g_Ball.battedBall || c.foulCalled || c.afterPitchDone || !n.fair_quadrant) return;
   c.afterPitchDone = 1;
-  if (Game_IsDerby(g_Game)) return;  // the derby's announcer calls its own
-  if (!c.flyBall) return Announcer_QueuePhrase(332, 1.0f, 0.0f);
   const GameState* g = g_Game;
   const Vec3 p = g_Ball.position;
+  if (Game_IsDerby(g)) {
+    if (!c.flyBall) return;
+    // The derby's own words, by how high the ball met the wall.
+    Vec3 fence = {};
+    FenceAt(n.bearing, &fence);
+    int derby = 85;
+    if (InFirstParksBox(g, p))
+      derby = 44;
+    else if (p.y > fence.y - 5.0f)
+      derby = 86;
+    else if (p.y > fence.y - 30.0f)
+      derby = 87;
+    Announcer_QueueSample(DERBY_TABLE, derby, 5.0f, 0.0f);
+    return;
+  }
+  if (!c.flyBall) return Announcer_QueuePhrase(332, 1.0f, 0.0f);
   const float h = Math_HeadingDeg(kHome, p);
   const int stadium = g->park.stadiumIndex;
   if (stadium == STADIUM_LEFT_PORCH && p.y > 22.5f && h > 58.0f && h <= 90.0f)
     return Announcer_QueuePhrase(455, 1.0f, 0.0f);
   if (stadium == STADIUM_TERRACE && Announcer_Draw() < 0.2f) return Announcer_QueuePhrase(457, 1.0f, 0.0f);
-  if (stadium == STADIUM_FIRST && p.x >= 172.0f && p.x <= 177.0f && p.y >= 2.0f && p.y <= 9.0f && p.z >= 348.0f &&
-      p.z <= 352.0f) {
+  if (InFirstParksBox(g, p)) {
     Announcer_QueueSample(DERBY_TABLE, 44, 5.0f, 0.0f);
     return;
   }
@@ -450,19 +469,23 @@ void AnnouncerOp_AfterPitch() {
 void AnnouncerOp_BallInPlayResult() {
   const float r = Announcer_Draw();
   if (!Announcer_Active()) return;
-  if (Game_IsDerby(g_Game)) return;  // the derby's announcer calls its own
   PlayCallState& c = g_PlayCalls;
   const BattedBallNote& n = Note();
   const Vec3 l = g_Ball.landingWind;
   const float land = n.land_distance;
+  const int poleZone = (n.bearing >= 90.0f && n.bearing <= 95.0f) || (n.bearing >= 355.0f && n.bearing < 360.0f);
+  const int crossedFoul = g_Ball.wallPoint.x < 0.0f || g_Ball.wallPoint.z < 0.0f;
+  if (Game_IsDerby(g_Game)) {
+    if (land > n.fence_distance && poleZone && crossedFoul) Announcer_QueueSample(DERBY_TABLE, 34, 1.0f, 0.0f);
+    c.flyBall = 0;
+    return;
+  }
   const int justFoul = (l.z > -5.0f && l.z < 0.0f) || (l.x > -5.0f && l.x < 0.0f);
   if (justFoul && c.nearestFielderDistance > 40.0f && land < c.flightFenceDistance && land > c.flightThreeQuarters)
     return Announcer_QueuePhrase(380, 1.0f, 0.0f);
   if (justFoul && n.hang_time <= land / 100.0f && land > c.flightQuarter && land < c.flightFenceDistance)
     return Announcer_QueuePhrase(377, 1.0f, 0.0f);
-  const int poleZone = (n.bearing >= 90.0f && n.bearing <= 95.0f) || (n.bearing >= 355.0f && n.bearing < 360.0f);
-  if (land > n.fence_distance && poleZone && (g_Ball.wallPoint.x < 0.0f || g_Ball.wallPoint.z < 0.0f))
-    return Announcer_QueuePhrase(377, 1.0f, 0.0f);
+  if (land > n.fence_distance && poleZone && crossedFoul) return Announcer_QueuePhrase(377, 1.0f, 0.0f);
   if (!(land < n.fence_distance && land > kInfieldGrass && c.flyBall && !c.foulCalled && !c.buntCalled)) return;
   c.flyBall = 0;
   float dn = 0.0f;

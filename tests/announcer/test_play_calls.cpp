@@ -518,6 +518,29 @@ TEST_F(PlayCallsTest, ABatterGettingOutOfTheWayIsNamed) {
   EXPECT_EQ(Only(Calls()), Piece(kPhrases, 606));
 }
 
+// In the derby a fly that meets the wall is called by how high it met it.
+TEST_F(PlayCallsTest, TheDerbysBallOffTheWallByItsHeight) {
+  game_.gameType = GAME_TYPE_DERBY;
+  Vec3 fence = {};
+  Ballpark_FencePoint(45.0f, &fence);
+  struct Case {
+    float belowTop;
+    int sample;
+  } cases[] = {{-1.0f, 86}, {4.0f, 86}, {10.0f, 87}, {29.0f, 87}, {40.0f, 85}};
+  for (const Case& c : cases) {
+    Announcer_ResetQueue();
+    Announcer_NewPitch();
+    g_Ball.battedBall = 1;
+    g_PlayCalls.flyBall = 1;
+    g_PlayCalls.facts.batted_ball.bearing = 45.0f;
+    g_PlayCalls.facts.batted_ball.fair_quadrant = 1;
+    g_Ball.position = Vec3{fence.x, fence.y - c.belowTop, fence.z};
+    AnnouncerOp_AfterPitch();
+    EXPECT_EQ(Only(Calls()), Piece(SOUND_TABLE_ANNOUNCER_HRC, c.sample)) << c.belowTop;
+  }
+  game_.gameType = 0;
+}
+
 // The zone widens by half the break across and by the whole break up and
 // down; the thirds run from -x (3) to +x (1) and from the bottom (8) up (6).
 TEST(PitchClasses, TheZoneItsThirdsAndItsEdges) {
