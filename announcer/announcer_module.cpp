@@ -4,6 +4,8 @@
 #include "announcer/announcer_pitchers.h"
 #include "announcer/announcer_setup.h"
 #include "announcer/announcer_state.h"
+#include "announcer/calls_derby.h"
+#include "announcer/calls_summary.h"
 #include "announcer/api/announcer.h"
 #include "announcer/api/announcer_facts.h"
 #include "announcer/play_calls.h"
@@ -68,6 +70,12 @@ AnnouncerOps MakeOps() {
   ops.Throw = AnnouncerOp_Throw;
   ops.RunnerRemark = AnnouncerOp_RunnerRemark;
   ops.BaseRunningRemark = AnnouncerOp_BaseRunningRemark;
+  // The summaries and the derby: AtBatResult is the half inning's close,
+  // DerbyUpdate the derby's opening.
+  ops.AtBatResult = Announcer_HalfInningOver;
+  ops.GameOver = AnnouncerOp_GameOver;
+  ops.DerbyUpdate = Announcer_DerbyOpening;
+  ops.DerbySwingRemark = AnnouncerOp_DerbySwingRemark;
   return ops;
 }
 

@@ -6,6 +6,8 @@
 #include "announcer/announcer_batter.h"
 #include "announcer/call_log.h"
 #include "announcer/play_calls.h"
+#include "announcer/calls_situation.h"
+#include "announcer/calls_talk.h"
 #include "audio/api/announcer_sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
@@ -78,7 +80,12 @@ void BatterUpWhenDue() {
 
 void GameStep() {
   GameState* g = g_Game;
-  if (g->stateChanged == 1 && g->playState == PS_PRE_AT_BAT) BatterUpWhenDue();
+  if (g->stateChanged == 1 && g->playState == PS_PRE_AT_BAT)
+    BatterUpWhenDue();
+  else if (g->stateChanged == 1 && g->playState == PS_PRE_PITCH)
+    Announcer_PrePitchSituation();
+  else if (g->stateChanged == 1 && g->playState == PS_POST_PITCH)
+    CallsTalk_FirstPitchThrown();
   if (g_Ball.phaseChanged && g_Ball.phase == BALL_IN_FLIGHT) {
     Announcer_ContactCall();
     // The next ball in play cuts a pitching-change call short.
@@ -117,6 +124,7 @@ void Announcer_ClearState() {
   g_Announcer.fillerDeadline = kNoDeadline;
   g_Announcer.inningBestExpectancy = kRunExpectancy[0];
   PlayCalls_Clear();
+  CallsTalk_ClearDerbyPicks();
 }
 
 void Call_Clear(AnnouncerCall* call) { call->count = 0; }
@@ -223,6 +231,7 @@ void Announcer_ResetGame() {
   a.fenceLeftLine = Math_GroundDistance(home, left);
   a.pitchRemarkCountdown = static_cast<int32_t>(5.0f * Announcer_Draw());
   PlayCalls_ResetGame();
+  CallsTalk_ResetGame();
 }
 
 void Announcer_NewHalfInning() {
@@ -237,6 +246,7 @@ void Announcer_NewHalfInning() {
   a.inningPitcher = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
   a.inningPitchCount = a.inningPitcher != nullptr ? a.inningPitcher->pitchCount : 0;
   PlayCalls_ResetHalfInning();
+  CallsTalk_NewHalfInning();
 }
 
 void Announcer_NewBatter() {
@@ -258,6 +268,7 @@ void Announcer_NewBatter() {
   a.runnerMarks[0] = a.runnerMarks[1] = a.runnerMarks[2] = 0;
   a.pickoffNoted = 0;
   PlayCalls_ResetBatter();
+  CallsTalk_NewBatter();
 }
 
 void Announcer_NewPitch() {
@@ -277,7 +288,12 @@ void Announcer_NewPitch() {
 void AnnouncerOp_Update() {
   if (!Announcer_Active()) return;
   CallLog_PumpQueue();
-  if (g_Game->gameType == 0) GameStep();
+  if (g_Game->gameType == GAME_TYPE_BASEBALL)
+    GameStep();
+  else if (g_Game->gameType == GAME_TYPE_DERBY) {
+    if (g_Ball.phaseChanged && g_Ball.phase == BALL_IN_FLIGHT) Announcer_ContactCall();
+    CallsTalk_DerbyStep();
+  }
 }
 
 void Announcer_GetStartScore(int side, int* runs) {

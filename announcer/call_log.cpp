@@ -29,10 +29,12 @@ void WriteLine(const char* who, const SampleRef* pieces, int count) {
   for (int i = 0; i < count; ++i) {
     const char* t = CallLog_Text(pieces[i].table, pieces[i].sample);
     // A piece that ends a sentence before the next one begins is heard
-    // as its end: the record marks it.
+    // as its end: the record marks it. Names (of players and of clubs)
+    // begin with a capital inside a sentence too.
     const size_t n = std::strlen(last);
     if (n > 0 && std::strchr(".!?,:", last[n - 1]) == nullptr && std::isupper(static_cast<unsigned char>(t[0])) &&
-        pieces[i].table != SOUND_TABLE_LONG_DEMO_NAMES && pieces[i].table != SOUND_TABLE_SHORT_DEMO_NAMES)
+        pieces[i].table != SOUND_TABLE_LONG_DEMO_NAMES && pieces[i].table != SOUND_TABLE_SHORT_DEMO_NAMES &&
+        pieces[i].table != SOUND_TABLE_ANNOUNCER_TEAM_NAMES)
       std::fputc('.', s_out);
     std::fprintf(s_out, " %s", t[0] != '\0' ? t : "[?]");
     last = t;

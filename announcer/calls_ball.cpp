@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "announcer/announcer_state.h"
+#include "announcer/calls_derby.h"
 #include "announcer/play_calls.h"
 #include "audio/api/announcer_sound.h"
 #include "ai/fielder.h"
@@ -122,7 +123,7 @@ void Announcer_ContactCall() {
     c.grounder = 1;
   else
     c.flyBall = 1;
-  if (Game_IsDerby(g_Game)) return;  // the derby's announcer calls its own
+  if (Game_IsDerby(g_Game)) return Announcer_DerbyContactCall();
   if (c.flyBall && n.hang_time >= 3.0f && n.land_distance < n.fence_distance + 5.0f &&
       n.land_distance <= kInfieldGrass) {
     c.popup = 1;
@@ -336,8 +337,7 @@ void Announcer_GrounderCall() {
 void AnnouncerOp_FlightCall(int kind, int variant) {
   Announcer_Draw();
   if (!Announcer_Active()) return;
-  (void)variant;
-  if (Game_IsDerby(g_Game)) return;  // the derby's announcer calls its own
+  if (Game_IsDerby(g_Game)) return Announcer_DerbyFlightCall(kind, variant);
   PlayCallState& c = g_PlayCalls;
   const BattedBallNote& n = Note();
   const float d = n.hang_time / 3;
@@ -371,14 +371,14 @@ void AnnouncerOp_FlightCall(int kind, int variant) {
     c.leadoffHomerDone = 1;
   } else if (bases == 3) {
     Announcer_QueuePhrase(margin < 3 && g->inning > 6 ? 447 : 446, 1.0f, 0.0f);
-    c.grandSlamNote = 1;
+    g_Announcer.grandSlamNote = 1;
   } else if (bases == 2 && Announcer_Draw() < 0.6f) {
     Announcer_QueuePhrase(Announcer_Draw() < 0.5f ? 465 : 451, 1.0f, 0.0f);
   } else if (bases == 1 && Announcer_Draw() < 0.6f) {
     Announcer_QueuePhrase(464, 1.0f, 0.0f);
   } else if (g->park.stadiumIndex == STADIUM_LEFT_PORCH && n.bearing > 58.0f && n.bearing < 90.0f) {
     Announcer_QueuePhrase(456, 1.0f, 0.0f);
-  } else if (c.homerStreak == 1) {
+  } else if (g_Announcer.homerStreak == 1) {
     Play_PhraseThenTeam(452, 2, 1.0f, 0.0f);
   } else if (n.land_distance > 550.0f && n.land_distance > n.fence_distance + 50.0f) {
     Announcer_QueuePhrase(442, 1.0f, 0.0f);
@@ -388,7 +388,7 @@ void AnnouncerOp_FlightCall(int kind, int variant) {
     const float r = Announcer_Draw();
     Announcer_QueuePhrase(r < 0.2f ? 445 : (r < 0.4f ? 436 : (r < 0.6f ? 438 : (r < 0.8f ? 439 : 453))), 1.0f, 0.0f);
   }
-  c.homerStreak += 1;
+  g_Announcer.homerStreak += 1;
   c.homerLastBatter = 1;
   c.flyBall = 0;
   Announcer_HomeRunRemark();
@@ -399,7 +399,7 @@ void AnnouncerOp_InsideParkHomeRun() {
   PlayCallState& c = g_PlayCalls;
   if (c.homeRunCalled) return;
   c.homeRunCalled = 1;
-  c.homerStreak += 1;
+  g_Announcer.homerStreak += 1;
   c.homerLastBatter = 1;
   Announcer_QueuePhrase(437, 5.0f, 0.0f);
 }

@@ -214,7 +214,7 @@ void Announcer_OutCall(int slot, int code) {
     phrase = 570;
   }
   if (phrase != 0) Say(phrase, wait);
-  if (g->outs == 3 && code != OUT_CODE_PICKED_OFF && code != OUT_KIND_CAUGHT_STEALING) c.leftOnBase += runners;
+  if (g->outs == 3 && code != OUT_CODE_PICKED_OFF && code != OUT_KIND_CAUGHT_STEALING) g_Announcer.leftOnBase += runners;
 }
 
 void AnnouncerOp_Throw(int kind, float x, float y, float z) {

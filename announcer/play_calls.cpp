@@ -31,7 +31,7 @@ void PlayCalls_ResetGame() {
   std::memset(c.runRemarkDone, 0, sizeof c.runRemarkDone);
   c.grounder = c.flyBall = c.popup = c.gapHit = c.buntCalled = 0;
   c.flightCalled = c.homeRunCalled = c.leadoffHomerDone = 0;
-  c.homerStreak = c.homerLastBatter = c.grandSlamNote = 0;
+  g_Announcer.homerStreak = c.homerLastBatter = g_Announcer.grandSlamNote = 0;
   c.throughInfieldDone = 0;
   g_Announcer.pickoffNoted = 0;
   g_Announcer.pickoffOnceDone = 0;
@@ -41,8 +41,8 @@ void PlayCalls_ResetHalfInning() {
   PlayCallState& c = g_PlayCalls;
   c.fullCountCalled = c.walkRemarkMade = 0;
   c.popup = c.gapHit = c.buntCalled = c.flightCalled = c.homeRunCalled = 0;
-  c.homerStreak = c.homerLastBatter = c.grandSlamNote = 0;
-  c.leftOnBase = 0;
+  g_Announcer.homerStreak = c.homerLastBatter = g_Announcer.grandSlamNote = 0;
+  g_Announcer.leftOnBase = 0;
 }
 
 void PlayCalls_ResetBatter() {
@@ -54,8 +54,8 @@ void PlayCalls_ResetBatter() {
   if (c.homerLastBatter) {
     c.homerLastBatter = 0;
   } else {
-    c.homerStreak = 0;
-    c.grandSlamNote = 0;
+    g_Announcer.homerStreak = 0;
+    g_Announcer.grandSlamNote = 0;
   }
 }
 

@@ -67,16 +67,15 @@ struct PlayCallState {
   int32_t flightCalled;       // pitch, half, game
   int32_t homeRunCalled;      // pitch, half, game
   int32_t leadoffHomerDone;   // game
-  int32_t homerStreak;        // batter (see Announcer_NewBatter), half, game
+  // (homerStreak, grandSlamNote: in AnnouncerState, read by the situation remarks)
   int32_t homerLastBatter;    // batter, half, game
-  int32_t grandSlamNote;      // batter, half: read and cleared by the pre-pitch remarks
   int32_t foulCount, longFoulCount;  // batter
   int32_t throughInfieldDone;  // pitch, game
   int32_t afterPitchDone;     // pitch
   // Outs.
   int32_t outsAtPitch;        // pitch: the outs when the pitch began
   int32_t tagUpPending;       // pitch
-  int32_t leftOnBase;         // half: runners stranded at the third out
+  // (leftOnBase: in AnnouncerState, read by the half inning's summary)
   // Game time until which the opening call waits for its start; -1 none.
   float openingStart;
 };

@@ -250,7 +250,7 @@ void PlayFlags(Walk& w) {
   c.throughInfieldDone = 0;
   c.ballInPlay = w.Chance(0.5f);
   c.walkRemarkMade = w.Chance(0.1f);
-  c.homerStreak = w.Pick(0, 2);
+  g_Announcer.homerStreak = w.Pick(0, 2);
   c.leadoffHomerDone = w.Chance(0.5f);
   c.foulCount = w.Pick(0, 6);
   c.longFoulCount = w.Pick(0, 5);

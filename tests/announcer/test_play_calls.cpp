@@ -377,7 +377,7 @@ TEST_F(PlayCallsTest, AGrandSlamLateInACloseGameHasItsOwnCall) {
     const std::vector<Call> calls = Calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0][0], Piece(kPhrases, c.phrase)) << c.inning;
-    EXPECT_EQ(g_PlayCalls.grandSlamNote, 1);
+    EXPECT_EQ(g_Announcer.grandSlamNote, 1);
   }
 }
 
@@ -476,12 +476,12 @@ TEST_F(PlayCallsTest, TheThirdOutLeavesTheRunnersOnBase) {
     game_.outs = 3;
     SeedFirstDraw(0.5, 1.0);
     Announcer_OutCall(c.code == 17 ? 0 : 1, c.code);
-    EXPECT_EQ(g_PlayCalls.leftOnBase, c.left) << c.code;
+    EXPECT_EQ(g_Announcer.leftOnBase, c.left) << c.code;
     EXPECT_EQ(!Calls().empty(), c.called) << c.code;
   }
   // The next half inning starts the count afresh.
   Announcer_NewHalfInning();
-  EXPECT_EQ(g_PlayCalls.leftOnBase, 0);
+  EXPECT_EQ(g_Announcer.leftOnBase, 0);
 }
 
 // A batter who bails out of the way is named: by his name, or when he
