@@ -40,6 +40,7 @@ AnnouncerOps MakeOps() {
   ops.BullpenRemark = AnnouncerOp_BullpenRemark;
   // The pitch.
   ops.PitchRemark = AnnouncerOp_PitchRemark;
+  ops.PrePitchRemark = AnnouncerOp_PrePitchRemark;
   ops.PlayResultCall = Announcer_PitchResultCall;
   ops.BallGetsAwayCall = AnnouncerOp_BallGetsAwayCall;
   ops.WalkRemark = AnnouncerOp_WalkRemark;

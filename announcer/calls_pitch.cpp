@@ -449,6 +449,24 @@ void AnnouncerOp_WalkRemark() {
   Announcer_QueuePhrase(478, wait, 0.0f);
 }
 
+void AnnouncerOp_PrePitchRemark() {
+  const float r1 = Announcer_Draw(), r2 = Announcer_Draw(), r3 = Announcer_Draw();
+  if (!Announcer_Active()) return;
+  const GameState* g = g_Game;
+  PlayCallState& pc = g_PlayCalls;
+  if (g->stateChanged != 1 || g->strikes == 3 || (g->balls == 0 && g->strikes == 0) || g_Announcer.pickoffNoted)
+    return;
+  // The Menus and the PrePitch entry both ask before one pitch: the count
+  // is said once.
+  const int count = 1 + 4 * g->balls + g->strikes;
+  if (pc.countSaid == count) return;
+  pc.countSaid = count;
+  if (!(r1 < 0.6f)) return;
+  int phrase = 298 + 3 * g->balls + g->strikes + (r2 >= 0.5f ? 11 : 0);
+  if (g->balls == 3 && g->strikes == 2 && r3 < 0.6f) phrase = r3 < 0.2f ? 298 : (r3 < 0.4f ? 296 : 297);
+  Announcer_QueuePhrase(phrase, 1.0f, 0.0f);
+}
+
 void Announcer_RunTallyRemark() {
   if (!Announcer_Active()) return;
   PlayCallState& pc = g_PlayCalls;

@@ -48,6 +48,7 @@ void PlayCalls_ResetHalfInning() {
 void PlayCalls_ResetBatter() {
   PlayCallState& c = g_PlayCalls;
   c.fullCountCalled = c.intentionalNoted = c.intentionalCalled = 0;
+  c.countSaid = 0;
   c.facts.intentional_pitches = 0;
   c.foulCount = c.longFoulCount = 0;
   // A streak of home runs lives on while each batter homers.

@@ -46,6 +46,7 @@ struct PlayCallState {
   ContactNote contact;        // none
   // The pitch.
   int32_t fullCountCalled;    // batter, half, game
+  int32_t countSaid;          // batter: 1 + 4 x balls + strikes of the count last said
   int32_t intentionalNoted;   // batter, game
   int32_t intentionalCalled;  // batter
   int32_t walkRemarkMade;     // pitch, half, game
@@ -103,6 +104,9 @@ void Announcer_StrikeoutCall();
 void AnnouncerOp_BallGetsAwayCall();
 void AnnouncerOp_WalkRemark();
 void Announcer_RunTallyRemark();
+// The count before a pitch, on the step the Menus or PrePitch state is
+// entered (three draws).
+void AnnouncerOp_PrePitchRemark();
 // The pitch's location classes: across 0-4 (0 beyond +x, 4 beyond -x, else
 // 3, 2, 1 the thirds from -x to +x) and height 5-9 (5 above, 9 below, else
 // 8, 7, 6 from the bottom third up), with the edge flag; b the break.

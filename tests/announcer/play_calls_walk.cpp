@@ -310,6 +310,10 @@ void Moment(Walk& w, const std::function<void()>& take) {
   PlayFlags(w);
   AnnouncerOp_PitchRemark();
   take();
+  g_Game->stateChanged = 1;
+  g_PlayCalls.countSaid = 0;
+  AnnouncerOp_PrePitchRemark();
+  take();
   PlayFlags(w);
   g_Announcer.runPending = 0;
   Announcer_PitchResultCall(w.Pick(0, 1), g_PitchModel.pitchType, (w.Chance(0.3f) ? w.In(99, 103) : w.In(70, 99)));

@@ -541,6 +541,50 @@ TEST_F(PlayCallsTest, TheDerbysBallOffTheWallByItsHeight) {
   game_.gameType = 0;
 }
 
+// The count before a pitch in one of its two forms, said once for the
+// count however often the pitch's states are entered.
+TEST_F(PlayCallsTest, TheCountIsSaidOncePerPitch) {
+  struct Case {
+    int balls, strikes;
+    double low, high;  // the second draw
+    int phrase;
+  } cases[] = {{0, 1, 0.0, 0.5, 299}, {0, 1, 0.5, 1.0, 310}, {2, 1, 0.0, 0.5, 305},
+               {3, 1, 0.5, 1.0, 319}, {1, 2, 0.0, 0.5, 303}, {0, 0, 0.0, 1.0, 0}};
+  for (const Case& c : cases) {
+    Announcer_NewBatter();
+    Announcer_ResetQueue();
+    game_.balls = c.balls;
+    game_.strikes = c.strikes;
+    game_.stateChanged = 1;
+    // A first draw below 0.6 lets the count be said; the second picks the form.
+    int32_t seed = 1;
+    for (; seed < 200000; ++seed) {
+      Random_SetSeed(RANDOM_SOUND, seed);
+      const double r1 = Random_Uniform(RANDOM_SOUND), r2 = Random_Uniform(RANDOM_SOUND);
+      if (r1 < 0.6 && r2 >= c.low && r2 < c.high) break;
+    }
+    Random_SetSeed(RANDOM_SOUND, seed);
+    AnnouncerOp_PrePitchRemark();
+    AnnouncerOp_PrePitchRemark();  // the next state's entry at the same count
+    if (c.phrase == 0)
+      EXPECT_TRUE(Calls().empty());
+    else
+      EXPECT_EQ(Only(Calls()), Piece(kPhrases, c.phrase)) << c.balls << "-" << c.strikes;
+  }
+  // Not on a step after the state's entry, nor after a throw to a base.
+  Announcer_NewBatter();
+  Announcer_ResetQueue();
+  game_.balls = 1;
+  game_.strikes = 0;
+  game_.stateChanged = 0;
+  SeedFirstDraw(0.0, 0.1);
+  AnnouncerOp_PrePitchRemark();
+  game_.stateChanged = 1;
+  g_Announcer.pickoffNoted = 1;
+  AnnouncerOp_PrePitchRemark();
+  EXPECT_TRUE(Calls().empty());
+}
+
 // The zone widens by half the break across and by the whole break up and
 // down; the thirds run from -x (3) to +x (1) and from the bottom (8) up (6).
 TEST(PitchClasses, TheZoneItsThirdsAndItsEdges) {
