@@ -321,13 +321,7 @@ void Announcer_PitchResultCall(int call, int type, float speed) {
   PitchTally& t = g_Announcer.pitchTally[fs];
 
   if ((task == 43 || task == 44) && Play_HasShortName(batter)) return Play_NameThenPhrase(batter, 496, 2.0f, 0.0f);
-  if (task == 45) {  // named in any case: his position word when he has no name
-    AnnouncerCall jump;
-    Call_Clear(&jump);
-    Call_AddName(&jump, batter, ANNOUNCER_NAME_SHORT);
-    Call_AddPhrase(&jump, 497);
-    return Call_Queue(&jump, 2.0f, 0.0f);
-  }
+  if (task == 45) return Play_NameThenPhrase(batter, 497, 2.0f, 0.0f);
   if (g_PitchInput.catcherStepOut == 4) {  // a pitch of an intentional walk
     if (!pc.intentionalNoted) {
       const TeamGame* f = g->fieldingTeam;

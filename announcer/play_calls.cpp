@@ -112,7 +112,9 @@ float Play_BattingTotal(const PlayerRecord* p, int index) {
 void Play_NameThenPhrase(const PlayerRecord* p, int phrase, float wait, float delay) {
   AnnouncerCall call;
   Call_Clear(&call);
-  if (Play_HasShortName(p)) Call_AddName(&call, p, ANNOUNCER_NAME_SHORT);
+  // A player without a recorded name is named by the word for his place
+  // (the runner, the batter), so the phrase still has its subject.
+  if (p != nullptr) Call_AddName(&call, p, ANNOUNCER_NAME_SHORT);
   Call_AddPhrase(&call, phrase);
   Call_Queue(&call, wait, delay);
 }

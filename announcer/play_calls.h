@@ -172,7 +172,8 @@ int Play_RunnersOn();
 // This game's pitching or batting total of the player (0 without a line).
 float Play_PitchingTotal(const PlayerRecord* p, int index);
 float Play_BattingTotal(const PlayerRecord* p, int index);
-// The phrase alone, or the player's short name and then the phrase.
+// The player's short name (or the word for his place) and then the phrase;
+// the phrase alone for no player.
 void Play_NameThenPhrase(const PlayerRecord* p, int phrase, float wait, float delay);
 // The phrase, then the batting side's team name of that form.
 void Play_PhraseThenTeam(int phrase, int form, float wait, float delay);

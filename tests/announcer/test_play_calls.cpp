@@ -179,6 +179,14 @@ TEST_F(PlayCallsTest, ALeadoffDoubleNamesTheBatter) {
   const std::vector<Call> calls = Calls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], (Call{{SOUND_TABLE_SHORT_DEMO_NAMES, 25}, {kPhrases, 1287}}));
+  // Without a recorded name he is named by the word for his place.
+  Announcer_ResetQueue();
+  Player(1, 0)->nameSample1 = 255;
+  Actor_SetTask(ACTOR_BATTER, 150);  // running the bases
+  Announcer_HitRemark(1);
+  const std::vector<Call> unnamed = Calls();
+  ASSERT_EQ(unnamed.size(), 1u);
+  EXPECT_EQ(unnamed[0], (Call{{kPhrases, SOUND_PHRASE_RUNNER}, {kPhrases, 1287}}));
   // Not the first hit of the half inning: no leadoff call.
   Announcer_ResetQueue();
   g_HalfInning.hits = 2;
