@@ -6,6 +6,7 @@
 
 #include "announcer/announcer_state.h"
 #include "announcer/calls_derby.h"
+#include "announcer/calls_summary.h"
 #include "announcer/play_calls.h"
 #include "audio/api/announcer_sound.h"
 #include "ai/fielder.h"
@@ -388,6 +389,7 @@ void AnnouncerOp_FlightCall(int kind, int variant) {
     const float r = Announcer_Draw();
     Announcer_QueuePhrase(r < 0.2f ? 445 : (r < 0.4f ? 436 : (r < 0.6f ? 438 : (r < 0.8f ? 439 : 453))), 1.0f, 0.0f);
   }
+  Announcer_MilestoneRemark(MILESTONE_HOME_RUNS, Play_Batter());
   g_Announcer.homerStreak += 1;
   c.homerLastBatter = 1;
   c.flyBall = 0;

@@ -2,6 +2,7 @@
 // pickoff throws, a hit batter, fielders picking the ball up, and the remark
 // that says why a home run went out.
 #include "announcer/announcer_state.h"
+#include "announcer/calls_summary.h"
 #include "announcer/play_calls.h"
 #include "ai/runner.h"
 #include "core/actor.h"
@@ -116,6 +117,7 @@ void Announcer_HitRemark(int hit) {
   } else if (r[0].base == 3) {
     Announcer_TripleRemark();
   }
+  Announcer_MilestoneRemark(MILESTONE_HITS, Runner_GetPlayer(0));
 }
 
 void Announcer_SingleRemark() {
@@ -306,7 +308,7 @@ void AnnouncerOp_ScoringPlay(int slot, int kind) {
   } else if (kind == 2 || kind == 3 || kind == 4) {
     Announcer_QueuePhrase(kind == 2 ? 585 : (kind == 3 ? 588 : 591), 1.0f, 0.0f);
   }
-  (void)slot;
+  Announcer_MilestoneRemark(MILESTONE_STOLEN_BASES, Runner_GetPlayer(slot));
 }
 
 void AnnouncerOp_SlideCall(int task) {

@@ -5,12 +5,14 @@
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
+#include "announcer/calls_summary.h"
 #include "announcer/play_calls.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ball_pitch.h"
 #include "core/ballpark.h"
 #include "core/batter.h"
+#include "core/flow.h"
 #include "core/mathlib.h"
 #include "core/park_table.h"
 #include "core/pitch_bat.h"
@@ -591,6 +593,22 @@ TEST_F(PlayCallsTest, TheCountIsSaidOncePerPitch) {
   g_Announcer.pickoffNoted = 1;
   AnnouncerOp_PrePitchRemark();
   EXPECT_TRUE(Calls().empty());
+}
+
+// The home-run call of a batter's first home run is followed by the
+// milestone's call.
+TEST_F(PlayCallsTest, AFirstCareerHomeRunGetsItsMilestone) {
+  const FlowGlobals savedFlow = g_Flow;
+  game_.inning = 3;
+  Announcer_SnapshotCareerStats();
+  g_PlayCalls.facts.batted_ball.land_distance = 410.0f;
+  g_PlayCalls.facts.batted_ball.fence_distance = 400.0f;
+  AnnouncerOp_FlightCall(1, 0);
+  bool milestone = false;
+  for (const Call& c : Calls())
+    if (c == Call{{kPhrases, 1252}}) milestone = true;
+  EXPECT_TRUE(milestone);
+  g_Flow = savedFlow;
 }
 
 // The zone widens by half the break across and by the whole break up and
