@@ -9,6 +9,7 @@
 
 #include "announcer/announcer_state.h"
 #include "audio/api/announcer_sound.h"
+#include "audio/api/crowd_record.h"
 #include "core/game_clock.h"
 #include "core/sound_ids.h"
 
@@ -43,6 +44,20 @@ void WriteLine(const char* who, const SampleRef* pieces, int count) {
   std::fflush(s_out);
 }
 
+// A crowd line: its sample, what it is (with its words when it is spoken),
+// the volume it starts at and, for a sound that waits, how long.
+void WriteCrowdLine(const CrowdSound* c) {
+  if (s_out == nullptr) return;
+  std::fprintf(s_out, "%9.2f crowd (%d,%d) | %s", static_cast<double>(g_Clock.gameTime), c->table, c->sample,
+               c->role != nullptr ? c->role : "sound");
+  const char* words = CallLog_Text(c->table, c->sample);
+  if (words[0] != '\0') std::fprintf(s_out, " \"%s\"", words);
+  if (c->volume != CROWD_VOLUME_KEPT) std::fprintf(s_out, " at %d", static_cast<int>(c->volume));
+  if (c->delay > 0.0f) std::fprintf(s_out, " after %.1f s", static_cast<double>(c->delay));
+  std::fputc('\n', s_out);
+  std::fflush(s_out);
+}
+
 }  // namespace
 
 int CallLog_LoadTexts(const char* path) {
@@ -65,7 +80,10 @@ int CallLog_LoadTexts(const char* path) {
   return 1;
 }
 
-void CallLog_Open(FILE* out) { s_out = out; }
+void CallLog_Open(FILE* out) {
+  s_out = out;
+  Crowd_SetListener(out != nullptr ? WriteCrowdLine : nullptr);
+}
 int CallLog_IsOpen() { return s_out != nullptr; }
 
 int CallLog_FileSample(int table, int sample) {

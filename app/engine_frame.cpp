@@ -19,6 +19,7 @@
 #include "app/prefs.h"
 #include "app/rate_log.h"
 #include "app/shell.h"
+#include "app/stadium_view.h"
 #include "core/ballpark.h"
 #include "core/cpu.h"
 #include "platform/fs.h"
@@ -35,6 +36,7 @@
 #include "engine/api/camera.h"
 #include "engine/api/gfx_options.h"
 #include "platform/drivers.h"
+#include "engine/backend_choice.h"
 #include "engine/ballpark_frame.h"
 #include "engine/api/ballpark_scene.h"
 #include "engine/api/camera_director.h"
@@ -183,14 +185,6 @@ int Engine_AfterFrontendStep(int result) {
 
 namespace {
 
-// The stadium view has no view control yet: it shows the scene until the
-// player leaves it through the front end.
-void StadiumViewState() {
-  GameClock_Tick();
-  Input_Update();
-  Camera_Update();
-  Engine_FrameTickNoEnd();
-}
 // The shown game's modules take over from the game's stand-ins: the scene
 // places, dresses and poses the objects, the rig films them, the overlays
 // show the game and human sides decide between pitches through the menus.
@@ -289,7 +283,7 @@ int Engine_Frame() {
       }
       return 0;
     case APP_STATE_STADIUM_VIEW:
-      StadiumViewState();
+      StadiumView_Frame();
       return 0;
     case APP_STATE_CREDITS:
       return Credits_Frame();
@@ -348,6 +342,10 @@ int GameEngineStart() {
   }
   Game_Start();
   Window_SetCursorVisible(0);
+  const int backEnd = g_GfxOptionWords.words[GFXOPT_BACKEND];
+  Debug_Print("game: club %d hosts club %d in park %d, drawn by %s\n", (int)g_Game->teams[0].teamIndex,
+              (int)g_Game->teams[1].teamIndex, (int)g_Game->park.stadiumIndex,
+              backEnd >= 0 && backEnd < BACKEND_LIST_ENTRIES ? g_BackEndList.usableFiles[backEnd] : "none");
   return 1;
 }
 

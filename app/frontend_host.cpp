@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/prefs.h"
 #include "app/shell.h"
+#include "app/stadium_view.h"
 #include "core/game_clock.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/frame/main_frame.h"
@@ -71,6 +72,7 @@ const FrontendHost kHost = {
     .SetDefaultPrefs = Prefs_SetDefaults,
     .SavePrefs = Prefs_Save,
     .LoadDerbyBest = Derby_LoadBest,
+    .SaveDerbyBest = Derby_SaveBest,
     .PumpMessages = App_PumpMessages,
     .AttractArm = Attract_Arm,
     .AttractDisarm = Attract_Disarm,
@@ -79,6 +81,7 @@ const FrontendHost kHost = {
     .AttractIsRunning = Attract_IsRunning,
     .AttractRestartIdle = Attract_RestartIdle,
     .NoteClick = Credits_NoteClick,
+    .EnterStadiumView = StadiumView_Enter,
 };
 // The toolkit's loop ends its screens once the program is ending, shows
 // them over the main window's picture, and presents only while no 3-D

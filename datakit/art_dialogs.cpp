@@ -15,6 +15,7 @@ enum Kind {
   HEADING,  // a gold heading centred in its box
   NOTE,     // a line of grey help text, centred
   STRIP,    // a dark strip the screen draws its own text on
+  CARD,     // a cream card with a gold rim, for dark text on a light page
 };
 
 struct Piece {
@@ -28,6 +29,7 @@ struct Background {
   const char* title;
   const Piece* pieces;
   int count;
+  int plainGrey = 0;  // 1: a property page's flat grey under its own pieces
 };
 
 #define PIECES(name) name, (int)(sizeof(name) / sizeof(name[0]))
@@ -82,6 +84,77 @@ const Piece kHomeStadiums[] = {
     {NOTE, 20, 372, 600, 20, "Choose the park each club calls home"},
 };
 
+// The derby set-up (template 1089, 292 x 399): its controls sit at the
+// template's dialog units x 1.5, y 1.625; each label left of (or beside)
+// its control, each player row's box at x 22 with its label after it and a
+// plate round its select-player button.
+#define DERBY_ROW(y, text) {LABEL, 38, y - 4, 70, 18, text}, {FRAME, 108, y - 7, 166, 30, nullptr}
+const Piece kDerbySetup[] = {
+    {PANEL, 6, 30, 280, 118, nullptr},
+    {LABEL, 14, 36, 98, 18, "PITCHES"}, {LABEL, 200, 36, 60, 18, "WIND"},
+    {LABEL, 14, 62, 98, 18, "INPUT"}, {LABEL, 14, 98, 98, 18, "STADIUM"},
+    {PANEL, 6, 152, 280, 196, nullptr},
+    DERBY_ROW(184, "PLAYER 1"), DERBY_ROW(226, "PLAYER 2"), DERBY_ROW(270, "PLAYER 3"), DERBY_ROW(314, "PLAYER 4"),
+    {FRAME, 54, 353, 91, 29, nullptr}, {FRAME, 147, 353, 91, 29, nullptr},
+};
+#undef DERBY_ROW
+
+// The player editor's pages (603 x 362, templates of 402 x 223 dialog
+// units): each box's caption ends just left of the box, placed from the
+// box's dialog units; headings over the sections.
+#define ED(text, xdu, ydu) \
+  {LABEL, (xdu) * 3 / 2 - (int)(sizeof(text) - 1) * 8 - 4, (ydu) * 13 / 8 - 3, (int)(sizeof(text) - 1) * 8 + 2, 18, text}
+#define EDH(text, x, y, w) {HEADING, x, y, w, 16, text}
+const Piece kEditorGeneral[] = {
+    {PANEL, 4, 26, 290, 300, nullptr}, {PANEL, 300, 26, 298, 300, nullptr},
+    ED("FIRST NAME", 101, 19), ED("LAST NAME", 101, 35), ED("AGE (18-44)", 101, 51), ED("THROWS", 101, 67),
+    ED("ARM STRENGTH", 101, 83), ED("COMPLEXION", 101, 99), ED("FACIAL HAIR", 101, 115),
+    ED("BATTING STANCE", 101, 131), ED("BATTING", 101, 148), ED("BASERUNNING SPEED", 101, 163),
+    ED("MAIN POSITION", 101, 179),
+    ED("OUTFIELD RANGE", 305, 18), ED("INFIELD RANGE", 305, 34), ED("FIELDING %", 305, 50),
+    ED("FIRST BASE", 305, 66), ED("SECOND BASE", 305, 82), ED("THIRD BASE", 305, 98), ED("SHORTSTOP", 305, 113),
+    ED("LEFT FIELD", 305, 130), ED("CENTER FIELD", 305, 146), ED("RIGHT FIELD", 305, 163), ED("CATCHER", 305, 179),
+    {FRAME, 257, 331, 89, 27, nullptr},
+};
+const Piece kEditorBatting[] = {
+    EDH("PERFORMANCE STATS", 4, 2, 290), EDH("ACTUAL (DISPLAYED) STATS", 310, 2, 290),
+    ED("AB", 27, 16), ED("H", 27, 33), ED("HR", 76, 16), ED("W", 76, 33), ED("2B", 124, 16), ED("K", 124, 33),
+    ED("3B", 172, 16),
+    ED("AB", 232, 16), ED("H", 232, 33), ED("HR", 281, 16), ED("W", 281, 33), ED("2B", 329, 16), ED("K", 329, 33),
+    ED("3B", 378, 16),
+    EDH("VS. LEFT", 4, 84, 290), EDH("VS. RIGHT", 4, 146, 290), EDH("VS. LEFT", 310, 84, 290),
+    EDH("VS. RIGHT", 310, 146, 290),
+    ED("AVG", 43, 67), ED("OBP", 106, 67), ED("SLG", 168, 67), ED("AVG", 43, 105), ED("OBP", 106, 105),
+    ED("SLG", 168, 105),
+    ED("AVG", 249, 67), ED("OBP", 311, 67), ED("SLG", 373, 67), ED("AVG", 249, 105), ED("OBP", 311, 105),
+    ED("SLG", 373, 105),
+    EDH("GENERAL", 4, 222, 594), ED("GROUND BALL %", 101, 149), ED("STOLEN BASES", 233, 149),
+    ED("CAUGHT STEALING", 366, 149), ED("RUNS", 101, 165), ED("RBIs", 233, 165),
+    EDH("SWING (FIELD VALUES MUST TOTAL 100%)", 4, 310, 594), ED("PULL", 101, 206), ED("MIDDLE", 234, 206),
+    ED("OPPOSITE FIELD", 366, 206),
+};
+const Piece kEditorPitching[] = {
+    EDH("PERFORMANCE STATS", 4, 2, 290), EDH("ACTUAL (DISPLAYED) STATS", 310, 2, 290),
+    ED("AB", 28, 16), ED("H", 28, 31), ED("HR", 77, 16), ED("W", 77, 31), ED("2B", 125, 16), ED("K", 125, 31),
+    ED("3B", 175, 16),
+    ED("AB", 232, 16), ED("H", 232, 31), ED("HR", 281, 16), ED("W", 281, 31), ED("2B", 330, 16), ED("K", 330, 31),
+    ED("3B", 377, 16),
+    ED("VS. LEFT  AVG", 73, 50), ED("OBP", 122, 50), ED("SLG", 172, 50), ED("VS. RIGHT  AVG", 73, 71),
+    ED("OBP", 122, 71), ED("SLG", 172, 71),
+    ED("AVG", 277, 50), ED("OBP", 326, 50), ED("SLG", 376, 50), ED("AVG", 277, 71), ED("OBP", 326, 71),
+    ED("SLG", 376, 71),
+    ED("OUTS PITCHED", 70, 96), ED("GAMES", 70, 111), ED("PICKOFF", 70, 127), ED("GAMES STARTED", 70, 143),
+    ED("CG", 160, 96), ED("SHUTOUTS", 160, 111), ED("WINS", 160, 127), ED("LOSSES", 160, 143),
+    ED("SAVES", 251, 96), ED("EARNED RUNS", 251, 111), ED("RUNS", 251, 127), ED("ERA", 251, 143),
+    ED("ROLE", 345, 96), ED("STYLE", 345, 111), ED("GROUND BALL %", 345, 127), ED("ENDURANCE", 345, 143),
+    EDH("PITCHES (MUST ADD UP TO 100)", 4, 266, 594),
+    ED("PITCH 1", 63, 176), ED("PITCH 2", 63, 192), ED("PITCH 3", 63, 208), ED("PITCH 4", 262, 176),
+    ED("PITCH 5", 262, 192), ED("PITCH 6", 262, 208), ED("QUALITY", 175, 176), ED("QUALITY", 175, 192),
+    ED("QUALITY", 175, 208), ED("QUALITY", 374, 176), ED("QUALITY", 374, 192), ED("QUALITY", 374, 208),
+};
+#undef ED
+#undef EDH
+
 const Piece kStadiumInfo[] = {
     {PANEL, 20, 50, 380, 330, "THE PARK"}, {FRAME, 32, 92, 356, 276, nullptr},
     {PANEL, 420, 50, 200, 330, nullptr}, {FRAME, 479, 69, 81, 94, nullptr}, {FRAME, 451, 189, 137, 94, nullptr},
@@ -122,16 +195,28 @@ const Piece kAudioPage[] = {
     VOLUME(356, "Stadium Announcer"),
 };
 
+// The page shows in the sheet's 612-pixel frame: everything stays left of
+// x 600. The processor's text is drawn in the frame at (195, 163).
 const Piece kVideoPage[] = {
-    {PANEL, 12, 40, 300, 100, "DISPLAY"}, {LABEL, 22, 78, 110, 18, "RENDERER"},
-    {LABEL, 22, 96, 110, 18, "DEVICE"}, {LABEL, 22, 114, 110, 18, "RESOLUTION"},
-    {PANEL, 12, 148, 314, 100, nullptr}, {LABEL, 22, 190, 160, 18, "PROCESSOR"},
+    {PANEL, 12, 40, 310, 108, "DISPLAY"}, {LABEL, 22, 74, 110, 18, "RENDERER"},
+    {LABEL, 22, 96, 110, 18, "DEVICE"}, {LABEL, 22, 118, 110, 18, "RESOLUTION"},
+    {PANEL, 12, 154, 314, 96, nullptr}, {LABEL, 22, 194, 160, 18, "PROCESSOR"},
     {FRAME, 195, 163, 128, 72, nullptr},
-    {PANEL, 328, 40, 300, 208, "DETAIL"}, {LABEL, 338, 78, 130, 18, "PLAYER MODELS"},
-    {LABEL, 338, 102, 130, 18, "SHADOWS"}, {LABEL, 338, 126, 130, 18, "SKY"},
-    {LABEL, 338, 150, 130, 18, "LIGHTING"}, {LABEL, 338, 174, 130, 18, "VIEWPORT SIZE"},
-    {PANEL, 12, 258, 616, 80, "ATTRACT MODE"}, {LABEL, 22, 298, 110, 18, "MINUTES"},
+    {PANEL, 332, 40, 268, 210, "DETAIL"}, {LABEL, 342, 74, 118, 18, "PLAYER MODELS"},
+    {LABEL, 342, 96, 118, 18, "SHADOWS"}, {LABEL, 342, 118, 118, 18, "SKY"},
+    {LABEL, 342, 140, 118, 18, "LIGHTING"}, {LABEL, 342, 162, 118, 18, "VIEWPORT SIZE"},
+    {LABEL, 362, 186, 230, 18, "PLAYER NAME & NUMBER"}, {LABEL, 362, 206, 230, 18, "UMPIRES"},
+    {LABEL, 362, 226, 230, 18, "LOW QUALITY TEXTURES"},
+    {PANEL, 12, 258, 588, 80, nullptr}, {LABEL, 40, 272, 200, 18, "ATTRACT MODE"},
+    {LABEL, 22, 302, 110, 18, "MINUTES"},
 };
+
+// The Detail Screen's pages: the player's card behind the biography and
+// ratings rows (the page writes them in dark text) on the page's own face,
+// which the year table and the rest of the page continue.
+const Piece kDetailBatting[] = {{CARD, 3, 2, 597, 76, nullptr}};
+const Piece kDetailPitching[] = {{CARD, 3, 2, 597, 85, nullptr}};
+const Piece kDetailFielding[] = {{CARD, 3, 2, 597, 102, nullptr}};
 
 const Background kBackgrounds[] = {
     {120, "GAME SETTINGS", PIECES(kGameSettings)},
@@ -140,11 +225,19 @@ const Background kBackgrounds[] = {
     {242, "SELECT A PLAYER", PIECES(kPlayerPicker)},
     {245, "HOME STADIUMS", PIECES(kHomeStadiums)},
     {250, "STADIUM INFO", PIECES(kStadiumInfo)},
+    {342, "HOME RUN DERBY OPTIONS", PIECES(kDerbySetup)},
+    {474, nullptr, PIECES(kEditorGeneral)},
+    {475, nullptr, PIECES(kEditorBatting)},
+    {476, nullptr, PIECES(kEditorPitching)},
     {350, "SCOUTING REPORT", PIECES(kScoutingReport)},
     {351, "PLAYOFF CLUBS", PIECES(kClubChoice)},
     {249, "HUMAN-CONTROLLED CLUBS", PIECES(kHumanClubs)},
     {480, "AUDIO", PIECES(kAudioPage)},
     {482, "VIDEO", PIECES(kVideoPage)},
+    // Light pages without a title band (the sheet's tabs name them).
+    {423, nullptr, PIECES(kDetailBatting), 1},
+    {424, nullptr, PIECES(kDetailPitching), 1},
+    {425, nullptr, PIECES(kDetailFielding), 1},
 };
 const int kBackgroundCount = (int)(sizeof(kBackgrounds) / sizeof(kBackgrounds[0]));
 
@@ -189,6 +282,11 @@ void Paint(KitCanvas* c, const Piece& p) {
       ArtParts_Text(c, KIT_FONT_SANS_BOLD, 14, ART_T_GOLD_ON_NAVY, p.x, p.y, p.w, p.h, p.text);
       return;
     case NOTE: ArtParts_Text(c, KIT_FONT_SANS, 13, ART_T_GREY_ON_NAVY, p.x, p.y, p.w, p.h, p.text); return;
+    case CARD:
+      KitCanvas_FillRoundRect(c, p.x + 2, p.y + 2, p.w, p.h, 6, ART_GREY + 8);
+      KitCanvas_FillRoundRect(c, p.x, p.y, p.w, p.h, 6, ART_GOLD + 8);
+      KitCanvas_FillRoundRect(c, p.x + 2, p.y + 2, p.w - 4, p.h - 4, 5, ART_CREAM);
+      return;
     default:
       KitCanvas_FillRect(c, p.x, p.y, p.w, p.h, ART_BAND);
       KitCanvas_FillRect(c, p.x, p.y + p.h - 1, p.w, 1, ART_GOLD + 8);
@@ -207,10 +305,10 @@ int ArtDialogs_Paint(int id, KitCanvas* c) {
     if (b.id != id) continue;
     int w, h;
     ResourceArt_Size(id, &w, &h);
-    if (!KitCanvas_Init(c, w, h, ART_NAVY)) return 0;
+    if (!KitCanvas_Init(c, w, h, b.plainGrey ? ART_GREY + 12 : ART_NAVY)) return 0;
     ArtPalette_Set(c);
-    ArtParts_Backdrop(c);
-    Title(c, b.title);
+    if (!b.plainGrey) ArtParts_Backdrop(c);
+    if (b.title != nullptr) Title(c, b.title);
     for (int i = 0; i < b.count; ++i) Paint(c, b.pieces[i]);
     return 1;
   }

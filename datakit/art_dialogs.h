@@ -16,6 +16,10 @@
 //   242 player picker   311x420  TEAM and PLAYERS over their controls
 //   245 home stadiums   640x480  TEAM and STADIUM, the logo and park frames
 //   250 stadium info    640x480  the facts' frame, the logo and park frames
+//   342 derby set-up    292x399  PITCHES, WIND, INPUT, STADIUM; PLAYER 1-4,
+//                                 each with a plate round its button
+//   474-476 player editor 603x362 the General, Batting and Pitching pages:
+//                                 captions left of their boxes, no title
 //   350 scouting report 301x476  the labels of the ten numbers, by section
 //   351 club choice     544x351  CLUB and MANAGER over the eight rows' lists,
 //                                 the four pairings' headings

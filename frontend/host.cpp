@@ -58,6 +58,10 @@ int FrontendHost_LoadDerbyBest() {
   return s_host != nullptr && s_host->LoadDerbyBest != nullptr ? s_host->LoadDerbyBest() : 0;
 }
 
+int FrontendHost_SaveDerbyBest() {
+  return s_host != nullptr && s_host->SaveDerbyBest != nullptr ? s_host->SaveDerbyBest() : 0;
+}
+
 int FrontendHost_PumpMessages() {
   return s_host != nullptr && s_host->PumpMessages != nullptr ? s_host->PumpMessages() : 0;
 }
@@ -88,4 +92,9 @@ void FrontendHost_NoteClick() {
 
 void FrontendHost_AttractRestartIdle() {
   if (s_host != nullptr && s_host->AttractRestartIdle != nullptr) s_host->AttractRestartIdle();
+}
+
+int FrontendHost_EnterStadiumView(int park) {
+  if (s_host != nullptr && s_host->EnterStadiumView != nullptr) return s_host->EnterStadiumView(park);
+  return 0;
 }

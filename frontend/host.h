@@ -43,6 +43,8 @@ struct FrontendHost {
   void (*SavePrefs)();
   // "hrbest.bin" into the game record's derby tables (1 when read).
   int (*LoadDerbyBest)();
+  // The game record's derby tables into "hrbest.bin" (1 when written).
+  int (*SaveDerbyBest)();
   // Hands the waiting events to the window procedure (1 when the program
   // is to end).
   int (*PumpMessages)();
@@ -58,6 +60,11 @@ struct FrontendHost {
   // A mouse button was released in the main window (the credits note it to
   // skip or vary their walk-off).
   void (*NoteClick)();
+  // The stadium view of a park (the ballpark table's index): the shell
+  // takes the window for the free view of the park, without players. 1 when
+  // the view runs; 0 when its scene could not be built (the front end then
+  // comes back as after a quit game).
+  int (*EnterStadiumView)(int park);
 };
 
 // The host's table (null puts the stand-ins back). It must outlive its
@@ -83,6 +90,8 @@ void FrontendHost_SetDefaultPrefs();
 void FrontendHost_SavePrefs();
 // 0 without a host.
 int FrontendHost_LoadDerbyBest();
+// 0 (nothing written) without a host.
+int FrontendHost_SaveDerbyBest();
 // 0 without a host.
 int FrontendHost_PumpMessages();
 // 0 (not armed) without a host.
@@ -94,3 +103,5 @@ int FrontendHost_AttractIsRunning();
 void FrontendHost_AttractRestartIdle();
 // Nothing without a host.
 void FrontendHost_NoteClick();
+// 0 (no view) without a host.
+int FrontendHost_EnterStadiumView(int park);

@@ -86,21 +86,12 @@ void PauseView_Step(const PauseViewInput* in, PauseViewCamera* cam) {
   if (Held(in->held, kNarrow[layout])) cam->fov = std::fmax(cam->fov - zoom, 5.0f);
 }
 
-int Pause_ViewControl() {
+namespace {
+// Moves the rig's camera by one step of the held buttons.
+void Fly(uint32_t held, int layout) {
   PauseViewCamera cam = {CameraRig_GetX(), CameraRig_GetY(), CameraRig_GetZ(),
                          CameraRig_GetYaw(), CameraRig_GetPitch(), CameraRig_GetFov()};
-  PauseViewInput in = {0, 0, g_Clock.frameStep, Ballpark_WallIntersect};
-  int result = 1;
-  if (g_Replay.freeCamera) {
-    in.held = g_Pads[1].held;
-    in.layout = g_InputDevices[1].layout;
-  } else {
-    const int device = g_Pause.selectingDevice;
-    in.held = g_Pads[0].held;
-    in.layout = device >= 0 && device < INPUT_MAX_DEVICES ? g_InputDevices[device].layout : g_Pads[0].layout;
-    const uint32_t exitBit = PauseView_ExitButton(in.layout);
-    if ((g_Pads[0].pressed & exitBit) != 0 || (g_Pads[2].pressed & PAD_PAUSE) != 0) result = 0;
-  }
+  PauseViewInput in = {held, layout, g_Clock.frameStep, Ballpark_WallIntersect};
   PauseView_Step(&in, &cam);
   Camera_SetPitch(cam.pitch);
   Camera_SetYaw(cam.yaw);
@@ -108,11 +99,35 @@ int Pause_ViewControl() {
   Camera_SetY(cam.y);
   Camera_SetZ(cam.z);
   Camera_SetFov(cam.fov);
-  if (result == 0) {
-    Input_Update();
-    Input_Update();
-    PauseMenu_Open(PauseMenu_Main(), 0);
-    PauseMenu_PlaySound(SOUND_MENU_REFUSE);
+}
+
+// The exit of the view: the layout's exit button on pad 0, or the pause key
+// on pad 2.
+bool ExitPressed(int layout) {
+  return (g_Pads[0].pressed & PauseView_ExitButton(layout)) != 0 || (g_Pads[2].pressed & PAD_PAUSE) != 0;
+}
+}  // namespace
+
+int Pause_ViewControl() {
+  if (g_Replay.freeCamera) {
+    Fly(g_Pads[1].held, g_InputDevices[1].layout);
+    return 1;
   }
-  return result;
+  const int device = g_Pause.selectingDevice;
+  const int layout = device >= 0 && device < INPUT_MAX_DEVICES ? g_InputDevices[device].layout : g_Pads[0].layout;
+  const bool left = ExitPressed(layout);
+  Fly(g_Pads[0].held, layout);
+  if (!left) return 1;
+  Input_Update();
+  Input_Update();
+  PauseMenu_Open(PauseMenu_Main(), 0);
+  PauseMenu_PlaySound(SOUND_MENU_REFUSE);
+  return 0;
+}
+
+int PauseView_StadiumStep() {
+  const int layout = g_Pads[0].layout;
+  const bool left = ExitPressed(layout);
+  Fly(g_Pads[0].held, layout);
+  return left ? 0 : 1;
 }

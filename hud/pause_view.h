@@ -31,3 +31,8 @@ uint32_t PauseView_ExitButton(int layout);
 // One step of the stadium view on the camera rig: 1 while it goes on, 0
 // when the player left it (the pause menu is then shown again).
 int Pause_ViewControl();
+// One step of the stadium view a front-end screen's VIEW opens: pad 0 flies
+// the camera as in the pause menu's view, and its exit button (or the pause
+// key on pad 2, Esc) leaves: 1 while it goes on, 0 when the player left
+// (no menu follows; the caller gives the window back to the front end).
+int PauseView_StadiumStep();

@@ -11,6 +11,7 @@ packages=(
   libgl-dev libegl-dev libgl1-mesa-dri
   libavformat-dev libavcodec-dev libswscale-dev
   espeak-ng
+  libcairo2-dev libcups2-dev poppler-utils
   clang
 )
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cpu.h"
 #include "core/game_state.h"
 #include "datakit/bmp_writer.h"
 #include "datakit/roster_kit.h"
@@ -22,13 +23,28 @@
 #include "frontend/screens/game_settings.h"
 #include "frontend/screens/game_setup.h"
 #include "frontend/screens/prefs_sheet.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/kit/print_dialog.h"
+#include "frontend/screens/box_score_viewer.h"
+#include "frontend/screens/home_stadiums.h"
+#include "frontend/screens/hr_results.h"
+#include "frontend/screens/hr_setup.h"
+#include "frontend/screens/player_editor.h"
+#include "frontend/screens/player_picker.h"
+#include "frontend/screens/scouting_report.h"
 #include "frontend/screens/stadium_info.h"
+#include "engine/backend_choice.h"
+#include "engine/backend_table.h"
+#include "league/season.h"
+#include "league/season_context.h"
 #include "frontend/widgets/ui_gallery.h"
 #include "frontend/widgets/ui_list_demos.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_message_box.h"
+#include "frontend/widgets/ui_property_sheet.h"
 #include "frontend/widgets/ui_script.h"
 #include "platform/clock.h"
+#include "platform/drivers.h"
 #include "platform/input_devices.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
@@ -111,9 +127,105 @@ int RunStadiumInfo(void*) {
   return facts.DoModal();
 }
 
-int RunPrefs(void*) {
+int RunDerbySetup(void*) {
+  CHR_Setup_Dialog setup;
+  return setup.DoModal();
+}
+
+int RunPlayerPicker(void*) {
+  PickerTarget = PickerTargetRecord{nullptr, 0, "", 0};
+  CPlayerPicker_Dialog picker;
+  return picker.DoModal();
+}
+
+int RunHallOfFame(void*) { return HallOfFame_Show(nullptr); }
+
+// A step that turns the open sheet to page n (as a click on its tab).
+template <int n>
+int ShowPage(void*, const Picture*, char*, int) {
+  auto* sheet = dynamic_cast<CUiPropertySheet*>(UiLoop_ModalDialog());
+  return sheet != nullptr && sheet->ShowPage(n) ? 1 : 0;
+}
+UiScriptStep ShowPageStep(int n) {
+  return {UI_STEP_CHECK, 0, 0, "page", 0, n == 1 ? ShowPage<1> : ShowPage<2>};
+}
+
+int RunBoxScore(void*) { return BoxScore_Show(nullptr); }
+
+// The printer dialog of a box score's Print (the machine's default printer
+// named, or that there is none).
+int RunPrintDialog(void*) {
+  PrintInfo info;
+  return PrintDialog_Run(&info, BOX_SCORE_PRINT_TITLE);
+}
+
+// The player editor on the Demo set's first club's first pitcher found (a
+// position player's pages show the same boxes).
+int RunPlayerEditor(void*) {
+  PlayerRecord* shown = nullptr;
+  const SeasonTeam& team = g_SeasonMode.teams[0];
+  for (int s = 0; s < SEASON_TEAM_SLOTS && shown == nullptr; ++s)
+    if (team.slots[s] != nullptr && team.slots[s]->position == 1) shown = team.slots[s];
+  return shown != nullptr ? PlayerEditor_Open(nullptr, shown) : 0;
+}
+
+// A derby of two just played, for the hall of fame's pictures: the Demo
+// set's first two clubs' first players, their pitches, and best tables
+// with a row each.
+void FakeDerby() {
+  GameState* g = g_Game;
+  if (g == nullptr || g_SeasonMode.numTeams < 2) return;
+  g->derbyContestantCount = 2;
+  g->derbyPitchesPerContestant = 10;
+  static PlayerRecord players[2];
+  for (int c = 0; c < 2; ++c) {
+    const SeasonTeam& team = g_SeasonMode.teams[c];
+    int slot = 0;
+    while (slot < SEASON_TEAM_SLOTS - 1 && team.slots[slot] == nullptr) ++slot;
+    if (team.slots[slot] != nullptr) players[c] = *team.slots[slot];
+    g->teams[0].lineup[c].player = &players[c];
+    DerbyContestant& who = g->derbyContestants[c];
+    who = DerbyContestant{};
+    who.teamIndex = c;
+    who.playerId = slot;
+    for (int k = 0; k < 10; ++k) {
+      const int distance = (k * 37 + c * 53) % 5 == 0 ? 0 : 280 + (k * 41 + c * 29) % 170;
+      const int homeRun = distance > 400;
+      who.pitches[k] = DerbyPitch{homeRun ? 4 : distance > 0 ? 3 : 1, homeRun, distance + (homeRun ? 500 : 0), distance};
+      who.score += who.pitches[k].points;
+      who.homeRuns += homeRun;
+      if (distance > who.longest) who.longest = distance;
+    }
+    g->derbyScoreTable[c] = DerbyBestEntry{who.score, c, slot, 28, 0, 0, 0};
+    g->derbyLongestTable[c] = DerbyBestEntry{who.longest, c, slot, 2, 0, 0, 0};
+  }
+}
+
+int RunPrefs(void* page) {
   CPrefsSheet sheet;
+  sheet.SetActivePage(*static_cast<int*>(page));
   return sheet.DoModal();
+}
+
+int RunHomeStadiums(void*) {
+  CHomeStadiums_Dialog stadiums;
+  return stadiums.DoModal();
+}
+
+// The report of a slot of the Demo set's first club: a position player and
+// a pitcher.
+int RunScouting(void* slot) {
+  CScoutingReport_Dialog report(nullptr, 0, *static_cast<int*>(slot));
+  return report.DoModal();
+}
+
+// The first slot of club 0 whose player is (pitcher 1) or is not (0) a
+// pitcher; 0 when none.
+int SlotOf(int pitcher) {
+  const SeasonTeam& t = g_SeasonMode.teams[0];
+  for (int i = 0; i < SEASON_TEAM_SLOTS; ++i)
+    if (t.slots[i] != nullptr && (t.slots[i]->position == 1) == (pitcher == 1)) return i;
+  return 0;
 }
 
 int RunSetup(void*) {
@@ -248,8 +360,52 @@ int main(int argc, char** argv) {
             RunSettings, nullptr);
   // The preferences: the music slider taken and moved to its top.
   for (int k = 0; k < PREFS_VOLUME_CATEGORIES; ++k) g_Game->volumeLevels[k] = 3 + k;
-  RunScreen("prefs", "music", {ClickId(kPrefsSliderIds[0]), Key("End")}, RunPrefs, nullptr);
+  // The video page lists the back-ends of the run folder; the software one
+  // is bound for its devices and modes.
+  CPU_Detect();
+  Drivers_SelectOffscreen();
+  GFX_FindDlls();
+  const bool bound = g_BackEndList.usableCount > 0 && GFX_LinkDll(g_BackEndList.usableFiles[0]) == 0;
+  int video = 0, audio = 1;
+  RunScreen("prefs", "shadows", {ClickId(VIDEO_ID_SHADOWS), Key("Up"), Key("Return")}, RunPrefs, &video);
+  if (bound) GFX_UnlinkDll();
+  Drivers_Select(1);
+  RunScreen("prefsaudio", "music", {ClickId(kPrefsSliderIds[0]), Key("End")}, RunPrefs, &audio);
   RunScreen("stadiuminfo", "tab", {Key("Tab")}, RunStadiumInfo, nullptr);
+  // The season screens on the Demo set: the home stadiums with the second
+  // park chosen for the first club, the scouting reports of a position
+  // player and a pitcher.
+  if (Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo") > 0) {
+    RunScreen("homestadiums", "park", {ClickId(HOME_STADIUMS_ID_PARK), Key("Down"), Key("Return")}, RunHomeStadiums,
+              nullptr);
+    int batter = SlotOf(0), pitcher = SlotOf(1);
+    RunScreen("scouting", "tab", {Key("Tab")}, RunScouting, &batter);
+    RunScreen("scoutingpitcher", "tab", {Key("Tab")}, RunScouting, &pitcher);
+    Season_Free(&g_SeasonMode);
+  } else {
+    std::fprintf(stderr, "vrnl-screens: the Demo roster set did not load\n");
+    g_failed++;
+  }
+  // The derby's screens over the Demo roster set: the set-up with two places
+  // ticked by hand (their pickers cancelled, so they clear again is not
+  // shown: only the ticks), the picker on its first club, the hall of fame
+  // of a made-up derby of two on each of its pages, and the box score of
+  // the game set-up ("BoxScore.txt" of the data folder, or the message).
+  Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo");
+  g_Game->derbyPitchesPerContestant = 15;
+  RunScreen("derbysetup", "wind", {ClickId(HR_ID_WIND), Key("Tab")}, RunDerbySetup, nullptr);
+  RunScreen("playerpicker", "club", {ClickId(PICKER_ID_TEAM), Key("Down"), Key("Return")}, RunPlayerPicker, nullptr);
+  FakeDerby();
+  RunScreen("halloffame", "distances", {ShowPageStep(1)}, RunHallOfFame, nullptr);
+  RunScreen("halloffame2", "scores", {ShowPageStep(2)}, RunHallOfFame, nullptr);
+  RunScreen("halloffame3", "sideways", {ShowPageStep(1), ClickId(HR_ID_DISTANCES_TEXT), Key("Right"), Key("Right"),
+                                        Key("Right"), Key("Right"), Key("Right")}, RunHallOfFame, nullptr);
+  RunScreen("editor", "batting", {ShowPageStep(1)}, RunPlayerEditor, nullptr);
+  RunScreen("editor2", "pitching", {ShowPageStep(2)}, RunPlayerEditor, nullptr);
+  Frontend_SetMode(FRONTEND_MODE_SETUP);
+  RunScreen("boxscore", "down", {Key("Page Down")}, RunBoxScore, nullptr);
+  RunScreen("print", "tab", {Key("Tab")}, RunPrintDialog, nullptr);
+  Frontend_SetMode(FRONTEND_MODE_NONE);
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunPlayerLists("players", "dragging", PlayerListDemo_DragSteps());

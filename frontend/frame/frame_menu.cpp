@@ -15,7 +15,7 @@ const FrameMenuItem kProgramItems[] = {
 const FrameMenuItem kExhibitionItems[] = {{MENU_CMD_NEW_GAME, "New Game"}};
 const FrameMenuItem kSeasonStartItems[] = {{153, "New Season"}, {154, "Load Season"}};
 const FrameMenuItem kPlayoffStartItems[] = {{155, "New Playoffs"}, {156, "Load Playoffs"}};
-const FrameMenuItem kDerbyItems[] = {{157, "New Derby"}, {158, "Hall of Fame"}};
+const FrameMenuItem kDerbyItems[] = {{MENU_CMD_NEW_DERBY, "New Derby"}, {MENU_CMD_DERBY_HALL_OF_FAME, "Hall of Fame"}};
 const FrameMenuItem kUtilityItems[] = {{159, "Edit Rosters"}, {160, "Credits"}};
 const FrameMenuItem kSeasonItems[] = {
     {161, "Standings"}, {162, "League Leaders"}, {163, "Team Rosters"}, {164, "Schedule"},

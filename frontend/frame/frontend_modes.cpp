@@ -10,7 +10,9 @@
 #include "core/input.h"
 #include "engine/api/gfx_options.h"
 #include "frontend/host.h"
+#include "frontend/screens/box_score_viewer.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/hr_results.h"
 #include "frontend/season/season_screens.h"
 #include "frontend/widgets/menu_manager.h"
 #include "league/season.h"
@@ -213,7 +215,7 @@ void AfterGameOver() {
   GameState* g = g_Game;
   if (g != nullptr && Game_IsDerby(g)) {
     Frontend_SetMode(FRONTEND_MODE_MAIN);
-    CHR_HallOfFame().DoModal();
+    HallOfFame_Show(nullptr);
     StartMusic();
   } else if (g != nullptr && g->attractReturnWord != 0) {
     g->attractReturnWord = 0;  // after a demo no box score
@@ -223,7 +225,7 @@ void AfterGameOver() {
     Frontend_SetMode(s_mode);
     // A close that came in while the game ended ends the program here.
     if (FrontendHost_PumpMessages()) return;
-    CBoxScore_Dialog().DoModal();
+    BoxScore_Show(nullptr);
     StartMusic();
   }
 }
@@ -300,6 +302,8 @@ void Frontend_SetMode(int mode) {
   }
   Frame_RedrawBackground();
 }
+
+void Frontend_StartMenuMusic() { StartMusic(); }
 
 void Frontend_DisableMenuBar() {
   FrameMenu_SetEnabled(0);

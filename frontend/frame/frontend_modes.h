@@ -78,6 +78,9 @@ void Game_SetupByKind(int reason);
 void Frontend_Leave(int exitMode);
 int Frontend_ReadPadNav();
 void Frontend_DisableMenuBar();
+// The menu music (table 1, sample 0, looped), its tables loaded first;
+// nothing when it already plays.
+void Frontend_StartMenuMusic();
 void Frontend_EnableMenuBar();
 
 // Where a finished game is posted: 1 with the season, its schedule entry

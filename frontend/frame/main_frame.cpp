@@ -10,6 +10,8 @@
 #include "engine/api/render_system.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/hr_results.h"
+#include "frontend/screens/hr_setup.h"
 #include "frontend/screens/game_setup.h"
 #include "frontend/screens/prefs_sheet.h"
 #include "hud/api/mouse_ptr.h"
@@ -263,6 +265,14 @@ void Frame_OnCommand(int command) {
       break;
     case MENU_CMD_NEW_GAME:
       Frame_RunHotSpotCommand(HOT_CMD_NEW_GAME);
+      break;
+    case MENU_CMD_NEW_DERBY:
+      HrSetup_Show(nullptr);
+      Frame_RedrawBackground();
+      break;
+    case MENU_CMD_DERBY_HALL_OF_FAME:
+      HallOfFame_Show(nullptr);
+      Frame_RedrawBackground();
       break;
     default:
       break;  // the other items have no handler yet

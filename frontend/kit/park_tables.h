@@ -21,6 +21,7 @@ enum {
   PARK_PICTURE_W = 135,
   PARK_PICTURE_H = 92,
   STADIUM_MAP_TO_PARK = 1,  // Stadium_MapListIndex's direction: list position to park
+  STADIUM_MAP_TO_LIST_POSITION = 0,  // and park to list position
 };
 
 extern const char ParkNameTable[PARK_COUNT][PARK_NAME_CHARS];

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/host.h"
+#include "frontend/screens/game_settings.h"
 #include "frontend/screens/game_setup.h"
 #include "league/season.h"
 #include "league/season_context.h"
@@ -14,7 +15,6 @@
 #include "platform/msgbox.h"
 
 int32_t g_FrontendScreenOpen = 0;
-int32_t g_StadiumReturnCode = 0;
 
 namespace {
 const char* s_lastOpened = "";
@@ -49,19 +49,16 @@ void SetupFailed(const char* why) {
 }  // namespace
 
 const char* FrontendScreen_LastOpened() { return s_lastOpened; }
-void FrontendScreen_NoteOpened(const char* name) { s_lastOpened = name; }
+void FrontendScreen_NoteOpened(const char* name) {
+  s_lastOpened = name;
+  Debug_Print("screen: %s\n", name);
+}
 void FrontendScreen_ResetLog() { s_lastOpened = ""; }
 
 int FrontendScreen_CloseAtOnce(const char* name) {
   s_lastOpened = name;
   Debug_Print("%s: opened and closed\n", name);
   return SCREEN_ANSWER_CANCEL;
-}
-
-int Frontend_ReturnFromStadiumView() {
-  // The stadium view is not reachable yet, so no code names a screen.
-  g_StadiumReturnCode = 0;
-  return 0;
 }
 
 void Game_SetupMode() {}
@@ -136,6 +133,7 @@ int GameSetup_StartExhibition(int keepSides) {
   }
   if (keepSides) {
     KeepChosenSides(g, chosen, human, park);
+    GameSettings_ApplyWarmUps(g, 1);
   } else {
     GameSetup_GiveHumanSides(human[0], human[1]);
     for (int side = 0; side < 2; ++side)
@@ -165,5 +163,3 @@ int CBullpen_Dialog::DoModal() {
   return SCREEN_ANSWER_OK;
 }
 
-int CBoxScore_Dialog::DoModal() { return FrontendScreen_CloseAtOnce("CBoxScore_Dialog"); }
-int CHR_HallOfFame::DoModal() { return FrontendScreen_CloseAtOnce("CHR_HallOfFame"); }

@@ -11,12 +11,15 @@
 //                       unless a side was the player's; the game is
 //                       prepared and started through the shell;
 //   CLineUp_Dialog,     run their resume action at once, so a game
-//   CBullpen_Dialog     suspended from the pause menu goes on;
-//   CBoxScore_Dialog, CHR_HallOfFame   close at once.
+//   CBullpen_Dialog     suspended from the pause menu goes on.
+// The box score viewer is frontend/screens/box_score_viewer.h, the derby's
+// screens frontend/screens/hr_setup.h and hr_results.h.
 // Every screen notes its name as the last one opened (the log and the
 // tests read it) and counts as open while it runs.
 #pragma once
 #include <cstdint>
+
+#include "frontend/screens/stadium_view.h"
 
 // Button codes a screen answers.
 enum { SCREEN_ANSWER_OK = 1, SCREEN_ANSWER_CANCEL = 2, SCREEN_ANSWER_PLAY_BALL = SCREEN_ANSWER_OK };
@@ -26,8 +29,6 @@ enum { SETUP_DEFAULT_HOME_CLUB = 2, SETUP_DEFAULT_VISITOR_CLUB = 28 };
 
 // 1 while a modal front-end screen runs.
 extern int32_t g_FrontendScreenOpen;
-// The stadium view's return-to-screen code, 0 none (no screen sets it yet).
-extern int32_t g_StadiumReturnCode;
 
 // The class name of the screen opened last, "" before any.
 const char* FrontendScreen_LastOpened();
@@ -39,9 +40,6 @@ void FrontendScreen_ResetLog();
 // SCREEN_ANSWER_CANCEL.
 int FrontendScreen_CloseAtOnce(const char* name);
 
-// Reopens the screen the stadium view's return code names and clears the
-// code: 1 when a screen was opened.
-int Frontend_ReturnFromStadiumView();
 // Prepares the line-up screen of a suspended game.
 void Game_SetupMode();
 // After the clubs are set up: each side asked for is played by a person
@@ -72,14 +70,4 @@ class CBullpen_Dialog {
 
  private:
   int side_;
-};
-
-class CBoxScore_Dialog {
- public:
-  int DoModal();
-};
-
-class CHR_HallOfFame {
- public:
-  int DoModal();
 };

@@ -14,13 +14,18 @@
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/net_screens.h"
 #include "frontend/screens/stadium_info.h"
+#include "frontend/screens/stadium_view.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
 #include "league/game_rules.h"
+#include "league/season.h"
+#include "league/season_context.h"
 #include "league/team_game.h"
 #include "platform/input_devices.h"
+#include "net/api/net.h"
 #include "platform/msgbox.h"
 
 PlayerSlot g_PlayerSlots[4];
@@ -72,6 +77,9 @@ const char* const kPitchCameras[] = {"Low", "High", "Pitcher", "Blimp"};
 const int kBoxWord[6] = {CTRL_CPU_BATS, CTRL_CPU_PITCHES, CTRL_AUTO_RUNNING, CTRL_AUTO_THROWING, CTRL_AUTO_FIELDING,
                          CTRL_HUMAN_ALIGNMENT};
 
+// The session's notice that the set-up is abandoned.
+enum { NET_NOTIFY_SETUP_CLOSED = 0x0400 + 107 };
+
 int32_t OnePitchOn() { return g_Game != nullptr && g_Game->onePitchMode != 0; }
 
 }  // namespace
@@ -97,6 +105,15 @@ CGameSettings_Dialog::CGameSettings_Dialog(CUiWnd* parent) : CUiDialog(&kGameSet
   Bind(SETTINGS_ID_VIEW, &view);
   Bind(SETTINGS_ID_INFO, &info);
   Bind(SETTINGS_ID_SWAP, &swap);
+  notify_ = NetScreen_Target(this);
+}
+
+CGameSettings_Dialog::~CGameSettings_Dialog() { Notify(false); }
+
+void CGameSettings_Dialog::Notify(bool on) { NetScreen_Listen(&notify_, on); }
+
+void CGameSettings_Dialog::Send(int item, int value, int flag) {
+  if (GameSetup_NetworkGame()) NetSync_SendSetting(item, value, flag);
 }
 
 CUiCheckBox* CGameSettings_Dialog::Box(int c, int box) const {
@@ -110,6 +127,14 @@ bool CGameSettings_Dialog::OnInitDialog() {
   FrontendScreen_NoteOpened("CGameSettings_Dialog");
   SetBackgroundBitmap(SETTINGS_BACKGROUND);
   Dialog_TakeFrontEndTimer(this);
+  const bool network = GameSetup_NetworkGame();
+  if (network) {
+    Notify(true);
+    // Both sides are people's; the joining machine plays the visitors.
+    g_Game->teams[0].humanControl = g_Game->teams[1].humanControl = 1;
+    if (!Net_IsMaster()) side = 1;
+    if (fromGame) ready_ = 1;
+  }
   // The devices in use, the keyboard by its name, the pads numbered.
   int pads = 0;
   for (int i = 0; i < INPUT_MAX_DEVICES; ++i) {
@@ -130,12 +155,30 @@ bool CGameSettings_Dialog::OnInitDialog() {
   Ui_FillStadiumCombo(&stadium);
   LoadColumn(0);
   LoadColumn(1);
+  if (network) {
+    columns[1].device.SetCurSel(0);
+    // A random batting camera of the visitors would differ on the two
+    // machines: it becomes "Low".
+    CUiComboBox& visitorsCamera = columns[side == 0 ? 1 : 0].batCamera;
+    if (Ui_ComboSelection(visitorsCamera) == BAT_CAMERA_RANDOM) visitorsCamera.SetCurSel(BAT_CAMERA_LOW);
+  }
   ColumnRules(0);
   ColumnRules(1);
-  // The park of the home club's column.
+  // The park of the home club's column, or the suspended game's own.
+  if (fromGame && g_Game != nullptr) {
+    stadium.SetCurSel(Stadium_MapListIndex(g_Game->park.stadiumIndex, STADIUM_MAP_TO_LIST_POSITION));
+  }
   const int homeColumn = side == 0 ? 0 : 1;
   const int alpha = Ui_ComboSelection(columns[homeColumn].team);
-  if (alpha >= 0 && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES) stadium.SetCurSel(TeamParkListIndex[alpha]);
+  const int club = alpha >= 0 ? Team_MapIndex(alpha, TEAM_MAP_TO_SEASON) : -1;
+  if (fromGame) {
+    // The suspended game's park stays.
+  } else if (Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB && club >= 0 && club < g_SeasonMode.numTeams) {
+    // In a season the home club plays in the park the home stadiums chose.
+    stadium.SetCurSel(Stadium_MapListIndex(g_SeasonMode.teams[club].clubIndex, STADIUM_MAP_TO_LIST_POSITION));
+  } else if (alpha >= 0 && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES) {
+    stadium.SetCurSel(TeamParkListIndex[alpha]);
+  }
   if (Frontend_GetMode() == FRONTEND_MODE_SEASON_HUB || Frontend_GetMode() == FRONTEND_MODE_PLAYOFF_HUB) {
     for (Column& col : columns) {
       col.team.EnableWindow(false);
@@ -143,13 +186,161 @@ bool CGameSettings_Dialog::OnInitDialog() {
     }
     swap.EnableWindow(false);
   }
+  if (fromGame) {
+    // A game is suspended: who plays it and where stay as they are.
+    for (Column& col : columns)
+      for (CUiWnd* w : {(CUiWnd*)&col.team, (CUiWnd*)&col.controller, (CUiWnd*)&col.device, (CUiWnd*)&col.skill})
+        w->EnableWindow(false);
+    for (int c = 0; c < 2; ++c) Box(c, BOX_MANAGE_ONLY)->EnableWindow(false);
+    for (CUiWnd* w : {(CUiWnd*)&swap, (CUiWnd*)&back, (CUiWnd*)&mainMenu, (CUiWnd*)&stadium, (CUiWnd*)&view})
+      w->EnableWindow(false);
+  }
   Ui_SkinButton(&ok, 0);
   Ui_SkinButton(&back, 2);
   Ui_SkinButton(&swap, 3);
   Ui_SkinButton(&view, 4);
   Ui_SkinButton(&info, 5);
-  Ui_SkinButton(&mainMenu, 1);
+  Ui_SkinButton(&mainMenu, network ? 11 : 1);
+  if (CUiWnd* readyBox = GetDlgItem(SETTINGS_ID_READY)) readyBox->ShowWindow(false);
+  RefreshCaptions();
+  initialised_ = 1;
+  if (pending_ != 0) {
+    PostMessage(pending_);
+    pending_ = 0;
+  }
+  if (network && !fromGame) {
+    // The peer hears this screen is up; once its own is, it hears all of
+    // column A.
+    Send(kSettingsColumns[1].team, 0, 1);
+    if (g_NetSetupStarted) SendColumnA();
+  }
   return true;
+}
+
+void CGameSettings_Dialog::RefreshCaptions() {
+  Invalidate();
+  if (!GameSetup_NetworkGame()) return;
+  view.EnableWindow(false);
+  const bool master = Net_IsMaster() != 0;
+  if (!fromGame) {
+    if (!master) {
+      stadium.EnableWindow(false);
+      swap.EnableWindow(false);
+      back.EnableWindow(false);
+      ok.EnableWindow(false);
+      ok.ShowWindow(false);
+    } else {
+      ok.EnableWindow(ready_ != 0);
+    }
+  } else {
+    ok.EnableWindow(true);
+  }
+  // Column B is the peer's, and so is who controls column A.
+  const SettingsColumnIds& b = kSettingsColumns[1];
+  for (int id : {b.team, b.controller, b.device, b.skill, b.batCamera, b.pitchCamera, kSettingsColumns[0].controller})
+    if (CUiWnd* w = GetDlgItem(id)) w->EnableWindow(false);
+  for (int box : b.boxes)
+    if (CUiWnd* w = GetDlgItem(box)) w->EnableWindow(false);
+}
+
+void CGameSettings_Dialog::SendColumnA() {
+  const Column& a = columns[0];
+  const SettingsColumnIds& ids = kSettingsColumns[0];
+  Send(ids.team, Ui_ComboSelection(a.team), 0);
+  Send(ids.skill, Ui_ComboSelection(a.skill), 0);
+  for (int b : {BOX_BATTING, BOX_PITCHING, BOX_RUNNING, BOX_FIELDING, BOX_THROWING, BOX_ALIGNMENT, BOX_MANAGE_ONLY})
+    Send(ids.boxes[b], Box(0, b)->GetCheck() ? 1 : 0, 0);
+  Send(ids.boxes[BOX_ALT_THROWING], Box(0, BOX_ALT_THROWING)->GetCheck() ? 1 : 0, 1);
+  Send(ids.pitchCamera, Ui_ComboSelection(a.pitchCamera), 1);
+  Send(ids.batCamera, Ui_ComboSelection(a.batCamera), 1);
+  if (Net_IsMaster()) Send(SETTINGS_ID_STADIUM, Ui_ComboSelection(stadium), 1);
+}
+
+void CGameSettings_Dialog::ApplySetting(int item, int value) {
+  const SettingsColumnIds& a = kSettingsColumns[0];
+  Column& colB = columns[1];
+  auto boxB = [&](int box) { Box(1, box)->SetCheck(value != 0); };
+  if (item == a.skill) colB.skill.SetCurSel(value);
+  else if (item == kSettingsColumns[1].team) {
+    g_NetSetupStarted = 1;
+    if (initialised_) SendColumnA();
+  } else if (item == SETTINGS_ID_STADIUM) stadium.SetCurSel(value);
+  else if (item == SETTINGS_ID_BACK) PostMessage(SETTINGS_PEER_BACK);
+  else if (item == SETTINGS_ID_READY) {
+    ready_ = value;
+    RefreshCaptions();
+  } else if (item == a.boxes[BOX_FIELDING]) boxB(BOX_FIELDING);
+  else if (item == a.boxes[BOX_THROWING]) boxB(BOX_THROWING);
+  else if (item == a.boxes[BOX_ALIGNMENT]) boxB(BOX_ALIGNMENT);
+  else if (item == a.boxes[BOX_ALT_THROWING]) boxB(BOX_ALT_THROWING);
+  else if (item == a.boxes[BOX_PITCHING]) boxB(BOX_PITCHING);
+  else if (item == a.boxes[BOX_RUNNING]) boxB(BOX_RUNNING);
+  else if (item == a.boxes[BOX_BATTING]) boxB(BOX_BATTING);
+  else if (item == a.team) Ui_SelectComboItem(&colB.team, value);
+  else if (item == SETTINGS_ID_OK) PostMessage(NET_SETUP_PROCEED);
+  else if (item == a.batCamera || item == a.pitchCamera) {
+    CUiComboBox& camera = item == a.batCamera ? colB.batCamera : colB.pitchCamera;
+    camera.SetCurSel(value);
+    CameraChanged(camera.GetDlgCtrlID());
+  } else if (item == a.boxes[BOX_MANAGE_ONLY]) {
+    boxB(BOX_MANAGE_ONLY);
+    for (int b = BOX_BATTING; b <= BOX_FIELDING; ++b) Box(1, b)->SetCheck(false);
+  } else if (item == SETTINGS_ID_SWAP) {
+    side = (value & 1) ^ 1;
+  }
+  Invalidate();
+}
+
+void CGameSettings_Dialog::PeerLost() {
+  if (Net_IsLobbySession()) {
+    NetScreen_CloseProgram();
+    return;
+  }
+  if (!fromGame) {
+    if (Net_IsMaster()) Back();
+    else ReturnToMainMenu();
+    return;
+  }
+  // A game in progress goes on without the set-up.
+  Dialog_KillFrontEndTimer(this);
+  Notify(false);
+  g_NetSetupStarted = 0;
+  EndDialog(IDCANCEL);
+  Frontend_Leave(FRONTEND_LEAVE_RESUME);
+}
+
+int64_t CGameSettings_Dialog::WindowProc(int message, int64_t wParam, int64_t lParam) {
+  switch (message) {
+    case SETTINGS_REFRESH_CAPTIONS:
+      RefreshCaptions();
+      return 0;
+    case NET_SETUP_PLAYER_LOST:
+    case SETTINGS_PEER_BACK:
+      // Before the screen is up they wait for its end.
+      if (!initialised_) {
+        pending_ = message;
+        return 0;
+      }
+      if (message == NET_SETUP_PLAYER_LOST) PeerLost();
+      else Back();
+      return 0;
+    case NET_SETUP_PROCEED:
+      Proceed();
+      return 0;
+    case NET_SETUP_MESSAGE: {
+      uint8_t bytes[ROSTER_SETUP_BYTES];
+      const int size = Net_TakeSetupMessage(wParam, bytes, sizeof bytes);
+      NetMsg_Setting m;
+      if (size > 0 && NetSetting_Decode(bytes, size, &m)) {
+        ApplySetting(m.item, m.value);
+        NetSync_SendAck(0);
+      }
+      return 0;
+    }
+    default:
+      break;
+  }
+  return CUiDialog::WindowProc(message, wParam, lParam);
 }
 
 void CGameSettings_Dialog::LoadColumn(int c) {
@@ -158,7 +349,11 @@ void CGameSettings_Dialog::LoadColumn(int c) {
   Column& col = columns[c];
   const bool homeRecord = (c == 0 ? side : 1 - side) == 0;
   int alpha = Team_MapIndex(t.teamIndex, TEAM_MAP_TO_ALPHA);
-  if (t.teamIndex < 0 || t.teamIndex >= TEAM_INDEX_COUNT || alpha < 0)
+  // A record that names no club shows the default clubs: one without a key
+  // whose club is the other record's too (a fresh record's 0) names none.
+  const TeamGame& other = g_Game->teams[c == 0 ? 1 - side : side];
+  const bool named = t.reserved4[0] != 0 || t.teamIndex != other.teamIndex;
+  if (!named || t.teamIndex < 0 || t.teamIndex >= TEAM_INDEX_COUNT || alpha < 0)
     alpha = homeRecord ? SETTINGS_DEFAULT_HOME_ALPHA : SETTINGS_DEFAULT_VISITOR_ALPHA;
   Ui_SelectComboItem(&col.team, alpha);
   col.controller.SetCurSel(t.humanControl ? CONTROLLER_HUMAN : CONTROLLER_CPU);
@@ -183,7 +378,11 @@ void CGameSettings_Dialog::StoreColumn(int c) {
   TeamGame& t = g_Game->teams[c == 0 ? side : 1 - side];
   const Column& col = columns[c];
   const int alpha = Ui_ComboSelection(col.team);
-  t.teamIndex = Team_MapIndex(alpha, TEAM_MAP_TO_SEASON);
+  if (!fromGame) {
+    t.teamIndex = Team_MapIndex(alpha, TEAM_MAP_TO_SEASON);
+    if (t.teamIndex >= 0 && t.teamIndex < TEAM_INDEX_COUNT)
+      std::memcpy(t.reserved4, TeamKeyTable[TEAM_ORDER_SEASON][t.teamIndex], sizeof t.reserved4);
+  }
   t.humanControl = Human(c) ? 1 : 0;
   t.remoteSide = 0;
   t.manageOnly = Box(c, BOX_MANAGE_ONLY)->GetCheck() ? 1 : 0;
@@ -279,6 +478,14 @@ void CGameSettings_Dialog::OnOK() {
 }
 
 int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
+  // Column A's changes go to the peer.
+  const SettingsColumnIds& a = kSettingsColumns[0];
+  if (code == UI_CBN_SELCHANGE && id == a.skill) Send(id, Ui_ComboSelection(columns[0].skill), 1);
+  if (code == UI_CBN_SELCHANGE && (id == a.batCamera || id == a.pitchCamera))
+    Send(id, Ui_ComboSelection(id == a.batCamera ? columns[0].batCamera : columns[0].pitchCamera), 1);
+  if (code == UI_BN_CLICKED)
+    for (int b = 0; b < SETTINGS_BOXES; ++b)
+      if (id == a.boxes[b]) Send(id, Box(0, b)->GetCheck() ? 1 : 0, 1);
   for (int c = 0; c < 2; ++c) {
     const SettingsColumnIds& ids = kSettingsColumns[c];
     if (code == UI_CBN_SELCHANGE && id == ids.controller) {
@@ -297,6 +504,10 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
       const int alpha = Ui_ComboSelection(columns[c].team);
       if (c == (side == 0 ? 0 : 1) && alpha < 32 && TeamParkListIndex[alpha] < PARK_CHOICES)
         stadium.SetCurSel(TeamParkListIndex[alpha]);
+      if (c == 0) {
+        Send(id, alpha, 0);
+        Send(SETTINGS_ID_STADIUM, Ui_ComboSelection(stadium), 1);
+      }
       Invalidate();
       return 1;
     }
@@ -308,6 +519,7 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
     }
   }
   if (code == UI_CBN_SELCHANGE && id == SETTINGS_ID_STADIUM) {
+    Send(id, Ui_ComboSelection(stadium), 1);
     Invalidate();
     return 1;
   }
@@ -318,6 +530,8 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
     case SETTINGS_ID_MAIN_MENU: ReturnToMainMenu(); return 1;
     case SETTINGS_ID_SWAP:
       side = 1 - side;
+      Send(id, side, 1);
+      Send(SETTINGS_ID_STADIUM, Ui_ComboSelection(stadium), 1);
       Invalidate();
       return 1;
     case SETTINGS_ID_INFO: {
@@ -328,7 +542,7 @@ int CGameSettings_Dialog::OnCommand(int id, int code, CUiWnd* from) {
       Dialog_TakeFrontEndTimer(this);
       return 1;
     }
-    case SETTINGS_ID_VIEW: return 1;  // the free view of the park comes with the line-up's helpers
+    case SETTINGS_ID_VIEW: View(); return 1;
     default: break;
   }
   return CUiDialog::OnCommand(id, code, from);
@@ -346,28 +560,42 @@ void CGameSettings_Dialog::OnPaint(CUiPainter& painter) {
   const UiRect captions[2] = {UiRect{13, 32, 313, 50}, UiRect{326, 32, 626, 50}};
   for (int c = 0; c < 2; ++c) {
     const bool home = c == 0 ? aHome : !aHome;
-    painter.DrawText(home ? "HOME" : "VISITOR", captions[c], GetFont(), Ui_Rgb(255, 255, 255),
+    char caption[80];
+    char name[64] = "";
+    if (GameSetup_NetworkGame()) Net_GetPlayerName(c, name, sizeof name);
+    std::snprintf(caption, sizeof caption, "%s%s%s", name, name[0] != 0 ? ": " : "", home ? "HOME" : "VISITOR");
+    painter.DrawText(caption, captions[c], GetFont(), Ui_Rgb(255, 255, 255),
                      UI_DT_CENTER | UI_DT_VCENTER | UI_DT_SINGLELINE | UI_DT_END_ELLIPSIS);
   }
   Frontend_DrawYearCaption(painter, this);
 }
 
 int CGameSettings_Dialog::Proceed() {
+  const bool network = GameSetup_NetworkGame();
+  if (network) {
+    Notify(false);
+    g_NetSetupStarted = 0;
+    // The joining machine runs its OK too.
+    if (Net_IsMaster() && !fromGame) Send(SETTINGS_ID_OK, 0, 1);
+  }
   CUiWaitCursor wait;
   AudioEngine_Play(SOUND_TABLE_MENU_SFX, SOUND_MENU_SELECT, 0, nullptr, 0.0f);
   Audio_ServiceStreams();
   StoreColumn(0);
   StoreColumn(1);
+  // The peer plays column B's side.
+  if (network && g_Game != nullptr) g_Game->teams[side == 0 ? 1 : 0].remoteSide = 1;
   Game_ApplyDHRule();
   GameState* g = g_Game;
   if (g == nullptr) return 0;
-  if (g->teams[0].humanControl && g->teams[1].humanControl && g->teams[0].inputDevice == g->teams[1].inputDevice) {
+  if (!network && g->teams[0].humanControl && g->teams[1].humanControl &&
+      g->teams[0].inputDevice == g->teams[1].inputDevice) {
     MsgBox_Show(SETTINGS_SAME_DEVICE_TEXT, "Varnel 2000", MSGBOX_OK);
     return 0;
   }
   for (CUiWnd* w : {(CUiWnd*)&back, (CUiWnd*)&mainMenu, (CUiWnd*)&ok, (CUiWnd*)&view, (CUiWnd*)&info, (CUiWnd*)&swap})
     w->EnableWindow(false);
-  g->park.stadiumIndex = Stadium_MapListIndex(Ui_ComboSelection(stadium), STADIUM_MAP_TO_PARK);
+  if (!fromGame) g->park.stadiumIndex = Stadium_MapListIndex(Ui_ComboSelection(stadium), STADIUM_MAP_TO_PARK);
   for (int s = 0; s < 2; ++s) {
     const TeamGame& t = g->teams[s];
     g_PlayerSlots[s] = {t.humanControl, t.remoteSide, t.teamIndex, t.inputDevice, s};
@@ -375,12 +603,24 @@ int CGameSettings_Dialog::Proceed() {
   Dialog_KillFrontEndTimer(this);
   Audio_ServiceStreams();
   EndDialog(IDOK);
+  if (fromGame) {
+    // The clubs exist: only their warm-ups start again, and the line-up
+    // that opened this screen goes on.
+    GameSettings_ApplyWarmUps(g, 0);
+    FrontendHost_SavePrefs();
+    return 1;
+  }
   // The line-up is stood in for by the game's start with these sides.
   GameSetup_StartExhibition(1);
   return 1;
 }
 
 void CGameSettings_Dialog::Back() {
+  if (GameSetup_NetworkGame()) {
+    Notify(false);
+    g_NetSetupStarted = 0;
+    if (Net_IsMaster()) Send(SETTINGS_ID_BACK, 0, 1);
+  }
   StoreColumn(0);
   StoreColumn(1);
   FrontendHost_SavePrefs();
@@ -391,8 +631,43 @@ void CGameSettings_Dialog::Back() {
 }
 
 void CGameSettings_Dialog::ReturnToMainMenu() {
+  if (GameSetup_NetworkGame()) {
+    Notify(false);
+    if (!fromGame) {
+      const int lobby = Net_IsLobbySession();
+      Net_Notify(NET_NOTIFY_SETUP_CLOSED, 0, 0, 0);
+      Net_Shutdown();
+      g_Game->networkGame = 0;
+      if (lobby) NetScreen_CloseProgram();
+    }
+  }
   Dialog_KillFrontEndTimer(this);
   EndDialog(IDCANCEL);
   const int mode = Frontend_GetMode();
   if (mode != FRONTEND_MODE_SEASON_HUB && mode != FRONTEND_MODE_PLAYOFF_HUB) Frontend_SetMode(FRONTEND_MODE_MAIN);
+}
+
+void CGameSettings_Dialog::View() {
+  Dialog_KillFrontEndTimer(this);
+  StoreColumn(0);
+  StoreColumn(1);
+  EndDialog(IDOK);
+  g_StadiumReturnCode =
+      Frontend_GetMode() == FRONTEND_MODE_CHAT ? STADIUM_RETURN_SETTINGS_NETWORK : STADIUM_RETURN_SETTINGS;
+  StadiumView_Start(Stadium_MapListIndex(Ui_ComboSelection(stadium), STADIUM_MAP_TO_PARK));
+}
+
+void GameSettings_ApplyWarmUps(GameState* g, int emptySlots) {
+  if (g == nullptr) return;
+  const float level = g->pitcherWarmUpOn != 0 ? 0.0f : 1.0f;
+  for (TeamGame& t : g->teams) {
+    for (PlayerRecord& p : t.roster) p.warmUpLevel = level;
+    if (emptySlots) t.warmUpSlots[0] = t.warmUpSlots[1] = nullptr;
+  }
+}
+
+int GameSettings_ReopenFromGame(CUiWnd* parent) {
+  CGameSettings_Dialog settings(parent);
+  settings.fromGame = 1;
+  return settings.DoModal();
 }

@@ -23,12 +23,17 @@
 #pragma once
 #include <cstdint>
 
+struct GameState;
+
 #include "frontend/screens/game_setup.h"
 
 #define SETTINGS_ONE_DEVICE_TEXT "You can't have a 2 player game with only one input device connected."
 #define SETTINGS_SAME_DEVICE_TEXT "You must select different input devices for a 2 player game."
 
 enum {
+  SETTINGS_ID_READY = 1040,
+  SETTINGS_PEER_BACK = 1132,  // the peer pressed Back (posted to itself)
+  SETTINGS_REFRESH_CAPTIONS = 1126,
   SETTINGS_TEMPLATE = 154,
   SETTINGS_BACKGROUND = 120,
   SETTINGS_ID_STADIUM = 1032,
@@ -44,7 +49,7 @@ enum {
   BOX_ALT_THROWING,
   CONTROLLER_HUMAN = 0, CONTROLLER_CPU = 1,
   SKILL_PRO = 1,
-  BAT_CAMERA_MEDIUM = 2, BAT_CAMERA_BLIMP = 5,
+  BAT_CAMERA_LOW = 1, BAT_CAMERA_MEDIUM = 2, BAT_CAMERA_BLIMP = 5, BAT_CAMERA_RANDOM = 6,
   PITCH_CAMERA_LOW = 0, PITCH_CAMERA_BLIMP = 3,
   // Alphabetical clubs a column shows when its record names none.
   SETTINGS_DEFAULT_HOME_ALPHA = 18, SETTINGS_DEFAULT_VISITOR_ALPHA = 23,
@@ -64,9 +69,14 @@ struct PlayerSlot {
 };
 extern PlayerSlot g_PlayerSlots[4];
 
+// In a network game column B is the peer's: each change of column A, the
+// park and the side is sent as one setting (NetMsg_Setting) and the peer's
+// are applied to column B; the joining machine follows the master's park
+// and side and waits for its OK.
 class CGameSettings_Dialog : public CUiDialog {
  public:
   explicit CGameSettings_Dialog(CUiWnd* parent = nullptr);
+  ~CGameSettings_Dialog() override;
 
   bool OnInitDialog() override;
   void OnOK() override;
@@ -74,6 +84,16 @@ class CGameSettings_Dialog : public CUiDialog {
   void OnTimer(int id) override;
   int OnCommand(int id, int code, CUiWnd* from) override;
   void OnPaint(CUiPainter& painter) override;
+  int64_t WindowProc(int message, int64_t wParam, int64_t lParam) override;
+
+  // A network game: one setting of the peer applied to column B (or the
+  // park, the side, the ready word, the peer's OK and Back), and all of
+  // column A sent (team, skill, the boxes, the cameras, on the master the
+  // park).
+  void ApplySetting(int item, int value);
+  void SendColumnA();
+  // The captions and, in a network game, what each machine may press.
+  void RefreshCaptions();
 
   // The OK command: 1 when the records were written and the game went on.
   int Proceed();
@@ -83,7 +103,16 @@ class CGameSettings_Dialog : public CUiDialog {
   // one-pitch rule.
   void ColumnRules(int c);
   void CameraChanged(int id);
+  // VIEW: the records keep both columns and the free view of the chosen
+  // park starts; the screen reopens when the player leaves it.
+  void View();
   int side = 0;  // the record column A edits
+  // 1 when reopened from a game suspended into the front end
+  // (GameSettings_ReopenFromGame): the clubs, who controls them and on
+  // which device, the skill levels, MANAGE ONLY, Swap, Back, Main Menu, the
+  // park and VIEW are locked, and OK keeps the clubs, the park and the
+  // warm-up slots, only returning to the screen that opened it.
+  int fromGame = 0;
 
   struct Column {
     CChatKeyComboBox team, controller, device, skill, batCamera, pitchCamera;
@@ -99,8 +128,25 @@ class CGameSettings_Dialog : public CUiDialog {
   void EnableBoxes(int c);
   bool Human(int c) const;
   class CUiCheckBox* Box(int c, int box) const;
+  void Send(int item, int value, int flag);
+  void Notify(bool on);
+  void PeerLost();
   int deviceRecord_[5] = {};  // the device record of each combo position
   int devices_ = 0;
+  int ready_ = 0;        // the peer's ready word
+  int initialised_ = 0;  // set when OnInitDialog has run
+  int pending_ = 0;      // a peer-lost or Back that came before that
+  NetNotifyTarget notify_ = {};
 };
 
 extern const UiDialogTemplate kGameSettingsTemplate;
+
+// Every roster player of both clubs gets warm-up level 0 with PITCHER
+// WARMUP on (relievers must warm up), else 1; emptySlots 1 also empties
+// both bullpen warm-up slots of both clubs.
+void GameSettings_ApplyWarmUps(GameState* g, int emptySlots);
+
+// The line-up's Team Settings: the settings screen of the game in progress,
+// modal, its choices locked as fromGame says. IDOK when OK wrote the
+// records and slots (the caller's line-up goes on), IDCANCEL otherwise.
+int GameSettings_ReopenFromGame(CUiWnd* parent);

@@ -12,6 +12,7 @@
 #include "frontend/kit/kit_dialog.h"
 #include "frontend/kit/kit_window.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/net_screens.h"
 #include "frontend/screens/game_settings.h"
 #include "frontend/season/saves.h"
 #include "frontend/widgets/ui_button.h"
@@ -19,6 +20,7 @@
 #include "frontend/widgets/ui_static.h"
 #include "league/season.h"
 #include "league/season_context.h"
+#include "net/api/net.h"
 #include "platform/debug.h"
 #include "platform/msgbox.h"
 
@@ -53,6 +55,18 @@ const int kBoxIds[6] = {SETUP_ID_WIND, SETUP_ID_GUESS_PITCH, SETUP_ID_ERRORS,
                         SETUP_ID_WARMUP, SETUP_ID_ONE_PITCH, SETUP_ID_UMPIRE};
 const int kBoxWords[6] = {GAME_OPT_WIND, GAME_OPT_GUESS_PITCH, GAME_OPT_ERRORS,
                           GAME_OPT_WARMUP, GAME_OPT_ONE_PITCH, GAME_OPT_UMPIRE};
+
+// The ids of the six boxes and four combos whose changes the peer is told.
+bool IsOptionControl(int id, int code) {
+  if (code == UI_BN_CLICKED)
+    for (int box : kBoxIds)
+      if (id == box) return true;
+  return code == UI_CBN_SELCHANGE &&
+         (id == SETUP_ID_DH || id == SETUP_ID_INNINGS || id == SETUP_ID_REPLAYS || id == SETUP_ID_PACE);
+}
+
+// The chat's notice that brings up the chat window on the joining machine.
+enum { NET_NOTIFY_CHAT_OPEN = 1130 };
 
 bool SeasonLike() {
   const int mode = Frontend_GetMode();
@@ -93,6 +107,8 @@ int GameSetup_PeerRosterPath(const char* name, int nameBytes, char* out, int siz
   return 1;
 }
 
+int GameSetup_NetworkGame() { return g_Game != nullptr && g_Game->networkGame != 0 ? 1 : 0; }
+
 const char* GameSetup_RosterName(const char* path) {
   const char* name = path;
   for (const char* p = path; *p != '\0'; ++p)
@@ -109,7 +125,12 @@ CGameSetup_Dialog::CGameSetup_Dialog(CUiWnd* parent) : CUiDialog(&kGameSetupTemp
   Bind(SETUP_ID_REPLAYS, &replays);
   Bind(SETUP_ID_PACE, &pace);
   Bind(SETUP_ID_OK, &ok);
+  notify_ = NetScreen_Target(this);
 }
+
+CGameSetup_Dialog::~CGameSetup_Dialog() { Notify(false); }
+
+void CGameSetup_Dialog::Notify(bool on) { NetScreen_Listen(&notify_, on); }
 
 void CGameSetup_Dialog::Exchange(bool toControls) {
   for (int i = 0; i < 6; ++i) {
@@ -162,8 +183,17 @@ bool CGameSetup_Dialog::OnInitDialog() {
   Ui_AddComboItems(&pace, kPace, 3);
   // The innings combo shows the nine innings every exhibition is played over.
   innings.SetCurSel(8);
+  const bool network = GameSetup_NetworkGame();
+  if (network) {
+    // This screen hears the session now; a network game replays nothing.
+    Notify(true);
+    g_NetSetupStarted = 0;
+    (&g_Game->scheduledInnings)[GAME_OPT_REPLAYS] = 0;
+    replays.EnableWindow(false);
+  }
   LoadOptions(nullptr);
   Exchange(true);
+  if (network && !Net_IsMaster()) Net_Notify(NET_NOTIFY_CHAT_OPEN, 0, 0, 0);
   if (SeasonLike()) {
     innings.EnableWindow(false);
     dh.EnableWindow(false);
@@ -172,11 +202,162 @@ bool CGameSetup_Dialog::OnInitDialog() {
   }
   Ui_SkinButton(&ok, 0);
   Ui_SkinButton(&openCustom, 12);
-  Ui_SkinButton(&mainMenu, 1);
-  // No network game: the status line is empty and its frame hidden.
-  if (CUiWnd* status = GetDlgItem(SETUP_ID_STATUS)) status->SetWindowText("");
-  if (CUiWnd* frame = GetDlgItem(SETUP_ID_STATUS_FRAME)) frame->ShowWindow(false);
+  Ui_SkinButton(&mainMenu, network ? 11 : 1);
+  ShowNetStatus();
   return true;
+}
+
+void CGameSetup_Dialog::ShowNetStatus() {
+  CUiWnd* status = GetDlgItem(SETUP_ID_STATUS);
+  CUiWnd* frame = GetDlgItem(SETUP_ID_STATUS_FRAME);
+  if (!GameSetup_NetworkGame()) {
+    // No network game: the status line is empty and its frame hidden.
+    if (status != nullptr) status->SetWindowText("");
+    if (frame != nullptr) frame->ShowWindow(false);
+    return;
+  }
+  if (Net_PlayerCount() < 2) {
+    if (status != nullptr) status->SetWindowText("Waiting for Player 2");
+    ok.EnableWindow(false);
+  } else {
+    char name[64], text[80];
+    Net_GetPlayerName(1, name, sizeof name);
+    std::snprintf(text, sizeof text, "Player 2: %s", name);
+    if (status != nullptr) status->SetWindowText(text);
+    ok.EnableWindow(true);
+  }
+  if (frame != nullptr) frame->ShowWindow(true);
+  // The joining machine only follows the master's choices.
+  if (!Net_IsMaster())
+    for (CUiWnd* w : {(CUiWnd*)&ok, (CUiWnd*)&openCustom, (CUiWnd*)&innings, (CUiWnd*)&rosterSet, (CUiWnd*)&dh,
+                      (CUiWnd*)&replays, (CUiWnd*)&pace})
+      w->EnableWindow(false);
+  if (!Net_IsMaster())
+    for (int id : kBoxIds)
+      if (CUiWnd* box = GetDlgItem(id)) box->EnableWindow(false);
+}
+
+void CGameSetup_Dialog::OnRosterSetChange() {
+  if (!GameSetup_NetworkGame()) return;
+  Exchange(false);
+  RosterSetupMessage m{};
+  SaveOptions(m.words);
+  const int sel = rosterSet.GetCurSel();
+  if (sel == SETUP_KIND_DEMO || sel == SETUP_KIND_1998) {
+    m.kind = sel;
+    NetSync_SendSetup(&m);
+    if (Net_PlayerCount() < 2) return;
+  } else {
+    m.kind = SETUP_KIND_CUSTOM;
+    rosterSet.GetLBText(sel, m.name, sizeof m.name);
+    NetSync_SendSetup(&m);
+  }
+  ok.EnableWindow(sel != SETUP_KIND_CUSTOM);
+}
+
+void CGameSetup_Dialog::OnOptionChange() {
+  if (!GameSetup_NetworkGame()) return;
+  Exchange(false);
+  RosterSetupMessage m{};
+  SaveOptions(m.words);
+  m.kind = rosterSet.GetCurSel();
+  NetSync_SendSetup(&m);
+}
+
+void CGameSetup_Dialog::OnSetupMessage(const RosterSetupMessage& m) {
+  NetSync_SendAck(0);
+  if (m.go) {
+    // The peer pressed OK: this machine goes on too.
+    PostMessage(NET_SETUP_PROCEED);
+    return;
+  }
+  switch (m.kind) {
+    case SETUP_KIND_DEMO:
+    case SETUP_KIND_1998: {
+      RosterSetupMessage copy = m;
+      LoadOptions(copy.words);
+      rosterSet.SetCurSel(m.kind);
+      Exchange(true);
+      break;
+    }
+    case SETUP_KIND_CUSTOM: {
+      RosterSetupMessage answer{};
+      answer.kind = SETUP_KIND_CHECKSUMS;
+      char path[sizeof g_RosterSetPath];
+      // The name comes from outside: only a plain folder name under the
+      // saves folder is looked for; anything else is answered as a missing
+      // folder (zero checksums) and said to fail here.
+      if (GameSetup_PeerRosterPath(m.name, ROSTER_SETUP_NAME_CHARS, path, sizeof path)) {
+        if (rosterSet.GetCount() > 2) rosterSet.DeleteString(2);
+        rosterSet.AddString(m.name);
+        rosterSet.SetCurSel(2);
+        std::snprintf(g_RosterSetPath, sizeof g_RosterSetPath, "%s", path);
+        Exchange(true);
+        uint32_t sums[3] = {0, 0, 0};
+        Season_LoadChecksums(sums, g_RosterSetPath);
+        for (int i = 0; i < 3; ++i) answer.words[i] = (int32_t)sums[i];
+      } else {
+        Debug_Print("set-up: the peer's roster name is refused\n");
+        MsgBox_Show(SETUP_ROSTER_LOAD_FAILED_TEXT, "Varnel 2000", MSGBOX_OK);
+      }
+      NetSync_SendSetup(&answer);
+      break;
+    }
+    case SETUP_KIND_CHECKSUMS: {
+      uint32_t sums[3] = {0, 0, 0};
+      Season_LoadChecksums(sums, g_RosterSetPath);
+      bool same = true;
+      for (int i = 0; i < 3; ++i) same = same && sums[i] == (uint32_t)m.words[i];
+      ok.EnableWindow(same);
+      if (!same) MsgBox_Show(SETUP_ROSTER_MISMATCH_TEXT, "Varnel 2000", MSGBOX_OK);
+      break;
+    }
+    default:
+      Debug_Print("set-up: a message of unknown kind %d is ignored\n", (int)m.kind);
+      break;
+  }
+}
+
+void CGameSetup_Dialog::PeerLost() {
+  if (Net_IsLobbySession()) {
+    NetScreen_CloseProgram();
+    return;
+  }
+  if (!Net_IsMaster()) {
+    ReturnToMainMenu();
+    return;
+  }
+  ShowNetStatus();  // the master waits for another player
+}
+
+int64_t CGameSetup_Dialog::WindowProc(int message, int64_t wParam, int64_t lParam) {
+  switch (message) {
+    case NET_SETUP_PLAYER_ADDED:
+      ShowNetStatus();
+      OnRosterSetChange();  // the newcomer hears the current choice
+      return 0;
+    case NET_SETUP_PLAYERS_UPDATED:
+      ShowNetStatus();
+      return 0;
+    case NET_SETUP_PLAYER_LOST:
+      PeerLost();
+      return 0;
+    case NET_SETUP_PROCEED:
+      Proceed();
+      return 0;
+    case NET_SETUP_MESSAGE: {
+      // The network layer kept a copy for this handler: the receive
+      // buffer it came in is long back in its pool.
+      uint8_t bytes[ROSTER_SETUP_BYTES];
+      const int size = Net_TakeSetupMessage(wParam, bytes, sizeof bytes);
+      RosterSetupMessage m;
+      if (size > 0 && RosterSetup_Decode(bytes, size, &m)) OnSetupMessage(m);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return CUiDialog::WindowProc(message, wParam, lParam);
 }
 
 void CGameSetup_Dialog::OnTimer(int id) { Dialog_OnTimer(this, id); }
@@ -197,8 +378,12 @@ int CGameSetup_Dialog::OnCommand(int id, int code, CUiWnd* from) {
     case SETUP_ID_OPEN_CUSTOM:
       if (code == UI_BN_CLICKED) OnOpenCustom();
       return 1;
+    case SETUP_ID_ROSTER:
+      if (code == UI_CBN_SELCHANGE) OnRosterSetChange();
+      break;
     default: break;
   }
+  if (IsOptionControl(id, code)) OnOptionChange();
   return CUiDialog::OnCommand(id, code, from);
 }
 
@@ -208,9 +393,20 @@ void CGameSetup_Dialog::OnOpenCustom() {
   if (rosterSet.GetCount() > 2) rosterSet.DeleteString(2);
   rosterSet.AddString(name);
   rosterSet.SetCurSel(2);
+  if (GameSetup_NetworkGame()) {
+    // OK waits for the peer's checksums of the folder of that name.
+    RosterSetupMessage m{};
+    m.kind = SETUP_KIND_CUSTOM;
+    const size_t n = std::strlen(name);
+    std::memcpy(m.name, name, n < sizeof m.name ? n : sizeof m.name - 1);
+    NetSync_SendSetup(&m);
+    ok.EnableWindow(false);
+  }
 }
 
 int CGameSetup_Dialog::Proceed() {
+  const bool network = GameSetup_NetworkGame();
+  if (network) Notify(false);
   CUiWaitCursor wait;
   Audio_ServiceStreams();
   AudioEngine_Play(SOUND_TABLE_MENU_SFX, SOUND_MENU_SELECT, 0, nullptr, 0.0f);
@@ -229,9 +425,14 @@ int CGameSetup_Dialog::Proceed() {
       Debug_Print("set-up: the roster set %s did not load\n", g_RosterSetPath);
       MsgBox_Show(SETUP_ROSTER_LOAD_FAILED_TEXT, "Varnel 2000", MSGBOX_OK);
       mainMenu.EnableWindow(true);
+      if (network) {
+        Notify(true);
+        if (Net_IsMaster()) ok.EnableWindow(true);
+      }
       return 0;
     }
   }
+  if (network) NetSync_SendSetup(nullptr);  // the go flag: the peer proceeds too
   Dialog_KillFrontEndTimer(this);
   Audio_ServiceStreams();
   EndDialog(IDOK);
@@ -242,6 +443,14 @@ int CGameSetup_Dialog::Proceed() {
 
 void CGameSetup_Dialog::ReturnToMainMenu() {
   Dialog_KillFrontEndTimer(this);
+  if (GameSetup_NetworkGame()) {
+    const int lobby = Net_IsLobbySession();
+    Notify(false);
+    Net_CloseChat();
+    Net_Shutdown();
+    g_Game->networkGame = 0;
+    if (lobby) NetScreen_CloseProgram();
+  }
   EndDialog(IDCANCEL);
   if (!SeasonLike()) Frontend_SetMode(FRONTEND_MODE_MAIN);
 }

@@ -16,6 +16,7 @@
 
 #include "frontend/widgets/chat_key_controls.h"
 #include "frontend/widgets/ui_dialog.h"
+#include "net/api/net_setup.h"
 
 #define SETUP_ROSTER_MISMATCH_TEXT "Roster files don't match those of opponent"
 #define SETUP_ROSTER_LOAD_FAILED_TEXT "Sorry - an error occured trying to load the selected roster."
@@ -75,12 +76,26 @@ int GameSetup_PeerRosterPath(const char* name, int nameBytes, char* out, int siz
 // The name of a picked roster folder: what follows the last separator.
 const char* GameSetup_RosterName(const char* path);
 
+// 1 in a network game (the game record's flag).
+int GameSetup_NetworkGame();
+
 // The plain bitmap push button: its look comes from Ui_SkinButton.
 class CSkinButton : public CUiBitmapButton {};
 
+// In a network game both machines agree on the roster set here before
+// either may go on: the master chooses, the slave's controls follow
+// (RosterSetupMessage through net/api/net_setup.h). A built-in set is sent
+// by its combo index with the options (kind 0 or 1); a custom set by its
+// folder's name (kind 2), which the peer looks for under SETUP_SAVES_PREFIX
+// and answers with that folder's three checksums (kind 3); OK is enabled
+// only while two players are in the session and the peer's files match.
+// A peer's name that is no plain folder name is refused with the load
+// failure's message, and answered with zero checksums, as a missing
+// folder would be.
 class CGameSetup_Dialog : public CUiDialog {
  public:
   explicit CGameSetup_Dialog(CUiWnd* parent = nullptr);
+  ~CGameSetup_Dialog() override;
 
   // Moves the options between the controls and a block (null: the game
   // record's), chosen by the front-end mode as GameSetup_OptionsFor does.
@@ -91,11 +106,19 @@ class CGameSetup_Dialog : public CUiDialog {
   void OnOpenCustom();
   void ReturnToMainMenu();
 
+  // The handshake (network game only).
+  void OnRosterSetChange();
+  void OnOptionChange();
+  void ShowNetStatus();
+  // A set-up message of the peer, from the copy the network layer kept.
+  void OnSetupMessage(const RosterSetupMessage& m);
+
   bool OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override {}  // Escape does nothing
   void OnTimer(int id) override;
   int OnCommand(int id, int code, CUiWnd* from) override;
+  int64_t WindowProc(int message, int64_t wParam, int64_t lParam) override;
 
   CChatKeyBitmapButton openCustom, mainMenu;
   CChatKeyComboBox innings, rosterSet, dh, replays, pace;
@@ -103,7 +126,10 @@ class CGameSetup_Dialog : public CUiDialog {
 
  private:
   void Exchange(bool toControls);
+  void Notify(bool on);
+  void PeerLost();
   int values_[6] = {};  // WIND, GUESS PITCH, ERRORS, WARMUP, ONE-PITCH, UMPIRE
+  NetNotifyTarget notify_ = {};
 };
 
 // The template (tests and the screens tool read its rectangles).

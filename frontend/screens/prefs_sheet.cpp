@@ -105,7 +105,10 @@ void CPrefsAudio::OnCancel() {
 
 void CPrefsAudio::OnTimer(int id) { Dialog_OnTimer(this, id); }
 
-CPrefsSheet::CPrefsSheet(CUiWnd* parent) : CUiPropertySheet(PREFS_SHEET_CAPTION, parent) { AddPage(&audio); }
+CPrefsSheet::CPrefsSheet(CUiWnd* parent) : CUiPropertySheet(PREFS_SHEET_CAPTION, parent) {
+  AddPage(&video);
+  AddPage(&audio);
+}
 
 bool CPrefsSheet::OnInitDialog() {
   CUiPropertySheet::OnInitDialog();

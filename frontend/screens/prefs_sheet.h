@@ -1,5 +1,5 @@
 // The preferences sheet ("Varnel 2000 Preferences", OK and Cancel, no
-// Apply) and its audio page (CPrefsAudio, template 1088 over background
+// Apply): its video page first (prefs_video.h), then its audio page (CPrefsAudio, template 1088 over background
 // 480): seven sliders 0-10, one per volume category of the game record's
 // levels (0 music, 1 effects, 2 crowd, 3 announcer, 4 umpire, 5 vendors
 // and hecklers, 6 stadium announcer; a level above 9 sounds as 9). A
@@ -10,6 +10,7 @@
 // and keeps the levels already set. Switching pages silences the samples.
 #pragma once
 
+#include "frontend/screens/prefs_video.h"
 #include "frontend/widgets/ui_property_sheet.h"
 #include "frontend/widgets/ui_slider.h"
 
@@ -53,5 +54,6 @@ class CPrefsSheet : public CUiPropertySheet {
   bool OnInitDialog() override;
   void OnLButtonDown(int flags, UiPoint p) override;  // a tab click silences the samples
 
+  CPrefsVideo video;
   CPrefsAudio audio;
 };

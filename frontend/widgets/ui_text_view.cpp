@@ -30,6 +30,7 @@ void CUiTextView::Split() {
   }
   if (!lines_.empty() && lines_.back().empty()) lines_.pop_back();
   SetTopLine(top_);
+  SetLeftColumn(left_);
   Invalidate();
 }
 
@@ -59,8 +60,26 @@ UiRect CUiTextView::ThumbRect() const {
   return {c.right - UI_SCROLLBAR_WIDTH, y, c.right, y + thumb};
 }
 
+int CUiTextView::VisibleColumns() const {
+  const int w = Ui_TextWidth(Mono(), "M");
+  const int room = GetRect().Width() - 10 - (HasScrollBar() ? UI_SCROLLBAR_WIDTH : 0);
+  return w > 0 && room > 0 ? room / w : 0;
+}
+
+void CUiTextView::SetLeftColumn(int column) {
+  size_t widest = 0;
+  for (const std::string& line : lines_) widest = line.size() > widest ? line.size() : widest;
+  const int most = (int)widest - VisibleColumns();
+  if (column > most) column = most;
+  if (column < 0) column = 0;
+  if (column != left_) Invalidate();
+  left_ = column;
+}
+
 void CUiTextView::OnKeyDown(int key, int) {
   switch (key) {
+    case UI_KEY_LEFT: SetLeftColumn(left_ - UI_TEXT_VIEW_SIDE_STEP); break;
+    case UI_KEY_RIGHT: SetLeftColumn(left_ + UI_TEXT_VIEW_SIDE_STEP); break;
     case UI_KEY_UP: ScrollBy(-1); break;
     case UI_KEY_DOWN: ScrollBy(1); break;
     case UI_KEY_PAGE_UP: ScrollBy(-VisibleLines()); break;
@@ -92,7 +111,7 @@ void CUiTextView::OnPaint(CUiPainter& p) {
   const int h = Ui_LineHeight(mono);
   const UiColour colour = IsWindowEnabled() ? UI_COLOUR_TEXT : UI_COLOUR_GRAY_TEXT;
   for (int i = 0; i <= VisibleLines() && top_ + i < LineCount(); i++)
-    inside.TextOut(2, i * h, lines_[(size_t)(top_ + i)].c_str(), mono, colour);
+    inside.TextOut(2 - left_ * Ui_TextWidth(mono, "M"), i * h, lines_[(size_t)(top_ + i)].c_str(), mono, colour);
   if (bar) {
     const int x = c.right - UI_SCROLLBAR_WIDTH;
     p.FillRect({x, 0, c.right, c.bottom}, Ui_Rgb(224, 224, 224));

@@ -3,14 +3,15 @@
 // top line, with a scroll bar at the right when there is more than fits.
 // Up, Down, Page Up, Page Down, Home and End scroll; a click on the bar's
 // arrows scrolls a line, on its track a page. Lines wider than the view are
-// cut at its edge.
+// cut at its edge; Right and Left move the view sideways by
+// UI_TEXT_VIEW_SIDE_STEP columns, until the widest line's end is in sight.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "frontend/widgets/ui_dialog.h"
 
-enum { UI_SCROLLBAR_WIDTH = 16 };
+enum { UI_SCROLLBAR_WIDTH = 16, UI_TEXT_VIEW_SIDE_STEP = 8 };
 
 class CUiTextView : public CUiControl {
  public:
@@ -23,6 +24,10 @@ class CUiTextView : public CUiControl {
   // Scrolls so the line is at the top (kept within 0 .. count - visible).
   void SetTopLine(int line);
   void ScrollBy(int lines) { SetTopLine(top_ + lines); }
+  // The first column shown (0 unless moved sideways), and how many fit.
+  int LeftColumn() const { return left_; }
+  int VisibleColumns() const;
+  void SetLeftColumn(int column);
   bool HasScrollBar() const { return LineCount() > VisibleLines(); }
   // The thumb of the scroll bar in the client (empty without a bar).
   UiRect ThumbRect() const;
@@ -38,4 +43,5 @@ class CUiTextView : public CUiControl {
   UiFont Mono() const;
   std::vector<std::string> lines_;
   int top_ = 0;
+  int left_ = 0;
 };

@@ -95,9 +95,10 @@ TEST_F(CallRecord, TheRecordOpensTheGameAndBringsTheBattersUp) {
     double clock = 0.0;
     char who[16] = {};
     ASSERT_EQ(std::sscanf(line.c_str(), "%lf %15s", &clock, who), 2) << line;
-    EXPECT_STREQ(who, "announcer") << line;
     EXPECT_GE(clock, lastClock) << line;
     lastClock = clock;
+    if (std::string(who) == "crowd") continue;  // the crowd's lines have their own test
+    EXPECT_STREQ(who, "announcer") << line;
     EXPECT_EQ(line.find("[?]"), std::string::npos) << "a piece without words: " << line;
     EXPECT_NE(line.find(" | "), std::string::npos) << line;
     // The opening names the park's home club and the visitors.
@@ -110,6 +111,52 @@ TEST_F(CallRecord, TheRecordOpensTheGameAndBringsTheBattersUp) {
   }
   EXPECT_EQ(opening, 1);
   EXPECT_GT(named, 20);  // the clubs of the name tables are brought up by name
+}
+
+// The crowd's lines: one per sound it starts, each a crowd table's sample
+// and what it is. The game opens on the organ's intro and the bed's first
+// pair; each of the game's two home runs (the visitors' in the sixth, the
+// home side's in the seventh) is roared at, by the sample of the side that
+// hit it; the spoken shouts carry their words.
+TEST_F(CallRecord, TheRecordHoldsTheCrowdsSounds) {
+  const std::string record = dir_->path() + "/crowd5.txt";
+  std::string out;
+  ASSERT_EQ(Sim("--games 1 --seed 5 --home 18 --visitors 23 --calls '" + record + "'", &out), 0);
+  const std::vector<std::string> lines = Lines(TempDir::ReadFile(record));
+  struct Role {
+    const char* name;
+    std::vector<int> tables;
+    bool spoken;
+  };
+  const std::vector<Role> roles = {{"bed", {10}, false},     {"reaction", {9}, false}, {"heckle", {11}, true},
+                                   {"vendor", {12}, true},   {"answer", {12}, true},   {"organ", {13}, false},
+                                   {"chant", {15}, false},   {"stadium", {14}, false}, {"airplane", {26}, false}};
+  std::vector<std::string> opening;
+  std::vector<int> roars;
+  int crowd = 0, spoken = 0;
+  for (const std::string& line : lines) {
+    double clock = 0.0;
+    char who[16] = {}, role[16] = {};
+    int table = -1, sample = -1;
+    if (std::sscanf(line.c_str(), "%lf %15s (%d,%d) | %15s", &clock, who, &table, &sample, role) != 5 ||
+        std::string(who) != "crowd")
+      continue;
+    ++crowd;
+    SCOPED_TRACE(line);
+    const auto r = std::find_if(roles.begin(), roles.end(), [&](const Role& k) { return k.name == std::string(role); });
+    ASSERT_NE(r, roles.end()) << "an unknown kind of crowd sound";
+    EXPECT_NE(std::find(r->tables.begin(), r->tables.end(), table), r->tables.end()) << "not that kind's table";
+    if (r->spoken) {
+      EXPECT_NE(line.find(" \""), std::string::npos) << "a shout without its words";
+      ++spoken;
+    }
+    if (clock == 0.0) opening.push_back(std::to_string(table) + ":" + std::to_string(sample));
+    if (table == 9 && (sample == 30 || sample == 32)) roars.push_back(sample);
+  }
+  EXPECT_GT(crowd, 100);
+  EXPECT_GT(spoken, 0);
+  EXPECT_EQ(opening, (std::vector<std::string>{"13:7", "10:3", "10:4"}));
+  EXPECT_EQ(roars, (std::vector<int>{30, 32}));
 }
 
 TEST_F(CallRecord, AFileThatCannotBeWrittenFailsTheRun) {

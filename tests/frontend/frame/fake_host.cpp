@@ -84,6 +84,7 @@ const FrontendHost kHost = {
     .SetDefaultPrefs = SetDefaultPrefs,
     .SavePrefs = SavePrefs,
     .LoadDerbyBest = LoadDerbyBest,
+    .SaveDerbyBest = nullptr,
     .PumpMessages = PumpMessages,
     .AttractArm = AttractArm,
     .AttractDisarm = AttractDisarm,
@@ -92,6 +93,7 @@ const FrontendHost kHost = {
     .AttractIsRunning = AttractIsRunning,
     .AttractRestartIdle = AttractRestartIdle,
     .NoteClick = NoteClick,
+    .EnterStadiumView = nullptr,  // no stadium view: the screen stays up
 };
 }  // namespace
 

@@ -66,7 +66,13 @@ class PrefsAudio : public ScreenTest {
     g_Flow.headless = savedHeadless_;
     ScreenTest::TearDown();
   }
-  int Run(const std::vector<UiScriptStep>& steps) { return RunScreen<CPrefsSheet>(steps); }
+  // The sheet opens on its video page: these steps start on the audio page.
+  int Run(const std::vector<UiScriptStep>& steps) {
+    UiScript_Install(steps.data(), (int)steps.size(), nullptr);
+    CPrefsSheet sheet;
+    sheet.SetActivePage(1);
+    return sheet.DoModal();
+  }
   int savedHeadless_ = 0;
 };
 
@@ -103,6 +109,51 @@ TEST_F(PrefsAudio, TheEffectsSliderSetsEveryEffectsTable) {
   Run({ScreenClick(kPrefsSliderIds[1]), ScreenKey("Home"), ScreenClick(IDOK)});
   EXPECT_EQ(Audio_Table(TABLE_SFX)->baseAttenuation, Audio_VolumeFromLevel(0));
   EXPECT_EQ(g_Game->volumeLevels[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+enum { TABLE_MUSIC = 1 };
+
+// The music slider at 0 stops the menu music; up again it plays once more.
+TEST_F(PrefsAudio, TheMusicSliderAtZeroStopsTheMusic) {
+  Audio_LoadTable(TABLE_MUSIC, nullptr, nullptr, 0);
+  ASSERT_EQ(Audio_TableLoaded(TABLE_MUSIC), 1);
+  AudioEngine_Play(TABLE_MUSIC, 0, AUDIO_ENGINE_LOOP, nullptr, 0.0f);
+  ASSERT_EQ(AudioEngine_IsPlaying(TABLE_MUSIC, 0), 1);
+  static int atZero, upAgain;
+  atZero = upAgain = -1;
+  Run({ScreenClick(kPrefsSliderIds[0]), ScreenKey("Home"), ScreenCheck([](void*, const Picture*, char*, int) {
+         atZero = AudioEngine_IsPlaying(TABLE_MUSIC, 0);
+         return 1;
+       }),
+       ScreenKey("Right"), ScreenCheck([](void*, const Picture*, char*, int) {
+         upAgain = AudioEngine_IsPlaying(TABLE_MUSIC, 0);
+         return 1;
+       }),
+       ScreenClick(IDOK)});
+  EXPECT_EQ(atZero, 0);
+  EXPECT_EQ(upAgain, 1);
+  EXPECT_EQ(g_Game->volumeLevels[0], 1);
+}
+
+// A click on the other page's tab silences the samples.
+TEST_F(PrefsAudio, SwitchingPagesSilencesTheSamples) {
+  static int before, after;
+  before = after = -1;
+  Run({ScreenClick(kPrefsSliderIds[CROWD]), ScreenKey("Right"), ScreenCheck([](void*, const Picture*, char*, int) {
+         before = AudioEngine_IsPlaying(TABLE_CROWD, 0);
+         CPrefsSheet* sheet = dynamic_cast<CPrefsSheet*>(UiLoop_ModalDialog());
+         const UiRect tab = sheet->TabRect(0);
+         sheet->OnLButtonDown(0, UiPoint{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+         after = AudioEngine_IsPlaying(TABLE_CROWD, 0);
+         return sheet->GetActiveIndex() == 0 ? 1 : 0;
+       }),
+       ScreenKey("Escape")});
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 0);
 }
 
 }  // namespace

@@ -230,6 +230,28 @@ TEST_F(UiControls, TheReadOnlyTextScrollsWithinItsLines) {
   EXPECT_EQ(v->TopLine(), 0);
 }
 
+// A line wider than the view: Right and Left move the view sideways by
+// steps, no further than the widest line's end and no further back than
+// its start; a narrower text puts it back.
+TEST_F(UiControls, TheReadOnlyTextMovesSidewaysWithinItsWidestLine) {
+  if (!Glyph_FaceAvailable(GLYPH_FACE_MONO)) GTEST_SKIP() << "no DejaVu Sans Mono";
+  CUiTextView* v = Make(new CUiTextView, 91, 0, "", 200, 60);
+  v->SetText((std::string(120, 'w') + "\nshort").c_str());
+  const int columns = v->VisibleColumns();
+  ASSERT_GT(columns, 10);
+  ASSERT_LT(columns, 120);
+  EXPECT_EQ(v->LeftColumn(), 0);
+  v->SendMessage(UI_WM_KEYDOWN, UI_KEY_RIGHT);
+  EXPECT_EQ(v->LeftColumn(), UI_TEXT_VIEW_SIDE_STEP);
+  for (int i = 0; i < 40; i++) v->SendMessage(UI_WM_KEYDOWN, UI_KEY_RIGHT);
+  EXPECT_EQ(v->LeftColumn(), 120 - columns);
+  for (int i = 0; i < 40; i++) v->SendMessage(UI_WM_KEYDOWN, UI_KEY_LEFT);
+  EXPECT_EQ(v->LeftColumn(), 0);
+  v->SetLeftColumn(50);
+  v->SetText("short");
+  EXPECT_EQ(v->LeftColumn(), 0);
+}
+
 TEST_F(UiControls, TabWalksTheEnabledVisibleStopsInOrderAndWraps) {
   CUiDialog& d = parent;
   CUiWnd* check = d.GetDlgItem(IDC_CHECK);

@@ -1,0 +1,160 @@
+// The home-run derby through the program: "hrbest.bin" written byte for
+// byte as soon as the hall of fame opens (through the shell's own host),
+// and, on a private X server, the derby set up from the frame menu's Home
+// Run Derby -> New Derby with two contestants picked and started.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/derby_best.h"
+#include "core/game_state.h"
+#include "frontend/host.h"
+#include "frontend/screens/hr_results.h"
+#include "frontend/widgets/ui_loop.h"
+#include "frontend/widgets/ui_script.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "tests/app/program_kit.h"
+#include "tests/platform/display_kit.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+void PutWord(std::string* out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) *out += (char)((v >> (8 * i)) & 0xFF);
+}
+
+void PutEntry(std::string* out, const DerbyBestEntry& e) {
+  uint32_t bits[2];
+  std::memcpy(&bits[0], &e.windDirection, 4);
+  std::memcpy(&bits[1], &e.windSpeed, 4);
+  for (uint32_t v : {(uint32_t)e.value, (uint32_t)e.teamIndex, (uint32_t)e.playerId, (uint32_t)e.stadiumIndex, bits[0],
+                     bits[1], (uint32_t)e.windShown})
+    PutWord(out, v);
+}
+
+TEST(DerbyHallOfFame, OpeningItWritesHrbestBinByteForByte) {
+  TempDir dir;
+  dir.Enter();
+  ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  *g_Game = GameState{};
+  g_Game->derbyScoreTable[0] = DerbyBestEntry{2210, 3, 17, 28, 1.5f, -7.25f, 1};
+  g_Game->derbyScoreTable[1] = DerbyBestEntry{1500, -1, 2, 2, 0, 0, 0};
+  g_Game->derbyLongestTable[0] = DerbyBestEntry{463, 12, 40, 25, 0.5f, 12.0f, 0};
+  static FrontendHost host{};
+  host.SaveDerbyBest = Derby_SaveBest;
+  FrontendHost_Install(&host);
+  UiLoop_Reset();
+  Events_Clear();
+  Clock_UseManual(100000);
+  // The file is there before anyone looks at a page.
+  static std::string seenAtOpen;
+  const UiScriptStep steps[] = {{UI_STEP_CHECK, 0, 0, "file", 0, [](void*, const Picture*, char*, int) {
+                                   seenAtOpen = TempDir::ReadFile("hrbest.bin");
+                                   return 1;
+                                 }}};
+  UiScript_Install(steps, 1, nullptr);
+  HallOfFame_Show(nullptr);
+  UiScript_Clear();
+  std::string want;
+  for (const DerbyBestEntry& e : g_Game->derbyScoreTable) PutEntry(&want, e);
+  for (const DerbyBestEntry& e : g_Game->derbyLongestTable) PutEntry(&want, e);
+  ASSERT_EQ(want.size(), (size_t)DERBY_BEST_FILE_BYTES);
+  EXPECT_EQ(seenAtOpen.size(), (size_t)DERBY_BEST_FILE_BYTES);
+  EXPECT_EQ(seenAtOpen, want);
+  EXPECT_EQ(TempDir::ReadFile(dir / "hrbest.bin"), want);
+  FrontendHost_Install(nullptr);
+  UiLoop_Reset();
+  Events_Clear();
+  Clock_UseReal();
+  Game_FreeRecord();
+}
+
+class DerbyProgram : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    display_ = new SuiteDisplay;
+    display_->Start();
+  }
+  static void TearDownTestSuite() {
+    display_->Stop();
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
+    ProgramKit_LinkRunData(dir_);
+    env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
+    env_.Set("VRNL_DEBUG", "1");
+    env_.Set("SDL_AUDIODRIVER", "dummy");
+  }
+  void TearDown() override {
+    if (pid_ > 0 && ProgramKit_WaitFor(pid_, 0) == -1) {
+      kill(pid_, SIGKILL);
+      ProgramKit_WaitFor(pid_, 5);
+    }
+  }
+  // A click at a point of the program's 640 x 480 window, centred on the
+  // screen; the pointer moves in anew first so the hover is seen.
+  void Click(int x, int y) {
+    const int ox = (XServer::kScreenWidth - 640) / 2, oy = (XServer::kScreenHeight - 480) / 2;
+    const std::string cmd = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
+                            std::to_string(ox + x) + " " + std::to_string(oy + y) + " sleep 0.2 click 1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
+  void Keys(const char* keys) {
+    const std::string cmd = "DISPLAY=" + display_->display() +
+                            " xdotool search --onlyvisible --name Varnel key --window %1 " + keys;
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
+  static SuiteDisplay* display_;
+  TempDir dir_, config_;
+  ScopedEnv env_;
+  pid_t pid_ = -1;
+};
+SuiteDisplay* DerbyProgram::display_ = nullptr;
+
+// New Derby on the frame menu opens the set-up; the 10-pitch count, the
+// first player of the first club for place 1 and the second for place 2,
+// and OK start a derby of those two.
+TEST_F(DerbyProgram, NewDerbyOnTheFrameMenuStartsADerbyOfTheTwoPicked) {
+  if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  pid_ = ProgramKit_Start(dir_, dir_ / "derby.err");
+  // Past the start-up pictures (a loaded machine shows them longer).
+  std::string trace;
+  for (int waited = 0; waited < 60 && trace.find("CHR_Setup_Dialog") == std::string::npos; waited += 2) {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The program's menu bar: F10, four groups right, its first item.
+    Keys("F10 Right Right Right Right Return");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    trace = TempDir::ReadFile(dir_ / "derby.err");
+  }
+  ASSERT_NE(trace.find("CHR_Setup_Dialog"), std::string::npos) << trace.substr(trace.size() > 2000 ? trace.size() - 2000 : 0);
+  Click(318, 88);  // the pitches list: its first entry, "10"
+  Keys("Home");
+  Click(364, 232);  // PLAYER 1's button, the picker's first row, OK
+  Click(230, 167);
+  Click(381, 424);
+  Click(364, 275);  // PLAYER 2's, the second row, OK
+  Click(230, 182);
+  Click(381, 424);
+  Click(366, 407);  // OK: the derby
+  for (int waited = 0; waited < 30 && trace.find("Derby: ") == std::string::npos; ++waited) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    trace = TempDir::ReadFile(dir_ / "derby.err");
+  }
+  EXPECT_NE(trace.find("Derby: 2 contestants, 10 pitches each"), std::string::npos)
+      << trace.substr(trace.size() > 2000 ? trace.size() - 2000 : 0);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Setting a game up in the real program, on a private X server, with real
+// clicks and keys (xdotool): NEW GAME through the set-up and the settings
+// (the player takes the visitors on the keyboard and moves the game to
+// another park) into a game of those clubs in that park; VIEW into the
+// free view of the park and back to the settings with Esc; and the
+// preferences' video page switching to the OpenGL back-end, which then
+// draws the next game.
+#include <signal.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/prefs.h"
+#include "core/game_state.h"
+#include "tests/platform/display_kit.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the 640x480 window stands on the server's screen.
+constexpr int kLeft = (XServer::kScreenWidth - 640) / 2, kTop = (XServer::kScreenHeight - 480) / 2;
+
+// Places on the screens, in the window's pixels.
+struct At {
+  int x, y;
+};
+constexpr At kNewGame = {108, 146};
+constexpr At kSetupOk = {402, 343};
+constexpr At kControllerA = {165, 92}, kControllerB = {478, 92};
+constexpr At kStadium = {241, 410};
+constexpr At kSettingsOk = {582, 449}, kSettingsView = {298, 450};
+constexpr At kProgramMenu = {78, 10}, kPreferences = {62, 32};
+constexpr At kRenderer = {246, 125}, kPrefsOk = {500, 461};
+
+class ProgramSetup : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    display_ = new SuiteDisplay;
+    display_->Start();
+  }
+  static void TearDownTestSuite() {
+    display_->Stop();
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    // The art is copied: the program walks "../.." out of its folders, which
+    // from a linked folder would lead into the build's run directory.
+    const std::string run = VRNL_TEST_RUN_DIR;
+    fs::copy(run + "/Art", dir_ / "Art", fs::copy_options::recursive);
+    fs::copy_file(run + "/gfxopts.bin", dir_ / "gfxopts.bin");
+    for (const char* name : {"Stats", "tune.txt", "qp_kern_sw.dll", "qp_kern_d3d.dll"})
+      ASSERT_EQ(symlink((run + "/" + name).c_str(), (dir_ / name).c_str()), 0) << name;
+    env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
+    env_.Set("VRNL_DEBUG", "1");
+    env_.Set("SDL_AUDIODRIVER", "dummy");
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (chdir(dir_.path().c_str()) != 0) _exit(90);
+      int fd = open((dir_ / "trace.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) {
+        dup2(fd, 2);
+        close(fd);
+      }
+      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+      execl(VRNL_TEST_PROGRAM, VRNL_TEST_PROGRAM, static_cast<char*>(nullptr));
+      _exit(91);
+    }
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+  std::string Trace() const { return TempDir::ReadFile(dir_ / "trace.err"); }
+  // Waits until the trace holds text after position from: where it starts,
+  // or npos after seconds.
+  size_t WaitFor(const std::string& text, double seconds, size_t from = 0) const {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+      const size_t at = Trace().find(text, from);
+      if (at != std::string::npos || std::chrono::steady_clock::now() > until) return at;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  void Do(const std::string& actions) const {
+    const std::string command = "DISPLAY=" + display_->display() + " xdotool " + actions;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  static std::string Point(At at) { return std::to_string(kLeft + at.x) + " " + std::to_string(kTop + at.y); }
+  void Click(At at) const { Do("mousemove " + Point(at) + " sleep 0.3 click 1"); }
+  // Drops a combo and walks its list with the keys before Return takes it.
+  void Choose(At combo, const std::string& keys) const {
+    Do("mousemove " + Point(combo) + " sleep 0.3 click 1 sleep 0.5 key " + keys + " sleep 0.3 key Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  // NEW GAME on the main screen (clicked until the set-up opens, as a
+  // loaded machine shows the start-up pictures longer), then the set-up's
+  // OK: the settings are up.
+  void OpenTheSettings() {
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    for (int tries = 0; tries < 30 && WaitFor("screen: CGameSetup_Dialog", 0) == std::string::npos; tries++) {
+      Do("mousemove 5 5 sleep 0.2 mousemove " + Point(kNewGame) + " sleep 0.2 click 1");
+      WaitFor("screen: CGameSetup_Dialog", 2);
+    }
+    ASSERT_NE(WaitFor("screen: CGameSetup_Dialog", 1), std::string::npos) << Trace();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Click(kSetupOk);
+    ASSERT_NE(WaitFor("screen: CGameSettings_Dialog", 20), std::string::npos) << Trace();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  // The game's line in the trace: its home club, visitors, park and back-end.
+  struct GameLine {
+    int home = -1, visitors = -1, park = -1;
+    std::string backEnd;
+  };
+  GameLine WaitForGame() const {
+    GameLine g;
+    const size_t at = WaitFor("game: club ", 60);
+    if (at == std::string::npos) return g;
+    WaitFor("\n", 2, at);
+    char file[64] = {};
+    std::sscanf(Trace().c_str() + at, "game: club %d hosts club %d in park %d, drawn by %63s", &g.home, &g.visitors,
+                &g.park, file);
+    g.backEnd = file;
+    return g;
+  }
+  // How many pixels of the window's picture are neither black nor the
+  // front end's navy: the 3-D scene's.
+  int ScenePixels() const {
+    const std::vector<unsigned> px = display_->server().ReadScreen(kLeft, kTop, 640, 480);
+    int n = 0;
+    for (unsigned p : px) {
+      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      n += (g > r + 30 && g > b) || (b > 150 && r > 100);  // grass, sky
+    }
+    return n;
+  }
+  static SuiteDisplay* display_;
+  TempDir dir_, config_;
+  ScopedEnv env_;
+  pid_t pid_ = -1;
+};
+SuiteDisplay* ProgramSetup::display_ = nullptr;
+
+// The player takes the visitors on the keyboard (the home side goes to the
+// computer) and moves the game to the second park: the game that starts is
+// of the clubs the settings showed, in that park, with the visitors his.
+TEST_F(ProgramSetup, NewGameThroughTheSettingsPlaysTheChosenSidesInTheChosenPark) {
+  OpenTheSettings();
+  Choose(kControllerA, "End");   // "CPU"
+  Choose(kControllerB, "Home");  // "Human", on the keyboard
+  Choose(kStadium, "Home Down");
+  Click(kSettingsOk);
+  const GameLine game = WaitForGame();
+  ASSERT_GE(game.home, 0) << Trace();
+  EXPECT_EQ(game.park, 2);
+  EXPECT_EQ(game.backEnd, "qp_kern_sw.dll");
+  // The preferences the game's start saved hold the sides as chosen.
+  ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+  const int read = Prefs_Load(0);
+  ASSERT_EQ(chdir(here), 0);
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(g_Game->teams[0].teamIndex, game.home);
+  EXPECT_EQ(g_Game->teams[1].teamIndex, game.visitors);
+  EXPECT_EQ(g_Game->teams[1].humanControl, 1);
+  EXPECT_EQ(g_Game->teams[1].inputDevice, 0);  // the keyboard
+  EXPECT_EQ(g_Game->teams[0].humanControl, 0);
+  Game_FreeRecord();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  EXPECT_GT(ScenePixels(), 20000) << "the game's park is not on the screen";
+}
+
+// VIEW flies over the chosen park; Esc brings the settings back.
+TEST_F(ProgramSetup, ViewShowsTheParkAndEscReturnsToTheSettings) {
+  OpenTheSettings();
+  const int settingsPixels = ScenePixels();
+  Choose(kStadium, "Home");
+  Click(kSettingsView);
+  const size_t view = WaitFor("stadium view: park 28", 30);
+  ASSERT_NE(view, std::string::npos) << Trace();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const int viewPixels = ScenePixels();
+  EXPECT_GT(viewPixels, settingsPixels + 50000) << "the park is not on the screen";
+  // The camera turns while Left is held.
+  Do("keydown Left sleep 1 keyup Left");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Do("key Escape");
+  const size_t left = WaitFor("stadium view: left", 15, view);
+  ASSERT_NE(left, std::string::npos) << Trace();
+  EXPECT_NE(WaitFor("screen: CGameSettings_Dialog", 15, left), std::string::npos) << Trace();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_LT(ScenePixels(), viewPixels / 2) << "the settings did not come back over the park";
+}
+
+// Preferences, the video page, the OpenGL back-end, OK: the display runs
+// on it at once, the options file names it, and the next game is drawn by
+// it.
+TEST_F(ProgramSetup, TheOpenGLBackEndChosenInThePreferencesDrawsTheNextGame) {
+  std::this_thread::sleep_for(std::chrono::seconds(12));
+  for (int tries = 0; tries < 20 && WaitFor("screen: CPrefsSheet", 0) == std::string::npos; tries++) {
+    Do("mousemove 5 5 sleep 0.2 mousemove " + Point(kProgramMenu) + " sleep 0.3 click 1 sleep 0.8 mousemove " +
+       Point(kPreferences) + " sleep 0.3 click 1");
+    WaitFor("screen: CPrefsSheet", 2);
+  }
+  ASSERT_NE(WaitFor("screen: CPrefsSheet", 1), std::string::npos) << Trace();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Choose(kRenderer, "Down");
+  ASSERT_NE(WaitFor("the display starts again on back-end 1", 20), std::string::npos) << Trace();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  Click(kPrefsOk);
+  ASSERT_NE(WaitFor("video preferences: back-end 1", 10), std::string::npos) << Trace();
+  const std::string words = TempDir::ReadFile(dir_ / "gfxopts.bin");
+  ASSERT_EQ(words.size(), 48u);
+  EXPECT_EQ(words[4 * 9], 1);  // the back-end word
+  OpenTheSettings();
+  Click(kSettingsOk);
+  const GameLine game = WaitForGame();
+  EXPECT_EQ(game.backEnd, "qp_kern_d3d.dll") << Trace();
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  EXPECT_GT(ScenePixels(), 20000) << "the OpenGL back-end drew no park";
+}
+
+}  // namespace
