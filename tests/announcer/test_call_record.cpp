@@ -260,6 +260,7 @@ TEST_F(CallRecord, HomeRunsAndDoublePlaysOfTheBoxScoreAreCalled) {
     const std::string box = Read("BoxScore.txt");
     int hrCalls = 0, dpCalls = 0;
     for (const std::string& line : Lines(TempDir::ReadFile(record))) {
+      if (line.find(" announcer ") == std::string::npos) continue;  // the crowd's sounds
       const std::vector<int> p = Phrases(line);
       hrCalls += Any(p, kHomeRunCalls);
       dpCalls += Any(p, kDoublePlayCalls);
@@ -298,6 +299,7 @@ TEST_F(CallRecord, NoStrikeoutIsCalledOnAWalk) {
       walked[1] = struckOut[1] = spoken = false;
     };
     for (const std::string& line : Lines(TempDir::ReadFile(record))) {
+      if (line.find(" announcer ") == std::string::npos) continue;  // the crowd's sounds
       if (line.find("(24,") != std::string::npos) {
         endAppearance();
         continue;
