@@ -58,6 +58,9 @@ struct FrontendHost {
   // A mouse button was released in the main window (the credits note it to
   // skip or vary their walk-off).
   void (*NoteClick)();
+  // 1 while a game's scene stands: a game is being played, or waits
+  // suspended while the front end shows its line-up or bullpen.
+  int (*GameRunning)();
 };
 
 // The host's table (null puts the stand-ins back). It must outlive its
@@ -94,3 +97,5 @@ int FrontendHost_AttractIsRunning();
 void FrontendHost_AttractRestartIdle();
 // Nothing without a host.
 void FrontendHost_NoteClick();
+// 0 without a host.
+int FrontendHost_GameRunning();

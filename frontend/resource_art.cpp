@@ -18,14 +18,16 @@ struct Size {
 // The pictures whose size is their own: backgrounds of the screens smaller
 // than the screen, the season-end badges.
 const Size kSizes[] = {
-    {171, 293, 369}, {242, 311, 420}, {350, 301, 476}, {351, 544, 351}, {249, 607, 456}, {534, 287, 80}, {535, 287, 80},
+    {171, 293, 369}, {242, 311, 420}, {350, 301, 476}, {351, 544, 351}, {249, 607, 456}, {534, 287, 80}, {535, 287, 80}, {460, 446, 358},
+    {464, 214, 21}, {155, 59, 11}, {157, 59, 11}, {152, 5, 11}, {138, 11, 11}, {139, 17, 11}, {140, 23, 11},
+    {141, 29, 11}, {142, 35, 11}, {144, 41, 11}, {147, 47, 11}, {135, 53, 11}, {136, 59, 11},
 };
 
 int IsFullScreen(int id) {
   switch (id) {
     case 108: case 112: case 124: case 151: case 223:
     case 520: case 521: case 522: case 523:
-    case 120: case 241: case 245: case 250: case 480: case 482:
+    case 120: case 241: case 245: case 250: case 480: case 482: case 156: case 125:
       return 1;
     default:
       return 0;
