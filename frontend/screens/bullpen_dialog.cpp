@@ -106,7 +106,9 @@ bool CBullpen_Dialog::OnInitDialog() {
   SetBackgroundBitmap(BULLPEN_BACKGROUND);
   GameState* g = g_Game;
   const int mode = Frontend_GetMode();
-  m_statsYear = mode == FRONTEND_MODE_SEASON_HUB || mode == FRONTEND_MODE_PLAYOFF_HUB ? SeasonYear : SeasonYear - 1;
+  m_statsYear = Lineup_StatsYear();
+  // The name field's static holds the text; the panel draws it itself.
+  if (CUiWnd* name = GetDlgItem(BULLPEN_ID_INFO_NAME)) name->ShowWindow(false);
   FillAll();
   for (CPlayerListCtrl* l : {&mound, &starters, &relievers, &closer, &warmUp}) {
     l->SetOwnerDraw(true);

@@ -11,6 +11,7 @@
 #include "frontend/screens/game_screens.h"
 #include "frontend/screens/lineup_rows.h"
 #include "frontend/screens/lineup_rules.h"
+#include "frontend/widgets/ui_static.h"
 #include "league/stats.h"
 
 namespace {
@@ -18,15 +19,15 @@ constexpr uint32_t kStop = UI_WS_TABSTOP;
 const UiDialogItem kItems[] = {
     {UI_KIND_REPORT_LIST, DOUBLE_SWITCH_ID_PITCHER, nullptr, 11, 20, 276, 36, kStop, 0},
     {UI_KIND_REPORT_LIST, DOUBLE_SWITCH_ID_ORDER, nullptr, 34, 67, 253, 114, kStop, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 0, "1", 12, 78, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 1, "2", 12, 87, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 2, "3", 12, 96, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 3, "4", 12, 104, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 4, "5", 12, 113, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 5, "6", 12, 122, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 6, "7", 12, 131, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 7, "8", 12, 140, 19, 8, 0x0001, 0},
-    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 8, "9", 12, 149, 19, 8, 0x0001, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 0, "1", 2, 78, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 1, "2", 2, 87, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 2, "3", 2, 96, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 3, "4", 2, 104, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 4, "5", 2, 113, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 5, "6", 2, 122, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 6, "7", 2, 131, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 7, "8", 2, 140, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
+    {UI_KIND_STATIC, DUE_UP_FIRST_LABEL + 8, "9", 2, 149, 30, 8, UI_SS_CENTER | UI_SS_SINGLELINE, 0},
     {UI_KIND_BITMAP_BUTTON, IDCANCEL, "Cancel", 94, 194, 50, 14, kStop, 0},
     {UI_KIND_BITMAP_BUTTON, IDOK, "OK", 153, 194, 50, 14, kStop | UI_WS_DISABLED, 0},
 };
@@ -52,8 +53,7 @@ bool CDoubleSwitch_Dialog::OnInitDialog() {
   FrontendScreen_NoteOpened("CDoubleSwitch_Dialog");
   SetBackgroundBitmap(DOUBLE_SWITCH_BACKGROUND);
   Dialog_TakeFrontEndTimer(this);
-  const int mode = Frontend_GetMode();
-  m_statsYear = mode == FRONTEND_MODE_SEASON_HUB || mode == FRONTEND_MODE_PLAYOFF_HUB ? SeasonYear : SeasonYear - 1;
+  m_statsYear = Lineup_StatsYear();
   pitcherList.SetPitchingColumns();
   orderList.SetBattingColumns();
   pitcherList.DeleteAllItems();
@@ -76,6 +76,15 @@ bool CDoubleSwitch_Dialog::OnInitDialog() {
   pitcherList.SetDropTarget(1, nullptr, -1);
   orderList.m_role = 1;
   orderList.EnableDrag(false);
+  Lineup_WhiteLabels(this, DUE_UP_FIRST_LABEL);
+  // Each slot label beside its row, whatever height the list's rows have.
+  for (int i = 0; i < 9; ++i) {
+    CUiWnd* label = GetDlgItem(DUE_UP_FIRST_LABEL + i);
+    if (label == nullptr || i >= orderList.GetItemCount()) continue;
+    const UiPoint row = ScreenToClient(orderList.RowPoint(i, 0));
+    const UiRect r = label->GetRect();
+    label->MoveWindow(r.left, row.y - r.Height() / 2, r.Width(), r.Height());
+  }
   Lineup_FormatDueUp(this, Side(), Side() == 0 ? m_labelSet : 1 - m_labelSet);
   Ui_SkinButton(&ok, 0);
   Ui_SkinButton(&cancel, 10);

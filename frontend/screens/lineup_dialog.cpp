@@ -40,7 +40,9 @@ namespace {
 constexpr uint32_t kStop = UI_WS_TABSTOP;
 #define LIST(id, x, y, w, h) {UI_KIND_REPORT_LIST, id, nullptr, x, y, w, h, kStop, 0}
 #define SKIN(id, text, x, y, w, h, style) {UI_KIND_BITMAP_BUTTON, id, text, x, y, w, h, kStop | (style), 0}
-#define SLOT(id, text, x, y) {UI_KIND_STATIC, id, text, x, y, 22, 10, UI_SS_CENTER, 0}
+// The slot labels reach further left than the numbers need, so that
+// " DUE UP" fits on one line beside the slot during a game.
+#define SLOT(id, text, x, y) {UI_KIND_STATIC, id, text, x - 12, y, 34, 10, UI_SS_CENTER | UI_SS_SINGLELINE, 0}
 #define SLOTS(first, x, y0)                                                                                  \
   SLOT(first, "1", x, y0), SLOT(first + 1, "2", x, y0 + 11), SLOT(first + 2, "3", x, y0 + 22),           \
       SLOT(first + 3, "4", x, y0 + 33), SLOT(first + 4, "5", x, y0 + 44), SLOT(first + 5, "6", x, y0 + 55), \
@@ -52,14 +54,14 @@ const UiDialogItem kItems[] = {
     LIST(LINEUP_ID_FIRST_ORDER, 41, 46, 205, 129),
     LIST(LINEUP_ID_SECOND_ORDER, 291, 46, 205, 129),
     SLOTS(DUE_UP_FIRST_LABEL, 17, 60),
-    SLOTS(DUE_UP_SECOND_LABEL, 267, 61),
+    SLOTS(DUE_UP_SECOND_LABEL, 269, 61),
     LIST(LINEUP_ID_FIRST_PITCHER, 16, 195, 230, 39),
     LIST(LINEUP_ID_SECOND_PITCHER, 265, 195, 230, 39),
     LIST(LINEUP_ID_FIRST_BENCH, 16, 254, 230, 56),
     LIST(LINEUP_ID_SECOND_BENCH, 265, 254, 230, 56),
     SKIN(LINEUP_ID_FIRST_BULLPEN, "Home Bullpen", 71, 317, 118, 14, 0),
     SKIN(LINEUP_ID_SECOND_BULLPEN, "Away Bullpen", 321, 317, 118, 14, 0),
-    {UI_KIND_COMBO, LINEUP_ID_SPLIT, nullptr, 257, 323, 56, 55, kStop, 0},
+    {UI_KIND_COMBO, LINEUP_ID_SPLIT, nullptr, 257, 323, 56, 12, kStop, 0},
     SKIN(LINEUP_ID_TEAM_SETTINGS, "Team Settings", 22, 350, 116, 14, 0),
     SKIN(LINEUP_ID_PREFERENCES, "Preferences", 149, 350, 118, 14, 0),
     SKIN(LINEUP_ID_BOX_SCORE, "Box Score", 275, 350, 64, 14, UI_WS_DISABLED),
@@ -135,7 +137,7 @@ bool CLineUp_Dialog::OnInitDialog() {
   CUiWaitCursor wait;
   const int mode = Frontend_GetMode();
   const bool season = mode == FRONTEND_MODE_SEASON_HUB || mode == FRONTEND_MODE_PLAYOFF_HUB;
-  m_displayYear = season ? SeasonYear : SeasonYear - 1;
+  m_displayYear = Lineup_StatsYear();
   for (const char* s : kSplits) m_splitCombo.AddString(s);
   m_splitCombo.SetCurSel(SPLIT_TOTAL);
   FillAllLists();
@@ -156,6 +158,8 @@ bool CLineUp_Dialog::OnInitDialog() {
     bench[c].SetDropTarget(0, &order[c], DropSwap);
     bench[c].SetDropTarget(1, nullptr, -1);
   }
+  Lineup_WhiteLabels(this, DUE_UP_FIRST_LABEL);
+  Lineup_WhiteLabels(this, DUE_UP_SECOND_LABEL);
   Lineup_FormatDueUp(this, 0, m_firstSide);
   Lineup_FormatDueUp(this, 1, m_firstSide ^ 1);
   if (season) mainMenu.EnableWindow(false);

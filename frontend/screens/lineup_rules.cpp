@@ -13,7 +13,10 @@
 #include "frontend/kit/list_text.h"
 #include "frontend/lists/player_list.h"
 #include "frontend/screens/game_settings.h"
+#include "frontend/kit/year_caption.h"
+#include "frontend/widgets/ui_static.h"
 #include "frontend/widgets/ui_wnd.h"
+#include "league/season.h"
 #include "league/stats.h"
 #include "platform/input_devices.h"
 
@@ -81,6 +84,18 @@ const ScreensOps kScreensOps = {SeamBringIn, SeamCollectBench, SeamMarkInGame, n
 }  // namespace
 
 int Lineup_GameRunning() { return FrontendHost_GameRunning(); }
+
+int Lineup_StatsYear() {
+  const int season = SeasonYear != 0 ? SeasonYear : g_SeasonMode.iYear;
+  const int mode = Frontend_GetMode();
+  return mode == FRONTEND_MODE_SEASON_HUB || mode == FRONTEND_MODE_PLAYOFF_HUB ? season : season - 1;
+}
+
+void Lineup_WhiteLabels(CUiWnd* screen, int first) {
+  for (int i = 0; i < 9; ++i)
+    if (CUiStatic* label = dynamic_cast<CUiStatic*>(screen->GetDlgItem(first + i)))
+      label->SetTextColour(Ui_Rgb(255, 255, 255));
+}
 
 PlayerRecord* Team_FindPlayerById(TeamGame* team, int id) {
   if (team == nullptr || id == -1) return nullptr;

@@ -53,6 +53,15 @@ extern int32_t g_LineupRefreshPending;
 extern int32_t g_UserSlot;
 extern int32_t g_SlotTeams[8];
 
+// The season year whose statistics the line-up screens show: in season
+// and playoff mode the season's year, otherwise the year before it (an
+// exhibition shows the last completed season). The season's year is
+// SeasonYear, or the loaded roster set's while nothing has set it.
+int Lineup_StatsYear();
+// The slot labels of a screen (first of nine, on) in white, readable on
+// the screens' dark pictures.
+void Lineup_WhiteLabels(CUiWnd* screen, int first);
+
 // 1 while a game's scene stands (a suspended game waits in the front end).
 int Lineup_GameRunning();
 
