@@ -24,6 +24,7 @@
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_painter.h"
 #include "league/stats.h"
+#include "platform/debug.h"
 #include "platform/msgbox.h"
 
 const int RatingBarBitmaps[11] = {152, 152, 138, 139, 140, 141, 142, 144, 147, 135, 136};
@@ -271,6 +272,9 @@ void CBullpen_Dialog::OnMouseNotice(int message) {
     CommitWarmUps();
   }
   if (DropTargetWnd == &mound) {
+    char name[LIST_NAME_CHARS + 8] = "";
+    if (mound.GetItemCount() > 0) ReadName(mound, 0, name, sizeof name);
+    Debug_Print("Bullpen: %s dropped on the mound\n", name);
     if (Lineup_GameRunning() && g != nullptr && g->dhRule == 0) doubleSwitch.EnableWindow(true);
     mound.AutoSizeColumns(-1);
     ShowPitcherInfo(&mound, 0);
@@ -318,6 +322,7 @@ int CBullpen_Dialog::CommitMound() {
   PlayerRecord* p = &t.roster[index];
   const int running = Lineup_GameRunning();
   if (t.currentPitcher == nullptr || t.currentPitcher->playerId != p->playerId) {
+    Debug_Print("Bullpen: %s, %s to the mound for side %d\n", p->lastName, p->firstName, Side());
     StatsDB_SetSaveFlags(Side(), p);
     p->playedFlag = PLAYED_IN_GAME;
     Lineup_PlacePlayer(p, POS_P);

@@ -31,6 +31,7 @@
 #include "league/season_context.h"
 #include "ai/pitcher_wear.h"
 #include "league/stats.h"
+#include "platform/debug.h"
 #include "platform/msgbox.h"
 
 int (*g_LineupShowBoxScore)(CUiWnd* parent) = nullptr;
@@ -190,6 +191,10 @@ bool CLineUp_Dialog::OnInitDialog() {
   for (int id : {LINEUP_ID_HOME_TITLE, LINEUP_ID_AWAY_TITLE})
     if (CUiWnd* title = GetDlgItem(id)) title->ShowWindow(false);
   RefreshHeader();
+  if (g_Game != nullptr)
+    Debug_Print("CLineUp_Dialog: side %d first; game running %d, side %d bats, slot %d up; people play %d %d\n",
+                m_firstSide, running, g_Game->battingSide, g_Game->teams[g_Game->battingSide == 1 ? 1 : 0].battingSlot + 1,
+                g_Game->teams[0].humanControl, g_Game->teams[1].humanControl);
   FrontendHost_PumpMessages();
   m_initialised = 1;
   if (m_pendingMessage != 0) {
@@ -238,13 +243,7 @@ void CLineUp_Dialog::FillAllLists() {
     bench[c].SetBattingColumns();
     pitcher[c].SetPitchingColumns();
   }
-  Audio_ServiceStreams();
-  for (int c = 0; c < 2; ++c) {
-    FillOrderList(c);
-    FillPitcherList(c);
-    FillBenchList(c);
-    Audio_ServiceStreams();
-  }
+  RefillColumns();
   for (int c = 0; c < 2; ++c)
     for (CPlayerListCtrl* l : {&order[c], &pitcher[c], &bench[c]}) {
       l->SetOwnerDraw(true);
@@ -286,8 +285,9 @@ void CLineUp_Dialog::FillBenchList(int column) {
   }
 }
 
-void CLineUp_Dialog::OnSplitChanged() {
-  CUiWaitCursor wait;
+// Both columns filled again, the sound streams serviced before and after
+// each (filling takes long enough to starve them).
+void CLineUp_Dialog::RefillColumns() {
   Audio_ServiceStreams();
   for (int c = 0; c < 2; ++c) {
     FillOrderList(c);
@@ -295,14 +295,27 @@ void CLineUp_Dialog::OnSplitChanged() {
     FillBenchList(c);
     Audio_ServiceStreams();
   }
+}
+
+void CLineUp_Dialog::OnSplitChanged() {
+  CUiWaitCursor wait;
+  RefillColumns();
   Invalidate();
 }
 
 void CLineUp_Dialog::OnMouseNotice(int message) {
-  if (message != UI_WM_LBUTTONUP) return;
+  if (message != UI_WM_LBUTTONUP || g_Game == nullptr) return;
   ApplyPitcherSlot();
+  LineupEntry before[2][9];
+  for (int c = 0; c < 2; ++c) std::memcpy(before[c], g_Game->teams[ColumnSide(c)].lineup, sizeof before[c]);
   Lineup_ReadFromList(&order[0], ColumnSide(0));
   Lineup_ReadFromList(&order[1], ColumnSide(1));
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < 9; ++i) {
+      const PlayerRecord* now = g_Game->teams[ColumnSide(c)].lineup[i].player;
+      if (now != nullptr && now != before[c][i].player)
+        Debug_Print("Line-up: %s, %s bats %d for side %d\n", now->lastName, now->firstName, i + 1, ColumnSide(c));
+    }
   FillPitcherList(0);
   FillPitcherList(1);
   FillBenchList(0);

@@ -82,6 +82,7 @@ class CLineUp_Dialog : public CUiDialog {
   void OnPlayBall();
   void OnSplitChanged();
   void FillAllLists();
+  void RefillColumns();
   void FillOrderList(int column);
   void FillPitcherList(int column);
   void FillBenchList(int column);

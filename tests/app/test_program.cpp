@@ -274,9 +274,9 @@ pid_t Program::StartHeardGame(int heard) {
     if (TempDir::ReadFile(dir_ / "game.err").find("Sound 0:2 ") != std::string::npos) break;
   }
   // The game set-up's OK, then the game settings' OK, as the player leaves
-  // them with the preferences' choices.
+  // them with the preferences' choices, then the line-up's PLAY BALL!.
   const int ox = (XServer::kScreenWidth - 640) / 2, oy = (XServer::kScreenHeight - 480) / 2;
-  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}}) {
+  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}, std::pair<int, int>{574, 447}}) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + std::to_string(ox + at.first) +
                            " " + std::to_string(oy + at.second) + " sleep 0.2 click 1";

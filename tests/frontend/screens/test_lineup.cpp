@@ -17,6 +17,7 @@
 #include "frontend/screens/lineup_rows.h"
 #include "league/game_rules.h"
 #include "league/stats.h"
+#include "tests/frontend/screens/lineup_teams.h"
 
 namespace {
 
@@ -33,18 +34,7 @@ class LineupRules : public testing::Test {
     host_.GameRunning = Running;
     FrontendHost_Install(&host_);
     g_DoubleSwitchMode = DOUBLE_SWITCH_NONE;
-    for (int side = 0; side < 2; ++side) {
-      TeamGame& t = g_Game->teams[side];
-      for (int i = 0; i < TEAM_ROSTER; ++i) {
-        PlayerRecord& p = t.roster[i];
-        std::snprintf(p.lastName, sizeof p.lastName, "Side%dMan%d", side, i);
-        std::snprintf(p.firstName, sizeof p.firstName, "Al");
-        p.playerId = (int16_t)(100 * side + i);
-        p.position = i < 9 ? POS_C + (i % 8) : i < 13 ? POS_LF : POS_P;
-      }
-      for (int i = 0; i < 9; ++i) t.lineup[i] = LineupEntry{&t.roster[i], i == 8 ? POS_P : i + 2};
-      t.currentPitcher = &t.roster[13];
-    }
+    LineupTest_MakeTeams(g_Game);
   }
   void TearDown() override {
     FrontendHost_Install(nullptr);
@@ -78,25 +68,28 @@ TEST_F(LineupRules, MarkInGameKeepsTakenOutAndWarmingUpPlayers) {
 
 TEST_F(LineupRules, TheBenchLeavesOutTheOrderThePitcherWithTheDHTheInjuredAndTheUsed) {
   TeamGame& t = Home();
-  t.roster[13].position = POS_LF;  // a pitcher who could play the field
+  // The pitcher now is one who could play the field and does not bat.
+  t.currentPitcher = &t.roster[14];
+  t.roster[14].position = POS_LF;
   t.roster[11].injuryDays = 3;
   struct Case {
     int dh, running;
     int usedFlag;  // of roster 12
     int count;
-  } cases[] = {{0, 0, PLAYED_NOT_YET, 4}, {1, 0, PLAYED_NOT_YET, 3}, {0, 1, PLAYED_REMOVED, 2}, {1, 1, PLAYED_NOT_YET, 3}};
+  } cases[] = {{0, 0, PLAYED_NOT_YET, 5}, {1, 0, PLAYED_NOT_YET, 4}, {0, 1, PLAYED_REMOVED, 3}, {1, 1, PLAYED_NOT_YET, 4}};
   for (const Case& c : cases) {
     g_Game->dhRule = c.dh;
     s_running = c.running;
-    t.roster[13].playedFlag = c.running ? PLAYED_IN_GAME : PLAYED_NOT_YET;
+    t.roster[14].playedFlag = c.running ? PLAYED_IN_GAME : PLAYED_NOT_YET;
     t.roster[12].playedFlag = (uint8_t)c.usedFlag;
     EXPECT_EQ(Lineup_CollectBench(0, BENCH_POSITION_PLAYERS), c.count) << c.dh << c.running;
     bool pitcherListed = false;
     for (int i = 0; i < g_BenchCount; ++i) {
       EXPECT_NE(g_BenchList[i], &t.roster[11]);  // injured
-      if (g_BenchList[i] == &t.roster[13]) pitcherListed = true;
+      EXPECT_NE(g_BenchList[i], &t.roster[13]);  // in the batting order
+      if (g_BenchList[i] == &t.roster[14]) pitcherListed = true;
     }
-    if (c.dh) EXPECT_FALSE(pitcherListed);
+    EXPECT_EQ(pitcherListed, c.dh == 0 && c.running == 0) << c.dh << c.running;
   }
 }
 
@@ -125,8 +118,8 @@ TEST_F(LineupRules, DHRuleByOptionAndHomeClub) {
 // bench player shown in a row enters with that row's position; an "EMPTY"
 // row leaves its slot empty.
 TEST_F(LineupRules, ReadBackKeepsSwappedRowsTakesNewcomersAndLeavesEmptySlots) {
-  const char* names[9] = {"Side0Man1, Al", "Side0Man0, Al", "Side0Man10, Al", "Side0Man3, Al", "EMPTY",
-                          "Side0Man5, Al", "Side0Man6, Al", "Side0Man7, Al", "Side0Man8, Al"};
+  const char* names[9] = {"S0Man1, Bo", "S0Man0, Bo", "S0Man10, Bo", "S0Man3, Bo", "EMPTY",
+                          "S0Man5, Bo", "S0Man6, Bo", "S0Man7, Bo", "S0Man8, Bo"};
   const char* pos[9] = {"3B", "C ", "SS", "5B", "CF", "LF", "CF", "RF", "P "};
   CPlayerListCtrl list;
   FillOrder(&list, names, pos);
@@ -146,8 +139,8 @@ TEST_F(LineupRules, ReadBackKeepsSwappedRowsTakesNewcomersAndLeavesEmptySlots) {
 // In a double switch confirmed before the game the newcomer enters as the
 // pitcher and an "EMPTY" row keeps the slot's player.
 TEST_F(LineupRules, ADoubleSwitchNewcomerEntersAsThePitcher) {
-  const char* names[9] = {"Side0Man0, Al", "Side0Man1, Al", "Side0Man2, Al", "EMPTY",       "Side0Man4, Al",
-                          "Side0Man5, Al", "Side0Man6, Al", "Side0Man7, Al", "Side0Man10, Al"};
+  const char* names[9] = {"S0Man0, Bo", "S0Man1, Bo", "S0Man2, Bo", "EMPTY",       "S0Man4, Bo",
+                          "S0Man5, Bo", "S0Man6, Bo", "S0Man7, Bo", "S0Man10, Bo"};
   const char* pos[9] = {"2B", "3B", "SS", "LF", "CF", "RF", "1B", "C ", "DH"};
   CPlayerListCtrl list;
   FillOrder(&list, names, pos);
@@ -162,8 +155,8 @@ TEST_F(LineupRules, ADoubleSwitchNewcomerEntersAsThePitcher) {
 // The bench list's count bounds every walk: a read-back of a name not on
 // the team reads no further than the bench holds.
 TEST_F(LineupRules, ReadBackOfAStrangerLeavesTheSlotEmpty) {
-  const char* names[9] = {"Nobody, Here", "Side0Man1, Al", "Side0Man2, Al", "Side0Man3, Al", "Side0Man4, Al",
-                          "Side0Man5, Al", "Side0Man6, Al", "Side0Man7, Al", "Side0Man8, Al"};
+  const char* names[9] = {"Nobody, Here", "S0Man1, Bo", "S0Man2, Bo", "S0Man3, Bo", "S0Man4, Bo",
+                          "S0Man5, Bo", "S0Man6, Bo", "S0Man7, Bo", "S0Man8, Bo"};
   const char* pos[9] = {"2B", "3B", "SS", "LF", "CF", "RF", "1B", "C ", "P "};
   for (PlayerRecord*& p : g_BenchList) p = nullptr;
   CPlayerListCtrl list;
