@@ -29,11 +29,16 @@ void ReadMode() {
   g_RenderTarget = g_BackEnd.RAST_GetRenderTargetDesc();
 }
 
-// The dust textures live in "art/misc".
+// The dust textures live in "art/misc". The folder the program ran in is
+// put back by name: "../../" from a linked art folder would leave it in
+// the folder the link points into.
 int LoadDust() {
+  char here[FILE_SEARCH_DIR_CHARS] = "";
+  FILE_GetCurrentDir(here);
   FILE_SetCurrentDir("art/misc");
   int status = DUST_Init();
-  FILE_SetCurrentDir("../../");
+  if (here[0] != '\0') FILE_SetCurrentDir(here);
+  else FILE_SetCurrentDir("../../");
   return status;
 }
 
