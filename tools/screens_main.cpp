@@ -210,26 +210,26 @@ int DragRow(void*, const Picture*, char*, int) {
 UiScriptStep DragStep() { return {UI_STEP_CHECK, 0, 0, "drag a row", 0, DragRow}; }
 UiScriptStep WaitStep() { return {UI_STEP_WAIT, 20, 0, nullptr, 0, nullptr}; }
 
-int RunLineUp(void*) {
-  CLineUp_Dialog lineup(nullptr);
-  s_from = &lineup.bench[0];
-  s_to = &lineup.order[0];
-  s_fromRow = 0;
-  s_toRow = 3;
-  const int answer = lineup.DoModal();
+// Runs a screen whose drag step moves row fromRow of one list onto row
+// toRow of another.
+int RunWithDrag(CUiDialog* screen, CPlayerListCtrl* from, int fromRow, CPlayerListCtrl* to, int toRow) {
+  s_from = from;
+  s_to = to;
+  s_fromRow = fromRow;
+  s_toRow = toRow;
+  const int answer = screen->DoModal();
   s_from = s_to = nullptr;
   return answer;
 }
 
+int RunLineUp(void*) {
+  CLineUp_Dialog lineup(nullptr);
+  return RunWithDrag(&lineup, &lineup.bench[0], 0, &lineup.order[0], 3);
+}
+
 int RunBullpen(void*) {
   CBullpen_Dialog bullpen(nullptr, &g_Game->teams[0]);
-  s_from = &bullpen.relievers;
-  s_to = &bullpen.mound;
-  s_fromRow = 0;
-  s_toRow = 0;
-  const int answer = bullpen.DoModal();
-  s_from = s_to = nullptr;
-  return answer;
+  return RunWithDrag(&bullpen, &bullpen.relievers, 0, &bullpen.mound, 0);
 }
 
 int RunDoubleSwitch(void*) {
@@ -241,13 +241,7 @@ int RunDoubleSwitch(void*) {
       break;
     }
   CDoubleSwitch_Dialog dialog(nullptr, &home, 0, name);
-  s_from = &dialog.pitcherList;
-  s_to = &dialog.orderList;
-  s_fromRow = 0;
-  s_toRow = 5;
-  const int answer = dialog.DoModal();
-  s_from = s_to = nullptr;
-  return answer;
+  return RunWithDrag(&dialog, &dialog.pitcherList, 0, &dialog.orderList, 5);
 }
 
 void RunGameScreens() {
