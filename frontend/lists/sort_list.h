@@ -62,6 +62,9 @@ class CSortListCtrl : public CUiReportList {
   bool IsSortAscending() const { return header_.IsSortAscending(); }
   CStatHeaderCtrl* Header() { return &header_; }
   bool UsesStatHeader() const { return useStatHeader_; }
+  // Switches header sorting on or off (a batting order must keep its
+  // order whatever header is clicked).
+  void SetUseStatHeader(bool on) { useStatHeader_ = on; }
   // Negative, 0 or positive for the order of two rows' data words under the
   // current sort column and direction; the base compares all rows equal.
   virtual int CompareItems(intptr_t a, intptr_t b);

@@ -54,6 +54,8 @@ bool CDoubleSwitch_Dialog::OnInitDialog() {
   SetBackgroundBitmap(DOUBLE_SWITCH_BACKGROUND);
   Dialog_TakeFrontEndTimer(this);
   m_statsYear = Lineup_StatsYear();
+  pitcherList.SetUseStatHeader(false);
+  orderList.SetUseStatHeader(false);
   pitcherList.SetPitchingColumns();
   orderList.SetBattingColumns();
   pitcherList.DeleteAllItems();

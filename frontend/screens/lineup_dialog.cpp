@@ -239,6 +239,8 @@ void CLineUp_Dialog::OnPaint(CUiPainter& painter) {
 void CLineUp_Dialog::FillAllLists() {
   Audio_ServiceStreams();
   for (int c = 0; c < 2; ++c) {
+    // A header click never reorders a line-up list.
+    for (CPlayerListCtrl* l : {&order[c], &pitcher[c], &bench[c]}) l->SetUseStatHeader(false);
     order[c].SetBattingColumns();
     bench[c].SetBattingColumns();
     pitcher[c].SetPitchingColumns();

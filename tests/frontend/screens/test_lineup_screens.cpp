@@ -170,6 +170,25 @@ TEST_F(LineupScreens, AResumedGameNeedsTheFieldingTeamsPitcher) {
   }
 }
 
+// A click on a header of a batting order sorts nothing: the order stays.
+TEST_F(LineupScreens, HeaderClicksLeaveTheBattingOrderAlone) {
+  struct Sort {
+    static int ByName(void*, const Picture*, char*, int) {
+      CLineUp_Dialog* d = Open<CLineUp_Dialog>();
+      if (d == nullptr) return 0;
+      for (int c = 0; c < 2; ++c) d->order[c].OnColumnClick(d->order[c].ColumnOfKind(PLK_PLAYER));
+      return 1;
+    }
+  };
+  g_Game->teams[0].lineup[0].player = &g_Game->teams[0].roster[7];  // "S0Man7" leads off, "S0Man1" second
+  g_Game->teams[0].lineup[7].player = &g_Game->teams[0].roster[0];
+  RunLineUp({Check(Sort::ByName), Check(LookAtLineUp), ScreenClick(LINEUP_ID_PLAY_BALL)});
+  ASSERT_EQ(s_seen.orderNames[0].size(), 9u);
+  EXPECT_EQ(s_seen.orderNames[0][0], "S0Man7, Bo");
+  EXPECT_EQ(s_seen.orderNames[0][7], "S0Man0, Bo");
+  EXPECT_EQ(g_Game->teams[0].lineup[0].player, &g_Game->teams[0].roster[7]);
+}
+
 // Escape leaves the line-up open; Return is PLAY BALL!, which writes the
 // line-ups and starts the game.
 TEST_F(LineupScreens, EscapeDoesNothingAndReturnPlaysBall) {
