@@ -29,15 +29,11 @@ void ReadMode() {
   g_RenderTarget = g_BackEnd.RAST_GetRenderTargetDesc();
 }
 
-// The dust textures live in "art/misc". The folder the load started in is
-// put back by its name: "../.." from a folder reached through a link would
-// lead elsewhere.
+// The dust textures live in "art/misc".
 int LoadDust() {
-  char here[256] = {};
-  const int known = FILE_GetCurrentDir(here);
   FILE_SetCurrentDir("art/misc");
   int status = DUST_Init();
-  FILE_SetCurrentDir(known > 0 ? here : "../../");
+  FILE_SetCurrentDir("../../");
   return status;
 }
 
