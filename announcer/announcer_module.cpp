@@ -4,6 +4,8 @@
 #include "announcer/announcer_pitchers.h"
 #include "announcer/announcer_setup.h"
 #include "announcer/announcer_state.h"
+#include "announcer/calls_derby.h"
+#include "announcer/calls_summary.h"
 #include "announcer/api/announcer.h"
 #include "audio/api/announcer_sound.h"
 
@@ -28,6 +30,12 @@ AnnouncerOps MakeOps() {
   ops.EjectionCall = Announcer_EjectionRemark;
   ops.NotePitch = AnnouncerOp_NotePitch;
   ops.BullpenRemark = AnnouncerOp_BullpenRemark;
+  // The summaries and the derby: AtBatResult is the half inning's close,
+  // DerbyUpdate the derby's opening.
+  ops.AtBatResult = Announcer_HalfInningOver;
+  ops.GameOver = AnnouncerOp_GameOver;
+  ops.DerbyUpdate = Announcer_DerbyOpening;
+  ops.DerbySwingRemark = AnnouncerOp_DerbySwingRemark;
   return ops;
 }
 

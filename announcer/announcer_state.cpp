@@ -5,6 +5,8 @@
 #include "ai/manager.h"
 #include "announcer/announcer_batter.h"
 #include "announcer/call_log.h"
+#include "announcer/calls_situation.h"
+#include "announcer/calls_talk.h"
 #include "audio/api/announcer_sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
@@ -77,7 +79,12 @@ void BatterUpWhenDue() {
 
 void GameStep() {
   GameState* g = g_Game;
-  if (g->stateChanged == 1 && g->playState == PS_PRE_AT_BAT) BatterUpWhenDue();
+  if (g->stateChanged == 1 && g->playState == PS_PRE_AT_BAT)
+    BatterUpWhenDue();
+  else if (g->stateChanged == 1 && g->playState == PS_PRE_PITCH)
+    Announcer_PrePitchSituation();
+  else if (g->stateChanged == 1 && g->playState == PS_POST_PITCH)
+    CallsTalk_FirstPitchThrown();
   if (g_Ball.phaseChanged && g_Ball.phase == BALL_IN_FLIGHT) {
     // The next ball in play cuts a pitching-change call short.
     for (int i = 0; i < g_Announcer.changeCount; ++i)
@@ -112,6 +119,7 @@ void Announcer_ClearState() {
   std::memset(&g_Announcer, 0, sizeof g_Announcer);
   g_Announcer.fillerDeadline = kNoDeadline;
   g_Announcer.inningBestExpectancy = kRunExpectancy[0];
+  CallsTalk_ClearDerbyPicks();
 }
 
 void Call_Clear(AnnouncerCall* call) { call->count = 0; }
@@ -217,6 +225,7 @@ void Announcer_ResetGame() {
   a.fenceRightLine = Math_GroundDistance(home, right);
   a.fenceLeftLine = Math_GroundDistance(home, left);
   a.pitchRemarkCountdown = static_cast<int32_t>(5.0f * Announcer_Draw());
+  CallsTalk_ResetGame();
 }
 
 void Announcer_NewHalfInning() {
@@ -230,6 +239,7 @@ void Announcer_NewHalfInning() {
   a.inningBestExpectancy = kRunExpectancy[0];
   a.inningPitcher = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
   a.inningPitchCount = a.inningPitcher != nullptr ? a.inningPitcher->pitchCount : 0;
+  CallsTalk_NewHalfInning();
 }
 
 void Announcer_NewBatter() {
@@ -250,6 +260,7 @@ void Announcer_NewBatter() {
   a.batterLineBlocked = Announcer_HasCycle(CurrentBatterOf(g->battingTeam)) ? 0 : 1;
   a.runnerMarks[0] = a.runnerMarks[1] = a.runnerMarks[2] = 0;
   a.pickoffNoted = 0;
+  CallsTalk_NewBatter();
 }
 
 void Announcer_NewPitch() {
@@ -268,7 +279,10 @@ void Announcer_NewPitch() {
 void AnnouncerOp_Update() {
   if (!Announcer_Active()) return;
   CallLog_PumpQueue();
-  if (g_Game->gameType == 0) GameStep();
+  if (g_Game->gameType == GAME_TYPE_BASEBALL)
+    GameStep();
+  else if (g_Game->gameType == GAME_TYPE_DERBY)
+    CallsTalk_DerbyStep();
 }
 
 void Announcer_GetStartScore(int side, int* runs) {

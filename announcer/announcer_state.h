@@ -41,6 +41,40 @@ struct PitchTally {
   int32_t firstStrikes, twoStrikeCounts, fullCounts, hardFastballs, onTarget, offTarget;
 };
 
+// A player's career totals before this game (the season-to-date year of the
+// store), one row per roster player for the milestone remarks.
+struct CareerSnapshot {
+  int32_t playerId;
+  float homeRuns, hits, stolenBases;
+  float wins;  // 0 for a player who is not a pitcher
+};
+
+// Per side: where the club stands in the pennant race at the start of the
+// game. The counts of clubs ahead are -1 until worked out.
+struct RaceRecord {
+  int32_t clinchedDivision, clinchedWildcard, lostDivision, lostWildcard;
+  int32_t couldClinchDivision, couldLoseDivision, couldClinchWildcard, couldLoseWildcard;
+  int32_t divisionAhead, wildcardAhead;
+  int32_t divisionNumber, wildcardNumber;
+  int32_t gamesRemaining;
+};
+
+// The flight of the last batted ball as the ball-in-play calls note it:
+// bearing in degrees from the right-field line (0) to the left-field line
+// (90), distances in feet, times in seconds, speed in ft/s; the ball-kind
+// flags and the one-shot flags that keep each ball to one drive call and
+// one home-run call.
+struct BattedBallNote {
+  float bearing, landDistance, fenceDistance, hangTime, timeBeyondFence, launchSpeed;
+  int32_t grounder, flyBall, clearsFence;
+  int32_t flightCalled, homeRunCalled, foulCalled;
+};
+
+// The derby's no-repeat families: taken pitches, swings and misses,
+// batted balls, long flies, near the fence, home runs.
+enum { DERBY_FAMILY_TAKEN, DERBY_FAMILY_MISSED, DERBY_FAMILY_BATTED, DERBY_FAMILY_LONG_FLY, DERBY_FAMILY_NEAR_FENCE,
+       DERBY_FAMILY_HOME_RUN, DERBY_FAMILIES };
+
 struct FatigueWatch {
   const PlayerRecord* pitcher;
   float lastFatigue;
@@ -68,12 +102,17 @@ struct AnnouncerState {
   float fenceRightLine, fenceLeftLine;
   float bestWinChance[2];
   int32_t ejectionCount;
-  int32_t chanceRemarkDone[7];
+  int32_t chanceRemarkDone[8];  // no-hitter, one-hitter per side; shut-down; routs A, B; close game
   PitchTally pitchTally[2];
   PlayerRecord* staffSnapshot[4];  // both warm-up slots of side 0, then of side 1
   int32_t pitcherEntryRuns[2];
   int32_t pitcherEjected[2];
   int32_t lateRemarksDone[2][4];
+  CareerSnapshot career[ANNOUNCER_NAME_SLOTS];
+  RaceRecord race[2];
+  int32_t platoonRemarkDone;
+  int32_t pullRemarkDone;
+  int32_t raceRemarkDone[2];
   // Half inning.
   int32_t inningStartScore[2];
   int32_t inningStartSlot;
@@ -81,11 +120,16 @@ struct AnnouncerState {
   int32_t inningPitchCount;
   float inningBestExpectancy;
   int32_t scoringChanceSaid[2];
+  int32_t hitTotalRemarks[3];  // 5, 7 and 9 hits in the half inning remarked on
+  int32_t rallyRemarkDone;     // also cleared per game
   // Batter.
   int32_t onBase[3];
   int32_t batterLineBlocked;
   int32_t runnerMarks[15];
   int32_t pickoffNoted;
+  int32_t recallDone;       // also cleared per game
+  int32_t countRemarkDone;  // also cleared per game
+  int32_t timesUpSaid;      // the remark on his earlier times up was made this plate appearance
   // Pitch.
   int32_t startScore[2];
   int32_t runPending;
@@ -97,6 +141,15 @@ struct AnnouncerState {
   FatigueWatch fatigueWatch[2];
   float pitchNote;
   float flightDistance, fenceDistance;  // the last batted ball's flight record
+  // Written by the calls of the ball in play and of the outs; the summaries
+  // and the situation remarks read them.
+  BattedBallNote battedBall;
+  int32_t homerStreak;    // home runs in a row by this side's batters
+  int32_t grandSlamNote;  // a grand slam was hit; the next pre-pitch remark speaks of it
+  int32_t leftOnBase;     // runners left on base at the third out
+  // The derby's: kept from one derby to the next while the program runs.
+  int32_t derbyLastPick[DERBY_FAMILIES];
+  int32_t derbyEightDone, derbyElevenDone;
 };
 
 extern AnnouncerState g_Announcer;

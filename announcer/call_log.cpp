@@ -9,6 +9,7 @@
 
 #include "announcer/announcer_state.h"
 #include "audio/api/announcer_sound.h"
+#include "audio/api/crowd_record.h"
 #include "core/game_clock.h"
 #include "core/sound_ids.h"
 
@@ -29,14 +30,30 @@ void WriteLine(const char* who, const SampleRef* pieces, int count) {
   for (int i = 0; i < count; ++i) {
     const char* t = CallLog_Text(pieces[i].table, pieces[i].sample);
     // A piece that ends a sentence before the next one begins is heard
-    // as its end: the record marks it.
+    // as its end: the record marks it. Names (of players and of clubs)
+    // begin with a capital inside a sentence too.
     const size_t n = std::strlen(last);
     if (n > 0 && std::strchr(".!?,:", last[n - 1]) == nullptr && std::isupper(static_cast<unsigned char>(t[0])) &&
-        pieces[i].table != SOUND_TABLE_LONG_DEMO_NAMES && pieces[i].table != SOUND_TABLE_SHORT_DEMO_NAMES)
+        pieces[i].table != SOUND_TABLE_LONG_DEMO_NAMES && pieces[i].table != SOUND_TABLE_SHORT_DEMO_NAMES &&
+        pieces[i].table != SOUND_TABLE_ANNOUNCER_TEAM_NAMES)
       std::fputc('.', s_out);
     std::fprintf(s_out, " %s", t[0] != '\0' ? t : "[?]");
     last = t;
   }
+  std::fputc('\n', s_out);
+  std::fflush(s_out);
+}
+
+// A crowd line: its sample, what it is (with its words when it is spoken),
+// the volume it starts at and, for a sound that waits, how long.
+void WriteCrowdLine(const CrowdSound* c) {
+  if (s_out == nullptr) return;
+  std::fprintf(s_out, "%9.2f crowd (%d,%d) | %s", static_cast<double>(g_Clock.gameTime), c->table, c->sample,
+               c->role != nullptr ? c->role : "sound");
+  const char* words = CallLog_Text(c->table, c->sample);
+  if (words[0] != '\0') std::fprintf(s_out, " \"%s\"", words);
+  if (c->volume != CROWD_VOLUME_KEPT) std::fprintf(s_out, " at %d", static_cast<int>(c->volume));
+  if (c->delay > 0.0f) std::fprintf(s_out, " after %.1f s", static_cast<double>(c->delay));
   std::fputc('\n', s_out);
   std::fflush(s_out);
 }
@@ -63,7 +80,10 @@ int CallLog_LoadTexts(const char* path) {
   return 1;
 }
 
-void CallLog_Open(FILE* out) { s_out = out; }
+void CallLog_Open(FILE* out) {
+  s_out = out;
+  Crowd_SetListener(out != nullptr ? WriteCrowdLine : nullptr);
+}
 int CallLog_IsOpen() { return s_out != nullptr; }
 
 int CallLog_FileSample(int table, int sample) {

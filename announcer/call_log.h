@@ -2,8 +2,10 @@
 // line per call when its first sample starts, the game clock in seconds,
 // the word "announcer" (or "crowd" for the crowd's events), the (table,
 // sample) pieces as file samples, and for the announcer the pieces' texts
-// joined as the listener hears them. (The crowd's events join the record
-// when the crowd's direction exists.) The texts come from the kit's list of
+// joined as the listener hears them; for the crowd what the sound is (bed,
+// reaction, heckle, vendor, answer, organ, chant, stadium, airplane), the
+// words of a spoken one in quotes, the volume it starts at and any wait
+// before it sounds. The texts come from the kit's list of
 // what each spoken sample says ("Sounds/SpokenTexts.txt"). Nothing is
 // written while no record is open; the record changes nothing of a game.
 #pragma once
@@ -14,7 +16,8 @@ struct SampleRef;
 // Reads the kit's texts: 1, or 0 when the file is missing or unreadable (the
 // record then carries the pieces without their words).
 int CallLog_LoadTexts(const char* path);
-// Starts writing to out (null stops); the caller owns the file.
+// Starts writing to out (null stops), the crowd's sounds with the calls;
+// the caller owns the file.
 void CallLog_Open(FILE* out);
 int CallLog_IsOpen();
 

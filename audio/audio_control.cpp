@@ -1,4 +1,5 @@
 #include "audio/audio_control.h"
+#include "audio/crowd.h"
 
 #include <cmath>
 
@@ -201,7 +202,7 @@ void Audio_UpdateDelays() {
 void AudioEngine_Update() {
   if (!Audio_Enabled()) return;
   Audio_ServiceStreams();
-  // The crowd's direction joins here when it exists.
+  GameSound_Update();
   Audio_UpdateDelays();
   UpdateRamping();
 }

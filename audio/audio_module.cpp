@@ -1,11 +1,14 @@
 #include "audio/audio_module.h"
 
 #include "announcer/api/announcer.h"
+#include "announcer/api/game_sound.h"
 #include "audio/announcer_queue.h"
 #include "audio/api/music.h"
 #include "audio/api/sound.h"
 #include "audio/audio_control.h"
 #include "audio/audio_device.h"
+#include "audio/crowd.h"
+#include "audio/crowd_reactions.h"
 #include "audio/sound_stream.h"
 
 namespace {
@@ -29,6 +32,12 @@ AnnouncerOps MakeAnnouncer() {
   return ops;
 }
 const AnnouncerOps kAnnouncer = MakeAnnouncer();
+// The crowd answers the game's calls of a shown game; an out at a base is
+// heard as a close call on that runner.
+void OutReaction(int, int runnerSlot) { GameSound_CloseCallCrowd(runnerSlot); }
+const GameSoundOps kCrowd = {Crowd_StartAmbience, Crowd_StartGame,   Crowd_PitchCrowd,  Crowd_CrowdReaction,
+                             GameSound_RunScoredCrowd, Crowd_StealCrowd, Crowd_RunnerCrowd, Crowd_AdvanceCrowd,
+                             OutReaction};
 
 }  // namespace
 
@@ -38,6 +47,8 @@ void AudioModule_Start(const int32_t levels[7]) {
   Sound_Install(&kSound);
   Music_Install(&kMusic);
   Announcer_Install(&kAnnouncer);
+  Crowd_Reset();
+  GameSound_Install(&kCrowd);
   Audio_ApplyLevels(levels);
 }
 
@@ -45,6 +56,7 @@ void AudioModule_Stop() {
   Sound_Install(nullptr);
   Music_Install(nullptr);
   Announcer_Install(nullptr);
+  GameSound_Install(nullptr);
   Audio_Shutdown();
 }
 

@@ -1,4 +1,5 @@
 #include "audio/sound_tables.h"
+#include "audio/crowd.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -212,7 +213,8 @@ void Audio_LoadGameTables(int stadium) {
   static const int kTables[] = {10, 9, 8, 17, 13, 15, 11, 12, 18};
   if (!Audio_Enabled()) return;
   LoadAll(kTables, 9);
-  // The stadium crowd table and the announcer's per-game tables come with
+  GameSound_LoadStadiumCrowd(stadium);
+  // The the announcer's per-game tables come with
   // the crowd and the announcer, which load them with their sample lists.
   if (stadium == 17) Audio_LoadTable(SOUND_TABLE_NEAR_AIRPORT, "Sounds/NearAirport.Table", nullptr, 0);
 }

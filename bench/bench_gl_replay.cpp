@@ -70,9 +70,12 @@ void* Find(void* library, const char* name) {
 void SaveShot() {
   const char* path = std::getenv("VRNL_BENCH_SHOT");
   if (path == nullptr) return;
-  std::vector<uint32_t> frame(640 * 480);
-  if (!Presenter_ReadBack(frame.data(), 640, 480)) return;
-  PpmFile_Write(path, frame.data(), 640, 480);
+  // The game's mode is a full-screen one: the window covers the display.
+  int w = 0, h = 0;
+  Window_GetSize(&w, &h);
+  std::vector<uint32_t> frame(static_cast<size_t>(w) * (h > 0 ? h : 0));
+  if (frame.empty() || !Presenter_ReadBack(frame.data(), w, h)) return;
+  PpmFile_Write(path, frame.data(), w, h);
 }
 
 // The back-end of the benchmark running: loaded, its device started and

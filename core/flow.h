@@ -90,6 +90,10 @@ struct FlowGlobals {
   int32_t onePitchStarted;
   int32_t homeRunCall;  // the announcer made a special home-run call this play
   int32_t pitcherThrowsLeft;  // remembered on entering Menus
+  // The announcer's last milestone notice: its kind (0 wins, 1 hits, 2 home
+  // runs, 3 stolen bases; -1 none) and the player.
+  int32_t milestoneKind;
+  struct PlayerRecord* milestonePlayer;
 };
 
 extern FlowGlobals g_Flow;
@@ -137,3 +141,7 @@ void Game_Start();
 void Game_ResetScore();
 void Game_DrawConditions(int mode, struct GameState* game);
 void Flow_ResetGlobals();
+// The announcer called a career milestone of the player. The game keeps the
+// notice (the milestone camera that would film a hit or home run of kind 1
+// or 2 reads it); no camera films it yet.
+void Flow_MilestoneNotice(int kind, struct PlayerRecord* player);

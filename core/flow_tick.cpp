@@ -30,9 +30,10 @@ namespace {
 
 void NewGamePrologue() {
   Input_Update();
-  GameSound_StartAmbience();
   Announcer_BeginGame();
   GameClock_ResetForGame();
+  // The crowd's timers and the bed's start are times of the new game's clock.
+  GameSound_StartAmbience();
   MousePtr_Reset();
   g_Flow.leaveForScreen = 0;
 }
@@ -227,8 +228,8 @@ int Flow_DerbyTick(int mode) {
   if (mode == LOGIC_NEW_GAME) {
     Input_Update();
     Announcer_DerbyUpdate();
-    GameSound_StartAmbience();
     GameClock_ResetForGame();
+    GameSound_StartAmbience();
   }
   if (!g_Flow.headless) Input_Update();
   int r = Flow_Step(mode);

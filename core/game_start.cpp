@@ -183,6 +183,7 @@ void Flow_ResetGlobals() {
   g_Flow.skipFielding = 0;
   g_Flow.walkOffRun = 0;
   g_Flow.homeRunCall = 0;
+  g_Flow.milestoneKind = -1;
   g_Flow.lastBatterId = -1;
   g_Flow.lineScoreHideDelay = 0.0f;
   Notice_Reset();
@@ -241,4 +242,9 @@ int Tuning_IsPlausible(const TuningRecord* record) {
     }
   }
   return 1;
+}
+
+void Flow_MilestoneNotice(int kind, PlayerRecord* player) {
+  g_Flow.milestoneKind = kind;
+  g_Flow.milestonePlayer = player;
 }

@@ -15,6 +15,7 @@ enum Kind {
   HEADING,  // a gold heading centred in its box
   NOTE,     // a line of grey help text, centred
   STRIP,    // a dark strip the screen draws its own text on
+  CARD,     // a cream card with a gold rim, for dark text on a light page
 };
 
 struct Piece {
@@ -138,6 +139,13 @@ const Piece kVideoPage[] = {
     {LABEL, 22, 302, 110, 18, "MINUTES"},
 };
 
+// The Detail Screen's pages: the player's card behind the biography and
+// ratings rows (the page writes them in dark text) on the page's own face,
+// which the year table and the rest of the page continue.
+const Piece kDetailBatting[] = {{CARD, 3, 2, 597, 76, nullptr}};
+const Piece kDetailPitching[] = {{CARD, 3, 2, 597, 85, nullptr}};
+const Piece kDetailFielding[] = {{CARD, 3, 2, 597, 102, nullptr}};
+
 const Background kBackgrounds[] = {
     {120, "GAME SETTINGS", PIECES(kGameSettings)},
     {171, "GAME OPTIONS", PIECES(kGameSetup)},
@@ -150,6 +158,10 @@ const Background kBackgrounds[] = {
     {249, "HUMAN-CONTROLLED CLUBS", PIECES(kHumanClubs)},
     {480, "AUDIO", PIECES(kAudioPage)},
     {482, "VIDEO", PIECES(kVideoPage)},
+    // Light pages without a title band (the sheet's tabs name them).
+    {423, nullptr, PIECES(kDetailBatting)},
+    {424, nullptr, PIECES(kDetailPitching)},
+    {425, nullptr, PIECES(kDetailFielding)},
 };
 const int kBackgroundCount = (int)(sizeof(kBackgrounds) / sizeof(kBackgrounds[0]));
 
@@ -194,6 +206,11 @@ void Paint(KitCanvas* c, const Piece& p) {
       ArtParts_Text(c, KIT_FONT_SANS_BOLD, 14, ART_T_GOLD_ON_NAVY, p.x, p.y, p.w, p.h, p.text);
       return;
     case NOTE: ArtParts_Text(c, KIT_FONT_SANS, 13, ART_T_GREY_ON_NAVY, p.x, p.y, p.w, p.h, p.text); return;
+    case CARD:
+      KitCanvas_FillRoundRect(c, p.x + 2, p.y + 2, p.w, p.h, 6, ART_GREY + 8);
+      KitCanvas_FillRoundRect(c, p.x, p.y, p.w, p.h, 6, ART_GOLD + 8);
+      KitCanvas_FillRoundRect(c, p.x + 2, p.y + 2, p.w - 4, p.h - 4, 5, ART_CREAM);
+      return;
     default:
       KitCanvas_FillRect(c, p.x, p.y, p.w, p.h, ART_BAND);
       KitCanvas_FillRect(c, p.x, p.y + p.h - 1, p.w, 1, ART_GOLD + 8);
@@ -212,10 +229,12 @@ int ArtDialogs_Paint(int id, KitCanvas* c) {
     if (b.id != id) continue;
     int w, h;
     ResourceArt_Size(id, &w, &h);
-    if (!KitCanvas_Init(c, w, h, ART_NAVY)) return 0;
+    if (!KitCanvas_Init(c, w, h, b.title != nullptr ? ART_NAVY : ART_GREY + 12)) return 0;
     ArtPalette_Set(c);
-    ArtParts_Backdrop(c);
-    Title(c, b.title);
+    if (b.title != nullptr) {
+      ArtParts_Backdrop(c);
+      Title(c, b.title);
+    }
     for (int i = 0; i < b.count; ++i) Paint(c, b.pieces[i]);
     return 1;
   }

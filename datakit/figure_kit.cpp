@@ -238,8 +238,11 @@ void BuildCap(Builder* b, FigureKind kind, int level) {
     // its ear flap on the side toward the pitcher.
     Faces shell{b->Material("helm_f"), b->Material("helm_b"), b->Material("helm_ls"), b->Material("helm_rs")};
     b->Blob(Ft(0, 0.0f, up - 0.02f), 0.36f, 0.40f, 0.30f, sides, level == 0 ? 3 : 2, shell, -0.25f, 1.5707964f);
+    // The flap stands clear of the head (whose side lies 0.29 ft out): a
+    // flap whose skin nearly touches the head's fights it for the depth
+    // buffer, and the head shows the helmet's colour in specks and streaks.
     if (kind == FIGURE_BATTER && level <= 2)
-      b->Blob(Ft(-0.30f, -0.02f, up - 0.16f), 0.08f, 0.16f, 0.18f, Sides(level, 2), 2, b->All("helm_ls"));
+      b->Blob(Ft(-0.36f, -0.02f, up - 0.16f), 0.045f, 0.16f, 0.18f, Sides(level, 2), 2, b->All("helm_ls"));
     if (kind == FIGURE_BATTER && level <= 1)
       b->Blob(Ft(0, 0.34f, up - 0.05f), 0.26f, 0.12f, 0.03f, Sides(level, 2), 2, b->All("helm_f"));
     return;

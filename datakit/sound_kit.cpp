@@ -324,7 +324,13 @@ void PlanTable(Plan* p, int t) {
       }
       break;
     case SOUND_TABLE_ANNOUNCER_HRC:
-      for (int k = 0; k < n; ++k) Say(p, t, k, "derby " + SoundTexts_NumberWords(k), &kNumberReader);
+      for (int k = 0; k < n; ++k) {
+        const std::string phrase = PhraseText(p, t, k);
+        if (!phrase.empty())
+          Say(p, t, k, phrase, &kAnnouncer);
+        else
+          Say(p, t, k, "derby " + SoundTexts_NumberWords(k), &kNumberReader);
+      }
       break;
     case SOUND_TABLE_STADIUM_ANNOUNCER:
       for (int k = 0; k < n; ++k) Say(p, t, k, SoundTexts_StadiumLine(k), &kParkAnnouncer);

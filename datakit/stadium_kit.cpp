@@ -193,6 +193,14 @@ P2 Out(P2 p, float by) {
   return {p.x + p.x / l * by, p.y + p.y / l * by};
 }
 
+// The ground pieces' heights, in the order they are drawn (the stadium is
+// drawn in its groups' order without a depth test, so a later piece covers
+// an earlier one whatever their heights). All lie just below the plane the
+// players stand on and their shadows fall on, so that a back-end that keeps
+// the ground's depth never hides a foot or a shadow under it; and every
+// ground face looks up, so that a back-end that culls the ground keeps it.
+constexpr float kGrassHeight = -0.06f, kTrackHeight = -0.05f, kDirtHeight = -0.04f, kInfieldHeight = -0.03f,
+                kMoundHeight = -0.02f, kChalkHeight = -0.01f;
 }  // namespace
 
 KitStadium StadiumKit_Build(int park) {
@@ -210,15 +218,16 @@ KitStadium StadiumKit_Build(int park) {
   grass.g.name = "ggrass";
   std::vector<P2> ring;
   for (const WallPoint& w : wall) ring.push_back(w.p);
-  grass.Fan({0, 0}, ring, 0.0f, T_GRASS, 48.0f);
+  std::reverse(ring.begin(), ring.end());
+  grass.Fan({0, 0}, ring, kGrassHeight, T_GRASS, 48.0f);
 
   Mesh track;
   track.g.name = "gtrack";
   for (int i = pole1 + 1; pole1 >= 0 && pole2 > pole1 && i + 1 < pole2; ++i) {
     P2 a = wall[i].p, b = wall[i + 1].p;
     P2 ai = Out(a, -15.0f), bi = Out(b, -15.0f);
-    int v0 = track.V(a.x, a.y, 0.03f), v1 = track.V(b.x, b.y, 0.03f), v2 = track.V(bi.x, bi.y, 0.03f),
-        v3 = track.V(ai.x, ai.y, 0.03f);
+    int v0 = track.V(a.x, a.y, kTrackHeight), v1 = track.V(b.x, b.y, kTrackHeight),
+        v2 = track.V(bi.x, bi.y, kTrackHeight), v3 = track.V(ai.x, ai.y, kTrackHeight);
     track.Tri(v0, v2, v1, T_TRACK, 16.0f);
     track.Tri(v0, v3, v2, T_TRACK, 16.0f);
   }
@@ -236,7 +245,7 @@ KitStadium StadiumKit_Build(int park) {
     skin.push_back({14.0f * std::cos(a), 14.0f * std::sin(a)});
   }
   std::reverse(skin.begin(), skin.end());
-  dirt.Fan(mound, skin, 0.05f, T_DIRT, 16.0f);
+  dirt.Fan(mound, skin, kDirtHeight, T_DIRT, 16.0f);
   // The infield grass inside the base paths, then the mound on it: the
   // stadium is drawn in its groups' order without a depth test, so the
   // mound goes after the grass it stands on.
@@ -244,13 +253,13 @@ KitStadium StadiumKit_Build(int park) {
   std::reverse(diamond.begin(), diamond.end());
   Mesh infield;
   infield.g.name = "ginfield";
-  infield.Fan({0, 63.6f}, diamond, 0.08f, T_GRASS, 48.0f);
+  infield.Fan({0, 63.6f}, diamond, kInfieldHeight, T_GRASS, 48.0f);
   std::vector<P2> hill;
   for (int k = 12; k > 0; --k) {
     float a = 2 * kPi * static_cast<float>(k) / 12.0f;
     hill.push_back({mound.x + 9.0f * std::cos(a), mound.y + 9.0f * std::sin(a)});
   }
-  infield.Fan(mound, hill, 0.6f, T_DIRT, 16.0f);
+  infield.Fan(mound, hill, kMoundHeight, T_DIRT, 16.0f);
   CentreUpToField(&dirt.g, 0, 0);
   CentreUpToField(&infield.g, 0, 0);
 
@@ -264,14 +273,14 @@ KitStadium StadiumKit_Build(int park) {
     if (i < 0) continue;
     P2 e = wall[i].p;
     float l = std::sqrt(e.x * e.x + e.y * e.y), nx = -e.y / l * 0.25f, ny = e.x / l * 0.25f;
-    flat({nx, ny}, {-nx, -ny}, {e.x - nx, e.y - ny}, {e.x + nx, e.y + ny}, 0.15f);
+    flat({e.x + nx, e.y + ny}, {e.x - nx, e.y - ny}, {-nx, -ny}, {nx, ny}, kChalkHeight);
   }
   const size_t chalkVertices = chalk.g.vertices.size(), chalkPolygons = chalk.g.polygons.size();
   const P2 bases[3] = {{63.64f, 63.64f}, {0, 127.28f}, {-63.64f, 63.64f}};
   for (const P2& b : bases) flat({b.x - 0.75f, b.y - 0.75f}, {b.x - 0.75f, b.y + 0.75f}, {b.x + 0.75f, b.y + 0.75f},
-                                 {b.x + 0.75f, b.y - 0.75f}, 0.4f);
-  flat({-0.7f, 0.0f}, {-0.7f, 0.7f}, {0.7f, 0.7f}, {0.7f, 0.0f}, 0.2f);  // the plate
-  flat({-1.0f, 60.0f}, {-1.0f, 60.5f}, {1.0f, 60.5f}, {1.0f, 60.0f}, 0.7f);  // the rubber
+                                 {b.x + 0.75f, b.y - 0.75f}, kChalkHeight);
+  flat({-0.7f, 0.0f}, {-0.7f, 0.7f}, {0.7f, 0.7f}, {0.7f, 0.0f}, kChalkHeight);  // the plate
+  flat({-1.0f, 60.0f}, {-1.0f, 60.5f}, {1.0f, 60.5f}, {1.0f, 60.0f}, kChalkHeight);  // the rubber
   CentreUpToField(&chalk.g, chalkVertices, chalkPolygons);
 
   // Walls: each piece of the list from the ground to its heights, facing

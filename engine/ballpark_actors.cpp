@@ -24,6 +24,7 @@
 #include "engine/scene_transform.h"
 #include "engine/scene_tree.h"
 #include "engine/texture_set.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -74,6 +75,39 @@ const ActorFiles& FilesOf(int actor) {
 }
 
 const float kDustCorners[16] = {0, 2, 4, 1, 4, 2, 4, 1, 4, 0, 0, 1, 0, 0, 0, 1};
+
+// The grey placeholders made while the actors load: how many, and the
+// first one's picture and texture list, for the one notice on screen at
+// the end of the load (each is also named on standard error).
+struct PlaceholderNote {
+  int count;
+  char picture[64];
+  char list[64];
+};
+PlaceholderNote s_placeholders = {};
+
+void NotePlaceholder(const char* picture, const char* list) {
+  if (s_placeholders.count++ > 0) return;
+  snprintf(s_placeholders.picture, sizeof(s_placeholders.picture), "%s", picture);
+  snprintf(s_placeholders.list, sizeof(s_placeholders.list), "%s", list);
+}
+
+// One box for all the placeholders of the load: the players are drawn in
+// grey where their pictures are missing, and the player is told why.
+void ShowPlaceholders() {
+  if (s_placeholders.count == 0) return;
+  char text[400];
+  if (s_placeholders.count == 1)
+    snprintf(text, sizeof(text), "The picture \"%s\" of \"%s\" is missing or damaged: it is drawn in grey.",
+             s_placeholders.picture, s_placeholders.list);
+  else
+    snprintf(text, sizeof(text),
+             "%d pictures of the players' uniforms are missing or damaged, the first \"%s\" of \"%s\": "
+             "they are drawn in grey.",
+             s_placeholders.count, s_placeholders.picture, s_placeholders.list);
+  MsgBox_Show(text, "Varnel 2000", MSGBOX_OK);
+  s_placeholders = {};
+}
 
 // The five side faces of a pentagonal prism over the plate, 2 to 4 ft up.
 const float kPlateQuads[BALLPARK_PLATE_QUADS][12] = {
@@ -134,6 +168,7 @@ int32_t AddCopy(TextureSet* set, int32_t index, const char* suffix, const char* 
   if (TEXSET_AddCopy(set, index, suffix) == 0) return set->count - 1;
   fprintf(stderr, "Ballpark: \"%s\" could not be made in \"%s\"; a grey placeholder takes its place\n", copyName,
           set->fileName);
+  NotePlaceholder(copyName, set->fileName);
   char name[TEXTURE_NAME_CHARS];
   snprintf(name, sizeof(name), "%s%s.bmp", set->fileName, copyName);
   return AddPlaceholder(set, name) == 0 ? set->count - 1 : -1;
@@ -409,6 +444,7 @@ int Ballpark_AddSetTexture(TextureSet* set, const char* imageName, int prefix, i
   if (TEXSET_AddTexture(set, imageName, prefix, halve) == 0) return 0;
   fprintf(stderr, "Ballpark: the picture \"%s\" for \"%s\" is missing; a grey placeholder takes its place\n",
           imageName, set->fileName);
+  NotePlaceholder(imageName, set->fileName);
   char name[TEXTURE_NAME_CHARS];
   snprintf(name, sizeof(name), "%s%s", prefix == 1 ? set->fileName : "", imageName);
   return AddPlaceholder(set, name);
@@ -417,6 +453,7 @@ int Ballpark_AddSetTexture(TextureSet* set, const char* imageName, int prefix, i
 int Ballpark_LoadActors() {
   BallparkActors& a = g_BallparkActors;
   a.loaded = 1;
+  s_placeholders = {};
   if (BallparkScene_EnterFolder("Art/MISC") == 0 || LoadBallAndMarkers() != 0) {
     BallparkScene_EnterFolder("");
     return 1;
@@ -431,9 +468,13 @@ int Ballpark_LoadActors() {
   if (status == 0) HandTablesToActors();
   if (status == 0) status = LoadActorModels();
   BallparkScene_EnterFolder("");
-  if (status != 0) return 1;
+  if (status != 0) {
+    s_placeholders = {};
+    return 1;
+  }
   LoadDustAndLines();
   HandObjectsToGame();
+  ShowPlaceholders();
   return 0;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/api/render_system.h"
 
+#include <climits>
+
 #include "core/file.h"
 #include "engine/backend_choice.h"
 #include "engine/backend_table.h"
 #include "engine/dust.h"
 #include "engine/texture.h"
 #include "platform/msgbox.h"
+#include "platform/path.h"
 #include "platform/presenter.h"
 #include "platform/window.h"
 
@@ -29,11 +32,16 @@ void ReadMode() {
   g_RenderTarget = g_BackEnd.RAST_GetRenderTargetDesc();
 }
 
-// The dust textures live in "art/misc".
+// The dust textures live in "art/misc". The way back is the folder's own
+// name, not "../..": that would climb out of the run folder from a linked
+// art folder (up its target's tree) or when "art/misc" is missing, and every
+// file read by name after it (the preferences, the levels) would be another's.
 int LoadDust() {
+  char back[PATH_MAX];
+  const int known = Path_GetCurrentDir(back, sizeof back) > 0;
   FILE_SetCurrentDir("art/misc");
   int status = DUST_Init();
-  FILE_SetCurrentDir("../../");
+  if (known) Path_SetCurrentDir(back);
   return status;
 }
 

@@ -19,6 +19,7 @@ struct Size {
 // than the screen, the season-end badges.
 const Size kSizes[] = {
     {171, 293, 369}, {242, 311, 420}, {350, 301, 476}, {351, 544, 351}, {249, 607, 456}, {534, 287, 80}, {535, 287, 80},
+    {423, 603, 214}, {424, 603, 239}, {425, 603, 239},
 };
 
 int IsFullScreen(int id) {

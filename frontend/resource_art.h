@@ -11,7 +11,8 @@
 // The usual size of a resource: 640x480 backgrounds and start-up cards,
 // the smaller screens' backgrounds at their dialogs' sizes (171 293x369,
 // 242 311x420,
-// 350 301x476, 351 544x351, 249 607x456), the button skins at their
+// 350 301x476, 351 544x351, 249 607x456; the Detail Screen's pages 423
+// 603x214, 424 and 425 603x239), the button skins at their
 // styles' sizes (frontend/kit/skin_table.h), 79x92 team logos, 135x92 park
 // pictures, 287x80 season-end badges, 287x112 hover pictures (the default).
 void ResourceArt_Size(int id, int* width, int* height);

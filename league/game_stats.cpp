@@ -525,6 +525,8 @@ void GameStats_EndAtBat() { Announcer_AtBatResult(); }
 
 void GameStats_EndGame() {
   if (g_Game != nullptr && Game_IsDerby(g_Game)) return;
-  Announcer_GameOver();
+  // The decisions first: the announcer's close speaks of the win just
+  // booked (a pitcher's milestone win).
   GameStats_Decisions();
+  Announcer_GameOver();
 }

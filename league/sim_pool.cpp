@@ -8,7 +8,9 @@
 #include "core/list.h"
 #include "core/mathlib.h"
 #include "core/random.h"
+#include "core/bytes.h"
 #include "league/game_log.h"
+#include "league/pool_message.h"
 #include "league/quicksim.h"
 #include "league/season.h"
 #include "league/season_context.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef PoolBytes Bytes;
 
 struct Worker {
   int pid;
@@ -35,88 +37,21 @@ int Pool_WaitWorker(int pid, ProcessEnd* end);
 
 // ---- messages ------------------------------------------------------------
 
-// Grown and copied rather than inserted: GCC 12's link-time optimiser
-// warns of an overflow it imagines in a range insert into an empty vector.
-void Put(Bytes* b, const void* data, size_t size) {
-  if (size == 0) return;
-  size_t at = b->size();
-  b->resize(at + size);
-  std::memcpy(b->data() + at, data, size);
-}
-void PutInt(Bytes* b, int32_t v) { Put(b, &v, sizeof v); }
-
-struct Reader {
-  const Bytes* b;
-  size_t at;
-  int ok;
-};
-
-void Get(Reader* r, void* out, size_t size) {
-  if (!r->ok || r->at + size > r->b->size()) {
-    r->ok = 0;
-    std::memset(out, 0, size);
-    return;
-  }
-  std::memcpy(out, r->b->data() + r->at, size);
-  r->at += size;
-}
-int32_t GetInt(Reader* r) {
-  int32_t v = 0;
-  Get(r, &v, sizeof v);
-  return v;
-}
-
 int SendMessage(int fd, const Bytes& b) {
-  uint32_t size = static_cast<uint32_t>(b.size());
-  return Process_WriteAll(fd, &size, sizeof size) && Process_WriteAll(fd, b.data(), b.size());
+  uint8_t size[4];
+  ByteWriter w;
+  Bytes_InitWriter(&w, size, sizeof size);
+  Bytes_WriteU32(&w, static_cast<uint32_t>(b.size()));
+  return Process_WriteAll(fd, size, sizeof size) && Process_WriteAll(fd, b.data(), b.size());
 }
 
 int ReceiveMessage(int fd, Bytes* b) {
-  uint32_t size = 0;
-  if (!Process_ReadAll(fd, &size, sizeof size)) return 0;
-  b->resize(size);
-  return size == 0 || Process_ReadAll(fd, b->data(), size);
-}
-
-// ---- the game record between processes -------------------------------------
-
-// A reference into the record from one process's copy made good for the
-// copy at g: what pointed into the old copy points to the same member of g.
-template <typename T>
-void Rebase(T** p, const GameState* from, GameState* g) {
-  const char* at = reinterpret_cast<const char*>(*p);
-  const char* lo = reinterpret_cast<const char*>(from);
-  if (at >= lo && at < lo + sizeof(GameState))
-    *p = reinterpret_cast<T*>(reinterpret_cast<char*>(g) + (at - lo));
-}
-
-void Record_Rebase(GameState* g, const GameState* from) {
-  if (g == from) return;
-  PlayerRecord** refs[] = {&g->runnerOn1, &g->runnerOn2, &g->runnerOn3, &g->respPitcher1, &g->respPitcher2,
-                           &g->respPitcher3};
-  for (PlayerRecord** r : refs) Rebase(r, from, g);
-  Rebase(&g->battingTeam, from, g);
-  Rebase(&g->fieldingTeam, from, g);
-  for (TeamGame& t : g->teams) {
-    for (LineupEntry& e : t.lineup) Rebase(&e.player, from, g);
-    Rebase(&t.currentPitcher, from, g);
-    Rebase(&t.warmUpSlots[0], from, g);
-    Rebase(&t.warmUpSlots[1], from, g);
-    Rebase(&t.startingPitcher, from, g);
-  }
-}
-
-void PutRecord(Bytes* b, const GameState* g) {
-  uint64_t base = reinterpret_cast<uintptr_t>(g);
-  Put(b, &base, sizeof base);
-  Put(b, g, sizeof *g);
-}
-
-void GetRecord(Reader* r, GameState* g) {
-  uint64_t base = 0;
-  Get(r, &base, sizeof base);
-  Get(r, g, sizeof *g);
-  Record_Rebase(g, reinterpret_cast<const GameState*>(static_cast<uintptr_t>(base)));
+  uint8_t size[4];
+  if (!Process_ReadAll(fd, size, sizeof size)) return 0;
+  ByteReader r;
+  Bytes_InitReader(&r, size, sizeof size);
+  b->resize(Bytes_ReadU32(&r));
+  return b->empty() || Process_ReadAll(fd, b->data(), b->size());
 }
 
 // The players of the game's two rosters, each once.
@@ -136,62 +71,62 @@ int GamePlayers(const GameState* g, int32_t ids[2 * TEAM_ROSTER]) {
 // The game-year lines of the game's players: per player its id, then its
 // batting, pitching and fielding items, each list led by its count.
 template <typename Item>
-void PutItems(Bytes* b, List* list) {
+void PutItems(Bytes* b, List* list, void (*write)(PoolBytes*, const Item*)) {
   int32_t count = 0;
-  size_t at = b->size();
-  PutInt(b, 0);
+  const size_t at = b->size();
+  PoolMsg_WriteI32(b, 0);
   for (void* v = LIST_First(list); v != nullptr; v = LIST_Next(list)) {
     const Item* item = static_cast<const Item*>(v);
     if (item->year != STATS_YEAR_GAME) continue;
-    Put(b, item, sizeof *item);
+    write(b, item);
     count++;
   }
-  std::memcpy(b->data() + at, &count, sizeof count);
+  PoolMsg_PatchI32(b, at, count);
   LIST_Destroy(list, 1);
 }
 
 void PutLines(Bytes* b, const GameState* g) {
   int32_t ids[2 * TEAM_ROSTER];
   int n = GamePlayers(g, ids);
-  PutInt(b, n);
+  PoolMsg_WriteI32(b, n);
   for (int i = 0; i < n; ++i) {
-    PutInt(b, ids[i]);
+    PoolMsg_WriteI32(b, ids[i]);
     List* list = LIST_Create();
     StatsDB_ListBatting(list, ids[i], STATS_PLAYERS);
-    PutItems<BattingItem>(b, list);
+    PutItems<BattingItem>(b, list, PoolMsg_WriteBatting);
     list = LIST_Create();
     StatsDB_ListPitching(list, ids[i], STATS_PLAYERS);
-    PutItems<PitchingItem>(b, list);
+    PutItems<PitchingItem>(b, list, PoolMsg_WritePitching);
     list = LIST_Create();
     StatsDB_ListFielding(list, ids[i], STATS_PLAYERS);
-    PutItems<FieldingItem>(b, list);
+    PutItems<FieldingItem>(b, list, PoolMsg_WriteFielding);
   }
 }
 
 // Stores the lines read; fresh 1 first drops everything stored under the
 // players (a worker's store only ever holds the game in hand).
-void GetLines(Reader* r, int fresh) {
-  int n = GetInt(r);
-  for (int i = 0; i < n && r->ok; ++i) {
-    int id = GetInt(r);
+void GetLines(ByteReader* r, int fresh) {
+  int n = Bytes_ReadI32(r);
+  for (int i = 0; i < n && !r->failed; ++i) {
+    int id = Bytes_ReadI32(r);
     if (fresh) StatsDB_RemoveKey(id, STATS_PLAYERS);
-    int count = GetInt(r);
-    for (int k = 0; k < count && r->ok; ++k) {
+    int count = Bytes_ReadI32(r);
+    for (int k = 0; k < count && !r->failed; ++k) {
       BattingItem item;
-      Get(r, &item, sizeof item);
-      StatsDB_StoreBatting(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
+      PoolMsg_ReadBatting(r, &item);
+      if (!r->failed) StatsDB_StoreBatting(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
     }
-    count = GetInt(r);
-    for (int k = 0; k < count && r->ok; ++k) {
+    count = Bytes_ReadI32(r);
+    for (int k = 0; k < count && !r->failed; ++k) {
       PitchingItem item;
-      Get(r, &item, sizeof item);
-      StatsDB_StorePitching(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
+      PoolMsg_ReadPitching(r, &item);
+      if (!r->failed) StatsDB_StorePitching(&item.t, id, STATS_PLAYERS, item.split, item.year, item.situation);
     }
-    count = GetInt(r);
-    for (int k = 0; k < count && r->ok; ++k) {
+    count = Bytes_ReadI32(r);
+    for (int k = 0; k < count && !r->failed; ++k) {
       FieldingItem item;
-      Get(r, &item, sizeof item);
-      StatsDB_StoreFielding(&item.t, id, STATS_PLAYERS, item.year, item.position, item.situation);
+      PoolMsg_ReadFielding(r, &item);
+      if (!r->failed) StatsDB_StoreFielding(&item.t, id, STATS_PLAYERS, item.year, item.position, item.situation);
     }
   }
 }
@@ -200,31 +135,32 @@ void GetLines(Reader* r, int fresh) {
 // calendar words the game reads, its players' lines.
 void MakeRequest(Bytes* b) {
   b->clear();
-  PutRecord(b, g_Game);
-  Put(b, &g_Random, sizeof g_Random);
-  PutInt(b, g_SeasonMode.curDay);
-  PutInt(b, g_SeasonMode.curGame);
-  PutInt(b, g_CalendarDay);
-  Put(b, &g_PlayoffProgress, sizeof g_PlayoffProgress);
-  PutInt(b, Sim_StepLimit());
-  PutInt(b, Sim_PaceWaitsCut());
+  PoolMsg_WriteGame(b, g_Game);
+  PoolMsg_WriteRandom(b, &g_Random);
+  PoolMsg_WriteI32(b, g_SeasonMode.curDay);
+  PoolMsg_WriteI32(b, g_SeasonMode.curGame);
+  PoolMsg_WriteI32(b, g_CalendarDay);
+  PoolMsg_WritePlayoff(b, &g_PlayoffProgress);
+  PoolMsg_WriteI32(b, Sim_StepLimit());
+  PoolMsg_WriteI32(b, Sim_PaceWaitsCut());
   PutLines(b, g_Game);
 }
 
 int TakeRequest(const Bytes& b, int fresh) {
-  Reader r{&b, 0, 1};
-  GetRecord(&r, g_Game);
-  Get(&r, &g_Random, sizeof g_Random);
-  g_SeasonMode.curDay = GetInt(&r);
-  g_SeasonMode.curGame = GetInt(&r);
-  g_CalendarDay = GetInt(&r);
-  Get(&r, &g_PlayoffProgress, sizeof g_PlayoffProgress);
+  ByteReader r;
+  Bytes_InitReader(&r, b.data(), b.size());
+  PoolMsg_ReadGame(&r, g_Game);
+  PoolMsg_ReadRandom(&r, &g_Random);
+  g_SeasonMode.curDay = Bytes_ReadI32(&r);
+  g_SeasonMode.curGame = Bytes_ReadI32(&r);
+  g_CalendarDay = Bytes_ReadI32(&r);
+  PoolMsg_ReadPlayoff(&r, &g_PlayoffProgress);
   // A worker plays to the limit of the process that set the game up, not
   // to the one it was forked with.
-  Sim_SetStepLimit(GetInt(&r));
-  Sim_SetPaceWaitsCut(GetInt(&r));
+  Sim_SetStepLimit(Bytes_ReadI32(&r));
+  Sim_SetPaceWaitsCut(Bytes_ReadI32(&r));
   GetLines(&r, fresh);
-  return r.ok;
+  return !r.failed;
 }
 
 // ---- the worker ------------------------------------------------------------
@@ -239,27 +175,27 @@ void Worker_PlayOne(const Bytes& request, Bytes* answer) {
   SimGameReport report{};
   Sim_RunGame(0, &report);
   answer->clear();
-  Put(answer, &report, sizeof report);
-  PutRecord(answer, g_Game);
-  Put(answer, &g_Random, sizeof g_Random);
+  PoolMsg_WriteReport(answer, &report);
+  PoolMsg_WriteGame(answer, g_Game);
+  PoolMsg_WriteRandom(answer, &g_Random);
   PutLines(answer, g_Game);
   int32_t news = g_SeasonMode.news != nullptr ? LIST_Count(g_SeasonMode.news) : 0;
-  PutInt(answer, news);
+  PoolMsg_WriteI32(answer, news);
   for (void* v = news > 0 ? LIST_First(g_SeasonMode.news) : nullptr; v != nullptr; v = LIST_Next(g_SeasonMode.news))
-    Put(answer, v, SEASON_NEWS_ITEM_BYTES);
+    PoolMsg_WriteNews(answer, static_cast<const NewsItem*>(v));
   if (g_SeasonMode.news != nullptr) LIST_Destroy(g_SeasonMode.news, 1);
   g_SeasonMode.news = kept;
   int count = 0;
   GameLog_GetCount(&count);
-  PutInt(answer, count);
+  PoolMsg_WriteI32(answer, count);
   for (int i = 0; i < count; ++i) {
     const GameEvent* e = nullptr;
     GameEvent none{};
     if (GameLog_GetEventPtr(i, &e) != 0 || e == nullptr) e = &none;
-    Put(answer, e, sizeof *e);
+    PoolMsg_WriteEvent(answer, e);
   }
-  PutInt(answer, GameLog_SummaryLength());
-  Put(answer, GameLog_SummaryText(), static_cast<size_t>(GameLog_SummaryLength()));
+  PoolMsg_WriteI32(answer, GameLog_SummaryLength());
+  PoolMsg_WriteRaw(answer, GameLog_SummaryText(), static_cast<size_t>(GameLog_SummaryLength()));
   Sim_EndGame(0);
 }
 
@@ -376,26 +312,26 @@ int Batch_PlayHere(const Job& job) {
 // as stopped). 1 when it ended, 0 when it was stopped, -1 for an answer cut
 // short.
 int Batch_TakeAnswer(const Job& job) {
-  Reader r{&job.answer, 0, 1};
+  ByteReader r;
+  Bytes_InitReader(&r, job.answer.data(), job.answer.size());
   SimGameReport report{};
-  Get(&r, &report, sizeof report);
-  report.where[sizeof report.where - 1] = '\0';
-  GetRecord(&r, g_Game);
-  Get(&r, &g_Random, sizeof g_Random);
+  PoolMsg_ReadReport(&r, &report);
+  PoolMsg_ReadGame(&r, g_Game);
+  PoolMsg_ReadRandom(&r, &g_Random);
   GetLines(&r, 0);
-  int news = GetInt(&r);
-  for (int i = 0; i < news && r.ok; ++i) {
+  int news = Bytes_ReadI32(&r);
+  for (int i = 0; i < news && !r.failed; ++i) {
     NewsItem item;
-    Get(&r, &item, sizeof item);
-    if (r.ok) Season_AddNews(&g_SeasonMode, &item);
+    PoolMsg_ReadNews(&r, &item);
+    if (!r.failed) Season_AddNews(&g_SeasonMode, &item);
   }
-  int count = GetInt(&r);
+  int count = Bytes_ReadI32(&r);
   std::vector<GameEvent> events(count > 0 && count <= GAME_LOG_MAX_EVENTS ? count : 0);
-  if (!events.empty()) Get(&r, events.data(), sizeof(GameEvent) * events.size());
-  int length = GetInt(&r);
+  for (GameEvent& e : events) PoolMsg_ReadEvent(&r, &e);
+  int length = Bytes_ReadI32(&r);
   std::vector<char> summary(length > 0 && length < GAME_LOG_SUMMARY_BYTES ? length : 0);
-  if (!summary.empty()) Get(&r, summary.data(), summary.size());
-  if (!r.ok) return -1;
+  if (!summary.empty()) Bytes_ReadRaw(&r, summary.data(), summary.size());
+  if (r.failed) return -1;
   GameLog_Restore(g_Game, events.data(), static_cast<int>(events.size()), summary.data(),
                   static_cast<int>(summary.size()));
   Sim_TakeGameEnd(g_Game, &report);

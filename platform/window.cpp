@@ -12,6 +12,9 @@
 namespace {
 SDL_Window* g_window = nullptr;
 SDL_Cursor* g_cursor = nullptr;  // the cursor last set, freed with the window
+int g_fullScreen = 0;            // 1 while the window covers its display
+int g_display = 0;               // the display the window was put on
+int g_ownFullScreen = 0;         // 1 when full screen is our own placement
 
 // On X11 the guard keeps a window destroyed under the program from ending
 // it through Xlib's error exit.
@@ -33,6 +36,83 @@ SDL_Window* CreateWindow(const char* title, int width, int height) {
   if (window == nullptr)
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   return window;
+}
+// A display that is there: the one asked for, else the primary.
+int UsableDisplay(int display) { return display >= 0 && display < SDL_GetNumVideoDisplays() ? display : 0; }
+
+// 1 when a window manager looks after the window's X display (it names
+// itself on the root window); other window systems always have one.
+int HasWindowManager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 1;
+  Display* x = info.info.x11.display;
+  const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return 0;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int read = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type, &format,
+                                      &count, &after, &data) == Success;
+  if (data != nullptr) XFree(data);
+  return read && count == 1;
+}
+
+// Waits until the X server has done what was asked of the window, so that
+// its geometry is what the next frame and any other client see.
+void SyncWindowSystem(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+    XSync(info.info.x11.display, False);
+  SDL_PumpEvents();
+}
+
+void CoverDisplay(int display) {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(display, &bounds) != 0) return;
+  if (HasWindowManager(g_window)) {
+    // The window manager puts a full-screen window on the display it is on.
+    SDL_SetWindowPosition(g_window, bounds.x, bounds.y);
+    if (SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+      g_ownFullScreen = 0;
+      return;
+    }
+  }
+  // No window manager would answer the window system's full-screen request:
+  // the borderless window is simply made as large as the display.
+  g_ownFullScreen = 1;
+  SDL_SetWindowPosition(g_window, bounds.x, bounds.y);
+  SDL_SetWindowSize(g_window, bounds.w, bounds.h);
+  SDL_RaiseWindow(g_window);
+}
+
+void LeaveFullScreen() {
+  if (!g_ownFullScreen) SDL_SetWindowFullscreen(g_window, 0);
+  g_ownFullScreen = 0;
+}
+
+// The drivers that draw into memory have no screen to cover, and their GL
+// surface keeps the size it was made with: their window keeps its size.
+int HasScreen() {
+  const char* driver = Video_DriverName();
+  return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+void PlaceWindow(int display) {
+  if (!HasScreen()) {
+    g_display = display;
+    return;
+  }
+  if (g_fullScreen) {
+    CoverDisplay(display);
+  } else {
+    SDL_SetWindowSize(g_window, PICTURE_WIDTH, PICTURE_HEIGHT);
+    SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+  g_display = display;
+  SyncWindowSystem(g_window);
 }
 }  // namespace
 
@@ -77,6 +157,9 @@ void Window_Close() {
   Presenter_Close();
   SDL_DestroyWindow(g_window);
   g_window = nullptr;
+  g_fullScreen = 0;
+  g_ownFullScreen = 0;
+  g_display = 0;
   // Destroying a window that was already gone fails too: the guard hears it.
   XGuard_Flush();
   Video_Stop();
@@ -118,6 +201,30 @@ void Window_GetSize(int* width, int* height) {
   if (width != nullptr) *width = w;
   if (height != nullptr) *height = h;
 }
+
+int Window_SetFullScreen(int on, int display) {
+  if (g_window == nullptr) return 0;
+  on = on != 0;
+  display = UsableDisplay(display);
+  if (on == g_fullScreen && display == g_display) return 1;
+  if (g_fullScreen) LeaveFullScreen();
+  g_fullScreen = on;
+  PlaceWindow(display);
+  return 1;
+}
+
+int Window_IsFullScreen() { return g_window != nullptr && g_fullScreen; }
+
+int Window_MoveToDisplay(int display) {
+  if (g_window == nullptr) return 0;
+  display = UsableDisplay(display);
+  if (display == g_display) return 1;
+  if (g_fullScreen) LeaveFullScreen();
+  PlaceWindow(display);
+  return 1;
+}
+
+int Window_Display() { return g_display; }
 
 WindowTransform Window_MakeTransform(int windowW, int windowH, int pictureW, int pictureH) {
   if (windowW <= 0 || windowH <= 0 || pictureW <= 0 || pictureH <= 0) return {1.0, 0, 0, pictureW, pictureH};

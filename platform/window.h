@@ -38,6 +38,26 @@ void Window_WarpMouse(int pictureX, int pictureY);
 // The window's size in pixels (0 x 0 while closed).
 void Window_GetSize(int* width, int* height);
 
+// Full screen: on 1 makes the window cover the whole of display `display`
+// (0 the primary; a display that is not there means 0), on 0 makes it the
+// 640x480 window again, centred on that display. The picture keeps its
+// shape through the transform below and mouse positions come back in
+// picture coordinates either way. Where a window manager runs, the window
+// system's own full screen is asked for; without one (a bare X server) the
+// borderless window is placed over the display's bounds itself. The
+// drivers without a screen ("offscreen", "dummy") keep the window's size
+// and only note the state. Asking for
+// the state the window is already in changes nothing. 1 once done, 0 with
+// no window.
+int Window_SetFullScreen(int on, int display);
+// 1 while the window is full screen.
+int Window_IsFullScreen();
+// Puts the window on display `display` as it is: covering it while full
+// screen, else centred on it. 1 once done, 0 with no window.
+int Window_MoveToDisplay(int display);
+// The display the window was last put on (0 until then).
+int Window_Display();
+
 // The transform of a picture of pictureW x pictureH in a window of
 // windowW x windowH (sizes above zero; otherwise scale 1 at offset 0).
 WindowTransform Window_MakeTransform(int windowW, int windowH, int pictureW, int pictureH);

@@ -6,6 +6,7 @@
 #include "backends/backend_exports.h"
 #include "backends/common/movie_player.h"
 #include "platform/msgbox.h"
+#include "platform/window.h"
 
 namespace {
 DisplayState g_display = {};
@@ -22,6 +23,13 @@ int ReleaseMode() {
   g_display.modeSet = 0;
   return failed;
 }
+
+// The program's window, when it is the device window, follows the mode: a
+// full-screen mode covers the current device's display, a windowed one is
+// the 640x480 window. Leaving a mode keeps the window as it is until the
+// next mode or the device's exit (the desktop's own mode never changes), so
+// a game that leaves and enters its mode again does not blink.
+int OwnsWindow() { return g_display.window != nullptr && g_display.window == Window_NativeHandle(); }
 
 // Clears the state as a new or a left device has it: what the first mode
 // set learnt of the textures outlives the device.
@@ -55,6 +63,7 @@ int32_t GFX_ExitDevice() {
   // A movie still playing goes with the device it draws into.
   MOVIE_Stop();
   if (g_display.modeSet) ReleaseMode();
+  if (OwnsWindow()) Window_SetFullScreen(0, Window_Display());
   ResetState(1);
   return 0;
 }
@@ -64,6 +73,7 @@ int32_t GFX_ChangeDevice(int32_t device) {
   if (g_display.displays.deviceCount == 1 || device == g_display.current) return 0;
   if (g_display.modeSet) ReleaseMode();
   g_display.current = device;
+  if (OwnsWindow()) Window_MoveToDisplay(device);
   return 0;
 }
 
@@ -94,6 +104,7 @@ int32_t GFX_SetMode(int32_t bitsPerPixel, int32_t fullScreen) {
     ReleaseMode();
     return 1;
   }
+  if (OwnsWindow()) Window_SetFullScreen(fullScreen, g_display.current);
   Backend_ClearNewBackBuffer();
   if (!g_display.inactive) Backend_Present();
   return 0;

@@ -4,10 +4,11 @@
 // coordinates interpolate with perspective. The fixed state: texture times
 // vertex colour (alpha too), source-alpha blending, texels of alpha 0 (the
 // transparent colour, black under the colour key) and anything below alpha
-// 25 of 255 dropped. While the ground flag is on, textured triangles and
-// polygons take neither depth nor culling, as on the software back-end's
-// ground path. The draws write the colour they use into the caller's
-// vertices, as the game expects of this back-end.
+// 25 of 255 dropped. The ground flag changes no draw here: the ground is
+// depth-tested and culled as everything else (the kit's ground faces look
+// up and lie below the players' feet and shadows). The draws write the
+// colour they use into the caller's vertices, as the game expects of this
+// back-end.
 #include "backends/backend_exports.h"
 #include "backends/gl/gl_backend.h"
 
@@ -23,7 +24,6 @@ struct RastState {
   int depthTest, depthWrite;
   GLenum depthCompare;
   int cull;
-  int ground;  // textured triangles and polygons are the field's ground
   RenderTargetDesc target;
   GLuint program, vao, vbo, linear, point;
   GLint sizeAt, texturedAt, samplerAt;
@@ -159,12 +159,6 @@ void Paint(TLVertex* v, int64_t count, uint32_t colour) {
   for (int64_t i = 0; i < count; ++i) v[i].colour = colour;
 }
 
-// The field's ground is drawn as the software back-end draws it: under
-// everything drawn after it (no depth test or write) and whichever way it
-// is wound, so that its lines, the grass beyond the dirt and the players'
-// feet show the same on both back-ends.
-int DrawGround(GLenum primitive, const TLVertex* v, int64_t count);
-
 int Draw(GLenum primitive, const TLVertex* v, int64_t count) {
   if (!g_rast.initialised || v == nullptr || count <= 0) return 1;
   glBindVertexArray(g_rast.vao);
@@ -175,16 +169,6 @@ int Draw(GLenum primitive, const TLVertex* v, int64_t count) {
   return glGetError() != GL_NO_ERROR;
 }
 
-int DrawGround(GLenum primitive, const TLVertex* v, int64_t count) {
-  if (!g_rast.ground || g_rast.bound == TRAM_NONE) return Draw(primitive, v, count);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  const int failed = Draw(primitive, v, count);
-  ApplyDepth();
-  ApplyCull();
-  return failed;
-}
 }  // namespace
 
 void Gl_ForgetBoundTexture() {
@@ -247,10 +231,7 @@ int32_t RAST_Exit() {
 int32_t RAST_EnableZNormalMode() { SetDepth(1, 1, GL_LESS); return 0; }
 int32_t RAST_EnableZFillMode() { SetDepth(1, 1, GL_ALWAYS); return 0; }
 int32_t RAST_DisableZBuffer() { SetDepth(0, 0, GL_ALWAYS); return 0; }
-int32_t RAST_DrawingGround(int32_t on) {
-  g_rast.ground = on != 0;
-  return 0;
-}
+int32_t RAST_DrawingGround(int32_t) { return 0; }
 
 int32_t RAST_EnableAlpha(float, float, float, float alpha) {
   const float a = alpha > 0 ? (alpha < 1 ? alpha : 1.0f) : 0.0f;
@@ -304,7 +285,7 @@ int32_t RAST_DrawTriangle(TLVertex* v, TramHandle texture, uint32_t colour) {
   if (!g_rast.initialised || v == nullptr) return 0;
   Bind(texture);
   Paint(v, 3, Blended(colour));
-  DrawGround(GL_TRIANGLES, v, 3);
+  Draw(GL_TRIANGLES, v, 3);
   return 0;
 }
 
@@ -322,7 +303,7 @@ int32_t RAST_DrawTriangles(TLVertex* v, TramHandle texture, int32_t count) {
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   }
-  DrawGround(GL_TRIANGLES, v, 3 * static_cast<int64_t>(count));
+  Draw(GL_TRIANGLES, v, 3 * static_cast<int64_t>(count));
   if (shade) glDisable(GL_STENCIL_TEST);
   return 0;
 }
@@ -342,7 +323,7 @@ int32_t RAST_DrawPolygon(TLVertex* v, TramHandle texture, int32_t count) {
   if (!g_rast.initialised || v == nullptr) return 1;
   if (count < 3) return 0;  // nothing to draw is no failure
   Bind(texture);
-  return DrawGround(GL_TRIANGLE_FAN, v, count);
+  return Draw(GL_TRIANGLE_FAN, v, count);
 }
 
 RenderTargetDesc* RAST_GetRenderTargetDesc() { return &g_rast.target; }

@@ -1,5 +1,6 @@
 // The announcer as the game sees it, and its stand-ins.
 #include "announcer/api/announcer.h"
+#include "announcer/api/announcer_facts.h"
 
 #include "core/seams/seam.h"
 
@@ -99,3 +100,15 @@ void Announcer_BaseRunningRemark(int base, int runnerSlot) {
 void Announcer_BullpenRemark() { Forward(&AnnouncerOps::BullpenRemark); }
 void Announcer_DerbySwingRemark(int noSwing) { Forward(&AnnouncerOps::DerbySwingRemark, noSwing); }
 void Announcer_GameOver() { Forward(&AnnouncerOps::GameOver); }
+
+// The crowd's view of the announcer's facts.
+namespace {
+const AnnouncerCrowdFacts kNoFacts = {};
+const AnnouncerCrowdFacts* s_facts = nullptr;
+}  // namespace
+
+void Announcer_InstallCrowdFacts(const AnnouncerCrowdFacts* facts) { s_facts = facts; }
+const AnnouncerCrowdFacts* Announcer_GetCrowdFacts() { return s_facts != nullptr ? s_facts : &kNoFacts; }
+int Announcer_GetCloseTake() { return Announcer_GetCrowdFacts()->close_take; }
+int Announcer_GetIntentionalPitches() { return Announcer_GetCrowdFacts()->intentional_pitches; }
+const BattedBallNote* Announcer_GetBattedBall() { return &Announcer_GetCrowdFacts()->batted_ball; }

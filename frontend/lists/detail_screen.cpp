@@ -104,6 +104,7 @@ Season* DetailScreen_GetSeason() { return g_season != nullptr ? g_season : &g_Se
 const char* DetailScreen_LevelName(int level) { return Code(kLevels, 4, level); }
 
 CDetailScreen_Page::CDetailScreen_Page(int kind) : CUiPropertyPage(PageTemplate(kind)), kind_(kind) {
+  SetBackgroundBitmap(DETAIL_PAGE_BITMAP_BATTING + kind);
   Bind(kind == 0 ? IDC_DETAIL_LIST_BATTING : kind == 1 ? IDC_DETAIL_LIST_PITCHING : IDC_DETAIL_LIST_FIELDING, &list);
   if (kind != DETAIL_PAGE_FIELDING) Bind(kind == 0 ? IDC_DETAIL_SPLIT_BATTING : IDC_DETAIL_SPLIT_PITCHING, &split);
 }

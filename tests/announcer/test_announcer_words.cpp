@@ -2,6 +2,7 @@
 // it, spoken by the kit (its list of what each spoken sample says), found
 // by walking the rules over a grid of game situations and seeds.
 #include "tests/announcer/announcer_fixture.h"
+#include "tests/announcer/words_talk.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,7 +35,7 @@ class WordsTest : public AnnouncerTest {
   void Take() {
     for (const Call& c : Queued())
       for (const Piece& p : c)
-        if (p.first == SOUND_TABLE_ANNOUNCER_GENERIC) reached.insert(p);
+        if (p.first == SOUND_TABLE_ANNOUNCER_GENERIC || p.first == SOUND_TABLE_ANNOUNCER_HRC) reached.insert(p);
     Announcer_ResetQueue();
   }
   void Setups();
@@ -319,6 +320,7 @@ TEST_F(WordsTest, EverySampleTheRulesQueueHasAWrittenPhrase) {
   Changes();
   Verdicts();
   Remarks();
+  WalkTalkCalls([this] { Take(); });
   const std::map<Piece, std::string> spoken = Spoken();
   ASSERT_FALSE(spoken.empty()) << "the kit's list of spoken texts is missing";
   for (const Piece& p : reached) {
@@ -328,6 +330,7 @@ TEST_F(WordsTest, EverySampleTheRulesQueueHasAWrittenPhrase) {
     EXPECT_FALSE(text.empty()) << p.first << ":" << p.second;
     EXPECT_NE(text.rfind("phrase ", 0), 0u) << p.first << ":" << p.second << " still a placeholder";
     EXPECT_NE(text.rfind("intro ", 0), 0u) << p.first << ":" << p.second << " still a placeholder";
+    EXPECT_NE(text.rfind("derby ", 0), 0u) << p.first << ":" << p.second << " still a placeholder";
   }
   // The walk reaches every phrase the kit's phrase file writes for these
   // rules (the two series lines no call speaks aside).

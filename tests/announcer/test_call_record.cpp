@@ -6,6 +6,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,9 +92,10 @@ TEST_F(CallRecord, TheRecordOpensTheGameAndBringsTheBattersUp) {
     double clock = 0.0;
     char who[16] = {};
     ASSERT_EQ(std::sscanf(line.c_str(), "%lf %15s", &clock, who), 2) << line;
-    EXPECT_STREQ(who, "announcer") << line;
     EXPECT_GE(clock, lastClock) << line;
     lastClock = clock;
+    if (std::string(who) == "crowd") continue;  // the crowd's lines have their own test
+    EXPECT_STREQ(who, "announcer") << line;
     EXPECT_EQ(line.find("[?]"), std::string::npos) << "a piece without words: " << line;
     EXPECT_NE(line.find(" | "), std::string::npos) << line;
     // The opening names the park's home club and the visitors.
@@ -107,10 +110,136 @@ TEST_F(CallRecord, TheRecordOpensTheGameAndBringsTheBattersUp) {
   EXPECT_GT(named, 20);  // the clubs of the name tables are brought up by name
 }
 
+// The crowd's lines: one per sound it starts, each a crowd table's sample
+// and what it is. The game opens on the organ's intro and the bed's first
+// pair; each of the game's two home runs (the visitors' in the sixth, the
+// home side's in the seventh) is roared at, by the sample of the side that
+// hit it; the spoken shouts carry their words.
+TEST_F(CallRecord, TheRecordHoldsTheCrowdsSounds) {
+  const std::string record = dir_->path() + "/crowd5.txt";
+  std::string out;
+  ASSERT_EQ(Sim("--games 1 --seed 5 --home 18 --visitors 23 --calls '" + record + "'", &out), 0);
+  const std::vector<std::string> lines = Lines(TempDir::ReadFile(record));
+  struct Role {
+    const char* name;
+    std::vector<int> tables;
+    bool spoken;
+  };
+  const std::vector<Role> roles = {{"bed", {10}, false},     {"reaction", {9}, false}, {"heckle", {11}, true},
+                                   {"vendor", {12}, true},   {"answer", {12}, true},   {"organ", {13}, false},
+                                   {"chant", {15}, false},   {"stadium", {14}, false}, {"airplane", {26}, false}};
+  std::vector<std::string> opening;
+  std::vector<int> roars;
+  int crowd = 0, spoken = 0;
+  for (const std::string& line : lines) {
+    double clock = 0.0;
+    char who[16] = {}, role[16] = {};
+    int table = -1, sample = -1;
+    if (std::sscanf(line.c_str(), "%lf %15s (%d,%d) | %15s", &clock, who, &table, &sample, role) != 5 ||
+        std::string(who) != "crowd")
+      continue;
+    ++crowd;
+    SCOPED_TRACE(line);
+    const auto r = std::find_if(roles.begin(), roles.end(), [&](const Role& k) { return k.name == std::string(role); });
+    ASSERT_NE(r, roles.end()) << "an unknown kind of crowd sound";
+    EXPECT_NE(std::find(r->tables.begin(), r->tables.end(), table), r->tables.end()) << "not that kind's table";
+    if (r->spoken) {
+      EXPECT_NE(line.find(" \""), std::string::npos) << "a shout without its words";
+      ++spoken;
+    }
+    if (clock == 0.0) opening.push_back(std::to_string(table) + ":" + std::to_string(sample));
+    if (table == 9 && (sample == 30 || sample == 32)) roars.push_back(sample);
+  }
+  EXPECT_GT(crowd, 100);
+  EXPECT_GT(spoken, 0);
+  EXPECT_EQ(opening, (std::vector<std::string>{"13:7", "10:3", "10:4"}));
+  EXPECT_EQ(roars, (std::vector<int>{30, 32}));
+}
+
 TEST_F(CallRecord, AFileThatCannotBeWrittenFailsTheRun) {
   std::string out;
   EXPECT_EQ(Sim("--games 1 --calls '" + dir_->path() + "/no/such/folder/calls.txt'", &out), 1);
   EXPECT_EQ(Sim("--season --calls '" + dir_->path() + "/calls.txt'", &out), 2);
+}
+
+// A club's runs by inning from the box score's line score ("X" unplayed).
+std::vector<int> LineScore(const std::string& box, int row) {
+  std::vector<std::string> lines = Lines(box);
+  std::vector<int> runs;
+  int seen = -1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("FINAL", 0) != 0) continue;
+    for (size_t k = i + 1; k < lines.size() && seen < row; ++k) {
+      if (lines[k].find_first_not_of(" \r") == std::string::npos) continue;  // the file's lines end in CR LF
+      if (++seen < row) continue;
+      std::istringstream in(lines[k]);
+      std::vector<std::string> words;
+      for (std::string w; in >> w;) words.push_back(w);
+      // Name words, the innings, then runs, hits and errors.
+      size_t first = 0;
+      while (first < words.size() && !(std::isdigit(static_cast<unsigned char>(words[first][0])) || words[first] == "X"))
+        ++first;
+      for (size_t w = first; w + 3 < words.size(); ++w) runs.push_back(words[w] == "X" ? 0 : std::atoi(words[w].c_str()));
+    }
+    break;
+  }
+  return runs;
+}
+
+int Through(const std::vector<int>& runs, int innings) {
+  int total = 0;
+  for (int k = 0; k < innings && k < static_cast<int>(runs.size()); ++k) total += runs[k];
+  return total;
+}
+
+// The two scores of a score phrase: 121-129 tied, 130-174 a pair; -1 else.
+void ScoreOf(int phrase, int* hi, int* lo) {
+  *hi = *lo = -1;
+  if (phrase >= 121 && phrase <= 129) *hi = *lo = phrase - 120;
+  for (int h = 1; h <= 9 && phrase >= 130; ++h)
+    for (int l = 0; l < h; ++l) {
+      int q = h - l;
+      for (int k = 1; k <= l; ++k) q += 10 - k;
+      if (129 + q == phrase) {
+        *hi = h;
+        *lo = l;
+      }
+    }
+}
+
+TEST_F(CallRecord, EachHalfInningScoreIsTheBoxScoresScore) {
+  int checked = 0;
+  for (const char* seed : {"3", "7", "12", "19"}) {
+    SCOPED_TRACE(seed);
+    const std::string record = dir_->path() + "/score.txt";
+    std::string out;
+    ASSERT_EQ(Sim(std::string("--games 1 --seed ") + seed + " --calls '" + record + "'", &out), 0);
+    const std::string box = Read("BoxScore.txt");
+    const std::vector<int> visitors = LineScore(box, 0), home = LineScore(box, 1);
+    ASSERT_GE(visitors.size(), 9u);
+    for (const std::string& line : Lines(TempDir::ReadFile(record))) {
+      int inningPhrase = 0, scorePhrase = 0;
+      if (std::sscanf(line.c_str(), "%*f announcer (18,%d) (18,%d) |", &inningPhrase, &scorePhrase) != 2) continue;
+      int hi = -1, lo = -1;
+      ScoreOf(scorePhrase, &hi, &lo);
+      if (hi < 0) continue;
+      // The inning phrase says which half has ended.
+      int v = -1, h = -1;
+      if (inningPhrase >= 187 && inningPhrase <= 198) {
+        v = Through(visitors, inningPhrase - 186);
+        h = Through(home, inningPhrase - 187);
+      } else if (inningPhrase >= 200 && inningPhrase <= 237 && inningPhrase != 224 && inningPhrase != 225) {
+        const int inning = inningPhrase <= 211 ? inningPhrase - 199 : (inningPhrase <= 223 ? inningPhrase - 211 : inningPhrase - 225);
+        v = Through(visitors, inning);
+        h = Through(home, inning);
+      }
+      ASSERT_GE(v, 0) << line;
+      EXPECT_EQ(std::max(v, h), hi) << line;
+      EXPECT_EQ(std::min(v, h), lo) << line;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 3);
 }
 
 }  // namespace

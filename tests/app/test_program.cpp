@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,8 +24,11 @@
 #include "app/audio_levels.h"
 #include "app/prefs.h"
 #include "audio/sound_file.h"
+#include "audio/sound_tables.h"
 #include "core/game_state.h"
+#include "core/sound_ids.h"
 #include "core/bitmap.h"
+#include "platform/window.h"
 #include "tests/app/x_window_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
@@ -78,6 +82,37 @@ int Mismatches(const std::vector<unsigned>& screen, const Bitmap& picture) {
   return bad;
 }
 
+// The program's window covers the whole 1024x768 screen (its display is
+// started full screen); the 640x480 picture fills it through the window's
+// transform.
+WindowTransform ScreenTransform() {
+  return Window_MakeTransform(XServer::kScreenWidth, XServer::kScreenHeight, PICTURE_WIDTH, PICTURE_HEIGHT);
+}
+
+// "X Y" on the screen of a point of the picture, for xdotool.
+std::string ScreenPoint(int pictureX, int pictureY) {
+  const WindowTransform t = ScreenTransform();
+  int x, y;
+  Window_FromPicture(&t, pictureX, pictureY, &x, &y);
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// The picture as the screen shows it: each picture pixel read at its
+// centre on the screen (empty when the screen cannot be read).
+std::vector<unsigned> ReadPicture(const XServer& server) {
+  const std::vector<unsigned> screen = server.ReadScreen(0, 0, XServer::kScreenWidth, XServer::kScreenHeight);
+  std::vector<unsigned> picture;
+  if (screen.empty()) return picture;
+  const WindowTransform t = ScreenTransform();
+  for (int y = 0; y < PICTURE_HEIGHT; ++y)
+    for (int x = 0; x < PICTURE_WIDTH; ++x) {
+      int sx, sy;
+      Window_FromPicture(&t, x, y, &sx, &sy);
+      picture.push_back(screen[static_cast<size_t>(sy) * XServer::kScreenWidth + sx]);
+    }
+  return picture;
+}
+
 class Program : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -125,12 +160,11 @@ TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
   pid_t first = Start("first.err");
   Bitmap picture;
   ASSERT_EQ(Bitmap_Load((std::string(VRNL_TEST_RUN_DIR) + "/Art/Frontend/523.bmp").c_str(), &picture), BITMAP_OK);
-  // The window is centred on the 1024x768 screen; the picture fills it.
-  const int x = (XServer::kScreenWidth - 640) / 2, y = (XServer::kScreenHeight - 480) / 2;
+  // The window covers the 1024x768 screen; the picture fills it.
   int bad = -1;
   for (int tries = 0; tries < 50 && bad != 0; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    bad = Mismatches(display_->server().ReadScreen(x, y, 640, 480), picture);
+    bad = Mismatches(ReadPicture(display_->server()), picture);
   }
   EXPECT_EQ(bad, 0) << "the first start-up picture is not on the screen";
 
@@ -263,10 +297,9 @@ pid_t Program::StartHeardGame(int heard) {
   pid_t game = Start("game.err");
   // The start-up pictures, then NEW GAME on the main screen, clicked until
   // the click is heard (a loaded machine shows the pictures longer).
-  const int x = (XServer::kScreenWidth - 640) / 2 + 60, y = (XServer::kScreenHeight - 480) / 2 + 115;
   // The hot spot lights up on a move over it, so each try moves in anew.
   std::string click = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
-                      std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click 1";
+                      ScreenPoint(60, 115) + " sleep 0.2 click 1";
   std::this_thread::sleep_for(std::chrono::seconds(12));
   for (int tries = 0; tries < 30; tries++) {
     EXPECT_EQ(std::system(click.c_str()), 0);
@@ -275,11 +308,10 @@ pid_t Program::StartHeardGame(int heard) {
   }
   // The game set-up's OK, then the game settings' OK, as the player leaves
   // them with the preferences' choices.
-  const int ox = (XServer::kScreenWidth - 640) / 2, oy = (XServer::kScreenHeight - 480) / 2;
   for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}}) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + std::to_string(ox + at.first) +
-                           " " + std::to_string(oy + at.second) + " sleep 0.2 click 1";
+    const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + ScreenPoint(at.first, at.second) +
+                           " sleep 0.2 click 1";
     EXPECT_EQ(std::system(ok.c_str()), 0);
   }
   return game;
@@ -342,6 +374,13 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
     if (match > 0.7 && (isBat(s) || clear(starts, s))) (isBat(s) ? bats : calls)++;
   }
   const std::string trace = TempDir::ReadFile(dir_ / "game.err");
+  // The levels set before the start reach the game's tables: nothing of the
+  // announcers or the crowd, all at level 0, starts.
+  for (const SoundStart& s : starts) {
+    const int category = g_SoundTableDesc[s.table].category;
+    EXPECT_TRUE(category != 2 && category != 3 && category != 5 && category != 6)
+        << "sample " << s.table << ":" << s.sample << " of a silenced category " << category << " started";
+  }
   EXPECT_GT(calls, 0) << "no umpire's call heard clearly in the game: " << trace.substr(trace.size() > 3000 ? trace.size() - 3000 : 0);
   if (!released) GTEST_SKIP() << "no pitch was thrown on screen, so no bat could be heard";
   EXPECT_GT(bats, 0) << "no bat heard clearly in the game";
@@ -399,6 +438,165 @@ TEST_F(Program, AGameOnScreenOpensWithTheAnnouncersFirstPhrase) {
   EXPECT_GT(best, 0.5) << "slot " << first.sample << " at frame " << first.frame << "; near it:" << near;
   EXPECT_GT(best, other + 0.2) << "another phrase matches as well: " << other;
   RecordProperty("match", std::to_string(best));
+}
+
+// The sample-to-sample steps of a signal: the crowd's sounds are broad
+// noise whose low rumble alone would match any other crowd sound; their
+// steps match only themselves.
+std::vector<float> Steps(const std::vector<float>& v) {
+  std::vector<float> d;
+  for (size_t i = 1; i < v.size(); i++) d.push_back(v[i] - v[i - 1]);
+  return d;
+}
+
+// The steps of one channel of the output (0 left, 1 right, 2 their sum).
+std::vector<float> OutputSteps(const std::vector<int16_t>& out, int channel) {
+  std::vector<float> v(out.size() / 2);
+  for (size_t i = 0; i < v.size(); i++)
+    v[i] = channel == 2 ? float(out[2 * i]) + out[2 * i + 1] : float(out[2 * i + channel]);
+  return Steps(v);
+}
+
+// The best normalised correlation of the template's steps with the steps at
+// an offset within [from, to).
+double BestStepMatch(const std::vector<float>& steps, const std::vector<float>& t, int64_t from, int64_t to) {
+  double tt = 0, best = 0;
+  for (float v : t) tt += double(v) * v;
+  for (int64_t o = std::max<int64_t>(0, from); o < to && o + static_cast<int64_t>(t.size()) <= static_cast<int64_t>(steps.size()); o++) {
+    double xy = 0, xx = 0;
+    for (size_t i = 0; i < t.size(); i++) {
+      xy += double(steps[o + i]) * t[i];
+      xx += double(steps[o + i]) * steps[o + i];
+    }
+    if (xx > 0 && tt > 0) best = std::max(best, xy / std::sqrt(xx * tt));
+  }
+  return best;
+}
+
+// The crowd of a shown game, the announcers silent so that nothing but the
+// crowd fills the gaps between the game's own sounds: the bed sounds from
+// the game's start, so every second from the first pitch on is heard and at
+// a pitch the bed's own loop is found in the mix where the trace puts it;
+// the crowd's reactions are in the mix where the trace says they started,
+// and so is a home run's roar when the game hits one. A crowd sound rises
+// over its first half second, so each is listened for from a second in.
+// The game is the clock's: one without a home run in three minutes checks
+// the bed and the reactions. VRNL_KEEP_HEARD=DIR keeps the mix and the trace
+// there for measuring.
+TEST_F(Program, AGameOnScreenHasItsCrowd) {
+  if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  const std::string raw = dir_ / "heard.raw";
+  pid_t game = StartHeardGame(HEAR_CROWD);
+  auto isBed = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_AMBIENT; };
+  auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
+  auto isReaction = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL; };
+  auto isRoar = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL && (s.sample == 30 || s.sample == 32); };
+  std::vector<SoundStart> starts;
+  SoundStart roar{};
+  bool roared = false;
+  for (int waited = 0; waited < 180 && !roared; waited++) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
+    for (const SoundStart& s : starts)
+      if (!roared && isRoar(s)) {
+        roar = s;
+        roared = true;
+      }
+    // A game whose pitcher has not thrown in 90 s gives up waiting for a home run.
+    if (waited > 90 && std::none_of(starts.begin(), starts.end(), isRelease)) break;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  kill(game, SIGKILL);
+  WaitFor(game, 5);
+  if (const char* keep = std::getenv("VRNL_KEEP_HEARD")) {
+    std::system(("cp " + raw + " " + std::string(dir_ / "game.err") + " " + keep).c_str());
+  }
+  std::string bytes = TempDir::ReadFile(raw);
+  std::vector<int16_t> out(bytes.size() / 2);
+  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  const auto firstBed = std::find_if(starts.begin(), starts.end(), isBed);
+  const auto firstPitch = std::find_if(starts.begin(), starts.end(), isRelease);
+  ASSERT_NE(firstBed, starts.end()) << "no crowd bed started";
+  const bool pitched = firstPitch != starts.end();
+  if (pitched) {
+    EXPECT_LT(firstBed->frame, firstPitch->frame);
+  }
+  // Every second from the first pitch (or, when the game on screen threw
+  // none, from a second after the bed's start) to the end of the mix is heard.
+  const int64_t frames = static_cast<int64_t>(out.size() / 2);
+  double quietest = 1e9;
+  const uint64_t from = pitched ? firstPitch->frame : firstBed->frame + 48000;
+  for (int64_t at = static_cast<int64_t>(from); at + 48000 <= frames; at += 48000) {
+    double sum = 0;
+    for (int64_t i = at; i < at + 48000; i++) sum += double(out[2 * i]) * out[2 * i] + double(out[2 * i + 1]) * out[2 * i + 1];
+    quietest = std::min(quietest, std::sqrt(sum / 96000.0));
+  }
+  EXPECT_GT(quietest, 30.0) << "a silent second after the first pitch";
+  if (!pitched) GTEST_SKIP() << "no pitch was thrown on screen; the bed was heard from the game's start";
+
+  // The bed at the pitches: each bed sample loops from its latest start,
+  // so the trace says where in its loop it is; a reaction may have ducked it
+  // at any one pitch, so it must be found at one of them at least, clearly
+  // better than a bed sample that is not playing.
+  const std::vector<float> steps[3] = {OutputSteps(out, 0), OutputSteps(out, 1), OutputSteps(out, 2)};
+  const int64_t loop = 8 * 48000;
+  double bedBest = 0, bedOther = 0;
+  int pitchesHeard = 0;
+  for (const SoundStart& p : starts) {
+    if (!isRelease(p) || pitchesHeard++ >= 8) continue;
+    std::map<int, uint64_t> latest;
+    for (const SoundStart& b : starts)
+      if (isBed(b) && b.frame <= p.frame) latest[b.sample] = b.frame;
+    for (const auto& [sample, at] : latest) {
+      const int64_t into = static_cast<int64_t>(p.frame - at) % loop;
+      if (into + 4800 > loop) continue;
+      const std::vector<float> t = Steps(Template("Sounds/CrowdAmbient.Table", sample, static_cast<int>(into), 4800));
+      const std::vector<float> other = Steps(Template("Sounds/CrowdAmbient.Table", (sample + 4) % 8, static_cast<int>(into), 4800));
+      const int64_t at0 = static_cast<int64_t>(p.frame);
+      for (const std::vector<float>& channel : steps) {
+        bedBest = std::max(bedBest, BestStepMatch(channel, t, at0 - 1024, at0 + 6144));
+        if (latest.count((sample + 4) % 8) == 0)
+          bedOther = std::max(bedOther, BestStepMatch(channel, other, at0 - 1024, at0 + 6144));
+      }
+    }
+  }
+  EXPECT_GT(bedBest, 0.3) << "the bed's loop is not in the mix at any pitch";
+  EXPECT_GT(bedBest, bedOther + 0.15) << "a bed sample that is not playing matches as well";
+
+  // The reactions, each a second into it, against other reactions there.
+  auto reactionMatch = [&](const SoundStart& s, double* other) {
+    const int skip = 48000;
+    const int64_t at = static_cast<int64_t>(s.frame) + skip;
+    *other = 0;
+    for (int o : {0, 2, 11, 30, 32}) {
+      if (o == s.sample) continue;
+      *other = std::max(*other, BestStepMatch(steps[2], Steps(Template("Sounds/CrowdGeneral.Table", o, skip, 4800)),
+                                              at - 1024, at + 6144));
+    }
+    return BestStepMatch(steps[2], Steps(Template("Sounds/CrowdGeneral.Table", s.sample, skip, 4800)), at - 1024,
+                         at + 6144);
+  };
+  int reactions = 0, clear = 0;
+  for (const SoundStart& s : starts) {
+    if (!isReaction(s) || s.frame < firstPitch->frame || static_cast<int64_t>(s.frame) + 60000 > frames || reactions >= 6)
+      continue;
+    reactions++;
+    double other = 0;
+    const double match = reactionMatch(s, &other);
+    if (match > 0.5 && match > other + 0.2) clear++;
+  }
+  if (reactions > 0) {
+    EXPECT_GT(clear, 0) << "none of the crowd's " << reactions << " reactions is in the mix";
+  }
+  RecordProperty("bed", std::to_string(bedBest));
+  RecordProperty("reactions", std::to_string(clear) + " of " + std::to_string(reactions));
+  // The seeded games' roars are in the record of vrnl-sim --calls; a game on
+  // screen is the clock's, and roars only when it hits a home run in time.
+  if (!roared) return;
+  double other = 0;
+  const double match = reactionMatch(roar, &other);
+  EXPECT_GT(match, 0.5) << "the home run's roar is not in the mix";
+  EXPECT_GT(match, other + 0.2) << "another reaction matches the roar as well";
 }
 
 }  // namespace

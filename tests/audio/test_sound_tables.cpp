@@ -204,8 +204,8 @@ TEST_F(AudioTest, TheTableSetsLoadAndUnloadTheirTables) {
   for (int t = 0; t < SOUND_TABLE_COUNT; t++) EXPECT_EQ(Audio_TableLoaded(t), t <= 7 ? 1 : 0) << t;
   Audio_UnloadMenuTables();
   Audio_LoadGameTables(17);
-  for (int t : {10, 9, 8, 17, 13, 15, 11, 12, 18, 26}) EXPECT_EQ(Audio_TableLoaded(t), 1) << t;
-  for (int t : {14, 16, 27, 0}) EXPECT_EQ(Audio_TableLoaded(t), 0) << t;
+  for (int t : {10, 9, 8, 17, 13, 15, 11, 12, 18, 26, 14}) EXPECT_EQ(Audio_TableLoaded(t), 1) << t;
+  for (int t : {16, 27, 0}) EXPECT_EQ(Audio_TableLoaded(t), 0) << t;
   Audio_UnloadGameTables();
   for (int t = 0; t < SOUND_TABLE_COUNT; t++) EXPECT_EQ(Audio_TableLoaded(t), 0) << t;
   Audio_LoadDerbyTables();

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "backends/common/display_modes.h"
+#include "platform/video.h"
+#include "platform/window.h"
 #include "tests/backends/sw_kit.h"
+#include "tests/platform/display_kit.h"
 
 namespace {
 TEST(DisplayModes, TheFilterKeepsTheUsableSixteenBitSizes) {
@@ -168,3 +171,42 @@ TEST(SwLibrary, TheBuiltLibraryExportsAllFiftyFourDecoratedNames) {
   dlclose(library);
 }
 }  // namespace
+
+// The program's window follows the modes of the back-end it was given to:
+// a full-screen mode covers the display, a windowed one is the 640x480
+// window, and the device's exit gives the window back. Leaving a mode
+// between two full-screen ones keeps it covering the display.
+TEST(SwDevice, AFullScreenModeMakesTheProgramsWindowCoverItsDisplay) {
+  SuiteDisplay display;
+  ASSERT_TRUE(display.Start("1280x720x24")) << "no Xvfb";
+  ASSERT_EQ(Window_Open("Varnel 2000", 640, 480), VIDEO_OK) << Video_ErrorText();
+  const struct {
+    int fullScreen;
+    int width, height;
+  } steps[] = {{1, 1280, 720}, {0, 640, 480}, {1, 1280, 720}, {1, 1280, 720}};
+  ASSERT_EQ(GFX_InitDevice(Window_NativeHandle(), nullptr), 0);
+  for (const auto& s : steps) {
+    ASSERT_EQ(GFX_SetMode(16, s.fullScreen), 0);
+    int w = 0, h = 0;
+    Window_GetSize(&w, &h);
+    EXPECT_EQ(Window_IsFullScreen(), s.fullScreen);
+    EXPECT_EQ(w, s.width);
+    EXPECT_EQ(h, s.height);
+    EXPECT_EQ(GFX_RestoreMode(), 0);
+    Window_GetSize(&w, &h);
+    EXPECT_EQ(w, s.width) << "leaving a mode keeps the window";
+  }
+  GFX_ExitDevice();
+  EXPECT_FALSE(Window_IsFullScreen());
+  int w = 0, h = 0;
+  Window_GetSize(&w, &h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  // A device given no window, or another one, leaves the window alone.
+  ASSERT_EQ(GFX_InitDevice(nullptr, nullptr), 0);
+  ASSERT_EQ(GFX_SetMode(16, 1), 0);
+  EXPECT_FALSE(Window_IsFullScreen());
+  GFX_ExitDevice();
+  Window_Close();
+  display.Stop();
+}

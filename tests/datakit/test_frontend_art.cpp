@@ -108,6 +108,9 @@ TEST_F(FrontendArt, EveryIdOfTheKitsTablesIsWrittenAtItsSize) {
   expected.push_back({350, 301, 476});
   expected.push_back({351, 544, 351});
   expected.push_back({249, 607, 456});
+  expected.push_back({423, 603, 214});  // the Detail Screen's pages
+  expected.push_back({424, 603, 239});
+  expected.push_back({425, 603, 239});
   std::set<int> listed;
   for (int i = 0; i < FrontendArt_Count(); ++i) listed.insert(FrontendArt_Resource(i)->id);
   for (const Expect& e : expected) {
@@ -120,8 +123,8 @@ TEST_F(FrontendArt, EveryIdOfTheKitsTablesIsWrittenAtItsSize) {
     EXPECT_EQ(b.width, e.w) << e.id;
     EXPECT_EQ(b.height, e.h) << e.id;
   }
-  // 95 skin bitmaps (styles 22-24 share theirs), 32 logos, 38 parks, 11 backgrounds.
-  EXPECT_EQ(FrontendArt_Count(), 18 + 11 + 95 + 32 + 38);
+  // 95 skin bitmaps (styles 22-24 share theirs), 32 logos, 38 parks, 14 backgrounds.
+  EXPECT_EQ(FrontendArt_Count(), 18 + 14 + 95 + 32 + 38);
 }
 
 int Differing(const Bitmap& a, const Bitmap& b) {

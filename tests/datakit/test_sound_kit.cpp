@@ -168,7 +168,9 @@ TEST_F(SoundTables, EveryTableIsThereUnderItsExactNameWithTheLayoutAndItsCounts)
     EXPECT_GE((int)samples_[t].size(), kMinimumSamples[t]);
     total += bytes_[t].size();
   }
-  EXPECT_LT(total, 100u * 1000 * 1000);
+  // The announcer's written phrases are longer than the numbered
+  // placeholders they replace; the budget leaves room for all of them.
+  EXPECT_LT(total, 128u * 1000 * 1000);
   EXPECT_STREQ(SoundKit_TablePath(SOUND_TABLE_MENU_SFX), "Sounds/MenuSFX.table");
   EXPECT_STREQ(SoundKit_TablePath(SOUND_TABLE_GAME_SFX), "Sounds/GameSfx.Table");
   EXPECT_STREQ(SoundKit_TablePath(SOUND_TABLE_ANNOUNCER_HRC), "Sounds/Announcer_HRC.Table");

@@ -9,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/actor.h"
+#include "platform/msgbox.h"
 #include "core/anim_db.h"
 #include "core/game_state.h"
 #include "core/load_error.h"
@@ -324,7 +326,8 @@ TEST_F(BallparkTest, TheFieldLiesWhereTheGamePlaysOnIt) {
     Ground ground;
   };
   const Case cases[] = {
-      {"the mound", {42.8f, 0.0f, 42.8f}, GROUND_DIRT},
+      // In front of the rubber (60 to 60.5 ft out), which lies flat on it.
+      {"the mound", {41.0f, 0.0f, 41.0f}, GROUND_DIRT},
       {"infield grass before the mound", {28.0f, 0.0f, 28.0f}, GROUND_GRASS},
       {"the dirt behind second base", {88.0f, 0.0f, 88.0f}, GROUND_DIRT},
       {"the dirt round the plate", {3.0f, 0.0f, 3.0f}, GROUND_DIRT},
@@ -452,3 +455,33 @@ TEST_F(BallparkTest, TheSkyDriftsRoundWithoutTipping) {
   EXPECT_GT(std::fabs(after.m[0] - before.m[0]), 0.5f) << "the clouds have drifted";
   EXPECT_NEAR(after.m[13], before.m[13], 1e-3f);
 }
+
+namespace {
+std::vector<std::string>* s_boxes = nullptr;
+int CollectBox(const char* text, const char*, int, void*) {
+  if (s_boxes != nullptr) s_boxes->push_back(text);
+  return MSGBOX_ANSWER_OK;
+}
+
+// Grey placeholders are told on screen once a load, naming the first.
+TEST_F(BallparkTest, PlaceholderUniformsAreToldInOneBox) {
+  std::vector<std::string> boxes;
+  s_boxes = &boxes;
+  MsgBox_SetPresenter(CollectBox, nullptr);
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  EXPECT_TRUE(boxes.empty()) << "a whole set needs no word: " << (boxes.empty() ? "" : boxes[0]);
+  Ballpark_Unload();
+  Remove("Art/Animations/Uniforms/Home/Baltimore");  // the team's helmet folder
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("helm"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("h-Baltimore.tex"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("grey"), std::string::npos) << boxes[0];
+  // The next game's load tells it again, once.
+  Ballpark_Unload();
+  ASSERT_EQ(PLOVAGameEngineCreateAll(), 0);
+  EXPECT_EQ(boxes.size(), 2u);
+  MsgBox_SetPresenter(nullptr, nullptr);
+  s_boxes = nullptr;
+}
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -196,6 +197,32 @@ TEST_F(FieldArtTest, CapsAndHelmetsSitOnTheSkull) {
         EXPECT_GT(capLo, (headLo + headHi) / 2) << capLo << " on a head of " << headLo << " to " << headHi;
       }
     }
+}
+
+// The batter's ear flap stands clear of the head: a flap whose skin lies
+// on the head's own (the head's side is 0.29 ft out) fights it for the
+// depth buffer, and the face shows the helmet's colour in specks. Every
+// corner of the flap (the helmet's corners out at the side, below the
+// shell's rim) lies outside the head's ellipsoid by a margin.
+TEST_F(FieldArtTest, TheBattersEarFlapStandsClearOfTheHead) {
+  const float capX = 0.0f, capY = 0.02f, capZ = 0.30f;  // the cap's joint on the head's
+  const float centre[3] = {0.0f, 0.03f, 0.36f}, radii[3] = {0.29f, 0.33f, 0.42f};
+  for (int level = 0; level < FIGURE_LEVELS - 1; ++level) {
+    SCOPED_TRACE(level);
+    const KitModel kit = FigureKit_Build(FIGURE_BATTER, level);
+    int flap = 0;
+    for (const KitVertex& v : kit.vertices) {
+      if (v.group != SKEL_CAP) continue;
+      const float p[3] = {v.x * SKELETON_FEET_PER_UNIT + capX, v.y * SKELETON_FEET_PER_UNIT + capY,
+                          v.z * SKELETON_FEET_PER_UNIT + capZ};
+      if (std::fabs(p[0]) < 0.25f || p[2] < 0.25f || p[2] > 0.46f) continue;
+      float e = 0;
+      for (int k = 0; k < 3; ++k) e += (p[k] - centre[k]) * (p[k] - centre[k]) / (radii[k] * radii[k]);
+      EXPECT_GE(std::sqrt(e), 1.05f) << "a flap corner at " << p[0] << ", " << p[1] << ", " << p[2];
+      ++flap;
+    }
+    EXPECT_GT(flap, 2) << "no ear flap";
+  }
 }
 
 // The shirt's pictures span the spine and the chest as one: the spine

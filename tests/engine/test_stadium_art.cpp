@@ -100,3 +100,37 @@ TEST(StadiumArt, ParksDifferAsTheirTablesSay) {
 }
 
 }  // namespace
+
+namespace {
+// Twice the signed area of a ground polygon seen from above (the kit's
+// model frame has its height in z): every ground face is wound the one way.
+float UpwardArea(const KitStdGroup& g, const KitPolygon& p) {
+  const auto& a = g.vertices[p.index[0]];
+  const auto& b = g.vertices[p.index[1]];
+  const auto& c = g.vertices[p.index[2]];
+  return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+}
+}  // namespace
+
+// The ground pieces are drawn in order without a depth test, but a
+// back-end that culls by winding and keeps their depth (as the hardware
+// one does) must neither cull one of them nor hide a player's foot or
+// shadow, which stand on the plane of height 0, under it.
+TEST(StadiumArt, EveryGroundFaceLooksUpAndLiesBelowThePlayersPlane) {
+  for (int park = 0; park < STADIUM_COUNT; ++park) {
+    SCOPED_TRACE(g_StadiumFileNames[park]);
+    const KitStadium s = StadiumKit_Build(park);
+    int faces = 0;
+    for (const KitStdGroup& g : s.groups) {
+      if (g.name.empty() || g.name[0] != 'g') continue;
+      for (const KitPolygon& p : g.polygons) {
+        const float area = UpwardArea(g, p);
+        if (std::fabs(area) < 1e-4f) continue;  // a sliver has no side
+        EXPECT_LT(area, 0.0f) << g.name << " face " << faces << " is wound the other way";
+        for (int k = 0; k < 3; ++k) EXPECT_LT(g.vertices[p.index[k]][2], 0.0f) << g.name;
+        ++faces;
+      }
+    }
+    EXPECT_GT(faces, 50);
+  }
+}

@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include <unistd.h>
+
 #include "datakit/bmp_writer.h"
 #include "datakit/tex_writer.h"
 #include "engine/backend_choice.h"
@@ -225,6 +227,45 @@ TEST_F(TextureTest, TheDustTexturesComeFromArtMiscOrTheStartSaysWhy) {
   EXPECT_EQ(Display_StopChecked(), 1);
   EXPECT_EQ(g_BackEnd.module, nullptr);
   EXPECT_EQ(g_Textures.slots, nullptr);
+}
+
+// The start reads the dust from "art/misc" and comes back to the folder it
+// started in, whether the art is a folder of its own, a link to art kept
+// elsewhere (as a test's run folder links the build's) or missing: the
+// files read by name afterwards are the run folder's.
+TEST_F(TextureTest, TheStartComesBackToItsFolderFromTheDust) {
+  TempDir elsewhere;
+  elsewhere.MakeDir("Art/Misc");
+  for (int i = 1; i <= 4; ++i) {
+    KitCanvas c = Picture(16, 16);
+    ASSERT_TRUE(Bmp_Write(&c, (elsewhere / ("Art/Misc/dust" + std::to_string(i) + ".bmp")).c_str()));
+  }
+  char start[4096];
+  ASSERT_NE(getcwd(start, sizeof start), nullptr);
+  struct Case {
+    const char* name;
+    bool linked;
+    int started;
+  } cases[] = {{"art linked from elsewhere", true, 1}, {"no art", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GFX_UnlinkDll();
+    TEXTURE_Exit();
+    if (c.linked) {
+      ASSERT_EQ(symlink((elsewhere / "Art").c_str(), (dir_ / "Art").c_str()), 0);
+    }
+    EXPECT_EQ(Display_Start(1), c.started);
+    char now[4096];
+    ASSERT_NE(getcwd(now, sizeof now), nullptr);
+    EXPECT_STREQ(now, start);
+    if (c.started == 1) {
+      EXPECT_EQ(Display_StopChecked(), 1);
+    }
+    if (c.linked) {
+      ASSERT_EQ(unlink((dir_ / "Art").c_str()), 0);
+    }
+    boxes_.clear();
+  }
 }
 
 TEST_F(TextureTest, SwitchingBackEndsAtRunTimeKeepsTheWindow) {

@@ -38,6 +38,7 @@ seed fuzz_tex "$kit"/Art/Stadiums/*.tex "$kit"/Art/Misc/*.tex "$kit"/Art/Misc/*/
 seed fuzz_tex "$kit"/Art/Animations/Uniforms/*.tex "$kit"/Art/Animations/Uniforms/*/*.tex
 seed fuzz_gfxopts "$kit/gfxopts.bin"
 seed fuzz_bitmap "$kit"/Art/Frontend/*.bmp
+seed fuzz_movie "$kit"/Movies/*.avi
 # Files the kit does not write get a small seed of their own.
 mkdir -p "$corpus/fuzz_audio_levels" "$corpus/fuzz_settings" "$corpus/fuzz_journal" "$corpus/fuzz_prefs" \
   "$corpus/fuzz_instance_message"

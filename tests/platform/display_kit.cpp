@@ -13,7 +13,9 @@
 // The leak checker names a leak by the library that made it, which it can
 // only do while that library is loaded: the libraries SDL, X11 and Mesa
 // open stay loaded in this test program, so tests/lsan.supp can name them.
-extern "C" int dlclose(void*) { return 0; }
+// Weak, so that a test program with its own choice of what to unload (the
+// back-ends' tests) keeps that.
+extern "C" __attribute__((weak)) int dlclose(void*) { return 0; }
 
 ScopedEnv::~ScopedEnv() {
   for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
@@ -29,7 +31,8 @@ void ScopedEnv::Set(const char* name, const char* value) {
   else unsetenv(name);
 }
 
-bool XServer::Start() {
+bool XServer::Start(const char* screen) {
+  const std::string size = screen != nullptr ? screen : "1024x768x24";
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   pid_ = fork();
@@ -44,7 +47,7 @@ bool XServer::Start() {
     dup2(null, 1);
     dup2(null, 2);
     const std::string fdText = std::to_string(out);
-    execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+    execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -91,8 +94,8 @@ std::vector<unsigned> XServer::ReadScreen(int x, int y, int width, int height) c
   return pixels;
 }
 
-bool SuiteDisplay::Start() {
-  if (!server_.Start()) return false;
+bool SuiteDisplay::Start(const char* screen) {
+  if (!server_.Start(screen)) return false;
   env_ = new ScopedEnv;
   env_->Set("DISPLAY", server_.display().c_str());
   env_->Set("WAYLAND_DISPLAY", nullptr);

@@ -29,8 +29,9 @@ class XServer {
  public:
   static constexpr int kScreenWidth = 1024, kScreenHeight = 768;
   // Starts it and waits until it takes connections: ":N", or empty when it
-  // could not start (why is on standard error).
-  bool Start();
+  // could not start (why is on standard error). The screen is 1024x768x24
+  // unless another Xvfb screen size ("1280x720x24") is given.
+  bool Start(const char* screen = nullptr);
   void Stop();
   const std::string& display() const { return display_; }
   // The screen's pixels in the rectangle as 0x00RRGGBB, row by row (read
@@ -46,8 +47,9 @@ class XServer {
 // (DISPLAY set, Wayland and a forced driver cleared) while it runs.
 class SuiteDisplay {
  public:
-  // Starts the server and sets the environment: false when it could not start.
-  bool Start();
+  // Starts the server (of that screen size, see XServer::Start) and sets the
+  // environment: false when it could not start.
+  bool Start(const char* screen = nullptr);
   // Puts the environment back and stops the server.
   void Stop();
   // ":N", empty while not started.

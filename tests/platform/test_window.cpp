@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -256,5 +258,124 @@ TEST(Video, WithoutADisplayTheWindowFailsAndSaysWhy) {
     EXPECT_NE(std::strstr(Video_ErrorText(), c.says), nullptr) << Video_ErrorText();
     EXPECT_FALSE(Window_IsOpen());
     EXPECT_FALSE(Video_IsStarted());
+  }
+}
+
+// Full screen on a wide private X server without a window manager, as a
+// bare X session has it: the window itself must grow to the screen.
+class FullScreenOnX : public testing::Test {
+ protected:
+  static constexpr int kWidth = 1280, kHeight = 720;
+  static void SetUpTestSuite() {
+    display_ = new SuiteDisplay;
+    display_->Start("1280x720x24");
+  }
+  static void TearDownTestSuite() {
+    display_->Stop();
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(display_->server().display().empty()) << "no Xvfb";
+    ASSERT_EQ(Window_Open("Varnel 2000", PICTURE_WIDTH, PICTURE_HEIGHT), VIDEO_OK) << Video_ErrorText();
+    Events_Clear();
+  }
+  void TearDown() override {
+    Window_Close();
+    Events_Clear();
+  }
+  // The window's place and size as another client of the X server sees it:
+  // x, y, width, height (all -1 when it cannot be read).
+  static std::vector<int> Geometry() {
+    const std::string command = "xwininfo -display " + display_->server().display() + " -name 'Varnel 2000' 2>/dev/null";
+    std::vector<int> g = {-1, -1, -1, -1};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return g;
+    const char* keys[4] = {"Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"};
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+      for (int i = 0; i < 4; ++i)
+        if (const char* at = std::strstr(line, keys[i])) g[i] = std::atoi(at + std::strlen(keys[i]));
+    pclose(pipe);
+    return g;
+  }
+  static SuiteDisplay* display_;
+};
+SuiteDisplay* FullScreenOnX::display_ = nullptr;
+
+TEST_F(FullScreenOnX, TheWindowCoversTheDisplayAndComesBackAsTheCentredWindow) {
+  EXPECT_EQ(Geometry(), (std::vector<int>{(kWidth - 640) / 2, (kHeight - 480) / 2, 640, 480}));
+  EXPECT_FALSE(Window_IsFullScreen());
+  ASSERT_EQ(Window_SetFullScreen(1, 0), 1);
+  EXPECT_TRUE(Window_IsFullScreen());
+  int w, h;
+  Window_GetSize(&w, &h);
+  EXPECT_EQ(w, kWidth);
+  EXPECT_EQ(h, kHeight);
+  EXPECT_EQ(Geometry(), (std::vector<int>{0, 0, kWidth, kHeight}));
+  // Asking again, or for a display that is not there (the primary then),
+  // leaves it as it is.
+  EXPECT_EQ(Window_SetFullScreen(1, 5), 1);
+  EXPECT_EQ(Window_Display(), 0);
+  EXPECT_EQ(Geometry(), (std::vector<int>{0, 0, kWidth, kHeight}));
+  ASSERT_EQ(Window_SetFullScreen(0, 0), 1);
+  EXPECT_FALSE(Window_IsFullScreen());
+  Window_GetSize(&w, &h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(Geometry(), (std::vector<int>{(kWidth - 640) / 2, (kHeight - 480) / 2, 640, 480}));
+  Window_Close();
+  EXPECT_EQ(Window_SetFullScreen(1, 0), 0);  // no window, nothing to do
+  EXPECT_FALSE(Window_IsFullScreen());
+}
+
+TEST_F(FullScreenOnX, ThePictureKeepsItsShapeAndTheMouseIsMappedThroughTheSameTransform) {
+  ASSERT_EQ(Window_SetFullScreen(1, 0), 1);
+  const auto picture = Pattern();
+  ASSERT_EQ(Presenter_ShowPicture(picture.get()), 1);
+  // 720 / 480 = 1.5 < 1280 / 640: 960 pixels wide, 160 black on each side.
+  const WindowTransform t = Window_GetTransform();
+  EXPECT_DOUBLE_EQ(t.scale, 1.5);
+  EXPECT_EQ(t.offsetX, 160);
+  EXPECT_EQ(t.offsetY, 0);
+  std::vector<unsigned> screen;
+  const struct {
+    int x, y;  // a picture pixel
+  } points[] = {{0, 0}, {639, 0}, {0, 479}, {639, 479}, {320, 240}, {17, 401}};
+  for (int tries = 0; tries < 10; ++tries) {
+    screen = display_->server().ReadScreen(0, 0, kWidth, kHeight);
+    int wx, wy;
+    Window_FromPicture(&t, 320, 240, &wx, &wy);
+    if (screen.size() == size_t{kWidth * kHeight} && screen[wy * kWidth + wx] == (picture->pixels[240 * 640 + 320] & 0xFFFFFF))
+      break;
+    Presenter_ShowPicture(picture.get());
+  }
+  ASSERT_EQ(screen.size(), size_t{kWidth * kHeight});
+  for (const auto& p : points) {
+    int wx, wy;
+    Window_FromPicture(&t, p.x, p.y, &wx, &wy);
+    EXPECT_EQ(screen[wy * kWidth + wx], picture->pixels[p.y * PICTURE_WIDTH + p.x] & 0x00FFFFFFu) << p.x << "," << p.y;
+  }
+  for (int y : {0, 359, 719}) {
+    EXPECT_EQ(screen[y * kWidth + 0], 0u);
+    EXPECT_EQ(screen[y * kWidth + 159], 0u);
+    EXPECT_EQ(screen[y * kWidth + 1120], 0u);
+    EXPECT_EQ(screen[y * kWidth + 1279], 0u);
+  }
+  // Real pointer moves on the screen arrive in picture coordinates.
+  if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  const struct {
+    int screenX, screenY, pictureX, pictureY;
+  } moves[] = {{160, 0, 0, 0}, {1119, 719, 639, 479}, {640, 360, 320, 240}, {400, 150, 160, 100}, {40, 300, 0, 200}};
+  for (const auto& m : moves) {
+    const std::string command = "DISPLAY=" + display_->server().display() + " xdotool mousemove " +
+                                std::to_string(m.screenX) + " " + std::to_string(m.screenY);
+    ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool";
+    EventRecord e;
+    bool seen = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!seen && std::chrono::steady_clock::now() < end)
+      seen = Events_Poll(&e) && e.kind == EVENT_MOUSE_MOVE && e.x == m.pictureX && e.y == m.pictureY;
+    EXPECT_TRUE(seen) << m.screenX << "," << m.screenY;
   }
 }

@@ -1,4 +1,5 @@
 #include "announcer/api/announcer.h"
+#include "announcer/api/announcer_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,34 @@ TEST_F(AnnouncerSeamTest, NullEntriesKeepTheStandIn) {
   SeamRows_CallAll(kAnnouncerRows);
   const std::vector<SeamCall> expected = {{"ScoringPlay", {2, 4}}};
   EXPECT_EQ(SeamCalls(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The crowd reads the announcer's facts: zeros until a record is installed,
+// the record itself while it is, zeros again once it is taken away.
+TEST(AnnouncerCrowdFacts, ZerosUntilTheAnnouncerInstallsItsRecord) {
+  Announcer_InstallCrowdFacts(nullptr);
+  EXPECT_EQ(Announcer_GetCloseTake(), 0);
+  EXPECT_EQ(Announcer_GetIntentionalPitches(), 0);
+  EXPECT_EQ(Announcer_GetBattedBall()->land_distance, 0.0f);
+  AnnouncerCrowdFacts mine = {};
+  mine.close_take = 1;
+  mine.intentional_pitches = 3;
+  mine.batted_ball.land_distance = 402.5f;
+  mine.batted_ball.fence_distance = 400.0f;
+  Announcer_InstallCrowdFacts(&mine);
+  EXPECT_EQ(Announcer_GetCrowdFacts(), &mine);
+  EXPECT_EQ(Announcer_GetCloseTake(), 1);
+  EXPECT_EQ(Announcer_GetIntentionalPitches(), 3);
+  mine.intentional_pitches = 4;  // read live, not copied
+  EXPECT_EQ(Announcer_GetIntentionalPitches(), 4);
+  EXPECT_EQ(Announcer_GetBattedBall()->fence_distance, 400.0f);
+  Announcer_InstallCrowdFacts(nullptr);
+  EXPECT_EQ(Announcer_GetCloseTake(), 0);
+  EXPECT_EQ(Announcer_GetBattedBall()->fence_distance, 0.0f);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ struct Seen {
   std::string name, height, injured;
   int sortColumn = -2;
   bool ascending = true;
+  std::vector<int> backgrounds;
 };
 Seen g_seen;
 
@@ -100,6 +101,8 @@ int LookAtBatting(void*, const Picture*, char*, int) {
   if (s == nullptr) return 0;
   g_seen.active = s->GetActiveIndex();
   CDetailScreen_Page& page = s->batting;
+  for (const CDetailScreen_Page* p : {&s->batting, &s->pitching, &s->fielding})
+    g_seen.backgrounds.push_back(p->GetBackgroundBitmap());
   g_seen.name = page.GetDlgItem(IDC_DETAIL_NAME)->GetWindowText();
   g_seen.height = page.GetDlgItem(1392)->GetWindowText();
   g_seen.injured = page.GetDlgItem(1394)->GetWindowText();
@@ -131,6 +134,7 @@ TEST_F(DetailScreen, ABatterOpensOnBattingItsYearsNewestFirstAndASplitRefillsWit
   EXPECT_EQ(DetailScreen_Open(nullptr, 40), IDOK);
   EXPECT_EQ(UiScript_Report()->failures, 0) << UiScript_Report()->firstFailure;
   EXPECT_EQ(g_seen.active, DETAIL_PAGE_BATTING);
+  EXPECT_EQ(g_seen.backgrounds, (std::vector<int>{423, 424, 425}));
   EXPECT_EQ(g_seen.name, "Al Brandt");
   EXPECT_EQ(g_seen.height, "74 \"");
   EXPECT_EQ(g_seen.injured, "Yes, 15d");
