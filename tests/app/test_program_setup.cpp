@@ -23,6 +23,8 @@
 
 #include "app/prefs.h"
 #include "core/game_state.h"
+#include "platform/presenter.h"
+#include "platform/window.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -30,8 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the 640x480 window stands on the server's screen.
-constexpr int kLeft = (XServer::kScreenWidth - 640) / 2, kTop = (XServer::kScreenHeight - 480) / 2;
+// The program's window covers the 1024x768 screen; the 640x480 picture
+// fills it through the window's transform.
+WindowTransform ScreenTransform() {
+  return Window_MakeTransform(XServer::kScreenWidth, XServer::kScreenHeight, PICTURE_WIDTH, PICTURE_HEIGHT);
+}
 
 // Places on the screens, in the window's pixels.
 struct At {
@@ -104,7 +109,12 @@ class ProgramSetup : public testing::Test {
     const std::string command = "DISPLAY=" + display_->display() + " xdotool " + actions;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
-  static std::string Point(At at) { return std::to_string(kLeft + at.x) + " " + std::to_string(kTop + at.y); }
+  static std::string Point(At at) {
+    const WindowTransform t = ScreenTransform();
+    int x = 0, y = 0;
+    Window_FromPicture(&t, at.x, at.y, &x, &y);
+    return std::to_string(x) + " " + std::to_string(y);
+  }
   void Click(At at) const { Do("mousemove " + Point(at) + " sleep 0.3 click 1"); }
   // Drops a combo and walks its list with the keys before Return takes it.
   void Choose(At combo, const std::string& keys) const {
@@ -145,12 +155,19 @@ class ProgramSetup : public testing::Test {
   // How many pixels of the window's picture are neither black nor the
   // front end's navy: the 3-D scene's.
   int ScenePixels() const {
-    const std::vector<unsigned> px = display_->server().ReadScreen(kLeft, kTop, 640, 480);
+    const std::vector<unsigned> screen =
+        display_->server().ReadScreen(0, 0, XServer::kScreenWidth, XServer::kScreenHeight);
+    if (screen.empty()) return -1;
+    const WindowTransform t = ScreenTransform();
     int n = 0;
-    for (unsigned p : px) {
-      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-      n += (g > r + 30 && g > b) || (b > 150 && r > 100);  // grass, sky
-    }
+    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+      for (int x = 0; x < PICTURE_WIDTH; ++x) {
+        int sx = 0, sy = 0;
+        Window_FromPicture(&t, x, y, &sx, &sy);
+        const unsigned p = screen[static_cast<size_t>(sy) * XServer::kScreenWidth + sx];
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        n += (g > r + 30 && g > b) || (b > 150 && r > 100);  // grass, sky
+      }
     return n;
   }
   static SuiteDisplay* display_;
