@@ -29,6 +29,7 @@
 #include "core/sound_ids.h"
 #include "core/bitmap.h"
 #include "platform/window.h"
+#include "tests/app/program_kit.h"
 #include "tests/app/x_window_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
@@ -45,24 +46,7 @@ void LinkRunData(const TempDir& dir) {
 }
 
 // Starts the program in dir with its standard error into errFile.
-pid_t StartProgram(const TempDir& dir, const std::string& errFile) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(90);
-    int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-      dup2(fd, 2);
-      close(fd);
-    }
-    // The video libraries are unloaded before a sanitizer build's leak check
-    // runs, so their allocations could not even be named; the program's own
-    // code is leak-checked by the tests that run it in-process.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execl(VRNL_TEST_PROGRAM, VRNL_TEST_PROGRAM, static_cast<char*>(nullptr));
-    _exit(91);
-  }
-  return pid;
-}
+pid_t StartProgram(const TempDir& dir, const std::string& errFile) { return Program_StartIn(dir.path(), errFile); }
 
 // The exit status after at most seconds; -1 when it is still running.
 int WaitFor(pid_t pid, double seconds) {
