@@ -3,6 +3,7 @@
 // lock and the settings are the test's own; its exit awaited.
 #pragma once
 #include <fcntl.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,23 +27,9 @@ inline void ProgramKit_LinkRunData(const TempDir& dir) {
 }
 
 // Starts the program in dir with its standard error into errFile.
+pid_t Program_StartIn(const std::string& dir, const std::string& errFile);
 inline pid_t ProgramKit_Start(const TempDir& dir, const std::string& errFile) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(90);
-    int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-      dup2(fd, 2);
-      close(fd);
-    }
-    // The video libraries are unloaded before a sanitizer build's leak check
-    // runs, so their allocations could not even be named; the program's own
-    // code is leak-checked by the tests that run it in-process.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execl(VRNL_TEST_PROGRAM, VRNL_TEST_PROGRAM, static_cast<char*>(nullptr));
-    _exit(91);
-  }
-  return pid;
+  return Program_StartIn(dir.path(), errFile);
 }
 
 // The exit status after at most seconds; -1 when it is still running.
