@@ -25,13 +25,13 @@
 #include "app/audio_levels.h"
 #include "app/prefs.h"
 #include "core/game_state.h"
+#include "tests/app/program_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
 // Where the program's 640x480 window stands on the 1024x768 screen.
-constexpr int kLeft = (XServer::kScreenWidth - 640) / 2, kTop = (XServer::kScreenHeight - 480) / 2;
 
 // The places the player clicks, in the window's pixels.
 struct At {
@@ -124,7 +124,7 @@ class ProgramLineup : public testing::Test {
     const std::string command = "DISPLAY=" + display_->display() + " xdotool " + args;
     EXPECT_EQ(std::system(command.c_str()), 0) << args;
   }
-  static std::string Point(At at) { return std::to_string(kLeft + at.x) + " " + std::to_string(kTop + at.y); }
+  static std::string Point(At at) { return ProgramKit_ScreenPoint(at.x, at.y); }
   void Click(At at) { Xdo("mousemove " + Point(at) + " sleep 0.3 click 1"); }
   // A row dragged with the left button held from one place to another.
   void Drag(At from, At to) {

@@ -48,6 +48,7 @@ constexpr At kSetupOk = {402, 343};
 constexpr At kControllerA = {165, 92}, kControllerB = {478, 92};
 constexpr At kStadium = {241, 410};
 constexpr At kSettingsOk = {582, 449}, kSettingsView = {298, 450};
+constexpr At kPlayBall = {574, 447};  // the line-up's
 constexpr At kProgramMenu = {78, 10}, kPreferences = {62, 32};
 constexpr At kRenderer = {246, 125}, kPrefsOk = {500, 461};
 
@@ -125,6 +126,12 @@ class ProgramSetup : public testing::Test {
     ASSERT_NE(WaitFor("screen: CGameSettings_Dialog", 20), std::string::npos) << Trace();
     std::this_thread::sleep_for(std::chrono::seconds(1));
   }
+  // The settings' OK opens the line-up: its PLAY BALL! starts the game.
+  void PlayBall() {
+    ASSERT_NE(WaitFor("CLineUp_Dialog", 20), std::string::npos) << Trace();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Click(kPlayBall);
+  }
   // The game's line in the trace: its home club, visitors, park and back-end.
   struct GameLine {
     int home = -1, visitors = -1, park = -1;
@@ -175,6 +182,7 @@ TEST_F(ProgramSetup, NewGameThroughTheSettingsPlaysTheChosenSidesInTheChosenPark
   Choose(kControllerB, "Home");  // "Human", on the keyboard
   Choose(kStadium, "Home Down");
   Click(kSettingsOk);
+  PlayBall();
   const GameLine game = WaitForGame();
   ASSERT_GE(game.home, 0) << Trace();
   EXPECT_EQ(game.park, 2);
@@ -245,6 +253,7 @@ TEST_F(ProgramSetup, TheOpenGLBackEndChosenInThePreferencesDrawsTheNextGame) {
   EXPECT_EQ(words[4 * 9], 1);  // the back-end word
   OpenTheSettings();
   Click(kSettingsOk);
+  PlayBall();
   const GameLine game = WaitForGame();
   EXPECT_EQ(game.backEnd, "qp_kern_d3d.dll") << Trace();
   std::this_thread::sleep_for(std::chrono::seconds(4));
