@@ -14,6 +14,8 @@
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/lineup_dialog.h"
+#include "frontend/screens/lineup_rules.h"
 #include "frontend/screens/net_screens.h"
 #include "frontend/screens/stadium_info.h"
 #include "frontend/screens/stadium_view.h"
@@ -605,13 +607,17 @@ int CGameSettings_Dialog::Proceed() {
   EndDialog(IDOK);
   if (fromGame) {
     // The clubs exist: only their warm-ups start again, and the line-up
-    // that opened this screen goes on.
+    // that opened this screen comes back (its caller reopens it).
     GameSettings_ApplyWarmUps(g, 0);
     FrontendHost_SavePrefs();
     return 1;
   }
-  // The line-up is stood in for by the game's start with these sides.
-  GameSetup_StartExhibition(1);
+  // The clubs are set up for the line-up, whose PLAY BALL! starts the game;
+  // a suspended game keeps its teams as they stand.
+  if (!Lineup_GameRunning() && !GameSetup_PrepareExhibition(1)) return 1;
+  CLineUp_Dialog lineup(GetParent());
+  lineup.SetFirstSide(side);
+  lineup.DoModal();
   return 1;
 }
 

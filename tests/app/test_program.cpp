@@ -241,8 +241,8 @@ pid_t Program::StartHeardGame(int heard) {
     if (TempDir::ReadFile(dir_ / "game.err").find("Sound 0:2 ") != std::string::npos) break;
   }
   // The game set-up's OK, then the game settings' OK, as the player leaves
-  // them with the preferences' choices.
-  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}}) {
+  // them with the preferences' choices, then the line-up's PLAY BALL!.
+  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}, std::pair<int, int>{574, 447}}) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + ProgramKit_ScreenPoint(at.first, at.second) +
                            " sleep 0.2 click 1";
