@@ -1,5 +1,6 @@
 #include "datakit/sound_crowd_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/sound_ids.h"
@@ -217,7 +218,20 @@ KitWave CrowdKit_Bed(int level, double seconds, uint64_t seed) {
   double overlap = 1.0;
   KitWave w = Crowd(s, seconds + overlap, 1, &r);
   KitDsp_CrossfadeLoop(&w, KitDsp_Frames(kRate, overlap));
-  KitDsp_Normalize(&w, -9.0 + 6.0 * x);
+  // Set by its loudness, not its peaks: the claps of a livelier crowd raise
+  // its peaks more than its level, so a bed set by its peaks could sound
+  // quieter than a calmer one. From -22 dB to -15.5 dB in even steps, its
+  // peaks kept below -1 dB.
+  double sum = 0;
+  for (float v : w) sum += double(v) * v;
+  const double rms = std::sqrt(sum / std::max<size_t>(1, w.size()));
+  if (rms > 0) {
+    double g = std::pow(10.0, (-22.0 + 6.5 * x) / 20.0) / rms;
+    float peak = 0;
+    for (float v : w) peak = std::max(peak, std::fabs(v));
+    g = std::min(g, std::pow(10.0, -1.0 / 20.0) / std::max(1e-9, double(peak)));
+    for (float& v : w) v = static_cast<float>(v * g);
+  }
   return w;
 }
 

@@ -85,6 +85,9 @@ TEST(OpeningHeard, TheOpeningCallsFirstPhraseReachesTheOutput) {
   const RandomStreams savedRandom = g_Random;
   g_Game = &game;
   for (int32_t& level : game.volumeLevels) level = 9;
+  // The crowd, its vendors and hecklers silent: its bed would sound under
+  // the call that is listened for.
+  game.volumeLevels[VOLUME_CROWD] = game.volumeLevels[VOLUME_VENDORS] = 0;
   game.teams[0].teamIndex = 18;
   game.teams[1].teamIndex = 23;
   game.park.stadiumIndex = 18;

@@ -230,8 +230,9 @@ TEST_F(SoundTables, LoopsAreWholeBarsAndBedsAreAsLongAsEachOther) {
   const auto& beds = samples_[SOUND_TABLE_CROWD_AMBIENT];
   ASSERT_EQ((int)beds.size(), SOUND_CROWD_BED_COUNT);
   for (const ParsedSample& b : beds) EXPECT_EQ(b.pcm.size(), beds[0].pcm.size());
-  // The beds grow louder with the crowd's excitement.
+  // The beds grow louder with the crowd's excitement, each a step above the last.
   EXPECT_LT(RmsDb(beds[SOUND_CROWD_BED_CALMEST]) + 3.0, RmsDb(beds[SOUND_CROWD_BED_WILDEST]));
+  for (int k = 1; k < SOUND_CROWD_BED_COUNT; ++k) EXPECT_GT(RmsDb(beds[k]), RmsDb(beds[k - 1]) + 0.5) << k;
   // A loop's end runs on into its start as smoothly as its frames run on into each other.
   std::vector<const ParsedSample*> loops = {&samples_[SOUND_TABLE_MENU_MUSIC][SOUND_MENU_MUSIC],
                                             &samples_[SOUND_TABLE_CREDITS_AUDIO][SOUND_CREDITS_MUSIC],
