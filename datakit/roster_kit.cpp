@@ -16,7 +16,7 @@
 #include "league/stats.h"
 
 namespace {
-constexpr double kLeagueWalks = 0.0883333;
+constexpr double kLeagueWalks = 0.0947;
 constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
 constexpr double kPlanHitBattersPerWalk = 0.1;
@@ -24,29 +24,40 @@ constexpr double kPlanHitBattersPerWalk = 0.1;
 // go with the plans that end first (a foul caught, the third out on the
 // bases, a pinch hitter, a pitch-out).
 constexpr double kPlannedHitBatterKept = 0.98;
-constexpr double kHitBattersPerWalk = kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept;
+// The at-bat plan takes its matchup walks by log5 against its own league
+// line of walks: with the kit's batters and pitchers both above that line,
+// it draws more walks than the profiles hold, by their ratio, and with
+// them more hit batters.
+constexpr double kPlanLeagueWalks = 0.0883333;
+constexpr double kHitBattersPerWalk =
+    kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept * (kLeagueWalks / kPlanLeagueWalks);
 }  // namespace
 
 const double kRosterKitPlannedWalkShare = kPlannedWalkShare;
 const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
 
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
-    kLeagueWalks, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
+    kLeagueWalks, 0.1672, 0.245, 0.0476, 0.00355, 0.0283333,  // the at-bat model's
     kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
     0.00094,                                                           // sacrifice hits (***)
-    0.0052,                                                            // sacrifice flies (*)
-    0.0302,                                                            // stolen bases (**)
-    0.0077,                                                            // caught stealing (**)
+    0.0057,                                                            // sacrifice flies (*)
+    0.0190,                                                            // stolen bases (**)
+    0.0044,                                                            // caught stealing (**)
 };
-// (*) The game scores about one caught fly in eight with a runner on third
-// and fewer than two outs, in the kit's seasons and in its exhibitions
-// alike; how often that runner is there follows the park's offence, which
-// gives 0.0053-0.0056 a plate appearance over a season of every park and
-// 0.0046-0.0050 in the roster set's own low-scoring park. The rate sits
-// between the two.
+// The league is a late-90s major league: about 3.4 walks, 6.5 strikeouts,
+// 1.8 doubles and 1.1 home runs a team game. The at-bat plan matches a
+// batter and a pitcher by log5 against its own league line, so a rate set
+// above that line (walks, doubles, triples) or below it (strikeouts) is
+// played a little further from it than the profiles say: the walks about
+// 3-4.5% more, the strikeouts 1-3% fewer, the triples up to 5% more.
+// (*) The game scores some of the caught flies with a runner on third and
+// fewer than two outs; how often that runner is there follows the
+// offence, which gives 0.0052-0.0060 a plate appearance over a season of
+// every park and over runs of exhibitions.
 // (**) The manager's steal odds, played with the kit's runner speeds,
-// catchers' arms and pitchers' holds, give about 0.030 steals and 0.0077
-// times caught a plate appearance, in the seasons and the exhibitions alike.
+// catchers' arms (6.5-10) and pitchers' holds, give about 0.019 steals and
+// 0.0044 times caught a plate appearance, in the seasons and the
+// exhibitions alike: some 0.75 steals a team game.
 // (***) The manager's sacrifice calls give about 0.00094 a plate appearance
 // over a season; 1,200 exhibitions hold only about 85 of them, so that one
 // run of them lands within about a sixth of it either side.
@@ -165,7 +176,7 @@ struct KitPositionTraits {
 const KitPositionTraits kTraits[11] = {
     {0, 5, 2, 4, 0.975, 0.99, 2, 6},              // none
     {0, 2, 2, 5, 0.95, 0.99, 8, 10},              // P
-    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 4.0, 8.0},  // C
+    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 6.5, 10.0},  // C
     {0.35, 3.5, 2.5, 4.5, 0.985, 0.995, 2, 6},    // 1B
     {-0.2, 6.0, 5.0, 8.5, 0.975, 0.99, 4, 8},     // 2B
     {0.1, 4.5, 4.0, 7.5, 0.965, 0.98, 6, 9.5},    // 3B

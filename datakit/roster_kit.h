@@ -68,8 +68,9 @@ extern const double kRosterKitPlannedWalkShare;
 // batter: it makes one walk it draws in ten a hit batter, it draws
 // kRosterKitPlannedWalkShare of the walks, and a few of its hit batters
 // are never pitched, their plans ending first (a foul caught, the third
-// out on the bases, a pinch hitter, a pitch-out). Runs of exhibitions and
-// a season of the kit's players gave 9.0 hit batters per 100 walks.
+// out on the bases, a pinch hitter, a pitch-out). The plan's log5 draws
+// the walks of the kit's league above its own league line by their ratio,
+// and so its hit batters too.
 extern const double kRosterKitHitBattersPerWalk;
 
 // Builds the roster set of iYear `year` from `seed` into a zeroed season

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 4, 7, 1, "Cold Harbor Anchors", 7, 10, 1, 9, 38334, 0xc3823dafu},
-    {"Millbrook Foxes", 6, 7, 2, "Northgate Lumberjacks", 11, 15, 1, 9, 42569, 0x5de129b9u},
-    {"Silver Lake Comets", 6, 11, 0, "Iron Falls Forge", 2, 4, 1, 9, 38578, 0xd9b0d518u},
-    {"Prairie City Bison", 3, 7, 0, "Ridgemont Owls", 4, 5, 1, 9, 33533, 0xd63dc747u},
-    {"Stonebridge Masons", 10, 17, 0, "Tall Pines Timberwolves", 3, 9, 0, 9, 47483, 0x901cf8eau},
+    {"Bayport Herons", 1, 5, 0, "Cold Harbor Anchors", 10, 11, 0, 9, 36178, 0x181701ebu},
+    {"Millbrook Foxes", 5, 10, 0, "Northgate Lumberjacks", 7, 13, 0, 9, 41858, 0x0b97de49u},
+    {"Silver Lake Comets", 13, 12, 1, "Iron Falls Forge", 2, 8, 2, 9, 41947, 0x105a1d39u},
+    {"Prairie City Bison", 6, 13, 0, "Ridgemont Owls", 7, 12, 1, 9, 41347, 0x8ff27c8cu},
+    {"Stonebridge Masons", 2, 5, 1, "Tall Pines Timberwolves", 18, 23, 0, 9, 41889, 0x5c39374du},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 369 ab 334 h 92 2b 18 3b 2 hr 14 bb 30 hbp 2 k 64 r 56 rbi 52 sb 8 cs 1 e 7 dp 16 sf 3 sh 0 ip_outs 261 pitches 1249 complete_games 0";
+    "games 5 pa 405 ab 352 h 112 2b 24 3b 4 hr 14 bb 43 hbp 5 k 60 r 71 rbi 68 sb 3 cs 1 e 5 dp 11 sf 5 sh 0 ip_outs 258 pitches 1244 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Bayport Herons", 0, 2},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 1, 1},
+    {"Northgate Lumberjacks", 1, 1},
     {"Silver Lake Comets", 1, 1},
     {"Iron Falls Forge", 1, 1},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 0, 2},
-    {"Stonebridge Masons", 0, 2},
+    {"Ridgemont Owls", 2, 0},
+    {"Stonebridge Masons", 1, 1},
     {"Tall Pines Timberwolves", 2, 0},
-    {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 2, 0},
-    {"Granite Peak Goats", 0, 2},
-    {"Redwood Valley Sequoias", 1, 1},
+    {"Cedar Bluff Hawks", 1, 1},
+    {"Dustwater Drovers", 1, 1},
+    {"Granite Peak Goats", 1, 1},
+    {"Redwood Valley Sequoias", 0, 2},
     {"Eastport Clippers", 2, 0},
     {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 0, 2},
-    {"Oakmont Acorns", 0, 1},
+    {"Kingsbridge Monarchs", 0, 2},
+    {"Lantern Bay Keepers", 1, 1},
+    {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 0, 2},
     {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 2, 0},
-    {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 2, 0},
+    {"Copper Hill Miners", 0, 2},
+    {"Sandy Hollow Badgers", 2, 0},
+    {"Westfield Wagoners", 1, 1},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
-    {"Blue Mesa Coyotes", 0, 1},
-    {"Golden Shore Pelicans", 0, 2},
-    {"Sierra Vista Condors", 2, 0},
+    {"Desert Springs Scorpions", 1, 1},
+    {"Blue Mesa Coyotes", 1, 0},
+    {"Golden Shore Pelicans", 1, 1},
+    {"Sierra Vista Condors", 0, 2},
     {"Sunset Harbor Seals", 1, 1},
 };
 const char kPinnedChampion[] = "Fairhaven Sailors";
 constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0xabc5237du;
+constexpr uint32_t kPinnedScores = 0x92dcd460u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
