@@ -16,6 +16,13 @@
 #include "league/stats.h"
 
 namespace {
+// Pitchers' holds, low: the manager's steal odds take a runner's chance
+// from the runner, the catcher's arm and the pitcher's hold, but on the
+// field the hold only moves the pick-off throws, so low holds with strong
+// catchers' arms (9-10) send the slower runners too and get the late-90s
+// share of them thrown out (about one steal in four).
+constexpr double kHoldMean = 1.2;
+constexpr double kHoldSpread = 1.0;
 constexpr double kLeagueWalks = 0.0947;
 constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
@@ -39,10 +46,10 @@ const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
     kLeagueWalks, 0.1672, 0.245, 0.0476, 0.00355, 0.0283333,  // the at-bat model's
     kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
-    0.00094,                                                           // sacrifice hits (***)
+    0.00100,                                                           // sacrifice hits (***)
     0.0057,                                                            // sacrifice flies (*)
-    0.0190,                                                            // stolen bases (**)
-    0.0044,                                                            // caught stealing (**)
+    0.0215,                                                            // stolen bases (**)
+    0.0078,                                                            // caught stealing (**)
 };
 // The league is a late-90s major league: about 3.4 walks, 6.5 strikeouts,
 // 1.8 doubles and 1.1 home runs a team game. The at-bat plan matches a
@@ -55,12 +62,14 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
 // offence, which gives 0.0052-0.0060 a plate appearance over a season of
 // every park and over runs of exhibitions.
 // (**) The manager's steal odds, played with the kit's runner speeds,
-// catchers' arms (6.5-10) and pitchers' holds, give about 0.019 steals and
-// 0.0044 times caught a plate appearance, in the seasons and the
-// exhibitions alike: some 0.75 steals a team game.
-// (***) The manager's sacrifice calls give about 0.00094 a plate appearance
-// over a season; 1,200 exhibitions hold only about 85 of them, so that one
-// run of them lands within about a sixth of it either side.
+// catchers' arms (9-10) and pitchers' holds (about 1.2), give 0.019-0.021
+// steals and 0.0073-0.0076 times caught a plate appearance over runs of
+// exhibitions and 0.0225-0.024 and 0.0078-0.0082 over a season: 0.73-0.91
+// steals and 0.28-0.31 times caught a team game. The rates sit between.
+// (***) The manager's sacrifice calls give 0.00103-0.00110 a plate
+// appearance over a season and about 0.00094 over runs of exhibitions;
+// 1,200 exhibitions hold only about 85 of them, so that one run of them
+// lands within about a sixth of it either side.
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.93;
 const double kRosterKitLeftPitcherShare = 0.28;
@@ -176,7 +185,7 @@ struct KitPositionTraits {
 const KitPositionTraits kTraits[11] = {
     {0, 5, 2, 4, 0.975, 0.99, 2, 6},              // none
     {0, 2, 2, 5, 0.95, 0.99, 8, 10},              // P
-    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 6.5, 10.0},  // C
+    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 9.0, 10.0},  // C
     {0.35, 3.5, 2.5, 4.5, 0.985, 0.995, 2, 6},    // 1B
     {-0.2, 6.0, 5.0, 8.5, 0.975, 0.99, 4, 8},     // 2B
     {0.1, 4.5, 4.0, 7.5, 0.965, 0.98, 6, 9.5},    // 3B
@@ -449,7 +458,7 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   } else {
     p->stamina = (float)RosterKit_Between(1.0, 4.0);
   }
-  p->holdRunners = (float)RosterKit_Clamp(5.3 + 1.4 * RosterKit_Gaussian(), 1.5, 9.5);
+  p->holdRunners = (float)RosterKit_Clamp(kHoldMean + kHoldSpread * RosterKit_Gaussian(), 1.0, 9.5);
   RosterKit_DrawPitchMix(p);
 
   // A pitcher's bat: weak, a few dozen at-bats.
@@ -589,8 +598,8 @@ void RosterKit_FinishProfiles(KitDraft* d) {
   PlayerRecord* p = d->p;
   double steals = d->stealRate * d->batPa;
   RosterKit_FillProfile(p->battingProfile, d->batRate, d->batPa, steals, steals * d->caughtShare);
-  double sb = 0.012 * d->pitBf * exp(-0.15 * (p->holdRunners - 5.3));
-  double cs = sb * RosterKit_Clamp(0.35 + 0.04 * (p->holdRunners - 5.3), 0.15, 0.7);
+  double sb = kRosterKitLeagueRates[KIT_RATE_STOLEN_BASE] * d->pitBf * exp(-0.15 * (p->holdRunners - kHoldMean));
+  double cs = sb * RosterKit_Clamp(0.35 + 0.04 * (p->holdRunners - kHoldMean), 0.15, 0.7);
   RosterKit_FillProfile(p->pitchingProfile, d->pitRate, d->pitBf, sb, cs);
 
   // Batted balls: power hitters lift the ball; sinker-ballers keep it down.

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 1, 5, 0, "Cold Harbor Anchors", 10, 11, 0, 9, 36178, 0x181701ebu},
-    {"Millbrook Foxes", 5, 10, 0, "Northgate Lumberjacks", 7, 13, 0, 9, 41858, 0x0b97de49u},
-    {"Silver Lake Comets", 13, 12, 1, "Iron Falls Forge", 2, 8, 2, 9, 41947, 0x105a1d39u},
-    {"Prairie City Bison", 6, 13, 0, "Ridgemont Owls", 7, 12, 1, 9, 41347, 0x8ff27c8cu},
-    {"Stonebridge Masons", 2, 5, 1, "Tall Pines Timberwolves", 18, 23, 0, 9, 41889, 0x5c39374du},
+    {"Bayport Herons", 1, 4, 1, "Cold Harbor Anchors", 4, 10, 1, 9, 35263, 0x5a0adbe1u},
+    {"Millbrook Foxes", 1, 6, 0, "Northgate Lumberjacks", 4, 8, 0, 9, 34116, 0x35b33bb2u},
+    {"Silver Lake Comets", 9, 15, 1, "Iron Falls Forge", 2, 8, 1, 9, 44638, 0x11f8c0bdu},
+    {"Prairie City Bison", 4, 6, 0, "Ridgemont Owls", 7, 10, 0, 9, 34053, 0xc5401d8eu},
+    {"Stonebridge Masons", 2, 5, 0, "Tall Pines Timberwolves", 3, 7, 1, 9, 35987, 0xbe60c620u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 405 ab 352 h 112 2b 24 3b 4 hr 14 bb 43 hbp 5 k 60 r 71 rbi 68 sb 3 cs 1 e 5 dp 11 sf 5 sh 0 ip_outs 258 pitches 1244 complete_games 0";
+    "games 5 pa 356 ab 327 h 79 2b 17 3b 1 hr 13 bb 27 hbp 2 k 50 r 37 rbi 34 sb 8 cs 0 e 5 dp 10 sf 0 sh 0 ip_outs 258 pitches 1164 complete_games 1";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -338,37 +338,37 @@ const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 0, 2},
     {"Cold Harbor Anchors", 1, 1},
     {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 1, 1},
+    {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 1, 1},
+    {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 2, 0},
-    {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 2, 0},
+    {"Ridgemont Owls", 1, 1},
+    {"Stonebridge Masons", 0, 2},
+    {"Tall Pines Timberwolves", 0, 2},
     {"Cedar Bluff Hawks", 1, 1},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 0, 2},
+    {"Redwood Valley Sequoias", 2, 0},
     {"Eastport Clippers", 2, 0},
-    {"Fairhaven Sailors", 2, 0},
-    {"Kingsbridge Monarchs", 0, 2},
-    {"Lantern Bay Keepers", 1, 1},
+    {"Fairhaven Sailors", 1, 1},
+    {"Kingsbridge Monarchs", 1, 1},
+    {"Lantern Bay Keepers", 0, 2},
     {"Oakmont Acorns", 1, 0},
     {"River Bend Paddlers", 0, 2},
     {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 0, 2},
-    {"Sandy Hollow Badgers", 2, 0},
-    {"Westfield Wagoners", 1, 1},
-    {"Thunder Ridge Storm", 1, 1},
+    {"Copper Hill Miners", 1, 1},
+    {"Sandy Hollow Badgers", 1, 1},
+    {"Westfield Wagoners", 2, 0},
+    {"Thunder Ridge Storm", 2, 0},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 0, 2},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Golden Shore Pelicans", 0, 2},
+    {"Sierra Vista Condors", 1, 1},
+    {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Fairhaven Sailors";
+const char kPinnedChampion[] = "Thunder Ridge Storm";
 constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0x92dcd460u;
+constexpr uint32_t kPinnedScores = 0xaf6492e7u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
