@@ -23,7 +23,7 @@ namespace {
 // share of them thrown out (about one steal in four).
 constexpr double kHoldMean = 1.2;
 constexpr double kHoldSpread = 1.0;
-constexpr double kLeagueWalks = 0.0947;
+constexpr double kLeagueWalks = 0.1013;
 constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
 constexpr double kPlanHitBattersPerWalk = 0.1;
@@ -32,26 +32,30 @@ constexpr double kPlanHitBattersPerWalk = 0.1;
 // bases, a pinch hitter, a pitch-out).
 constexpr double kPlannedHitBatterKept = 0.98;
 // The at-bat plan takes its matchup walks by log5 against its own league
-// line of walks: with the kit's batters and pitchers both above that line,
-// it draws more walks than the profiles hold, by their ratio, and with
-// them more hit batters.
+// line of walks: a batter facing pitchers above that line walks more often
+// than his profile says, by their ratio, and is hit more often. The
+// pitchers walk less than the batters so that the batters' walks are
+// played within about 2% of their profiles while the league walks as
+// late-90s leagues did.
 constexpr double kPlanLeagueWalks = 0.0883333;
+constexpr double kPitcherWalks = 0.0905;
 constexpr double kHitBattersPerWalk =
-    kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept * (kLeagueWalks / kPlanLeagueWalks);
+    kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept * (kPitcherWalks / kPlanLeagueWalks);
 }  // namespace
 
 const double kRosterKitPlannedWalkShare = kPlannedWalkShare;
+const double kRosterKitPitcherWalks = kPitcherWalks;
 const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
 
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
     kLeagueWalks, 0.1672, 0.245, 0.0476, 0.00355, 0.0283333,  // the at-bat model's
     kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
-    0.00100,                                                           // sacrifice hits (***)
+    0.00092,                                                           // sacrifice hits (***)
     0.0057,                                                            // sacrifice flies (*)
     0.0215,                                                            // stolen bases (**)
     0.0078,                                                            // caught stealing (**)
 };
-// The league is a late-90s major league: about 3.4 walks, 6.5 strikeouts,
+// The league is a late-90s major league: about 3.5 walks, 6.5 strikeouts,
 // 1.8 doubles and 1.1 home runs a team game. The at-bat plan matches a
 // batter and a pitcher by log5 against its own league line, so a rate set
 // above that line (walks, doubles, triples) or below it (strikeouts) is
@@ -66,10 +70,10 @@ const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
 // steals and 0.0073-0.0076 times caught a plate appearance over runs of
 // exhibitions and 0.0225-0.024 and 0.0078-0.0082 over a season: 0.73-0.91
 // steals and 0.28-0.31 times caught a team game. The rates sit between.
-// (***) The manager's sacrifice calls give 0.00103-0.00110 a plate
-// appearance over a season and about 0.00094 over runs of exhibitions;
-// 1,200 exhibitions hold only about 85 of them, so that one run of them
-// lands within about a sixth of it either side.
+// (***) The manager's sacrifice calls give 0.00076-0.00099 a plate
+// appearance over a season (six seasons of the two sets) and 0.00090-0.00118
+// over runs of 1,200 exhibitions, which hold only about 85 of them; the
+// comparison allows such a rare count three spreads of its own.
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.93;
 const double kRosterKitLeftPitcherShare = 0.28;
@@ -428,7 +432,7 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   double q = d->quality;
   d->groundTrend = RosterKit_Gaussian();
   d->pitRate[RATE_HIT] = league[RATE_HIT] * exp(-0.07 * (0.7 * q + 0.7 * RosterKit_Gaussian()));
-  d->pitRate[RATE_WALK] = league[RATE_WALK] * exp(-0.25 * (0.5 * q + 0.85 * RosterKit_Gaussian()));
+  d->pitRate[RATE_WALK] = kRosterKitPitcherWalks * exp(-0.25 * (0.5 * q + 0.85 * RosterKit_Gaussian()));
   d->pitRate[RATE_STRIKEOUT] = league[RATE_STRIKEOUT] * exp(0.25 * (0.6 * q + 0.8 * RosterKit_Gaussian()));
   d->pitRate[RATE_HOME_RUN] =
       league[RATE_HOME_RUN] * exp(-0.22 * (0.5 * q + 0.5 * RosterKit_Gaussian()) - 0.2 * d->groundTrend);
@@ -521,7 +525,8 @@ void RosterKit_DrawPlayer(KitDraft* d, const KitPlan& plan, int club, int id, do
 
 // Scales the rates of one league's hitters (or pitchers) so that the
 // plate-appearance (batters-faced) weighted means of its major leaguers are
-// the league rates; minor leaguers move with the same factors.
+// the league rates (the pitchers' walks kRosterKitPitcherWalks); minor
+// leaguers move with the same factors.
 void RosterKit_Recentre(KitDraft* drafts, int count, int league, int pitchers) {
   double sum[RATE_COUNT] = {};
   double weight = 0.0;
@@ -535,7 +540,10 @@ void RosterKit_Recentre(KitDraft* drafts, int count, int league, int pitchers) {
   }
   if (weight <= 0.0) return;
   double factor[RATE_COUNT];
-  for (int r = 0; r < RATE_COUNT; ++r) factor[r] = sum[r] > 0.0 ? kRosterKitLeagueRates[r] * weight / sum[r] : 1.0;
+  for (int r = 0; r < RATE_COUNT; ++r) {
+    double want = pitchers && r == RATE_WALK ? kRosterKitPitcherWalks : kRosterKitLeagueRates[r];
+    factor[r] = sum[r] > 0.0 ? want * weight / sum[r] : 1.0;
+  }
   for (int i = 0; i < count; ++i) {
     KitDraft* d = &drafts[i];
     if (d->league != league || (d->p->position == POS_P) != (pitchers != 0)) continue;

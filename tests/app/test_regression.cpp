@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 1, 4, 1, "Cold Harbor Anchors", 4, 10, 1, 9, 35263, 0x5a0adbe1u},
-    {"Millbrook Foxes", 1, 6, 0, "Northgate Lumberjacks", 4, 8, 0, 9, 34116, 0x35b33bb2u},
-    {"Silver Lake Comets", 9, 15, 1, "Iron Falls Forge", 2, 8, 1, 9, 44638, 0x11f8c0bdu},
-    {"Prairie City Bison", 4, 6, 0, "Ridgemont Owls", 7, 10, 0, 9, 34053, 0xc5401d8eu},
-    {"Stonebridge Masons", 2, 5, 0, "Tall Pines Timberwolves", 3, 7, 1, 9, 35987, 0xbe60c620u},
+    {"Bayport Herons", 9, 10, 0, "Cold Harbor Anchors", 3, 11, 3, 9, 39631, 0x1d3c8abcu},
+    {"Millbrook Foxes", 5, 11, 1, "Northgate Lumberjacks", 4, 7, 1, 10, 45444, 0x6d3b37dbu},
+    {"Silver Lake Comets", 3, 6, 1, "Iron Falls Forge", 9, 14, 0, 9, 37323, 0x451d0d82u},
+    {"Prairie City Bison", 7, 6, 0, "Ridgemont Owls", 6, 13, 1, 9, 42880, 0x773ae076u},
+    {"Stonebridge Masons", 6, 11, 2, "Tall Pines Timberwolves", 1, 2, 1, 9, 34095, 0x425ef5e9u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 356 ab 327 h 79 2b 17 3b 1 hr 13 bb 27 hbp 2 k 50 r 37 rbi 34 sb 8 cs 0 e 5 dp 10 sf 0 sh 0 ip_outs 258 pitches 1164 complete_games 1";
+    "games 5 pa 389 ab 350 h 91 2b 19 3b 2 hr 12 bb 33 hbp 3 k 59 r 53 rbi 48 sb 7 cs 4 e 10 dp 10 sf 3 sh 0 ip_outs 273 pitches 1207 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,39 +336,39 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 0, 2},
-    {"Cold Harbor Anchors", 1, 1},
+    {"Cold Harbor Anchors", 2, 0},
     {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Northgate Lumberjacks", 0, 2},
     {"Silver Lake Comets", 1, 1},
     {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 1, 1},
     {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 0, 2},
+    {"Stonebridge Masons", 1, 1},
     {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 1, 1},
+    {"Cedar Bluff Hawks", 2, 0},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 2, 0},
-    {"Eastport Clippers", 2, 0},
-    {"Fairhaven Sailors", 1, 1},
+    {"Redwood Valley Sequoias", 1, 1},
+    {"Eastport Clippers", 0, 2},
+    {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 0, 2},
+    {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 0, 2},
+    {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 1, 1},
+    {"Sandy Hollow Badgers", 0, 2},
     {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 2, 0},
+    {"Thunder Ridge Storm", 0, 2},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
-    {"Golden Shore Pelicans", 0, 2},
-    {"Sierra Vista Condors", 1, 1},
+    {"Golden Shore Pelicans", 1, 1},
+    {"Sierra Vista Condors", 2, 0},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Thunder Ridge Storm";
-constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0xaf6492e7u;
+const char kPinnedChampion[] = "Sierra Vista Condors";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0x8233345cu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
