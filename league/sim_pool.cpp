@@ -410,10 +410,9 @@ int Batch_TakeAnswer(const Job& job) {
 
 int Batch_Day(int day) { return day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day); }
 
-// The set-up of game g, the record then ready to be sent.
-int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, const SimStreamHooks* hooks) {
-  season->curDay = Batch_Day(g.day);
-  if (hooks != nullptr && hooks->beforeSetUp != nullptr) hooks->beforeSetUp(season, &g, hooks->ctx);
+// The season's place words at game g: its series and day in it for a
+// playoff game, else its game of the day.
+void Batch_SetPlace(Season* season, const SimBatchGame& g) {
   if (g.series >= 0) {
     season->curSeries = g.series;
     g_PlayoffProgress.seriesIndex = g.series;
@@ -421,6 +420,13 @@ int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, con
   } else {
     season->curGame = g.index;
   }
+}
+
+// The set-up of game g, the record then ready to be sent.
+int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, const SimStreamHooks* hooks) {
+  season->curDay = Batch_Day(g.day);
+  if (hooks != nullptr && hooks->beforeSetUp != nullptr) hooks->beforeSetUp(season, &g, hooks->ctx);
+  Batch_SetPlace(season, g);
   Random_SeedGame(seasonSeed, g.slot);
   return Season_PrepareQuickSimGame(season, g.game, g.playoff);
 }
@@ -725,13 +731,7 @@ int Batch_Take(Season* season, const SimBatchGame& game, Job* job, RandomStreams
   News_Add(season, &job->news[0]);
   News_Add(&g_SeasonMode, &job->news[1]);
   season->curDay = Batch_Day(game.day);
-  if (game.series >= 0) {
-    season->curSeries = game.series;
-    g_PlayoffProgress.seriesIndex = game.series;
-    g_PlayoffProgress.dayInSeries = game.index;
-  } else {
-    season->curGame = game.index;
-  }
+  Batch_SetPlace(season, game);
   if (job->state == JOB_POSTED) {
     *streams = job->streams;
     g_Random = job->streams;
