@@ -57,6 +57,17 @@ double ProfileRates(const PlayerRecord* p, const double sacrificeRates[2], doubl
 
 double Relative(double measured, double target) { return target > 0.0 ? measured / target - 1.0 : 0.0; }
 
+// A row's tolerance, never closer than three spreads of its own count: a
+// rare event (a run of exhibitions holds some 90 sacrifice hits, a season
+// under 200) strays from its rate by chance alone further than the row's
+// tolerance allows a common one.
+const double kCountSpreads = 3.0;
+
+double Allowed(double tolerance, double expected) {
+  double chance = expected > 0.0 ? kCountSpreads / std::sqrt(expected) : 0.0;
+  return chance > tolerance ? chance : tolerance;
+}
+
 // The at-bat plan scales a matchup's odds by the park's factors: the
 // profiles' league, played in the games' parks, is scaled the same way.
 double ParkFactor(const SimTotals* m, int row) {
@@ -170,10 +181,11 @@ int SimCompare_Print(const SimTargets* t, const SimTotals* m, FILE* out) {
     double target = t->pa > 0.0 ? t->count[r] / t->pa * ParkFactor(m, r) : 0.0;
     double measured = Measured(m, r) / pa;
     double diff = Relative(measured, target);
-    bool ok = std::fabs(diff) <= kRows[r].tolerance;
+    double allowed = Allowed(kRows[r].tolerance, target * pa);
+    bool ok = std::fabs(diff) <= allowed;
     within &= ok ? 1 : 0;
     std::fprintf(out, "%-18s %10.5f %10.5f %+7.1f%% %5.0f%% %s\n", kRows[r].name, target, measured, 100.0 * diff,
-                 100.0 * kRows[r].tolerance, ok ? "" : "OUT");
+                 100.0 * allowed, ok ? "" : "OUT");
   }
   double chances = (double)(m->po + m->a + m->e);
   double target = t->chances > 0.0 ? t->errors / t->chances : 0.0;

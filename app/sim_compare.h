@@ -35,8 +35,9 @@ void SimCompare_AddPlayers(SimTargets* targets, Season* season, int year, const 
                            SimFieldingPercentage fieldingPercentage);
 // The table: count, target and measured per plate appearance (the target
 // in the parks of the games the totals count), the relative
-// difference and its tolerance; then errors per chance. Answers 1 when
-// every row is within its tolerance.
+// difference and its tolerance (the row's own, or three spreads of the
+// count its target gives the measured appearances when that is wider);
+// then errors per chance. Answers 1 when every row is within its tolerance.
 int SimCompare_Print(const SimTargets* targets, const SimTotals* totals, FILE* out);
 // The totals per team game (two per game) and the rate lines (BA, OBP,
 // SLG, pitches per plate appearance; the starters' innings and pitches per

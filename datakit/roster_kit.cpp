@@ -16,7 +16,14 @@
 #include "league/stats.h"
 
 namespace {
-constexpr double kLeagueWalks = 0.0883333;
+// Pitchers' holds, low: the manager's steal odds take a runner's chance
+// from the runner, the catcher's arm and the pitcher's hold, but on the
+// field the hold only moves the pick-off throws, so low holds with strong
+// catchers' arms (9-10) send the slower runners too and get the late-90s
+// share of them thrown out (about one steal in four).
+constexpr double kHoldMean = 1.2;
+constexpr double kHoldSpread = 1.0;
+constexpr double kLeagueWalks = 0.1013;
 constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
 constexpr double kPlanHitBattersPerWalk = 0.1;
@@ -24,32 +31,49 @@ constexpr double kPlanHitBattersPerWalk = 0.1;
 // go with the plans that end first (a foul caught, the third out on the
 // bases, a pinch hitter, a pitch-out).
 constexpr double kPlannedHitBatterKept = 0.98;
-constexpr double kHitBattersPerWalk = kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept;
+// The at-bat plan takes its matchup walks by log5 against its own league
+// line of walks: a batter facing pitchers above that line walks more often
+// than his profile says, by their ratio, and is hit more often. The
+// pitchers walk less than the batters so that the batters' walks are
+// played within about 2% of their profiles while the league walks as
+// late-90s leagues did.
+constexpr double kPlanLeagueWalks = 0.0883333;
+constexpr double kPitcherWalks = 0.0905;
+constexpr double kHitBattersPerWalk =
+    kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept * (kPitcherWalks / kPlanLeagueWalks);
 }  // namespace
 
 const double kRosterKitPlannedWalkShare = kPlannedWalkShare;
+const double kRosterKitPitcherWalks = kPitcherWalks;
 const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
 
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
-    kLeagueWalks, 0.1716667, 0.245, 0.0466667, 0.0033333, 0.0283333,  // the at-bat model's
+    kLeagueWalks, 0.1672, 0.245, 0.0476, 0.00355, 0.0283333,  // the at-bat model's
     kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
-    0.00094,                                                           // sacrifice hits (***)
-    0.0052,                                                            // sacrifice flies (*)
-    0.0302,                                                            // stolen bases (**)
-    0.0077,                                                            // caught stealing (**)
+    0.00092,                                                           // sacrifice hits (***)
+    0.0057,                                                            // sacrifice flies (*)
+    0.0215,                                                            // stolen bases (**)
+    0.0078,                                                            // caught stealing (**)
 };
-// (*) The game scores about one caught fly in eight with a runner on third
-// and fewer than two outs, in the kit's seasons and in its exhibitions
-// alike; how often that runner is there follows the park's offence, which
-// gives 0.0053-0.0056 a plate appearance over a season of every park and
-// 0.0046-0.0050 in the roster set's own low-scoring park. The rate sits
-// between the two.
+// The league is a late-90s major league: about 3.5 walks, 6.5 strikeouts,
+// 1.8 doubles and 1.1 home runs a team game. The at-bat plan matches a
+// batter and a pitcher by log5 against its own league line, so a rate set
+// above that line (walks, doubles, triples) or below it (strikeouts) is
+// played a little further from it than the profiles say: the walks about
+// 3-4.5% more, the strikeouts 1-3% fewer, the triples up to 5% more.
+// (*) The game scores some of the caught flies with a runner on third and
+// fewer than two outs; how often that runner is there follows the
+// offence, which gives 0.0052-0.0060 a plate appearance over a season of
+// every park and over runs of exhibitions.
 // (**) The manager's steal odds, played with the kit's runner speeds,
-// catchers' arms and pitchers' holds, give about 0.030 steals and 0.0077
-// times caught a plate appearance, in the seasons and the exhibitions alike.
-// (***) The manager's sacrifice calls give about 0.00094 a plate appearance
-// over a season; 1,200 exhibitions hold only about 85 of them, so that one
-// run of them lands within about a sixth of it either side.
+// catchers' arms (9-10) and pitchers' holds (about 1.2), give 0.019-0.021
+// steals and 0.0073-0.0076 times caught a plate appearance over runs of
+// exhibitions and 0.0225-0.024 and 0.0078-0.0082 over a season: 0.73-0.91
+// steals and 0.28-0.31 times caught a team game. The rates sit between.
+// (***) The manager's sacrifice calls give 0.00076-0.00099 a plate
+// appearance over a season (six seasons of the two sets) and 0.00090-0.00118
+// over runs of 1,200 exhibitions, which hold only about 85 of them; the
+// comparison allows such a rare count three spreads of its own.
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.93;
 const double kRosterKitLeftPitcherShare = 0.28;
@@ -165,7 +189,7 @@ struct KitPositionTraits {
 const KitPositionTraits kTraits[11] = {
     {0, 5, 2, 4, 0.975, 0.99, 2, 6},              // none
     {0, 2, 2, 5, 0.95, 0.99, 8, 10},              // P
-    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 4.0, 8.0},  // C
+    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 9.0, 10.0},  // C
     {0.35, 3.5, 2.5, 4.5, 0.985, 0.995, 2, 6},    // 1B
     {-0.2, 6.0, 5.0, 8.5, 0.975, 0.99, 4, 8},     // 2B
     {0.1, 4.5, 4.0, 7.5, 0.965, 0.98, 6, 9.5},    // 3B
@@ -408,7 +432,7 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   double q = d->quality;
   d->groundTrend = RosterKit_Gaussian();
   d->pitRate[RATE_HIT] = league[RATE_HIT] * exp(-0.07 * (0.7 * q + 0.7 * RosterKit_Gaussian()));
-  d->pitRate[RATE_WALK] = league[RATE_WALK] * exp(-0.25 * (0.5 * q + 0.85 * RosterKit_Gaussian()));
+  d->pitRate[RATE_WALK] = kRosterKitPitcherWalks * exp(-0.25 * (0.5 * q + 0.85 * RosterKit_Gaussian()));
   d->pitRate[RATE_STRIKEOUT] = league[RATE_STRIKEOUT] * exp(0.25 * (0.6 * q + 0.8 * RosterKit_Gaussian()));
   d->pitRate[RATE_HOME_RUN] =
       league[RATE_HOME_RUN] * exp(-0.22 * (0.5 * q + 0.5 * RosterKit_Gaussian()) - 0.2 * d->groundTrend);
@@ -438,7 +462,7 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   } else {
     p->stamina = (float)RosterKit_Between(1.0, 4.0);
   }
-  p->holdRunners = (float)RosterKit_Clamp(5.3 + 1.4 * RosterKit_Gaussian(), 1.5, 9.5);
+  p->holdRunners = (float)RosterKit_Clamp(kHoldMean + kHoldSpread * RosterKit_Gaussian(), 1.0, 9.5);
   RosterKit_DrawPitchMix(p);
 
   // A pitcher's bat: weak, a few dozen at-bats.
@@ -501,7 +525,8 @@ void RosterKit_DrawPlayer(KitDraft* d, const KitPlan& plan, int club, int id, do
 
 // Scales the rates of one league's hitters (or pitchers) so that the
 // plate-appearance (batters-faced) weighted means of its major leaguers are
-// the league rates; minor leaguers move with the same factors.
+// the league rates (the pitchers' walks kRosterKitPitcherWalks); minor
+// leaguers move with the same factors.
 void RosterKit_Recentre(KitDraft* drafts, int count, int league, int pitchers) {
   double sum[RATE_COUNT] = {};
   double weight = 0.0;
@@ -515,7 +540,10 @@ void RosterKit_Recentre(KitDraft* drafts, int count, int league, int pitchers) {
   }
   if (weight <= 0.0) return;
   double factor[RATE_COUNT];
-  for (int r = 0; r < RATE_COUNT; ++r) factor[r] = sum[r] > 0.0 ? kRosterKitLeagueRates[r] * weight / sum[r] : 1.0;
+  for (int r = 0; r < RATE_COUNT; ++r) {
+    double want = pitchers && r == RATE_WALK ? kRosterKitPitcherWalks : kRosterKitLeagueRates[r];
+    factor[r] = sum[r] > 0.0 ? want * weight / sum[r] : 1.0;
+  }
   for (int i = 0; i < count; ++i) {
     KitDraft* d = &drafts[i];
     if (d->league != league || (d->p->position == POS_P) != (pitchers != 0)) continue;
@@ -578,8 +606,8 @@ void RosterKit_FinishProfiles(KitDraft* d) {
   PlayerRecord* p = d->p;
   double steals = d->stealRate * d->batPa;
   RosterKit_FillProfile(p->battingProfile, d->batRate, d->batPa, steals, steals * d->caughtShare);
-  double sb = 0.012 * d->pitBf * exp(-0.15 * (p->holdRunners - 5.3));
-  double cs = sb * RosterKit_Clamp(0.35 + 0.04 * (p->holdRunners - 5.3), 0.15, 0.7);
+  double sb = kRosterKitLeagueRates[KIT_RATE_STOLEN_BASE] * d->pitBf * exp(-0.15 * (p->holdRunners - kHoldMean));
+  double cs = sb * RosterKit_Clamp(0.35 + 0.04 * (p->holdRunners - kHoldMean), 0.15, 0.7);
   RosterKit_FillProfile(p->pitchingProfile, d->pitRate, d->pitBf, sb, cs);
 
   // Batted balls: power hitters lift the ball; sinker-ballers keep it down.

@@ -68,9 +68,14 @@ extern const double kRosterKitPlannedWalkShare;
 // batter: it makes one walk it draws in ten a hit batter, it draws
 // kRosterKitPlannedWalkShare of the walks, and a few of its hit batters
 // are never pitched, their plans ending first (a foul caught, the third
-// out on the bases, a pinch hitter, a pitch-out). Runs of exhibitions and
-// a season of the kit's players gave 9.0 hit batters per 100 walks.
+// out on the bases, a pinch hitter, a pitch-out). The plan's log5 draws
+// a batter's walks against the kit's pitchers above his profile by the
+// ratio of their walks to its own league line, and so his hit batters too.
 extern const double kRosterKitHitBattersPerWalk;
+
+// The walks per batter faced of the kit's pitchers (the league's batters
+// walk at kRosterKitLeagueRates[KIT_RATE_WALK]).
+extern const double kRosterKitPitcherWalks;
 
 // Builds the roster set of iYear `year` from `seed` into a zeroed season
 // (its players go into the season's tree; last year's statistics lines into

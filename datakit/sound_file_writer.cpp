@@ -13,7 +13,7 @@ namespace {
 const uint32_t kTableMark = 0x4C425453;  // "STBL"
 const uint32_t kTableVersion = 1;
 
-uint32_t DataBytes(const SoundFileSample& s, const SoundPcmFormat* f) {
+uint32_t DataBytes(const SoundKitSample& s, const SoundPcmFormat* f) {
   return (uint32_t)(s.frames * f->channels * (f->bitsPerSample / 8));
 }
 
@@ -24,7 +24,7 @@ uint32_t SoundFile_FirstOffset(int n) {
   return (uint32_t)(SOUND_FILE_HEADER_BYTES + 4 * (n + 1) - SOUND_FILE_RECORD_SKIP);
 }
 
-size_t SoundFile_Size(const SoundFileSample* samples, int count, const SoundPcmFormat* format) {
+size_t SoundFile_Size(const SoundKitSample* samples, int count, const SoundPcmFormat* format) {
   if (count < 0 || format == nullptr) return 0;
   unsigned long long size = SOUND_FILE_HEADER_BYTES + 4ull * (count + 1);
   for (int k = 0; k < count; ++k)
@@ -32,7 +32,7 @@ size_t SoundFile_Size(const SoundFileSample* samples, int count, const SoundPcmF
   return size > 0xFFFFFFF0ull ? 0 : (size_t)size;
 }
 
-int SoundFile_Encode(const SoundFileSample* samples, int count, const SoundPcmFormat* format, uint8_t* out,
+int SoundFile_Encode(const SoundKitSample* samples, int count, const SoundPcmFormat* format, uint8_t* out,
                      size_t size) {
   if (size == 0 || size != SoundFile_Size(samples, count, format)) return 0;
   const uint16_t blockAlign = (uint16_t)(format->channels * (format->bitsPerSample / 8));
@@ -59,7 +59,7 @@ int SoundFile_Encode(const SoundFileSample* samples, int count, const SoundPcmFo
   return !w.failed && w.pos == size;
 }
 
-int SoundFile_Write(const char* path, const SoundFileSample* samples, int count, const SoundPcmFormat* format) {
+int SoundFile_Write(const char* path, const SoundKitSample* samples, int count, const SoundPcmFormat* format) {
   size_t size = SoundFile_Size(samples, count, format);
   if (size == 0) return 0;
   uint8_t* bytes = (uint8_t*)malloc(size);

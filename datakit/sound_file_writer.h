@@ -25,7 +25,7 @@ struct SoundPcmFormat {
   uint16_t bitsPerSample;
 };
 
-struct SoundFileSample {
+struct SoundKitSample {
   const int16_t* pcm;
   size_t frames;
 };
@@ -33,9 +33,9 @@ struct SoundFileSample {
 // offset[0]: where the first sample's offset points for a table of n samples.
 uint32_t SoundFile_FirstOffset(int n);
 // The bytes of the whole file for these samples (0 when it would not fit in 32 bits).
-size_t SoundFile_Size(const SoundFileSample* samples, int count, const SoundPcmFormat* format);
+size_t SoundFile_Size(const SoundKitSample* samples, int count, const SoundPcmFormat* format);
 // Lays the file out into out (size bytes, exactly SoundFile_Size): 1, or 0.
-int SoundFile_Encode(const SoundFileSample* samples, int count, const SoundPcmFormat* format, uint8_t* out,
+int SoundFile_Encode(const SoundKitSample* samples, int count, const SoundPcmFormat* format, uint8_t* out,
                      size_t size);
 // Writes the file whole at path (temporary file renamed into place): 1, or 0.
-int SoundFile_Write(const char* path, const SoundFileSample* samples, int count, const SoundPcmFormat* format);
+int SoundFile_Write(const char* path, const SoundKitSample* samples, int count, const SoundPcmFormat* format);

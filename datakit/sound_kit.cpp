@@ -442,10 +442,10 @@ void RunJobs(std::vector<SoundJob>* jobs) {
 }
 
 int WriteTable(const char* outDir, int table, const std::vector<SoundJob>& jobs) {
-  std::vector<SoundFileSample> samples(kTableSamples[table], SoundFileSample{nullptr, 0});
+  std::vector<SoundKitSample> samples(kTableSamples[table], SoundKitSample{nullptr, 0});
   for (const SoundJob& j : jobs)
-    if (j.table == table) samples[j.sample] = SoundFileSample{j.pcm.data(), j.pcm.size()};
-  for (const SoundFileSample& s : samples)
+    if (j.table == table) samples[j.sample] = SoundKitSample{j.pcm.data(), j.pcm.size()};
+  for (const SoundKitSample& s : samples)
     if (s.pcm == nullptr) return 0;
   SoundPcmFormat format = {(uint32_t)SoundKit_TableRate(table), 1, 16};
   char path[KIT_PATH_CHARS];

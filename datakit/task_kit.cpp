@@ -19,8 +19,9 @@ char g_Anims[TASKKIT_TASK_COUNT][ANIMKIT_NAME_CHARS];
 int g_Built = 0;
 
 void Set(int id, const char* name, int endMode, const char* anim, float rate = 1.0f, int noRootMotion = 0) {
-  snprintf(g_Names[id], sizeof(g_Names[id]), "%s", name);
-  snprintf(g_Anims[id], sizeof(g_Anims[id]), "%s", anim);
+  // Names longer than their fields are cut to them.
+  snprintf(g_Names[id], sizeof(g_Names[id]), "%.*s", static_cast<int>(sizeof(g_Names[id]) - 1), name);
+  snprintf(g_Anims[id], sizeof(g_Anims[id]), "%.*s", static_cast<int>(sizeof(g_Anims[id]) - 1), anim);
   g_Rows[id] = {id, g_Names[id], endMode, g_Anims[id], rate, noRootMotion};
 }
 

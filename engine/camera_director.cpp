@@ -58,6 +58,9 @@ const float kBaseCorners[CAM_FIELDING_VIEWS][4][2] = {
     {{35, 35}, {35, 55}, {55, 55}, {55, 35}},
 };
 const float kBases[4][2] = {{0, 0}, {0, 90}, {90, 90}, {90, 0}};
+// How fast the held-ball camera closes on its place for the holder while a
+// turn it did not start swings the view (as fast as the fielding shot).
+const float kHeldTurnFollowSeconds = 0.25f;
 const float kContactYaw[4] = {0.0f, 20.0f, 45.0f, 65.0f};
 const float kYawLeadA[CAM_BATTING_CHOICES] = {0.5f, 0.5f, 0.5f, 0.0f};
 const float kYawLeadB[CAM_BATTING_CHOICES] = {0.5f, 0.5f, 0.5f, 0.0f};
@@ -520,11 +523,27 @@ void Camera_HeldBallShot() {
     return;
   }
   HeldBallTurn(p);
+  Vec3 out = {0, 0, 0};
   if (d.heldMode == 1) {
-    Vec3 out = {0, 0, 0};
     Camera_PlaceForView(p, &out, CameraRig_GetY(), CameraRig_GetPitch(), CameraRig_GetYaw());
     Camera_SetX(out.x);
     Camera_SetZ(out.z);
+    return;
+  }
+  // The camera follows the holder at the offset it had when he took the
+  // ball, which frames him only at the yaw it had then. A turn still under
+  // way that this shot did not start (the fielding shot's follow of the
+  // launch heading, the turn to a wild throw's ball) would swing the view
+  // off him: while it lasts the camera is placed for him at each step's
+  // yaw, and follows him from there once it ends.
+  if (Camera_IsMoving(CAM_MOVE_YAW)) {
+    Camera_PlaceForView(p, &out, CameraRig_GetY(), CameraRig_GetPitch(), CameraRig_GetYaw());
+    d.targetX = out.x;
+    d.targetZ = out.z;
+    d.holderX = p->x;
+    d.holderZ = p->z;
+    Camera_MoveX(d.targetX, kHeldTurnFollowSeconds);
+    Camera_MoveZ(d.targetZ, kHeldTurnFollowSeconds);
     return;
   }
   d.targetX += p->x - d.holderX;

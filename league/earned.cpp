@@ -27,6 +27,7 @@ void Score(int base) {
   ChargeEarnedRun(g_Earned.responsible[base]);
   g_Earned.occupied[base] = 0;
   g_Earned.responsible[base] = nullptr;
+  if (g_Earned.batterAt == base) g_Earned.batterAt = -1;
 }
 
 void Move(int from, int to) {
@@ -35,11 +36,13 @@ void Move(int from, int to) {
   g_Earned.responsible[to] = g_Earned.responsible[from];
   g_Earned.occupied[from] = 0;
   g_Earned.responsible[from] = nullptr;
+  if (g_Earned.batterAt == from) g_Earned.batterAt = to;
 }
 
 void PutBatterOn(int base) {
   g_Earned.occupied[base] = 1;
   g_Earned.responsible[base] = Stats_CurrentPitcher();
+  g_Earned.batterAt = base;
 }
 
 void PlaySingle() {
@@ -69,10 +72,12 @@ void Earned_Reset() {
   int split = g_Earned.handSplit;
   g_Earned = EarnedState{};
   g_Earned.handSplit = split;
+  g_Earned.batterAt = -1;
 }
 
 void Earned_BeginPlateAppearance() {
   g_Earned.settled = 0;
+  g_Earned.batterAt = -1;
   g_Earned.handSplit = Stats_HandSplit(Stats_CurrentBatter(), Stats_CurrentPitcher());
 }
 
@@ -138,7 +143,22 @@ void Earned_OnOut(int base) {
   if (base >= 0 && base <= 2 && g_Earned.occupied[base]) {
     g_Earned.occupied[base] = 0;
     g_Earned.responsible[base] = nullptr;
+    if (g_Earned.batterAt == base) g_Earned.batterAt = -1;
   }
+  g_Earned.outs += 1;
+}
+
+void Earned_OnBatterOut() {
+  if (!Playing()) return;
+  // A batter the reconstruction already put on base (a misplayed ball
+  // played as the hit it should have been) and then put out running leaves
+  // that base: he must not score later as a phantom earned run.
+  int at = g_Earned.batterAt;
+  if (at >= 0 && at <= 2 && g_Earned.occupied[at]) {
+    g_Earned.occupied[at] = 0;
+    g_Earned.responsible[at] = nullptr;
+  }
+  g_Earned.batterAt = -1;
   g_Earned.outs += 1;
 }
 

@@ -15,6 +15,7 @@ struct EarnedState {
   int32_t occupied[3];  // first, second, third
   PlayerRecord* responsible[3];
   int32_t handSplit;    // split key of every earned-run booking
+  int32_t batterAt = -1;  // the base (0-2) the current batter was put on, -1 none
 };
 
 extern EarnedState g_Earned;
@@ -35,6 +36,8 @@ void Earned_OnRunBeforeMisplay(int base);
 void Earned_OnMisplay();
 // base 0, 1, 2 for a runner who was on first, second, third; 3 the batter.
 void Earned_OnOut(int base);
+// The batter put out: off the base the reconstruction put him on, if any.
+void Earned_OnBatterOut();
 void Earned_OnWalk();
 void Earned_OnSingle();
 void Earned_OnDouble();

@@ -346,7 +346,8 @@ void GameStats_RecordOut(int slot, int kind) {
     GameLog_AddEvent(EV_SINGLE + batterBase - 1, 1);
   }
 
-  Earned_OnOut(kEarnedBase[slot]);
+  if (slot == 0) Earned_OnBatterOut();
+  else Earned_OnOut(kEarnedBase[slot]);
 
   if (st.stealAttempt[slot] == 1) {
     st.stealAttempt[slot] = 0;

@@ -223,6 +223,11 @@ struct Job {
   int after[2];  // the earlier games of its two clubs, -1 none
   Bytes request;
   Bytes answer;
+  // Posted ahead of its turn: the news its play and post made (the
+  // season's, the season mode's), and the streams as its post left them,
+  // kept until the games before it in the list are posted too.
+  List* news[2];
+  RandomStreams streams;
 };
 
 void Describe(const SimBatchGame& g, char* out, size_t size) {
@@ -341,10 +346,9 @@ int Batch_TakeAnswer(const Job& job) {
 
 int Batch_Day(int day) { return day < 0 ? 0 : (day >= SEASON_DAYS ? SEASON_DAYS - 1 : day); }
 
-// The set-up of game g, the record then ready to be sent.
-int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, const SimStreamHooks* hooks) {
-  season->curDay = Batch_Day(g.day);
-  if (hooks != nullptr && hooks->beforeSetUp != nullptr) hooks->beforeSetUp(season, &g, hooks->ctx);
+// The season's place words at game g: its series and day in it for a
+// playoff game, else its game of the day.
+void Batch_SetPlace(Season* season, const SimBatchGame& g) {
   if (g.series >= 0) {
     season->curSeries = g.series;
     g_PlayoffProgress.seriesIndex = g.series;
@@ -352,6 +356,13 @@ int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, con
   } else {
     season->curGame = g.index;
   }
+}
+
+// The set-up of game g, the record then ready to be sent.
+int Batch_Prepare(Season* season, const SimBatchGame& g, int32_t seasonSeed, const SimStreamHooks* hooks) {
+  season->curDay = Batch_Day(g.day);
+  if (hooks != nullptr && hooks->beforeSetUp != nullptr) hooks->beforeSetUp(season, &g, hooks->ctx);
+  Batch_SetPlace(season, g);
   Random_SeedGame(seasonSeed, g.slot);
   return Season_PrepareQuickSimGame(season, g.game, g.playoff);
 }
@@ -577,6 +588,99 @@ bool Stream_Ready(const std::vector<Job>& jobs, int i) {
   return true;
 }
 
+// The news lists a post adds to, set aside while it runs so that what it
+// makes is kept with its game.
+struct HeldNews {
+  List* season;
+  List* mode;
+};
+
+HeldNews News_Hold(Season* season) {
+  HeldNews kept{season->news, nullptr};
+  season->news = nullptr;
+  if (season != &g_SeasonMode) {
+    kept.mode = g_SeasonMode.news;
+    g_SeasonMode.news = nullptr;
+  }
+  return kept;
+}
+
+void News_Release(Season* season, const HeldNews& kept, List* made[2]) {
+  made[0] = season->news;
+  season->news = kept.season;
+  made[1] = nullptr;
+  if (season != &g_SeasonMode) {
+    made[1] = g_SeasonMode.news;
+    g_SeasonMode.news = kept.mode;
+  }
+}
+
+void News_Add(Season* season, List** made) {
+  if (*made == nullptr) return;
+  for (void* v = LIST_First(*made); v != nullptr; v = LIST_Next(*made)) {
+    NewsItem item;
+    std::memcpy(item.words, v, SEASON_NEWS_ITEM_BYTES);
+    Season_AddNews(season, &item);
+  }
+  LIST_Destroy(*made, 1);
+  *made = nullptr;
+}
+
+// Posts a game whose answer is in, or plays it here first: its record, its
+// lines and its post (or, stopped, its lines dropped). Its news and the
+// streams its post left are kept for Batch_Take.
+void Batch_Post(Season* season, GameState* g, const SimBatchGame& game, Job* job, const SimStreamHooks* hooks) {
+  HeldNews kept = News_Hold(season);
+  int ended = job->state == JOB_ANSWERED ? Batch_TakeAnswer(*job) : -1;
+  if (ended < 0) ended = Batch_PlayHere(*job);
+  season->curDay = Batch_Day(game.day);
+  if (ended) {
+    Season_PostGame(g, season, game.game, game.playoff ? 1 : 0);
+    job->state = JOB_POSTED;
+    job->streams = g_Random;
+    if (hooks != nullptr && hooks->posted != nullptr) hooks->posted(season, &game, hooks->ctx);
+  } else {
+    // No result: the slot stays unplayed, what the players booked goes,
+    // and the clubs' next games go on without it.
+    Season_DropGameLines(g);
+    job->state = JOB_STOPPED;
+    if (hooks != nullptr && hooks->stopped != nullptr) hooks->stopped(season, &game, hooks->ctx);
+  }
+  News_Release(season, kept, job->news);
+  Bytes().swap(job->request);
+  Bytes().swap(job->answer);
+}
+
+// 1 when a worker's answer says its game ended (0 when the step limit
+// stopped it or the answer is cut short).
+int Answer_Ended(const Job& job) {
+  Reader r{&job.answer, 0, 1};
+  SimGameReport report{};
+  Get(&r, &report, sizeof report);
+  return r.ok && report.ended ? 1 : 0;
+}
+
+// Takes a posted game in list order: its news into the season's lists, its
+// streams as the run's, and the season's place words at it (the set-ups
+// ahead of it move them in whatever order the answers came in).
+int Batch_Take(Season* season, const SimBatchGame& game, Job* job, RandomStreams* streams) {
+  News_Add(season, &job->news[0]);
+  News_Add(&g_SeasonMode, &job->news[1]);
+  season->curDay = Batch_Day(game.day);
+  Batch_SetPlace(season, game);
+  if (job->state == JOB_POSTED) {
+    *streams = job->streams;
+    g_Random = job->streams;
+    return 1;
+  }
+  if (job->state == JOB_STOPPED) {
+    char what[128];
+    Describe(game, what, sizeof what);
+    std::fprintf(stderr, "QuickSIM: %s was stopped by the step limit; it is not posted\n", what);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t seasonSeed,
@@ -585,15 +689,23 @@ int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t 
   GameState* g = g_Game;
   int32_t savedSeason = g->seasonGame, savedPlayoff = g->playoffGame;
   std::vector<Job> jobs(n);
-  for (Job& j : jobs) j.state = JOB_NOT_SET_UP;
+  for (Job& j : jobs) {
+    j.state = JOB_NOT_SET_UP;
+    j.news[0] = j.news[1] = nullptr;
+  }
   Stream_Order(games, n, &jobs);
   RandomStreams streams = g_Random;
   int count = 0, halted = 0, firstNotSetUp = 0, setUpEnd = 0;
-  for (int i = 0; i < n && !halted; ++i) {
+  // Games are posted as soon as their answers are in, those of the day of
+  // the next game in the list in any order (every earlier game of their
+  // clubs is posted before they are set up), and taken in list order: their
+  // news then, the streams and the day's end as if posted one by one.
+  int next = 0;
+  while (next < n && !halted) {
     // Set up, in order, every game whose clubs' earlier games are posted,
-    // up to the day after the one being posted: what is set up depends
-    // only on what was posted, never on which worker finished first.
-    int lastDay = games[i].day + 1;
+    // up to the day after the next game's: what is set up depends only on
+    // what was posted, never on which worker finished first.
+    int lastDay = games[next].day + 1;
     for (int j = firstNotSetUp; j < n && games[j].day <= lastDay; ++j) {
       if (jobs[j].state != JOB_NOT_SET_UP || !Stream_Ready(jobs, j)) continue;
       setUpEnd = j + 1 > setUpEnd ? j + 1 : setUpEnd;
@@ -601,42 +713,31 @@ int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t 
       if (jobs[j].state == JOB_WAITING) MakeRequest(&jobs[j].request);
     }
     while (firstNotSetUp < n && jobs[firstNotSetUp].state != JOB_NOT_SET_UP) ++firstNotSetUp;
-    Job& job = jobs[i];
-    if (job.state != JOB_SKIPPED) {
-      for (;;) {
-        Batch_Dispatch(games, jobs.data(), i, setUpEnd);
-        if (job.state == JOB_ANSWERED || job.state == JOB_HERE) break;
-        if (job.state == JOB_WAITING && s_WorkerCount == 0) {
-          job.state = JOB_HERE;
-          break;
-        }
-        Batch_Collect(games, jobs.data());
-      }
-      int ended = job.state == JOB_ANSWERED ? Batch_TakeAnswer(job) : -1;
-      if (ended < 0) ended = Batch_PlayHere(job);
-      season->curDay = Batch_Day(games[i].day);
-      if (ended) {
-        Season_PostGame(g, season, games[i].game, games[i].playoff ? 1 : 0);
-        job.state = JOB_POSTED;
-        streams = g_Random;
-        count++;
-        if (hooks != nullptr && hooks->posted != nullptr) hooks->posted(season, &games[i], hooks->ctx);
-      } else {
-        // No result: the slot stays unplayed, what the players booked goes,
-        // and the clubs' next games go on without it.
-        char what[128];
-        Describe(games[i], what, sizeof what);
-        std::fprintf(stderr, "QuickSIM: %s was stopped by the step limit; it is not posted\n", what);
-        Season_DropGameLines(g);
-        job.state = JOB_STOPPED;
-        if (hooks != nullptr && hooks->stopped != nullptr) hooks->stopped(season, &games[i], hooks->ctx);
-      }
-      Bytes().swap(job.request);
-      Bytes().swap(job.answer);
+    // The answers in for the next game's day are posted now; a later day's
+    // wait, so that a run stopped at the end of a day has posted none of them.
+    // A game the step limit stopped waits for its turn, so that the stopped
+    // games are counted and told in list order.
+    for (int j = next; j < n && games[j].day == games[next].day; ++j)
+      if (jobs[j].state == JOB_ANSWERED && (j == next || Answer_Ended(jobs[j])))
+        Batch_Post(season, g, games[j], &jobs[j], hooks);
+    Job& job = jobs[next];
+    if (job.state == JOB_POSTED || job.state == JOB_STOPPED || job.state == JOB_SKIPPED) {
+      if (Batch_Take(season, games[next], &job, &streams)) count++;
+      bool dayOver = next + 1 == n || games[next + 1].day != games[next].day;
+      if (dayOver && hooks != nullptr && hooks->dayDone != nullptr &&
+          hooks->dayDone(season, games[next].day, hooks->ctx))
+        halted = 1;
+      ++next;
+      continue;
     }
-    bool dayOver = i + 1 == n || games[i + 1].day != games[i].day;
-    if (dayOver && hooks != nullptr && hooks->dayDone != nullptr && hooks->dayDone(season, games[i].day, hooks->ctx))
-      halted = 1;
+    Batch_Dispatch(games, jobs.data(), next, setUpEnd);
+    if (job.state == JOB_WAITING && s_WorkerCount == 0) job.state = JOB_HERE;
+    // Played here: without workers, or its worker was lost.
+    if (job.state == JOB_HERE) {
+      Batch_Post(season, g, games[next], &job, hooks);
+      continue;
+    }
+    Batch_Collect(games, jobs.data());
   }
   // The games set up but not posted give back the starters their set-up
   // moved on; the ones still out are waited for and dropped.

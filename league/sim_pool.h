@@ -88,7 +88,12 @@ struct SimStreamHooks {
 // soon as its last one is posted, and what is set up when depends only on
 // what was posted. The games are played by the workers (or here without
 // them), the game watcher seeing each as it is posted, and posted by
-// Season_PostGame in list order. A worker that dies is reported on
+// Season_PostGame as soon as its answer is in when its day is the day of
+// the first game of the list not yet posted (its clubs' earlier games are
+// posted before it is set up, so its post is the same whenever it comes);
+// the news each game makes reaches the season in list order, the streams
+// are those of the game last in the list posted so far when a day ends
+// (dayDone) and when the run ends. A worker that dies is reported on
 // standard error (which game, how it ended) and its game is played again
 // here. When dayDone stops the run, the games set up and not posted give
 // their clubs' starters back (Season_UndoQuickSimSetUp). A game the step

@@ -166,7 +166,8 @@ int AddRecord(int type, int driverIndex, int buttonCount, const char* name) {
     dev->kind = type;
     dev->driverIndex = driverIndex;
     dev->buttonCount = buttonCount;
-    std::snprintf(dev->name, sizeof dev->name, "%s", name != nullptr ? name : "");
+    std::snprintf(dev->name, sizeof dev->name, "%.*s", static_cast<int>(sizeof dev->name - 1),
+                  name != nullptr ? name : "");
     dev->keyMap = INPUT_KEYMAP_DEFAULT;
     if (type == INPUT_KIND_JOYSTICK) dev->buttonMap = kJoyDefault;
     return d;

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 4, 7, 1, "Cold Harbor Anchors", 7, 10, 1, 9, 38334, 0xc3823dafu},
-    {"Millbrook Foxes", 6, 7, 2, "Northgate Lumberjacks", 11, 15, 1, 9, 42569, 0x5de129b9u},
-    {"Silver Lake Comets", 6, 11, 0, "Iron Falls Forge", 2, 4, 1, 9, 38578, 0xd9b0d518u},
-    {"Prairie City Bison", 3, 7, 0, "Ridgemont Owls", 4, 5, 1, 9, 33533, 0xd63dc747u},
-    {"Stonebridge Masons", 10, 17, 0, "Tall Pines Timberwolves", 3, 9, 0, 9, 47483, 0x901cf8eau},
+    {"Bayport Herons", 9, 10, 0, "Cold Harbor Anchors", 3, 11, 3, 9, 39631, 0x1d3c8abcu},
+    {"Millbrook Foxes", 5, 11, 1, "Northgate Lumberjacks", 4, 7, 1, 10, 45444, 0x6d3b37dbu},
+    {"Silver Lake Comets", 3, 6, 1, "Iron Falls Forge", 9, 14, 0, 9, 37323, 0x451d0d82u},
+    {"Prairie City Bison", 7, 6, 0, "Ridgemont Owls", 6, 13, 1, 9, 42880, 0x773ae076u},
+    {"Stonebridge Masons", 6, 11, 2, "Tall Pines Timberwolves", 1, 2, 1, 9, 34095, 0x425ef5e9u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 369 ab 334 h 92 2b 18 3b 2 hr 14 bb 30 hbp 2 k 64 r 56 rbi 52 sb 8 cs 1 e 7 dp 16 sf 3 sh 0 ip_outs 261 pitches 1249 complete_games 0";
+    "games 5 pa 389 ab 350 h 91 2b 19 3b 2 hr 12 bb 33 hbp 3 k 59 r 53 rbi 48 sb 7 cs 4 e 10 dp 10 sf 3 sh 0 ip_outs 273 pitches 1207 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 0, 2},
-    {"Millbrook Foxes", 2, 0},
-    {"Northgate Lumberjacks", 2, 0},
+    {"Bayport Herons", 0, 2},
+    {"Cold Harbor Anchors", 2, 0},
+    {"Millbrook Foxes", 1, 1},
+    {"Northgate Lumberjacks", 0, 2},
     {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 1, 1},
+    {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 0, 2},
-    {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 2, 0},
-    {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 2, 0},
-    {"Granite Peak Goats", 0, 2},
+    {"Ridgemont Owls", 1, 1},
+    {"Stonebridge Masons", 1, 1},
+    {"Tall Pines Timberwolves", 0, 2},
+    {"Cedar Bluff Hawks", 2, 0},
+    {"Dustwater Drovers", 1, 1},
+    {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 2, 0},
+    {"Eastport Clippers", 0, 2},
     {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 0, 2},
-    {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 0, 2},
+    {"Lantern Bay Keepers", 1, 1},
+    {"Oakmont Acorns", 1, 0},
+    {"River Bend Paddlers", 1, 1},
     {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 2, 0},
-    {"Sandy Hollow Badgers", 1, 1},
+    {"Copper Hill Miners", 1, 1},
+    {"Sandy Hollow Badgers", 0, 2},
     {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
-    {"Blue Mesa Coyotes", 0, 1},
-    {"Golden Shore Pelicans", 0, 2},
+    {"Thunder Ridge Storm", 0, 2},
+    {"Desert Springs Scorpions", 1, 1},
+    {"Blue Mesa Coyotes", 1, 0},
+    {"Golden Shore Pelicans", 1, 1},
     {"Sierra Vista Condors", 2, 0},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Fairhaven Sailors";
-constexpr int kPinnedGamesPosted = 63;
-constexpr uint32_t kPinnedScores = 0xabc5237du;
+const char kPinnedChampion[] = "Sierra Vista Condors";
+constexpr int kPinnedGamesPosted = 64;
+constexpr uint32_t kPinnedScores = 0x8233345cu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

@@ -88,6 +88,37 @@ TEST(SimCompare, TargetsAreScaledByTheGamesParks) {
   EXPECT_EQ(within, 0) << park;  // the neutral counts now miss the park's targets
 }
 
+// A rare count is judged by its own spread when that is wider than its
+// row's tolerance: sacrifice hits 100 expected (a spread of 10%) may miss
+// by up to 30%; a common one (hits, 24,000 expected) keeps its 3%.
+TEST(SimCompare, ARareCountIsAllowedThreeSpreadsOfItsOwn) {
+  struct Case {
+    long sh, h;
+    int within;
+  } const cases[] = {
+      {100, 24000, 1}, {125, 24000, 1}, {71, 24000, 1},  // within 30%
+      {69, 24000, 0},  {135, 24000, 0},                  // beyond three spreads
+      {100, 23200, 0},                                   // hits 3.3% short
+  };
+  for (const Case& c : cases) {
+    SimTargets t;
+    SimTotals m;
+    NeutralLeague(&t, &m);
+    m.sh = c.sh;
+    m.h = c.h;
+    int within = 0;
+    std::string table = Print(t, m, &within);
+    EXPECT_EQ(within, c.within) << c.sh << " " << c.h << "\n" << table;
+  }
+  // The allowance is printed with the row.
+  SimTargets t;
+  SimTotals m;
+  NeutralLeague(&t, &m);
+  int within = 0;
+  std::string table = Print(t, m, &within);
+  EXPECT_NE(table.find("sacrifice hits        0.00100    0.00100    +0.0%    30%"), std::string::npos) << table;
+}
+
 namespace {
 
 std::string PrintPerTeamGame(const SimTotals& m, int* outside) {

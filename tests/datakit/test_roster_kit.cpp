@@ -389,6 +389,9 @@ TEST_F(RosterKit, LeagueRatesAverageTheAtBatModel) {
         for (int r = 0; r < n; ++r) {
           if (rates[r].hittersOnly && pitchers) continue;
           double want = kRosterKitLeagueRates[rates[r].rate];
+          // The pitchers walk (and hit) the batters at their own rate.
+          if (pitchers && rates[r].rate == KIT_RATE_WALK) want = kRosterKitPitcherWalks;
+          if (pitchers && rates[r].rate == KIT_RATE_HIT_BY_PITCH) want = kRosterKitPitcherWalks * kRosterKitHitBattersPerWalk;
           EXPECT_NEAR(sum[r] / weight, want, want * 0.03) << rates[r].rate;
         }
         EXPECT_NEAR(ground / weight, kRosterKitLeagueGroundBall, kRosterKitLeagueGroundBall * 0.03);

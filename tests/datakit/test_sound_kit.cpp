@@ -114,7 +114,7 @@ double RmsDb(const ParsedSample& s) {
 TEST(SoundFileWriter, LaysOutCountOffsetsFormatsAndData) {
   const int16_t a[] = {1, -2, 3};
   const int16_t c[] = {32767, -32767};
-  SoundFileSample samples[] = {{a, 3}, {nullptr, 0}, {c, 2}};
+  SoundKitSample samples[] = {{a, 3}, {nullptr, 0}, {c, 2}};
   SoundPcmFormat format = {11025, 1, 16};
   size_t size = SoundFile_Size(samples, 3, &format);
   // 12 header bytes, 4 offsets, three 20-byte record heads, 5 frames of data.

@@ -262,6 +262,64 @@ TEST_F(CameraDirectorTest, TheHeldBallHalfTurnGoesTowardTheHoldersSide) {
   Actor_SetPos(holder, &saved);
 }
 
+// A fielder who picks the ball up while the camera is still turning (to a
+// wild throw's ball, or after the launch heading) stays in the picture
+// through the turn and after it, whichever way the turn goes.
+TEST_F(CameraDirectorTest, TheHeldBallCameraKeepsTheHolderThroughATurnItDidNotStart) {
+  struct Case {
+    float turnTo;  // the yaw the running turn heads for
+    Vec3 from, to;  // the holder's walk while he has the ball
+  };
+  const Case cases[] = {
+      {278.0f, {0.9f, 0.0f, 99.6f}, {16.0f, 0.0f, 91.3f}},  // a throw gone past first base
+      {10.0f, {60.0f, 0.0f, 150.0f}, {70.0f, 0.0f, 120.0f}},  // a ball up the middle
+      {80.0f, {150.0f, 0.0f, 40.0f}, {110.0f, 0.0f, 60.0f}},  // down the third-base line
+  };
+  const int holder = 3;
+  Vec3 saved = *Actor_GetPos(holder);
+  CameraDirectorState& d = g_CamDirector;
+  for (const Case& c : cases) {
+    CameraRig_SetDefaults();
+    d.fieldView = 0;
+    d.heldMode = 0;
+    d.fieldingShotFlag = 0;
+    d.baseShotOn = 0;
+    d.fieldHeight = 40.0f;
+    d.fieldPitch = 107.0f;
+    d.fieldFov = 70.0f;
+    Camera_SetY(40.0f);
+    Camera_SetPitch(107.0f);
+    Camera_SetFov(70.0f);
+    Camera_SetYaw(45.0f);
+    Vec3 out = {0, 0, 0};
+    Camera_PlaceForView(&c.from, &out, CameraRig_GetY(), CameraRig_GetPitch(), 45.0f);
+    Camera_SetX(out.x);
+    Camera_SetZ(out.z);
+    Camera_MoveYaw(c.turnTo, 0.5f, 1);
+    g_Ball.phase = BALL_HELD;
+    g_Ball.holder = holder;
+    int outside = 0;
+    for (int i = 0; i < 90; ++i) {
+      float f = std::fmin(i / 60.0f, 1.0f);
+      Vec3 at = {c.from.x + (c.to.x - c.from.x) * f, 0.0f, c.from.z + (c.to.z - c.from.z) * f};
+      Actor_SetPos(holder, &at);
+      d.phaseSteps = i;
+      g_Clock.gameTime += kStep;
+      Camera_HeldBallShot();
+      CameraRig_Update();
+      float s[2];
+      // Judged from the end of the turn and the quarter second the camera
+      // takes to close on its place.
+      if (i < 24) continue;
+      if (!CameraRig_ProjectPoint(&at, 640, 480, s) || s[0] < 0 || s[0] >= 640 || s[1] < 0 || s[1] >= 480) outside++;
+    }
+    EXPECT_NEAR(Camera_WrapAngle(CameraRig_GetYaw()), Camera_WrapAngle(c.turnTo), 0.01f);
+    EXPECT_EQ(outside, 0) << "turn to " << c.turnTo;
+  }
+  Actor_SetPos(holder, &saved);
+  g_Ball = BallState{};
+}
+
 // A throw's shot aims at the base the defence throws to, whatever way the
 // ball flies off; the catcher's throw cuts to it at once.
 TEST_F(CameraDirectorTest, TheThrowShotAimsAtTheDefencesTargetAndTheCatchersCutsAtOnce) {

@@ -142,6 +142,24 @@ TEST_F(EarnedTest, HitsAndStealsMoveTheReconstructedRunners) {
   EXPECT_EQ(1, g_Earned.outs);
 }
 
+// A misplayed ball is played in the reconstruction as the single it should
+// have been; the batter then put out running (tagged off the base he
+// reached) leaves the reconstruction's first base too, so two doubles
+// after it earn the one run they score, never a phantom runner's.
+TEST_F(EarnedTest, ABatterPutOutAfterHisReconstructedHitIsNoPhantomRunner) {
+  BatBall(3, 1);
+  Reach(0, 1);
+  EXPECT_EQ(1, g_Earned.occupied[0]) << "the single he should have had";
+  Out(0, OUT_KIND_TAGGED, POS_1B - 1);
+  EXPECT_EQ(0, g_Earned.occupied[0]);
+  EndPlay();
+  NextBatter();
+  Hit(2);
+  Hit(2);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_R]);
+  EXPECT_EQ(1.0f, GamePitching(Pitcher()).v[PIT_ER]);
+}
+
 // A throw that goes wild before any ball is batted (the pitcher's pickoff,
 // the catcher's throw on a steal, a fielder's pickoff play) is not the
 // batter's result: nothing is traced, his plate appearance stays open and
