@@ -654,10 +654,11 @@ void Batch_Post(Season* season, GameState* g, const SimBatchGame& game, Job* job
 // 1 when a worker's answer says its game ended (0 when the step limit
 // stopped it or the answer is cut short).
 int Answer_Ended(const Job& job) {
-  Reader r{&job.answer, 0, 1};
+  ByteReader r;
+  Bytes_InitReader(&r, job.answer.data(), job.answer.size());
   SimGameReport report{};
-  Get(&r, &report, sizeof report);
-  return r.ok && report.ended ? 1 : 0;
+  PoolMsg_ReadReport(&r, &report);
+  return !r.failed && report.ended ? 1 : 0;
 }
 
 // Takes a posted game in list order: its news into the season's lists, its
