@@ -163,15 +163,17 @@ TEST_F(DerbyProgram, NewDerbyOnTheFrameMenuIsPlayedToItsEndAtTheKeyboard) {
     trace = TempDir::ReadFile(dir_ / "derby.err");
   }
   ASSERT_NE(trace.find("CHR_Setup_Dialog"), std::string::npos) << Tail(trace);
-  Click(318, 88);  // the pitches list: its first entry, "10"
-  Keys("Home");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Click(318, 88);  // the pitches list opened, its first entry: "10"
+  Click(301, 106);
   const int rows[2] = {167, 182};
   for (int place = 0; place < 2; ++place) {
     Click(364, 232 + 43 * place);  // PLAYER n's button: the picker
     trace = WaitForTrace("screen: CPlayerPicker_Dialog", place + 1, 20);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     Click(230, rows[place]);  // the picker's row, then its OK
     Click(381, 424);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   Click(366, 407);  // OK: the derby
   trace = WaitForTrace("Derby: ", 1, 30);
