@@ -7,6 +7,8 @@
 #include "announcer/calls_derby.h"
 #include "announcer/calls_summary.h"
 #include "announcer/api/announcer.h"
+#include "announcer/api/announcer_facts.h"
+#include "announcer/play_calls.h"
 #include "audio/api/announcer_sound.h"
 
 namespace {
@@ -14,7 +16,13 @@ namespace {
 // The game's calls by the names it knows them by: StartGame is the
 // per-pitch reset, ResetForPitch the per-game one, StartHalfInning the
 // new batter's, StartAtBat the half inning's, DeadBallRemark the injury
-// remark and EjectionCall the warning and ejection remark.
+// remark and EjectionCall the warning and ejection remark. Of the play's
+// calls: PlayResultCall is the call of the pitch reaching the catcher,
+// DoublePlay the call of every out, FlagContact the ruling of a foul ball,
+// ErrorRemark the hit remark at the end of the play, StealRemark the hit
+// batter's, RunRemark the remark on each run booked (the runners' own run
+// remark comes from the announcer's per-step driver), OutOfPlayRemark the
+// ground-rule double.
 AnnouncerOps MakeOps() {
   AnnouncerOps ops = {};
   ops.Update = AnnouncerOp_Update;
@@ -30,6 +38,39 @@ AnnouncerOps MakeOps() {
   ops.EjectionCall = Announcer_EjectionRemark;
   ops.NotePitch = AnnouncerOp_NotePitch;
   ops.BullpenRemark = AnnouncerOp_BullpenRemark;
+  // The pitch.
+  ops.PitchRemark = AnnouncerOp_PitchRemark;
+  ops.PrePitchRemark = AnnouncerOp_PrePitchRemark;
+  ops.PlayResultCall = Announcer_PitchResultCall;
+  ops.BallGetsAwayCall = AnnouncerOp_BallGetsAwayCall;
+  ops.WalkRemark = AnnouncerOp_WalkRemark;
+  ops.RunRemark = Announcer_RunTallyRemark;
+  // The ball in play.
+  ops.FlagContact = Announcer_FlagFoul;
+  ops.RecordContact = AnnouncerOp_RecordContact;
+  ops.FlightCall = AnnouncerOp_FlightCall;
+  ops.InsideParkHomeRun = AnnouncerOp_InsideParkHomeRun;
+  ops.OutOfPlayRemark = Announcer_GroundRuleDouble;
+  ops.AfterPitch = AnnouncerOp_AfterPitch;
+  ops.BallInPlayResult = AnnouncerOp_BallInPlayResult;
+  // Hits, runs and runners.
+  ops.ErrorRemark = Announcer_HitRemark;
+  ops.StealRemark = Announcer_HitByPitchRemark;
+  ops.PickoffRemark = AnnouncerOp_PickoffRemark;
+  ops.PickoffOnce = AnnouncerOp_PickoffOnce;
+  ops.RunScored = AnnouncerOp_RunScored;
+  ops.ScoringPlay = AnnouncerOp_ScoringPlay;
+  ops.RunnerAdvanceCall = AnnouncerOp_RunnerAdvanceCall;
+  ops.SlideCall = AnnouncerOp_SlideCall;
+  ops.FielderRemark = AnnouncerOp_FielderRemark;
+  ops.FielderRemark2 = AnnouncerOp_FielderRemark2;
+  ops.HangTimeRemark = AnnouncerOp_HangTimeRemark;
+  ops.QueueBallPhrase = AnnouncerOp_QueueBallPhrase;
+  // Outs, throws and base running.
+  ops.DoublePlay = Announcer_OutCall;
+  ops.Throw = AnnouncerOp_Throw;
+  ops.RunnerRemark = AnnouncerOp_RunnerRemark;
+  ops.BaseRunningRemark = AnnouncerOp_BaseRunningRemark;
   // The summaries and the derby: AtBatResult is the half inning's close,
   // DerbyUpdate the derby's opening.
   ops.AtBatResult = Announcer_HalfInningOver;
@@ -47,9 +88,13 @@ void AnnouncerModule_Start() {
   Announcer_ClearState();
   if (!Audio_Enabled()) return;
   Announcer_Install(&kOps);
+  Announcer_InstallCrowdFacts(&g_PlayCalls.facts);
 }
 
-void AnnouncerModule_Stop() { Announcer_Install(nullptr); }
+void AnnouncerModule_Stop() {
+  Announcer_Install(nullptr);
+  Announcer_InstallCrowdFacts(nullptr);
+}
 
 void AnnouncerModule_SetupGame() { Announcer_SetupGameTables(); }
 

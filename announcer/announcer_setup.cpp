@@ -5,6 +5,8 @@
 
 #include "announcer/announcer_names.h"
 #include "announcer/announcer_state.h"
+#include "announcer/play_calls.h"
+#include "core/game_clock.h"
 #include "audio/api/announcer_sound.h"
 #include "core/game_state.h"
 #include "core/sound_ids.h"
@@ -260,7 +262,9 @@ void AnnouncerOp_BeginGame() {
   Call_Add(&call, intro, 6);
   a.openingCount = call.count < ANNOUNCER_OPENING_PIECES ? call.count : ANNOUNCER_OPENING_PIECES;
   std::memcpy(a.openingCall, call.pieces, sizeof(SampleRef) * a.openingCount);
+  PlayCalls_NoteOpening(-1.0f);
   Call_Queue(&call, 10.0f, 5.0f);
+  PlayCalls_NoteOpening(g_Clock.gameTime + 5.0f);
 }
 
 void AnnouncerOp_Interrupt() {
@@ -278,6 +282,7 @@ void AnnouncerOp_Interrupt() {
     }
   }
   Announcer_ClearQueue();
+  PlayCalls_NoteOpening(-1.0f);
   int organ = SOUND_ORGAN_DERBY_INTRO;
   if (g_Game->gameType == 0) {
     const int park = g_Game->park.stadiumIndex;

@@ -5,6 +5,7 @@
 #include "ai/manager.h"
 #include "announcer/announcer_batter.h"
 #include "announcer/call_log.h"
+#include "announcer/play_calls.h"
 #include "announcer/calls_situation.h"
 #include "announcer/calls_talk.h"
 #include "audio/api/announcer_sound.h"
@@ -86,11 +87,14 @@ void GameStep() {
   else if (g->stateChanged == 1 && g->playState == PS_POST_PITCH)
     CallsTalk_FirstPitchThrown();
   if (g_Ball.phaseChanged && g_Ball.phase == BALL_IN_FLIGHT) {
+    Announcer_ContactCall();
     // The next ball in play cuts a pitching-change call short.
     for (int i = 0; i < g_Announcer.changeCount; ++i)
       AudioEngine_Stop(g_Announcer.changeCall[i].table, g_Announcer.changeCall[i].sample);
     g_Announcer.changeCount = 0;
   }
+  if (g_Ball.phase == BALL_LOOSE && g_PlayCalls.grounder) Announcer_LooseBallRemark();
+  if (g_Announcer.runPending == 1) AnnouncerOp_RunRemark();
   Filler();
 }
 
@@ -119,6 +123,7 @@ void Announcer_ClearState() {
   std::memset(&g_Announcer, 0, sizeof g_Announcer);
   g_Announcer.fillerDeadline = kNoDeadline;
   g_Announcer.inningBestExpectancy = kRunExpectancy[0];
+  PlayCalls_Clear();
   CallsTalk_ClearDerbyPicks();
 }
 
@@ -138,7 +143,7 @@ void Call_AddName(AnnouncerCall* call, const PlayerRecord* player, int form) {
 }
 
 void Call_Queue(const AnnouncerCall* call, float wait, float delay) {
-  if (call->count <= 0) return;
+  if (call->count <= 0 || PlayCalls_OpeningWaits()) return;
   for (int i = 0; i + 1 < call->count; ++i)
     Audio_SetChain(call->pieces[i].table, call->pieces[i].sample, call->pieces[i + 1].table,
                    call->pieces[i + 1].sample);
@@ -225,6 +230,7 @@ void Announcer_ResetGame() {
   a.fenceRightLine = Math_GroundDistance(home, right);
   a.fenceLeftLine = Math_GroundDistance(home, left);
   a.pitchRemarkCountdown = static_cast<int32_t>(5.0f * Announcer_Draw());
+  PlayCalls_ResetGame();
   CallsTalk_ResetGame();
 }
 
@@ -239,6 +245,7 @@ void Announcer_NewHalfInning() {
   a.inningBestExpectancy = kRunExpectancy[0];
   a.inningPitcher = g->fieldingTeam != nullptr ? g->fieldingTeam->currentPitcher : nullptr;
   a.inningPitchCount = a.inningPitcher != nullptr ? a.inningPitcher->pitchCount : 0;
+  PlayCalls_ResetHalfInning();
   CallsTalk_NewHalfInning();
 }
 
@@ -260,6 +267,7 @@ void Announcer_NewBatter() {
   a.batterLineBlocked = Announcer_HasCycle(CurrentBatterOf(g->battingTeam)) ? 0 : 1;
   a.runnerMarks[0] = a.runnerMarks[1] = a.runnerMarks[2] = 0;
   a.pickoffNoted = 0;
+  PlayCalls_ResetBatter();
   CallsTalk_NewBatter();
 }
 
@@ -274,6 +282,7 @@ void Announcer_NewPitch() {
   a.pickoffOnceDone = 0;
   a.hbpNoted = 0;
   for (int w = 3; w < 15; ++w) a.runnerMarks[w] = 0;
+  PlayCalls_ResetPitch();
 }
 
 void AnnouncerOp_Update() {
@@ -281,8 +290,10 @@ void AnnouncerOp_Update() {
   CallLog_PumpQueue();
   if (g_Game->gameType == GAME_TYPE_BASEBALL)
     GameStep();
-  else if (g_Game->gameType == GAME_TYPE_DERBY)
+  else if (g_Game->gameType == GAME_TYPE_DERBY) {
+    if (g_Ball.phaseChanged && g_Ball.phase == BALL_IN_FLIGHT) Announcer_ContactCall();
     CallsTalk_DerbyStep();
+  }
 }
 
 void Announcer_GetStartScore(int side, int* runs) {

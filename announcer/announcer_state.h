@@ -59,17 +59,6 @@ struct RaceRecord {
   int32_t gamesRemaining;
 };
 
-// The flight of the last batted ball as the ball-in-play calls note it:
-// bearing in degrees from the right-field line (0) to the left-field line
-// (90), distances in feet, times in seconds, speed in ft/s; the ball-kind
-// flags and the one-shot flags that keep each ball to one drive call and
-// one home-run call.
-struct BattedBallNote {
-  float bearing, landDistance, fenceDistance, hangTime, timeBeyondFence, launchSpeed;
-  int32_t grounder, flyBall, clearsFence;
-  int32_t flightCalled, homeRunCalled, foulCalled;
-};
-
 // The derby's no-repeat families: taken pitches, swings and misses,
 // batted balls, long flies, near the fence, home runs.
 enum { DERBY_FAMILY_TAKEN, DERBY_FAMILY_MISSED, DERBY_FAMILY_BATTED, DERBY_FAMILY_LONG_FLY, DERBY_FAMILY_NEAR_FENCE,
@@ -142,8 +131,8 @@ struct AnnouncerState {
   float pitchNote;
   float flightDistance, fenceDistance;  // the last batted ball's flight record
   // Written by the calls of the ball in play and of the outs; the summaries
-  // and the situation remarks read them.
-  BattedBallNote battedBall;
+  // and the situation remarks read them (the flight record and the ball's
+  // flags are the play calls', announcer/play_calls.h).
   int32_t homerStreak;    // home runs in a row by this side's batters
   int32_t grandSlamNote;  // a grand slam was hit; the next pre-pitch remark speaks of it
   int32_t leftOnBase;     // runners left on base at the third out

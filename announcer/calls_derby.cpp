@@ -1,6 +1,7 @@
 #include "announcer/calls_derby.h"
 
 #include "announcer/announcer_state.h"
+#include "announcer/play_calls.h"
 #include "audio/api/announcer_sound.h"
 #include "core/derby.h"
 #include "core/game_state.h"
@@ -142,24 +143,25 @@ void Announcer_DerbyOpening() {
 
 void Announcer_DerbyContactCall() {
   if (!Audio_Enabled() || g_Game == nullptr) return;
-  BattedBallNote& b = g_Announcer.battedBall;
+  const BattedBallNote& b = g_PlayCalls.facts.batted_ball;
+  PlayCallState& f = g_PlayCalls;
   if (b.bearing <= 90 || b.bearing >= 360) {
-    if (b.grounder) {
-      Say(9, 1.0f, b.hangTime / 3);
-    } else if (b.flyBall && b.landDistance <= 140 && b.hangTime >= 3) {
+    if (f.grounder) {
+      Say(9, 1.0f, b.hang_time / 3);
+    } else if (f.flyBall && b.land_distance <= 140 && b.hang_time >= 3) {
       Say(25, 1.0f, 0.0f);
-    } else if (b.landDistance > b.fenceDistance) {
+    } else if (b.land_distance > b.fence_distance) {
       Announcer_DerbyFlightCall(0, 0);
     } else {
-      Say(Announcer_DerbyPick(DERBY_FAMILY_BATTED, kBatted.base, kBatted.size), 1.0f, b.hangTime);
+      Say(Announcer_DerbyPick(DERBY_FAMILY_BATTED, kBatted.base, kBatted.size), 1.0f, b.hang_time);
     }
     return;
   }
-  if (b.landDistance > b.fenceDistance && PoleZone(b.bearing))
+  if (b.land_distance > b.fence_distance && PoleZone(b.bearing))
     Announcer_DerbyFlightCall(0, 0);
   else
-    Say(PoleZone(b.bearing) ? 34 : 33, 1.0f, b.hangTime / 2);
-  b.foulCalled = 1;
+    Say(PoleZone(b.bearing) ? 34 : 33, 1.0f, b.hang_time / 2);
+  f.foulCalled = 1;
 }
 
 void Announcer_DerbyFlightCall(int kind, int variant) {
@@ -167,40 +169,41 @@ void Announcer_DerbyFlightCall(int kind, int variant) {
   const float r = Announcer_Draw();
   (void)r;
   if (!Audio_Enabled() || g_Game == nullptr) return;
-  BattedBallNote& b = g_Announcer.battedBall;
-  const float d = b.hangTime / 3;
+  const BattedBallNote& b = g_PlayCalls.facts.batted_ball;
+  PlayCallState& f = g_PlayCalls;
+  const float d = b.hang_time / 3;
   if (kind == 0) {
-    if (b.homeRunCalled || b.flightCalled) return;
-    if (b.clearsFence && PoleZone(b.bearing)) {
+    if (f.homeRunCalled || f.flightCalled) return;
+    if (f.clearsFence && PoleZone(b.bearing)) {
       Say(75, 1.0f, d);
-    } else if (b.landDistance > b.fenceDistance - 5 && b.landDistance < b.fenceDistance + 5) {
+    } else if (b.land_distance > b.fence_distance - 5 && b.land_distance < b.fence_distance + 5) {
       Say(Announcer_Draw() < 0.5f ? 74 : 76, 1.0f, d);
-    } else if (b.clearsFence && Announcer_Draw() < 0.3f && b.landDistance > b.fenceDistance + 100) {
-      float delay = b.hangTime - b.timeBeyondFence - 2.2f;
+    } else if (f.clearsFence && Announcer_Draw() < 0.3f && b.land_distance > b.fence_distance + 100) {
+      float delay = b.hang_time - b.time_beyond_fence - 2.2f;
       if (delay < 0) delay = 0;
       Say(43, 1.0f, delay);
-      b.homeRunCalled = 1;
-      b.flightCalled = 1;
+      f.homeRunCalled = 1;
+      f.flightCalled = 1;
       return;
-    } else if (b.landDistance <= b.fenceDistance + 50 || !b.clearsFence) {
-      if (b.launchSpeed > 130 && b.clearsFence)
+    } else if (b.land_distance <= b.fence_distance + 50 || !f.clearsFence) {
+      if (b.launch_speed > 130 && f.clearsFence)
         Say(47, 1.0f, d);
       else
         Say(Announcer_DerbyPick(DERBY_FAMILY_LONG_FLY, kLongFly.base, kLongFly.size), 10.0f, d);
     } else {
       Say(Announcer_DerbyPick(DERBY_FAMILY_NEAR_FENCE, kNearFence.base, kNearFence.size), 10.0f, d);
     }
-    b.flightCalled = 1;
+    f.flightCalled = 1;
     return;
   }
-  if (b.homeRunCalled) return;
-  b.homeRunCalled = 1;
+  if (f.homeRunCalled) return;
+  f.homeRunCalled = 1;
   int phrase = 48;
-  if (b.landDistance >= b.fenceDistance + 10)
-    phrase = b.hangTime >= b.landDistance / 100 ? Announcer_DerbyPick(DERBY_FAMILY_HOME_RUN, kHomeRun.base, kHomeRun.size)
+  if (b.land_distance >= b.fence_distance + 10)
+    phrase = b.hang_time >= b.land_distance / 100 ? Announcer_DerbyPick(DERBY_FAMILY_HOME_RUN, kHomeRun.base, kHomeRun.size)
                                                 : 46;
   Say(phrase, 10.0f, 0.0f);
-  b.flyBall = 0;
+  f.flyBall = 0;
 }
 
 void AnnouncerOp_DerbySwingRemark(int swung) {

@@ -7,8 +7,8 @@
 // derby is never a simulated game.
 //
 // The batted-ball calls read the flight record the ball-in-play calls keep
-// (g_Announcer.battedBall) and its one-shot flags, which keep each ball to
-// one drive call and one home-run call.
+// (g_PlayCalls.facts.batted_ball) and their one-shot flags, which keep each
+// ball to one drive call and one home-run call.
 #pragma once
 
 // A phrase of a no-repeat family (DERBY_FAMILY_*, or -1 for none) of `size`

@@ -20,6 +20,7 @@
 #include "app/rate_log.h"
 #include "app/shell.h"
 #include "app/stadium_view.h"
+#include "core/ball.h"
 #include "core/ballpark.h"
 #include "core/cpu.h"
 #include "platform/fs.h"
@@ -358,10 +359,23 @@ void GameEngineRestartFromPause() {
     ReturnAfterFailedBuild("GameEngineRestartFromPause()");
     return;
   }
+  Input_SetKeyboardMap(INPUT_KEYMAP_MENU);
   HUD_CreateAll();
   PauseMenu_CreateArt();
   Menu_CreateManageArt();
+  // The game goes on from where the screens were asked for: the pause menu
+  // drawn again over a pause the player opened (Team Options), else the
+  // return from the bullpen or the line-up the game itself sent him to.
+  switch (g_Game->screenReason) {
+    case 0: PauseMenu_Build(); break;
+    case 1: Pause_ResumeAfterBullpen(); break;
+    case 2:
+    case 3: Pause_ResumeAfterLineups(); break;
+    default: break;
+  }
   Camera_RestoreBattingView();
+  g_Ball.sizeLevelShown = -1;
+  g_Pause.teamOptions = 0;
   Window_SetCursorVisible(0);
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/frame/main_frame.h"
 #include "frontend/host.h"
+#include "frontend/screens/lineup_rules.h"
 #include "frontend/widgets/ui_loop.h"
 #include "platform/presenter.h"
 
@@ -58,6 +59,8 @@ int TakeRateLogGame() {
 
 void ForgetGameStep() { g_Shell.logicStepResult = 0; }
 
+int GameRunning() { return g_Shell.gameSceneBuilt != 0 ? 1 : 0; }
+
 const FrontendHost kHost = {
     .InFrontEnd = InFrontEnd,
     .Activate = Activate,
@@ -82,6 +85,7 @@ const FrontendHost kHost = {
     .AttractRestartIdle = Attract_RestartIdle,
     .NoteClick = Credits_NoteClick,
     .EnterStadiumView = StadiumView_Enter,
+    .GameRunning = GameRunning,
 };
 // The toolkit's loop ends its screens once the program is ending, shows
 // them over the main window's picture, and presents only while no 3-D
@@ -97,5 +101,6 @@ const UiHostOps kToolkitHost = {ToolkitShutdown, ToolkitBackdrop, ToolkitMayPres
 
 void App_InstallFrontendHost() {
   FrontendHost_Install(&kHost);
+  LineupRules_InstallScreens();
   UiLoop_InstallHost(&kToolkitHost);
 }

@@ -218,6 +218,50 @@ const Piece kDetailBatting[] = {{CARD, 3, 2, 597, 76, nullptr}};
 const Piece kDetailPitching[] = {{CARD, 3, 2, 597, 85, nullptr}};
 const Piece kDetailFielding[] = {{CARD, 3, 2, 597, 102, nullptr}};
 
+// The line-up (156): two columns of three lists (template 102 in pixels,
+// 1.25 a unit); the screen draws the column titles on the strips at the
+// top, the slot labels 1-9 left of each batting order.
+#define LINEUP_COLUMN(x0, order, list)                                                                    \
+  {PANEL, x0, 36, 308, 354, nullptr}, {STRIP, x0 + 6, 15 - 0, 300, 16, nullptr},                          \
+      {HEADING, x0 + 6, 41, 296, 14, "BATTING ORDER"}, {FRAME, order - 1, 56, 258, 163, nullptr},         \
+      {HEADING, x0 + 6, 226, 296, 14, "PITCHER"}, {FRAME, list - 1, 242, 290, 51, nullptr},              \
+      {HEADING, x0 + 6, 300, 296, 14, "BENCH"}, {FRAME, list - 1, 316, 290, 72, nullptr}
+const Piece kLineUp[] = {
+    LINEUP_COLUMN(9, 51, 20), LINEUP_COLUMN(323, 364, 331),
+    {LABEL, 246, 400, 72, 20, "STATS"},
+};
+
+// The bullpen (125): PITCHING STAFF's four lists down the left (template
+// 1104 in pixels, 1.5 x 1.625 a unit), WARMING UP at the top (the screen
+// draws its header over it when pitchers may warm up), the logo box, the
+// PLAYER name bar, the PITCHING KEY's nine boxes and PITCHING INFO.
+#define PITCH_BOX(x, y, name) {FRAME, x - 4, y - 17, 67, 32, nullptr}, {NOTE, x - 4, y - 16, 67, 14, name}
+const Piece kBullpen[] = {
+    {PANEL, 8, 28, 306, 440, nullptr}, {HEADING, 14, 30, 294, 14, "PITCHING STAFF"},
+    {LABEL, 20, 44, 200, 16, "ON THE MOUND"}, {FRAME, 18, 59, 288, 56, nullptr},
+    {LABEL, 20, 123, 200, 16, "STARTING PITCHERS"}, {FRAME, 18, 139, 288, 106, nullptr},
+    {LABEL, 20, 249, 200, 16, "RELIEF PITCHERS"}, {FRAME, 18, 265, 288, 116, nullptr},
+    {LABEL, 20, 389, 200, 16, "CLOSER"}, {FRAME, 18, 405, 288, 54, nullptr},
+    {PANEL, 318, 30, 222, 80, nullptr}, {LABEL, 326, 13 + 20, 200, 16, "WARMING UP"},
+    {NOTE, 324, 60, 210, 20, "Not Available"},
+    {FRAME, 546, 14, 81, 94, nullptr},
+    {LABEL, 340, 119, 64, 18, "PLAYER"}, {STRIP, 405, 119, 223, 19, nullptr},
+    {PANEL, 336, 146, 296, 210, "PITCHING KEY"},
+    PITCH_BOX(445, 262, "Fastball"), PITCH_BOX(537, 262, "Curve"), PITCH_BOX(353, 262, "Slider"),
+    PITCH_BOX(445, 197, "Change Up"), PITCH_BOX(527, 212, "Knuckleball"), PITCH_BOX(527, 312, "Split Finger"),
+    PITCH_BOX(363, 312, "Sinker"), PITCH_BOX(445, 327, "Forkball"), PITCH_BOX(363, 212, "Screwball"),
+    {PANEL, 336, 358, 296, 60, nullptr}, {HEADING, 338, 360, 292, 14, "PITCHING INFO"},
+    {LABEL, 408, 376, 100, 16, "ENDURANCE"}, {LABEL, 556, 376, 70, 16, "FATIGUE"},
+};
+
+// The double switch (460, 446x358): the frames of the pitcher list, the
+// batting order with its slot labels and the buttons (template 1115 in
+// pixels).
+const Piece kDoubleSwitch[] = {
+    {FRAME, 15, 31, 416, 60, nullptr}, {FRAME, 14, 106, 418, 190, nullptr},
+    {FRAME, 132, 310, 188, 32, nullptr},
+};
+
 const Background kBackgrounds[] = {
     {120, "GAME SETTINGS", PIECES(kGameSettings)},
     {171, "GAME OPTIONS", PIECES(kGameSetup)},
@@ -238,6 +282,9 @@ const Background kBackgrounds[] = {
     {423, nullptr, PIECES(kDetailBatting), 1},
     {424, nullptr, PIECES(kDetailPitching), 1},
     {425, nullptr, PIECES(kDetailFielding), 1},
+    {156, "", PIECES(kLineUp)},
+    {125, "", PIECES(kBullpen)},
+    {460, "DRAG YOUR PITCHER TO A NEW SPOT IN THE BATTING ORDER", PIECES(kDoubleSwitch)},
 };
 const int kBackgroundCount = (int)(sizeof(kBackgrounds) / sizeof(kBackgrounds[0]));
 
@@ -250,6 +297,11 @@ void Title(KitCanvas* c, const char* title) {
   // a full-width band.
   const int room = c->width >= 600 ? c->width - 136 : c->width - 16;
   ArtParts_Text(c, KIT_FONT_SERIF_BOLD, 20, ART_T_GOLD_ON_NAVY, 8, 1, room, TITLE_H - 4, title);
+}
+
+void Band(KitCanvas* c) {
+  KitCanvas_FillRect(c, 0, 0, c->width, TITLE_H, ART_BAND);
+  KitCanvas_FillRect(c, 0, TITLE_H - 3, c->width, 2, ART_GOLD + 10);
 }
 
 void LeftText(KitCanvas* c, int ramp, int x, int y, int w, int h, const char* text) {
@@ -308,7 +360,9 @@ int ArtDialogs_Paint(int id, KitCanvas* c) {
     if (!KitCanvas_Init(c, w, h, b.plainGrey ? ART_GREY + 12 : ART_NAVY)) return 0;
     ArtPalette_Set(c);
     if (!b.plainGrey) ArtParts_Backdrop(c);
-    if (b.title != nullptr) Title(c, b.title);
+    // The line-up and the bullpen name their clubs in the band themselves.
+    if (b.title != nullptr && b.title[0] != '\0') Title(c, b.title);
+    else if (b.title != nullptr) Band(c);
     for (int i = 0; i < b.count; ++i) Paint(c, b.pieces[i]);
     return 1;
   }

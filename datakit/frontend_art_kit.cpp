@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "datakit/art_bars.h"
 #include "datakit/art_cards.h"
 #include "datakit/art_dialogs.h"
 #include "datakit/art_parks.h"
@@ -38,6 +39,7 @@ const std::vector<FrontendArtResource>& Resources() {
   if (!list.empty()) return list;
   for (int id : kModeArt) Add(&list, id);
   for (int i = 0; i < ArtDialogs_Count(); ++i) Add(&list, ArtDialogs_Id(i));
+  for (int i = 0; i < ArtBars_Count(); ++i) Add(&list, ArtBars_Id(i));
   for (const ButtonSkinStyle& s : ButtonSkinStyles)
     for (int id : s.bitmaps) Add(&list, id);
   for (int id : TeamLogoBitmaps) Add(&list, id);
@@ -65,7 +67,7 @@ int FrontendArt_Paint(int id, KitCanvas* c) {
   const int team = LogoTeam(id);
   if (team >= 0) return LogoKit_PaintPlate(team, c);
   return ArtScreens_PaintBackground(id, c) || ArtScreens_PaintHover(id, c) || ArtScreens_PaintBadge(id, c) ||
-         ArtCards_Paint(id, c) || ArtDialogs_Paint(id, c) || ArtSkins_Paint(id, c) || ArtParks_Paint(id, c);
+         ArtCards_Paint(id, c) || ArtDialogs_Paint(id, c) || ArtBars_Paint(id, c) || ArtSkins_Paint(id, c) || ArtParks_Paint(id, c);
 }
 
 int Datakit_WriteFrontendArt(const char* outDir) {

@@ -30,6 +30,10 @@ void FrontendHost_RestartFromPause() {
   if (s_host != nullptr && s_host->RestartFromPause != nullptr) s_host->RestartFromPause();
 }
 
+int FrontendHost_GameRunning() {
+  return s_host != nullptr && s_host->GameRunning != nullptr ? s_host->GameRunning() : 0;
+}
+
 int FrontendHost_PausePhase() {
   return s_host != nullptr && s_host->PausePhase != nullptr ? s_host->PausePhase() : 0;
 }

@@ -65,6 +65,9 @@ struct FrontendHost {
   // the view runs; 0 when its scene could not be built (the front end then
   // comes back as after a quit game).
   int (*EnterStadiumView)(int park);
+  // 1 while a game's scene stands: a game is being played, or waits
+  // suspended while the front end shows its line-up or bullpen.
+  int (*GameRunning)();
 };
 
 // The host's table (null puts the stand-ins back). It must outlive its
@@ -105,3 +108,5 @@ void FrontendHost_AttractRestartIdle();
 void FrontendHost_NoteClick();
 // 0 (no view) without a host.
 int FrontendHost_EnterStadiumView(int park);
+// 0 without a host.
+int FrontendHost_GameRunning();

@@ -1,5 +1,7 @@
 #include "hud/hud_pitcher.h"
 
+#include "platform/debug.h"
+
 #include "core/ball.h"
 #include "core/flow.h"
 #include "core/game_state.h"
@@ -183,6 +185,12 @@ void HudPitcherBox_Fill() {
     HUD_LabelPrint(b->k, "%d", HudStats_Count(today.v[PIT_K]));
   }
   HUD_LabelPrint(b->name, "%.16s", p->lastName);
+  // The debug trace names each pitcher the box comes to show.
+  static const PlayerRecord* s_named = nullptr;
+  if (p != s_named) {
+    s_named = p;
+    Debug_Print("Pitcher box: %.16s\n", p->lastName);
+  }
   HudLabel* labels[] = {b->name, b->pitchesTitle, b->pitches, b->kTitle, b->k, b->speed};
   for (HudLabel* l : labels) HUD_LabelRefresh(l);
   for (EngineHandle h : b->bars) HudArt_Show(h, 1);

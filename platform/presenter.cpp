@@ -105,9 +105,11 @@ int Presenter_BeginGl() {
   CloseRenderer();
   if (PresenterGl_Begin(g_window)) {
     g_shown = 0;
+    Window_KeepPlacement();
     return 1;
   }
   OpenRenderer(g_window);
+  Window_KeepPlacement();
   return 0;
 }
 
@@ -116,6 +118,7 @@ void Presenter_EndGl() {
   PresenterGl_End();
   OpenRenderer(g_window);
   g_shown = 0;
+  Window_KeepPlacement();
 }
 
 int Presenter_InGl() { return PresenterGl_Active(); }

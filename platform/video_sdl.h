@@ -5,6 +5,9 @@
 
 // The open window, null while closed.
 SDL_Window* Window_Sdl();
+// Puts the open window back where its full-screen state wants it, when it
+// is not there (SDL may have made the window again); nothing otherwise.
+void Window_KeepPlacement();
 // The open window got (1) or lost (0) the keyboard focus.
 void Window_NoteFocus(int focused);
 // Records the text of a failure for Video_ErrorText ("what: SDL's reason").

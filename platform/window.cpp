@@ -215,6 +215,22 @@ int Window_SetFullScreen(int on, int display) {
 
 int Window_IsFullScreen() { return g_window != nullptr && g_fullScreen; }
 
+void Window_KeepPlacement() {
+  if (g_window == nullptr || !HasScreen()) return;
+  // SDL makes the window again when a drawing context of another kind is
+  // put on it (the OpenGL back-end's start and end), at the window's first
+  // place: the placement is put back.
+  SDL_Rect want;
+  if (g_fullScreen && SDL_GetDisplayBounds(g_display, &want) != 0) return;
+  int x, y, w, h;
+  SDL_GetWindowPosition(g_window, &x, &y);
+  SDL_GetWindowSize(g_window, &w, &h);
+  if (g_fullScreen && x == want.x && y == want.y && w == want.w && h == want.h) return;
+  if (!g_fullScreen && w == PICTURE_WIDTH && h == PICTURE_HEIGHT) return;
+  if (g_fullScreen) LeaveFullScreen();
+  PlaceWindow(g_display);
+}
+
 int Window_MoveToDisplay(int display) {
   if (g_window == nullptr) return 0;
   display = UsableDisplay(display);

@@ -20,7 +20,15 @@
 #include "frontend/lists/detail_screen.h"
 #include "frontend/lists/player_list_demo.h"
 #include "frontend/lists/player_rows.h"
+#include "frontend/frame/frontend_modes.h"
+#include "frontend/host.h"
+#include "frontend/screens/bullpen_dialog.h"
+#include "frontend/screens/double_switch_dialog.h"
+#include "frontend/screens/game_screens.h"
 #include "frontend/screens/game_settings.h"
+#include "frontend/screens/lineup_dialog.h"
+#include "frontend/screens/lineup_rules.h"
+#include "league/season.h"
 #include "frontend/screens/game_setup.h"
 #include "frontend/screens/prefs_sheet.h"
 #include "frontend/frame/frontend_modes.h"
@@ -45,6 +53,7 @@
 #include "frontend/widgets/ui_script.h"
 #include "platform/clock.h"
 #include "platform/drivers.h"
+#include "platform/events.h"
 #include "platform/input_devices.h"
 #include "platform/path.h"
 #include "platform/presenter.h"
@@ -289,6 +298,120 @@ void RunPlayerLists(const char* name, const char* step, const std::vector<UiScri
   for (auto* list : {&rows.lineup, &rows.bench, &rows.pitchers})
     for (PlayerListRow* row : *list) delete row;
 }
+// The line-up, the bullpen and the double switch over a game of the kit's
+// demonstration set: the exhibition's clubs set up as NEW GAME sets them
+// up, then the same game stood in the middle of its third inning (the
+// visitors at bat, a runner on second, their starter tiring), as the pause
+// menu's Team Options leaves it for the screens.
+int s_gameRunning = 0;
+int GameRunning() { return s_gameRunning; }
+FrontendHost s_host = {};
+
+// A row dragged from one list onto a row of another and dropped.
+CPlayerListCtrl *s_from = nullptr, *s_to = nullptr;
+int s_fromRow = 0, s_toRow = 0;
+int DragRow(void*, const Picture*, char*, int) {
+  if (s_from == nullptr || s_to == nullptr) return 0;
+  const UiPoint from = s_from->RowPoint(s_fromRow, 40), to = s_to->RowPoint(s_toRow, 60);
+  UiListDemo_Mouse(EVENT_MOUSE_DOWN, EVENT_BUTTON_LEFT, from);
+  UiListDemo_Mouse(EVENT_MOUSE_MOVE, 0, {from.x + 20, from.y + 8});
+  UiListDemo_Mouse(EVENT_MOUSE_MOVE, 0, to);
+  UiListDemo_Mouse(EVENT_MOUSE_UP, EVENT_BUTTON_LEFT, to);
+  return 1;
+}
+UiScriptStep DragStep() { return {UI_STEP_CHECK, 0, 0, "drag a row", 0, DragRow}; }
+UiScriptStep WaitStep() { return {UI_STEP_WAIT, 20, 0, nullptr, 0, nullptr}; }
+
+// Runs a screen whose drag step moves row fromRow of one list onto row
+// toRow of another.
+int RunWithDrag(CUiDialog* screen, CPlayerListCtrl* from, int fromRow, CPlayerListCtrl* to, int toRow) {
+  s_from = from;
+  s_to = to;
+  s_fromRow = fromRow;
+  s_toRow = toRow;
+  const int answer = screen->DoModal();
+  s_from = s_to = nullptr;
+  return answer;
+}
+
+int RunLineUp(void*) {
+  CLineUp_Dialog lineup(nullptr);
+  return RunWithDrag(&lineup, &lineup.bench[0], 0, &lineup.order[0], 3);
+}
+
+int RunBullpen(void*) {
+  CBullpen_Dialog bullpen(nullptr, &g_Game->teams[0]);
+  return RunWithDrag(&bullpen, &bullpen.relievers, 0, &bullpen.mound, 0);
+}
+
+int RunDoubleSwitch(void*) {
+  TeamGame& home = g_Game->teams[0];
+  char name[64] = "";
+  for (PlayerRecord& p : home.roster)
+    if (p.position == POS_P && &p != home.currentPitcher && p.role == ROLE_RELIEVER) {
+      std::snprintf(name, sizeof name, "%s, %s", p.lastName, p.firstName);
+      break;
+    }
+  CDoubleSwitch_Dialog dialog(nullptr, &home, 0, name);
+  return RunWithDrag(&dialog, &dialog.pitcherList, 0, &dialog.orderList, 5);
+}
+
+void RunGameScreens() {
+  if (g_Game == nullptr || Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo") != 1) {
+    std::fprintf(stderr, "lineup: the kit's demonstration set could not be loaded\n");
+    g_failed++;
+    return;
+  }
+  s_host.GameRunning = GameRunning;
+  FrontendHost_Install(&s_host);
+  Frontend_SetMode(FRONTEND_MODE_SETUP);
+  g_Game->pitcherWarmUpOn = 1;
+  if (!GameSetup_PrepareExhibition(0)) {
+    g_failed++;
+    FrontendHost_Install(nullptr);
+    return;
+  }
+  RunScreen("lineup", "swapped", {DragStep(), WaitStep()}, RunLineUp, nullptr);
+  RunScreen("doubleswitch", "placed", {DragStep(), WaitStep()}, RunDoubleSwitch, nullptr);
+  // The middle of the third inning.
+  s_gameRunning = 1;
+  GameState* g = g_Game;
+  g->inning = 3;
+  g->battingSide = 1;
+  g->outs = 1;
+  g->runs[0] = 2;
+  g->runs[1] = 1;
+  g->screenReason = 0;
+  TeamGame& visitors = g->teams[1];
+  visitors.battingSlot = 4;
+  g->runnerOn2 = visitors.lineup[3].player;
+  TeamGame& home = g->teams[0];
+  home.humanControl = 1;  // the player's club: its bullpen is his to change
+  for (TeamGame* t : {&home, &visitors}) {
+    // Nobody has left the game yet (the double switch above was shown, not
+    // played).
+    for (PlayerRecord& p : t->roster) {
+      p.warmUpLevel = 0.0f;
+      p.playedFlag = PLAYED_NOT_YET;
+    }
+    Lineup_MarkInGame(t);
+  }
+  home.currentPitcher->pitchCount = 48;
+  for (PlayerRecord& p : home.roster)
+    if (p.position == POS_P && &p != home.currentPitcher && p.role == ROLE_RELIEVER) {
+      home.warmUpSlots[0] = &p;
+      p.playedFlag = PLAYED_WARMING_UP;
+      p.warmUpLevel = 0.6f;
+      break;
+    }
+  RunScreen("lineup2", "split", {ClickId(LINEUP_ID_SPLIT), Key("Home"), Key("Return")}, RunLineUp, nullptr);
+  RunScreen("bullpen", "replaced", {DragStep(), WaitStep()}, RunBullpen, nullptr);
+  s_gameRunning = 0;
+  FrontendHost_Install(nullptr);
+  Season_Free(&g_SeasonMode);
+  g_SeasonMode = Season{};
+  Frontend_SetMode(FRONTEND_MODE_MAIN);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -406,6 +529,7 @@ int main(int argc, char** argv) {
   RunScreen("boxscore", "down", {Key("Page Down")}, RunBoxScore, nullptr);
   RunScreen("print", "tab", {Key("Tab")}, RunPrintDialog, nullptr);
   Frontend_SetMode(FRONTEND_MODE_NONE);
+  RunGameScreens();
   RunScreen("msgbox", "tab", {Key("Tab")}, RunMessageBox, nullptr);
   RunScreen("lists", "dragged", UiListDemo_DragSteps(), UiListDemo_RunLists, nullptr);
   RunPlayerLists("players", "dragging", PlayerListDemo_DragSteps());

@@ -11,8 +11,11 @@
 #include "engine/api/gfx_options.h"
 #include "frontend/host.h"
 #include "frontend/screens/box_score_viewer.h"
+#include "frontend/screens/bullpen_dialog.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/screens/hr_results.h"
+#include "frontend/screens/lineup_dialog.h"
+#include "frontend/screens/lineup_rules.h"
 #include "frontend/season/season_screens.h"
 #include "frontend/widgets/menu_manager.h"
 #include "league/season.h"
@@ -237,9 +240,13 @@ void AfterSuspend() {
   const int phase = FrontendHost_PausePhase();
   if (phase == 0 || phase == 3) {
     Game_SetupMode();
-    CLineUp_Dialog(side).DoModal();
+    CLineUp_Dialog lineup(nullptr);
+    // The side played from the other machine is never the first column.
+    lineup.SetFirstSide(g != nullptr && g->teams[0].remoteSide ? 1 : side);
+    lineup.DoModal();
   } else if (phase == 1 || phase == 2) {
-    CBullpen_Dialog(side).DoModal();
+    CBullpen_Dialog bullpen(nullptr, g != nullptr ? &g->teams[side == 1 ? 1 : 0] : nullptr);
+    bullpen.DoModal();
   }
 }
 

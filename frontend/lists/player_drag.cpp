@@ -124,8 +124,10 @@ int CPlayerListCtrl::PerformDrop() {
   int mode = -1;
   if (DropTargets_Find(DropTargets(), target, &mode) < 0) return 0;
   // Texts move by column: lists of other columns would put them under
-  // other headings.
-  if (!source->SameColumnsAs(target)) return 0;
+  // other headings. A pitcher switched into a batting order (the double
+  // switch's pitcher list shows pitching columns) moves his name alone.
+  const bool pitcherSwitch = mode == DropPitcherSwitch || mode == DropPitcherSwitchInGame;
+  if (!pitcherSwitch && !source->SameColumnsAs(target)) return 0;
   const int t = m_dropItem;
   if (t >= target->GetItemCount()) return 0;
   std::string from[PLAYER_LIST_KINDS], to[PLAYER_LIST_KINDS];

@@ -73,7 +73,7 @@ int PlayerList_CompareRows(const PlayerListRow* a, const PlayerListRow* b, int k
 // reads DragSourceList, DragItemIndex and DropTargetWnd and the rows. Every
 // left press in a player list posts UI_WM_LBUTTONDOWN (-1, -1) to its parent.
 // Only lists of the same columns take each other's rows: the texts move by
-// column. The drop marker and the window it is in are the toolkit's drag
+// column (a pitcher switch, which moves his name alone, excepted). The drop marker and the window it is in are the toolkit's drag
 // session's (frontend/widgets/drag_model.h).
 enum DropMode {
   DropSwap = 0,                 // the two rows exchange their texts

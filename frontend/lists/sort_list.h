@@ -62,7 +62,8 @@ class CSortListCtrl : public CUiReportList {
   bool IsSortAscending() const { return header_.IsSortAscending(); }
   CStatHeaderCtrl* Header() { return &header_; }
   bool UsesStatHeader() const { return useStatHeader_; }
-  // Switches header-click sorting off (or on again) once the rows are in.
+  // Switches header sorting on or off (a batting order must keep its
+  // order whatever header is clicked).
   void SetUseStatHeader(bool on) { useStatHeader_ = on; }
   // Negative, 0 or positive for the order of two rows' data words under the
   // current sort column and direction; the base compares all rows equal.

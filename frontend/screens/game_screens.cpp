@@ -61,7 +61,6 @@ int FrontendScreen_CloseAtOnce(const char* name) {
   return SCREEN_ANSWER_CANCEL;
 }
 
-void Game_SetupMode() {}
 
 void GameSetup_GiveHumanSides(int home, int visitors) {
   GameState* g = g_Game;
@@ -85,15 +84,21 @@ void GameSetup_GiveHumanSides(int home, int visitors) {
 }
 
 int GameSetup_StartExhibition(int keepSides) {
+  if (!GameSetup_PrepareExhibition(keepSides)) return SCREEN_ANSWER_CANCEL;
+  FrontendHost_StartGame();
+  return SCREEN_ANSWER_PLAY_BALL;
+}
+
+int GameSetup_PrepareExhibition(int keepSides) {
   GameState* g = g_Game;
   Season* season = &g_SeasonMode;
   if (g == nullptr) {
     SetupFailed("There is no game record to set a game up in.");
-    return SCREEN_ANSWER_CANCEL;
+    return 0;
   }
   if (season->numTeams < 2) {
     SetupFailed("No roster set is loaded, so no game can be set up.");
-    return SCREEN_ANSWER_CANCEL;
+    return 0;
   }
   // The clubs the preference file left in the game record, unless it named
   // none the season knows (or the same club twice).
@@ -129,7 +134,7 @@ int GameSetup_StartExhibition(int keepSides) {
   season->options = seasonOptions;
   if (!setUp) {
     SetupFailed("The two clubs could not be set up for a game.");
-    return SCREEN_ANSWER_CANCEL;
+    return 0;
   }
   if (keepSides) {
     KeepChosenSides(g, chosen, human, park);
@@ -145,21 +150,6 @@ int GameSetup_StartExhibition(int keepSides) {
   g->playoffGame = 0;
   g->gameType = GAME_TYPE_BASEBALL;
   Debug_Print("PLAY BALL!: club %d hosts club %d\n", g->teams[0].teamIndex, g->teams[1].teamIndex);
-  FrontendHost_StartGame();
-  return SCREEN_ANSWER_PLAY_BALL;
-}
-
-int CLineUp_Dialog::DoModal() {
-  s_lastOpened = "CLineUp_Dialog";
-  Debug_Print("CLineUp_Dialog: side %d first; the game resumes\n", firstSide_);
-  Frontend_Leave(FRONTEND_LEAVE_RESUME);
-  return SCREEN_ANSWER_OK;
-}
-
-int CBullpen_Dialog::DoModal() {
-  s_lastOpened = "CBullpen_Dialog";
-  Debug_Print("CBullpen_Dialog: side %d; the game resumes\n", side_);
-  Frontend_Leave(FRONTEND_LEAVE_RESUME);
-  return SCREEN_ANSWER_OK;
+  return 1;
 }
 

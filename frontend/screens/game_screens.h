@@ -2,18 +2,17 @@
 // dispatch open them, each a modal screen whose DoModal answers the button
 // that closed it. Until their pages are drawn they are the least that keeps
 // the program going:
-//   GameSetup_StartExhibition, where the game settings screen's OK goes
-//                       (frontend/screens/game_settings.h), stands in for
-//                       the line-up: "PLAY BALL!" at once
-//                       with two clubs of the loaded roster set (those of
-//                       "exPrefs.bin" as loaded into the game record, else
-//                       home club 2 against visitors 28), the computer's
-//                       unless a side was the player's; the game is
-//                       prepared and started through the shell;
-//   CLineUp_Dialog,     run their resume action at once, so a game
-//   CBullpen_Dialog     suspended from the pause menu goes on.
-// The box score viewer is frontend/screens/box_score_viewer.h, the derby's
-// screens frontend/screens/hr_setup.h and hr_results.h.
+//   GameSetup_PrepareExhibition, what the game settings screen's OK does
+//                       (frontend/screens/game_settings.h) before the
+//                       line-up opens: the two clubs of the loaded roster
+//                       set (those of "exPrefs.bin" as loaded into the game
+//                       record, else home club 2 against visitors 28) set
+//                       up in the game record, the computer's unless a side
+//                       was the player's; GameSetup_StartExhibition adds
+//                       "PLAY BALL!" at once (the benchmark's game);
+// The line-up and bullpen screens are frontend/screens/lineup_dialog.h and
+// bullpen_dialog.h, the box score viewer frontend/screens/box_score_viewer.h,
+// the derby's screens frontend/screens/hr_setup.h and hr_results.h.
 // Every screen notes its name as the last one opened (the log and the
 // tests read it) and counts as open while it runs.
 #pragma once
@@ -40,8 +39,6 @@ void FrontendScreen_ResetLog();
 // SCREEN_ANSWER_CANCEL.
 int FrontendScreen_CloseAtOnce(const char* name);
 
-// Prepares the line-up screen of a suspended game.
-void Game_SetupMode();
 // After the clubs are set up: each side asked for is played by a person
 // (pad 0 and the preferred device for the first, pad 1 and the next device
 // for a second), with the control settings the record holds for it; the
@@ -53,21 +50,7 @@ void GameSetup_GiveHumanSides(int home, int visitors);
 // keepSides 1 keeps who plays each side and how, and the park, as the game
 // settings screen wrote them into the record.
 int GameSetup_StartExhibition(int keepSides);
+// The same without the start: 1 when the game record holds the two clubs
+// ready for the line-up, else 0 after saying why.
+int GameSetup_PrepareExhibition(int keepSides);
 
-class CLineUp_Dialog {
- public:
-  explicit CLineUp_Dialog(int firstSide = 0) : firstSide_(firstSide) {}
-  int DoModal();
-
- private:
-  int firstSide_;
-};
-
-class CBullpen_Dialog {
- public:
-  explicit CBullpen_Dialog(int side = 0) : side_(side) {}
-  int DoModal();
-
- private:
-  int side_;
-};

@@ -14,6 +14,8 @@
 #include "frontend/kit/park_tables.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/lineup_dialog.h"
+#include "frontend/screens/lineup_rules.h"
 #include "frontend/screens/net_screens.h"
 #include "frontend/screens/stadium_info.h"
 #include "frontend/screens/stadium_view.h"
@@ -349,11 +351,13 @@ void CGameSettings_Dialog::LoadColumn(int c) {
   Column& col = columns[c];
   const bool homeRecord = (c == 0 ? side : 1 - side) == 0;
   int alpha = Team_MapIndex(t.teamIndex, TEAM_MAP_TO_ALPHA);
-  // A record that names no club shows the default clubs: one without a key
-  // whose club is the other record's too (a fresh record's 0) names none.
+  // A record that names no club (no key, and the other record's club: a
+  // fresh record's 0) shows the clubs an exhibition plays by default.
   const TeamGame& other = g_Game->teams[c == 0 ? 1 - side : side];
   const bool named = t.reserved4[0] != 0 || t.teamIndex != other.teamIndex;
-  if (!named || t.teamIndex < 0 || t.teamIndex >= TEAM_INDEX_COUNT || alpha < 0)
+  if (!named)
+    alpha = Team_MapIndex(homeRecord ? SETUP_DEFAULT_HOME_CLUB : SETUP_DEFAULT_VISITOR_CLUB, TEAM_MAP_TO_ALPHA);
+  if (t.teamIndex < 0 || t.teamIndex >= TEAM_INDEX_COUNT || alpha < 0)
     alpha = homeRecord ? SETTINGS_DEFAULT_HOME_ALPHA : SETTINGS_DEFAULT_VISITOR_ALPHA;
   Ui_SelectComboItem(&col.team, alpha);
   col.controller.SetCurSel(t.humanControl ? CONTROLLER_HUMAN : CONTROLLER_CPU);
@@ -605,13 +609,17 @@ int CGameSettings_Dialog::Proceed() {
   EndDialog(IDOK);
   if (fromGame) {
     // The clubs exist: only their warm-ups start again, and the line-up
-    // that opened this screen goes on.
+    // that opened this screen comes back (its caller reopens it).
     GameSettings_ApplyWarmUps(g, 0);
     FrontendHost_SavePrefs();
     return 1;
   }
-  // The line-up is stood in for by the game's start with these sides.
-  GameSetup_StartExhibition(1);
+  // The clubs are set up for the line-up, whose PLAY BALL! starts the game;
+  // a suspended game keeps its teams as they stand.
+  if (!Lineup_GameRunning() && !GameSetup_PrepareExhibition(1)) return 1;
+  CLineUp_Dialog lineup(GetParent());
+  lineup.SetFirstSide(side);
+  lineup.DoModal();
   return 1;
 }
 

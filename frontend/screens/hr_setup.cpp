@@ -14,6 +14,7 @@
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/screens/game_settings.h"
+#include "frontend/screens/lineup_rules.h"
 #include "frontend/screens/player_picker.h"
 #include "frontend/screens/stadium_info.h"
 #include "frontend/screens/stadium_view.h"

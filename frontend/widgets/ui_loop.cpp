@@ -46,6 +46,7 @@ const KeyName kKeys[] = {
     {"PageUp", UI_KEY_PAGE_UP}, {"PageDown", UI_KEY_PAGE_DOWN}, {"Delete", UI_KEY_DELETE},
     {"Insert", UI_KEY_INSERT}, {"Left Shift", UI_KEY_SHIFT},    {"Right Shift", UI_KEY_SHIFT},
     {"Left Ctrl", UI_KEY_CONTROL}, {"Right Ctrl", UI_KEY_CONTROL},
+    {"Application", UI_KEY_APPS}, {"Menu", UI_KEY_APPS},
 };
 
 int KeyOf(const char* name) {

@@ -307,12 +307,27 @@ void CUiReportList::OnCaptureChanged() {
 }
 
 void CUiReportList::OnKeyDown(int key, int repeat) {
+  if (key == UI_KEY_APPS || (key == UI_KEY_F10 && (UiLoop_ModifierKeys() & UI_MK_SHIFT))) {
+    OpenContextMenuFromKeys();
+    return;
+  }
   const bool moves = key == LISTBOX_KEY_UP || key == LISTBOX_KEY_DOWN || key == LISTBOX_KEY_PAGE_UP ||
                      key == LISTBOX_KEY_PAGE_DOWN || key == LISTBOX_KEY_HOME || key == LISTBOX_KEY_END;
   ReportList_KeyDown(&model_, key);
   Invalidate();
   DeliverNotes();
   if (!moves && IsWindow()) CUiControl::OnKeyDown(key, repeat);
+}
+
+void CUiReportList::OpenContextMenuFromKeys() {
+  int item = GetNextItem(-1, REPORT_NEXT_FOCUSED);
+  if (item < 0) item = GetNextItem(-1, REPORT_NEXT_SELECTED);
+  if (item < 0) return;
+  EnsureVisible(item);
+  UiRect row;
+  if (!GetItemRect(item, REPORT_RECT_BOUNDS, &row)) return;
+  // A right press on the row's first cell, as the mouse gives it.
+  OnRButtonDown(0, {row.left + 4, (row.top + row.bottom) / 2});
 }
 
 void CUiReportList::BeginDrag(int item, UiPoint p) {

@@ -147,12 +147,16 @@ class CUiReportList : public CUiControl {
   void OnRButtonDown(int flags, UiPoint p) override;
   void OnMouseMove(int flags, UiPoint p) override;
   void OnCaptureChanged() override;
+  // The keys move the focus and selection; the Menu key and Shift+F10 open
+  // the row's context menu as a right click on the focused (else the
+  // selected) row does, nothing without one.
   void OnKeyDown(int key, int repeat) override;
   void OnSetFocus() override { Invalidate(); }
   void OnKillFocus() override { Invalidate(); }
   int GetDlgCode() override { return UI_DLGC_WANTARROWS; }
 
  protected:
+  void OpenContextMenuFromKeys();
   // The list's own drawing of a row (the default DrawItem uses it too).
   void DrawRowPlain(CUiPainter& painter, const UiReportDrawItem& draw);
   void PaintHeader(CUiPainter& painter);

@@ -156,7 +156,9 @@ enum {
   UI_KEY_DOWN = 0x28,
   UI_KEY_INSERT = 0x2D,
   UI_KEY_DELETE = 0x2E,
+  UI_KEY_APPS = 0x5D,  // the Menu (application) key: a context menu
   UI_KEY_F1 = 0x70,  // to UI_KEY_F1 + 11
+  UI_KEY_F10 = 0x79,
   // Shift+Tab, as the dialog's key handling receives it.
   UI_KEY_BACKTAB = 0x10009,
 };

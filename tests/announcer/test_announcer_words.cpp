@@ -21,6 +21,7 @@
 #include "core/sound_ids.h"
 #include "league/game_stats.h"
 #include "league/stats.h"
+#include "tests/announcer/play_calls_walk.h"
 
 namespace {
 
@@ -320,6 +321,7 @@ TEST_F(WordsTest, EverySampleTheRulesQueueHasAWrittenPhrase) {
   Changes();
   Verdicts();
   Remarks();
+  PlayCallsWalk([this] { Take(); });
   WalkTalkCalls([this] { Take(); });
   const std::map<Piece, std::string> spoken = Spoken();
   ASSERT_FALSE(spoken.empty()) << "the kit's list of spoken texts is missing";

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,6 +163,170 @@ TEST_F(CallRecord, AFileThatCannotBeWrittenFailsTheRun) {
   std::string out;
   EXPECT_EQ(Sim("--games 1 --calls '" + dir_->path() + "/no/such/folder/calls.txt'", &out), 1);
   EXPECT_EQ(Sim("--season --calls '" + dir_->path() + "/calls.txt'", &out), 2);
+}
+
+// The box score of the last game as one line of text, its line breaks
+// and runs of blanks made single blanks.
+std::string Flat(const std::string& box) {
+  std::string out;
+  for (char c : box) {
+    if (c == '\n' || c == '\r') c = ' ';
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+// Where a section of the box score's notes begins ("HR: ", "DP: ", not
+// "GIDP: "), from at on.
+size_t Section(const std::string& flat, const char* key, size_t at) {
+  for (at = flat.find(key, at); at != std::string::npos; at = flat.find(key, at + 1))
+    if (at == 0 || flat[at - 1] == ' ') return at;
+  return std::string::npos;
+}
+
+// The home runs the box score lists: one "inning off" per home run.
+int BoxHomeRuns(const std::string& box) {
+  const std::string flat = Flat(box);
+  int n = 0;
+  for (size_t at = Section(flat, "HR: ", 0); at != std::string::npos; at = Section(flat, "HR: ", at + 1)) {
+    const size_t end = flat.find(").", at);
+    const std::string list = flat.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    for (size_t k = list.find("inning off"); k != std::string::npos; k = list.find("inning off", k + 1)) ++n;
+  }
+  return n;
+}
+
+// The double plays the box score lists, and how many of them went second
+// baseman to shortstop to first baseman.
+void BoxDoublePlays(const std::string& box, int* all, int* fourSixThree) {
+  std::map<std::string, std::string> position;
+  std::istringstream in(box);
+  const std::regex row("^\\s*([A-Z][A-Za-z']+)\\s+([a-z0-9]+)[a-z0-9-]*\\s+\\d");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::smatch m;
+    if (std::regex_search(line, m, row) && position.count(m[1]) == 0) position[m[1]] = m[2];
+  }
+  *all = *fourSixThree = 0;
+  const std::string flat = Flat(box);
+  for (size_t at = Section(flat, "DP: ", 0); at != std::string::npos; at = Section(flat, "DP: ", at + 1)) {
+    const size_t open = flat.find('(', at), close = flat.find(')', at);
+    if (open == std::string::npos || close == std::string::npos) break;
+    std::string list = flat.substr(open + 1, close - open - 1);
+    std::istringstream plays(list);
+    for (std::string play; std::getline(plays, play, ';');) {
+      ++*all;
+      std::vector<std::string> who;
+      std::istringstream names(play);
+      for (std::string name; std::getline(names, name, '-');) {
+        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        who.push_back(position.count(name) ? position[name] : "?");
+      }
+      if (who == std::vector<std::string>{"2b", "ss", "1b"}) ++*fourSixThree;
+    }
+  }
+}
+
+// The announcer's phrases (table 18) of a line of the record.
+std::vector<int> Phrases(const std::string& line) {
+  std::vector<int> out;
+  for (size_t at = line.find("(18,"); at != std::string::npos; at = line.find("(18,", at + 1))
+    out.push_back(std::atoi(line.c_str() + at + 4));
+  return out;
+}
+
+bool Any(const std::vector<int>& phrases, const std::set<int>& of) {
+  for (int p : phrases)
+    if (of.count(p)) return true;
+  return false;
+}
+
+const std::set<int> kHomeRunCalls = {1016, 446, 447, 465, 451, 464, 456, 452, 442, 441, 445, 436, 438, 439, 453, 437};
+const std::set<int> kDoublePlayCalls = {651, 652, 1133, 1134, 1135};
+const std::set<int> kStrikeoutCalls = {778, 779, 780, 781, 782, 474, 639, 467, 477, 637, 638, 475, 476};
+const std::set<int> kWalkCalls = {757, 758, 759, 760, 761, 762, 763, 478};
+
+// Every home run of the box score has its call, and every double play its
+// call, but for the one turned second to short to first, which has none.
+TEST_F(CallRecord, HomeRunsAndDoublePlaysOfTheBoxScoreAreCalled) {
+  int homeRuns = 0, doublePlays = 0;
+  for (const char* seed : {"3", "8", "21", "5", "13"}) {
+    SCOPED_TRACE(seed);
+    const std::string record = dir_->path() + "/plays.txt";
+    std::string out;
+    ASSERT_EQ(Sim(std::string("--games 1 --seed ") + seed + " --calls '" + record + "'", &out), 0);
+    const std::string box = Read("BoxScore.txt");
+    int hrCalls = 0, dpCalls = 0;
+    for (const std::string& line : Lines(TempDir::ReadFile(record))) {
+      if (line.find(" announcer ") == std::string::npos) continue;  // the crowd's sounds
+      const std::vector<int> p = Phrases(line);
+      hrCalls += Any(p, kHomeRunCalls);
+      dpCalls += Any(p, kDoublePlayCalls);
+    }
+    int dps = 0, fourSixThree = 0;
+    BoxDoublePlays(box, &dps, &fourSixThree);
+    EXPECT_EQ(hrCalls, BoxHomeRuns(box));
+    EXPECT_EQ(dpCalls, dps - fourSixThree);
+    homeRuns += BoxHomeRuns(box);
+    doublePlays += dps;
+  }
+  // The seeds hold both.
+  EXPECT_GT(homeRuns, 3);
+  EXPECT_GT(doublePlays, 3);
+}
+
+// A plate appearance (from the park's announcer bringing the batter up to
+// the next one) that ends in a walk has no strikeout call, and there are
+// no more strikeout calls than strikeouts.
+TEST_F(CallRecord, NoStrikeoutIsCalledOnAWalk) {
+  for (const char* seed : {"3", "8"}) {
+    SCOPED_TRACE(seed);
+    const std::string record = dir_->path() + "/walks.txt";
+    std::string out;
+    ASSERT_EQ(Sim(std::string("--games 1 --seed ") + seed + " --calls '" + record + "'", &out), 0);
+    int walks = 0, strikeouts = 0;
+    // A remark of the plate appearance's end may come after the next batter
+    // is brought up (the park's announcer speaks at once, the announcer's
+    // remarks wait their turn): one made before any other call of the new
+    // plate appearance belongs to the one before.
+    bool walked[2] = {false, false}, struckOut[2] = {false, false}, spoken = false;
+    auto endAppearance = [&] {
+      EXPECT_FALSE(walked[0] && struckOut[0]);
+      walked[0] = walked[1];
+      struckOut[0] = struckOut[1];
+      walked[1] = struckOut[1] = spoken = false;
+    };
+    for (const std::string& line : Lines(TempDir::ReadFile(record))) {
+      if (line.find(" announcer ") == std::string::npos) continue;  // the crowd's sounds
+      if (line.find("(24,") != std::string::npos) {
+        endAppearance();
+        continue;
+      }
+      const std::vector<int> p = Phrases(line);
+      if (p.empty()) continue;
+      const int now = spoken ? 1 : 0;
+      if (Any(p, kWalkCalls)) walked[now] = true, ++walks;
+      if (Any(p, kStrikeoutCalls)) struckOut[now] = true, ++strikeouts;
+      if (!Any(p, kWalkCalls) && !Any(p, kStrikeoutCalls)) spoken = true;
+    }
+    endAppearance();
+    endAppearance();
+    // The strikeouts of both clubs' batting totals.
+    const std::string box = Read("BoxScore.txt");
+    int booked = 0;
+    std::istringstream in(box);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("TOTALS:", 0) == 0) {
+        int ab = 0, r = 0, h = 0, bi = 0, bb = 0, so = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "TOTALS: %d %d %d %d %d %d", &ab, &r, &h, &bi, &bb, &so), 6) << line;
+        booked += so;
+      }
+    EXPECT_GT(walks, 0);
+    EXPECT_GT(strikeouts, 0);
+    EXPECT_LE(strikeouts, booked);
+  }
 }
 
 // A club's runs by inning from the box score's line score ("X" unplayed).

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "announcer/calls_derby.h"
+#include "announcer/play_calls.h"
 #include "announcer/calls_season.h"
 #include "announcer/calls_situation.h"
 #include "announcer/calls_summary.h"
@@ -265,7 +266,9 @@ TEST_F(TalkTest, TheWinningPitchersTwoHundredthWinIsCalledAtTheClose) {
     AnnouncerOp_GameOver();
     const std::vector<Call> q = Queued();
     ASSERT_EQ(q.size(), before == 199 ? 2u : 1u) << before;
-    if (before == 199) EXPECT_EQ(q[0], (Call{Ph(1250), {SOUND_TABLE_LONG_DEMO_NAMES, 34}}));
+    if (before == 199) {
+      EXPECT_EQ(q[0], (Call{Ph(1250), {SOUND_TABLE_LONG_DEMO_NAMES, 34}}));
+    }
     EXPECT_EQ(q.back(), Call{Ph(59 + Announcer_ScorePairIndex(5, 3))});
   }
 }
@@ -484,12 +487,12 @@ class DerbyTest : public TalkTest {
   // The flight record of a ball hit toward bearing, landing at land with
   // the fence at fence.
   static BattedBallNote& Ball(float bearing, float land, float fence, float hang) {
-    BattedBallNote& b = g_Announcer.battedBall;
+    BattedBallNote& b = g_PlayCalls.facts.batted_ball;
     b = BattedBallNote{};
     b.bearing = bearing;
-    b.landDistance = land;
-    b.fenceDistance = fence;
-    b.hangTime = hang;
+    b.land_distance = land;
+    b.fence_distance = fence;
+    b.hang_time = hang;
     return b;
   }
   // The first seed of stream 1 whose draws pass the test, stream 1 seeded with it.
@@ -584,9 +587,9 @@ TEST_F(DerbyTest, NineHomeRunsOfTenIsTheStreakRemark) {
 
 TEST_F(DerbyTest, AnEarlyHomeRunCallSilencesTheLaterOne) {
   BattedBallNote& b = Ball(40, 500, 380, 5);
-  b.timeBeyondFence = 1;
-  b.clearsFence = 1;
-  b.flyBall = 1;
+  b.time_beyond_fence = 1;
+  g_PlayCalls.clearsFence = 1;
+  g_PlayCalls.flyBall = 1;
   // The drive call's entry draw, then its 0.3 chance.
   SeedWhere([] {
     Random_Uniform(RANDOM_SOUND);
@@ -598,7 +601,7 @@ TEST_F(DerbyTest, AnEarlyHomeRunCallSilencesTheLaterOne) {
   Announcer_DerbyFlightCall(1, 0);
   EXPECT_TRUE(Queued().empty());
   // Without the early call the home run is called.
-  b.homeRunCalled = b.flightCalled = 0;
+  g_PlayCalls.homeRunCalled = g_PlayCalls.flightCalled = 0;
   Announcer_DerbyFlightCall(1, 0);
   const int s = Said();
   EXPECT_TRUE(s >= 35 && s <= 42) << s;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "announcer/announcer_state.h"
+#include "announcer/play_calls.h"
 #include "announcer/calls_derby.h"
 #include "announcer/calls_season.h"
 #include "announcer/calls_situation.h"
@@ -797,21 +798,23 @@ void DerbyCalls() {
   };
   for (const Ball& b : balls)
     Each(40, [&b] {
-      BattedBallNote& n = g_Announcer.battedBall;
+      BattedBallNote& n = g_PlayCalls.facts.batted_ball;
+      PlayCallState& f = g_PlayCalls;
       n = BattedBallNote{};
       n.bearing = b.bearing;
-      n.landDistance = b.land;
-      n.fenceDistance = b.fence;
-      n.hangTime = b.hang;
-      n.timeBeyondFence = 1;
-      n.launchSpeed = b.speed;
-      n.grounder = b.grounder;
-      n.flyBall = b.fly;
-      n.clearsFence = b.clears;
+      n.land_distance = b.land;
+      n.fence_distance = b.fence;
+      n.hang_time = b.hang;
+      n.time_beyond_fence = 1;
+      n.launch_speed = b.speed;
+      f.grounder = b.grounder;
+      f.flyBall = b.fly;
+      f.clearsFence = b.clears;
+      f.flightCalled = f.homeRunCalled = f.foulCalled = 0;
       Announcer_DerbyContactCall();
       Announcer_DerbyFlightCall(1, 0);
       (*s_take)();
-      n.flightCalled = n.homeRunCalled = 0;
+      f.flightCalled = f.homeRunCalled = 0;
       Announcer_DerbyFlightCall(0, 0);
     });
   // Progress between pitches.

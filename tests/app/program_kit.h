@@ -3,6 +3,7 @@
 // lock and the settings are the test's own; its exit awaited.
 #pragma once
 #include <fcntl.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,10 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/window.h"
+#include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
 inline void ProgramKit_LinkRunData(const TempDir& dir) {
@@ -23,23 +27,9 @@ inline void ProgramKit_LinkRunData(const TempDir& dir) {
 }
 
 // Starts the program in dir with its standard error into errFile.
+pid_t Program_StartIn(const std::string& dir, const std::string& errFile);
 inline pid_t ProgramKit_Start(const TempDir& dir, const std::string& errFile) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(90);
-    int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-      dup2(fd, 2);
-      close(fd);
-    }
-    // The video libraries are unloaded before a sanitizer build's leak check
-    // runs, so their allocations could not even be named; the program's own
-    // code is leak-checked by the tests that run it in-process.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execl(VRNL_TEST_PROGRAM, VRNL_TEST_PROGRAM, static_cast<char*>(nullptr));
-    _exit(91);
-  }
-  return pid;
+  return Program_StartIn(dir.path(), errFile);
 }
 
 // The exit status after at most seconds; -1 when it is still running.
@@ -51,4 +41,39 @@ inline int ProgramKit_WaitFor(pid_t pid, double seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return -1;
+}
+
+// The program's window covers the whole test screen (the kit's display
+// options start it full screen); the 640x480 picture fills it through the
+// window's transform, with its shape kept.
+inline WindowTransform ProgramKit_ScreenTransform() {
+  return Window_MakeTransform(XServer::kScreenWidth, XServer::kScreenHeight, 640, 480);
+}
+
+// A point of the picture on the screen.
+inline void ProgramKit_ScreenXY(int pictureX, int pictureY, int* x, int* y) {
+  const WindowTransform t = ProgramKit_ScreenTransform();
+  Window_FromPicture(&t, pictureX, pictureY, x, y);
+}
+
+// The same point as "X Y", for xdotool.
+inline std::string ProgramKit_ScreenPoint(int pictureX, int pictureY) {
+  int x, y;
+  ProgramKit_ScreenXY(pictureX, pictureY, &x, &y);
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// The picture as the screen shows it: each picture pixel read at its
+// centre on the screen (empty when the screen cannot be read).
+inline std::vector<unsigned> ProgramKit_ReadPicture(const XServer& server) {
+  const std::vector<unsigned> screen = server.ReadScreen(0, 0, XServer::kScreenWidth, XServer::kScreenHeight);
+  std::vector<unsigned> picture;
+  if (screen.empty()) return picture;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      int sx, sy;
+      ProgramKit_ScreenXY(x, y, &sx, &sy);
+      picture.push_back(screen[static_cast<size_t>(sy) * XServer::kScreenWidth + sx]);
+    }
+  return picture;
 }

@@ -167,7 +167,8 @@ void Watch(const GameState* g, int step, void*) {
   s_shot.pitcher = Project(Vec3{pitcher.pos.x, 4.0f, pitcher.pos.z});
   s_shot.batter = Project(Vec3{batter.pos.x, 3.5f, batter.pos.z});
   s_shot.umpire = Project(Vec3{umpire.pos.x, 3.5f, umpire.pos.z});
-  s_shot.mound = Project(Vec3{42.8f, 0.0f, 42.8f});
+  // The mound in front of the rubber (60 to 60.5 ft out), which lies flat on it.
+  s_shot.mound = Project(Vec3{41.0f, 0.0f, 41.0f});
   s_shot.grass = Project(Vec3{150.0f, 0.0f, 150.0f});
   Vec3 fence{};
   Ballpark_FencePoint(45.0f, &fence);

@@ -47,37 +47,6 @@ int Mismatches(const std::vector<unsigned>& screen, const Bitmap& picture) {
   return bad;
 }
 
-// The program's window covers the whole 1024x768 screen (its display is
-// started full screen); the 640x480 picture fills it through the window's
-// transform.
-WindowTransform ScreenTransform() {
-  return Window_MakeTransform(XServer::kScreenWidth, XServer::kScreenHeight, PICTURE_WIDTH, PICTURE_HEIGHT);
-}
-
-// "X Y" on the screen of a point of the picture, for xdotool.
-std::string ScreenPoint(int pictureX, int pictureY) {
-  const WindowTransform t = ScreenTransform();
-  int x, y;
-  Window_FromPicture(&t, pictureX, pictureY, &x, &y);
-  return std::to_string(x) + " " + std::to_string(y);
-}
-
-// The picture as the screen shows it: each picture pixel read at its
-// centre on the screen (empty when the screen cannot be read).
-std::vector<unsigned> ReadPicture(const XServer& server) {
-  const std::vector<unsigned> screen = server.ReadScreen(0, 0, XServer::kScreenWidth, XServer::kScreenHeight);
-  std::vector<unsigned> picture;
-  if (screen.empty()) return picture;
-  const WindowTransform t = ScreenTransform();
-  for (int y = 0; y < PICTURE_HEIGHT; ++y)
-    for (int x = 0; x < PICTURE_WIDTH; ++x) {
-      int sx, sy;
-      Window_FromPicture(&t, x, y, &sx, &sy);
-      picture.push_back(screen[static_cast<size_t>(sy) * XServer::kScreenWidth + sx]);
-    }
-  return picture;
-}
-
 class Program : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -129,7 +98,7 @@ TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
   int bad = -1;
   for (int tries = 0; tries < 50 && bad != 0; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    bad = Mismatches(ReadPicture(display_->server()), picture);
+    bad = Mismatches(ProgramKit_ReadPicture(display_->server()), picture);
   }
   EXPECT_EQ(bad, 0) << "the first start-up picture is not on the screen";
 
@@ -264,7 +233,7 @@ pid_t Program::StartHeardGame(int heard) {
   // the click is heard (a loaded machine shows the pictures longer).
   // The hot spot lights up on a move over it, so each try moves in anew.
   std::string click = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
-                      ScreenPoint(60, 115) + " sleep 0.2 click 1";
+                      ProgramKit_ScreenPoint(60, 115) + " sleep 0.2 click 1";
   std::this_thread::sleep_for(std::chrono::seconds(12));
   for (int tries = 0; tries < 30; tries++) {
     EXPECT_EQ(std::system(click.c_str()), 0);
@@ -272,10 +241,10 @@ pid_t Program::StartHeardGame(int heard) {
     if (TempDir::ReadFile(dir_ / "game.err").find("Sound 0:2 ") != std::string::npos) break;
   }
   // The game set-up's OK, then the game settings' OK, as the player leaves
-  // them with the preferences' choices.
-  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}}) {
+  // them with the preferences' choices, then the line-up's PLAY BALL!.
+  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}, std::pair<int, int>{574, 447}}) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + ScreenPoint(at.first, at.second) +
+    const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + ProgramKit_ScreenPoint(at.first, at.second) +
                            " sleep 0.2 click 1";
     EXPECT_EQ(std::system(ok.c_str()), 0);
   }
@@ -342,6 +311,7 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   // The levels set before the start reach the game's tables: nothing of the
   // announcers or the crowd, all at level 0, starts.
   for (const SoundStart& s : starts) {
+    ASSERT_TRUE(s.table >= 0 && s.table < SOUND_TABLE_COUNT) << s.table;
     const int category = g_SoundTableDesc[s.table].category;
     EXPECT_TRUE(category != 2 && category != 3 && category != 5 && category != 6)
         << "sample " << s.table << ":" << s.sample << " of a silenced category " << category << " started";

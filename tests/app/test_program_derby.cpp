@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -103,17 +102,11 @@ class DerbyProgram : public testing::Test {
       ProgramKit_WaitFor(pid_, 5);
     }
   }
-  // A click at a point of the program's 640 x 480 picture, mapped through
-  // the scale the window shows it at (full screen without a window manager,
-  // its shape kept and centred); the pointer moves in anew first so the hover
-  // is seen.
+  // A click at a point of the program's 640 x 480 picture on the screen;
+  // the pointer moves in anew first so the hover is seen.
   void Click(int x, int y) {
-    int width = XServer::kScreenWidth, height = XServer::kScreenHeight;
-    const double scale = std::min(width / 640.0, height / 480.0);
-    const int ox = (int)((width - 640 * scale) / 2), oy = (int)((height - 480 * scale) / 2);
     const std::string cmd = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
-                            std::to_string(ox + (int)(x * scale + scale / 2)) + " " +
-                            std::to_string(oy + (int)(y * scale + scale / 2)) + " sleep 0.2 click 1";
+                            ProgramKit_ScreenPoint(x, y) + " sleep 0.2 click 1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }

@@ -23,6 +23,9 @@
 
 #include "app/prefs.h"
 #include "core/game_state.h"
+#include "platform/presenter.h"
+#include "platform/window.h"
+#include "tests/app/program_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
@@ -30,8 +33,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the 640x480 window stands on the server's screen.
-constexpr int kLeft = (XServer::kScreenWidth - 640) / 2, kTop = (XServer::kScreenHeight - 480) / 2;
+// The program's window covers the 1024x768 screen; the 640x480 picture
+// fills it through the window's transform.
+WindowTransform ScreenTransform() {
+  return Window_MakeTransform(XServer::kScreenWidth, XServer::kScreenHeight, PICTURE_WIDTH, PICTURE_HEIGHT);
+}
 
 // Places on the screens, in the window's pixels.
 struct At {
@@ -59,28 +65,16 @@ class ProgramSetup : public testing::Test {
   void SetUp() override {
     ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    // The art is copied: the program walks "../.." out of its folders, which
-    // from a linked folder would lead into the build's run directory.
+    // The build's data, linked; the graphics options are copied, as the
+    // video page writes them.
     const std::string run = VRNL_TEST_RUN_DIR;
-    fs::copy(run + "/Art", dir_ / "Art", fs::copy_options::recursive);
     fs::copy_file(run + "/gfxopts.bin", dir_ / "gfxopts.bin");
-    for (const char* name : {"Stats", "tune.txt", "qp_kern_sw.dll", "qp_kern_d3d.dll"})
+    for (const char* name : {"Art", "Stats", "tune.txt", "qp_kern_sw.dll", "qp_kern_d3d.dll"})
       ASSERT_EQ(symlink((run + "/" + name).c_str(), (dir_ / name).c_str()), 0) << name;
     env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
     env_.Set("VRNL_DEBUG", "1");
     env_.Set("SDL_AUDIODRIVER", "dummy");
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (chdir(dir_.path().c_str()) != 0) _exit(90);
-      int fd = open((dir_ / "trace.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd >= 0) {
-        dup2(fd, 2);
-        close(fd);
-      }
-      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-      execl(VRNL_TEST_PROGRAM, VRNL_TEST_PROGRAM, static_cast<char*>(nullptr));
-      _exit(91);
-    }
+    pid_ = Program_StartIn(dir_.path(), dir_ / "trace.err");
   }
   void TearDown() override {
     if (pid_ > 0) {
@@ -104,7 +98,12 @@ class ProgramSetup : public testing::Test {
     const std::string command = "DISPLAY=" + display_->display() + " xdotool " + actions;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
-  static std::string Point(At at) { return std::to_string(kLeft + at.x) + " " + std::to_string(kTop + at.y); }
+  static std::string Point(At at) {
+    const WindowTransform t = ScreenTransform();
+    int x = 0, y = 0;
+    Window_FromPicture(&t, at.x, at.y, &x, &y);
+    return std::to_string(x) + " " + std::to_string(y);
+  }
   void Click(At at) const { Do("mousemove " + Point(at) + " sleep 0.3 click 1"); }
   // Drops a combo and walks its list with the keys before Return takes it.
   void Choose(At combo, const std::string& keys) const {
@@ -145,12 +144,19 @@ class ProgramSetup : public testing::Test {
   // How many pixels of the window's picture are neither black nor the
   // front end's navy: the 3-D scene's.
   int ScenePixels() const {
-    const std::vector<unsigned> px = display_->server().ReadScreen(kLeft, kTop, 640, 480);
+    const std::vector<unsigned> screen =
+        display_->server().ReadScreen(0, 0, XServer::kScreenWidth, XServer::kScreenHeight);
+    if (screen.empty()) return -1;
+    const WindowTransform t = ScreenTransform();
     int n = 0;
-    for (unsigned p : px) {
-      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-      n += (g > r + 30 && g > b) || (b > 150 && r > 100);  // grass, sky
-    }
+    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+      for (int x = 0; x < PICTURE_WIDTH; ++x) {
+        int sx = 0, sy = 0;
+        Window_FromPicture(&t, x, y, &sx, &sy);
+        const unsigned p = screen[static_cast<size_t>(sy) * XServer::kScreenWidth + sx];
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        n += (g > r + 30 && g > b) || (b > 150 && r > 100);  // grass, sky
+      }
     return n;
   }
   static SuiteDisplay* display_;
@@ -205,8 +211,12 @@ TEST_F(ProgramSetup, ViewShowsTheParkAndEscReturnsToTheSettings) {
   // The camera turns while Left is held.
   Do("keydown Left sleep 1 keyup Left");
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  Do("key Escape");
-  const size_t left = WaitFor("stadium view: left", 15, view);
+  // Esc is held long enough for a frame of a loaded machine to see it.
+  size_t left = std::string::npos;
+  for (int tries = 0; tries < 10 && left == std::string::npos; tries++) {
+    Do("keydown Escape sleep 0.5 keyup Escape");
+    left = WaitFor("stadium view: left", 3, view);
+  }
   ASSERT_NE(left, std::string::npos) << Trace();
   EXPECT_NE(WaitFor("screen: CGameSettings_Dialog", 15, left), std::string::npos) << Trace();
   std::this_thread::sleep_for(std::chrono::seconds(2));

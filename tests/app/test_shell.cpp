@@ -6,6 +6,8 @@
 
 #include "hud/hud_scoreboard.h"
 #include "hud/pause_art.h"
+#include "hud/pause_menu.h"
+#include "core/ball.h"
 #include "core/actor.h"
 
 #include <cstdio>
@@ -254,6 +256,35 @@ TEST_F(ShellFrame, ASuspensionKeepsTheRecordAndRestartNeedsOne) {
   EXPECT_EQ(g_Shell.gameSceneBuilt, 1);
   GameEngineRestartFromPause();
   EXPECT_EQ(g_Shell.gameSceneSuspended, 0);
+}
+
+// Back from the screens, the game goes on by the screen it was suspended
+// for: Team Options (0) comes back to the pause menu drawn again, the
+// bullpen the game asked for (1) leaves the next state alone, the line-up
+// (2, 3) goes on to the next at-bat; each clears the request, the team
+// options and the ball's shown size.
+TEST_F(ShellFrame, TheRestartResumesByTheScreenThePausePhaseNames) {
+  const struct {
+    int phase, next, reason;
+  } cases[] = {{0, PS_SPECIAL, 0}, {1, PS_SPECIAL, 0}, {2, PS_PRE_AT_BAT, 0}, {3, PS_PRE_AT_BAT, 0}};
+  for (const auto& c : cases) {
+    StartWaitingGame();
+    g_Game->screenReason = c.phase;
+    g_Game->outs = 1;
+    Logic_ApplyResult(FLOW_SUBSTITUTION);
+    ASSERT_EQ(Engine_Frame(), 0);
+    ASSERT_EQ(g_Shell.gameSceneSuspended, 1) << c.phase;
+    g_Pause.teamOptions = 1;
+    g_Ball.sizeLevelShown = 2;
+    g_Game->nextPlayState = PS_SPECIAL;
+    GameEngineRestartFromPause();
+    EXPECT_EQ(g_Game->nextPlayState, c.next) << c.phase;
+    EXPECT_EQ(g_Game->screenReason, c.reason) << c.phase;
+    EXPECT_EQ(g_Pause.teamOptions, 0) << c.phase;
+    EXPECT_EQ(g_Ball.sizeLevelShown, -1) << c.phase;
+    g_Shell.gameEndPending = 0;
+  }
+  g_Pause = PauseState{};
 }
 
 // A game whose scene cannot be built (the in-game font is gone) is not

@@ -5,6 +5,8 @@
 // exactly for the same seed, and leave the game's three files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -659,11 +661,21 @@ class KeyboardPlayer {
 // The run directory's art, the software back-end and its options beside the
 // suite's roster sets: the engine starts as the program starts it.
 // The suite's own animations and tasks stay: the other art folders join them.
+// The run's models and uniforms join the suite's animations too: the
+// program stays in its own folder while it loads them (it used to be left
+// in the run directory after the dust textures, whose folder here is a
+// link, and found them there).
 void LinkRunData() {
-  for (const char* name : {"Art/Frontend", "Art/Misc", "Art/Overlays", "Art/Stadiums", "qp_kern_sw.dll", "gfxopts.bin"}) {
-    if (access(name, F_OK) == 0) continue;
+  std::vector<std::string> names = {"Art/Frontend", "Art/Misc", "Art/Overlays", "Art/Stadiums", "qp_kern_sw.dll",
+                                    "gfxopts.bin"};
+  std::filesystem::create_directories("Art/Animations");
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(VRNL_TEST_RUN_DIR) + "/Art/Animations"))
+    names.push_back("Art/Animations/" + entry.path().filename().string());
+  for (const std::string& name : names) {
+    if (access(name.c_str(), F_OK) == 0) continue;
     std::string from = std::string(VRNL_TEST_RUN_DIR) + "/" + name;
-    ASSERT_EQ(symlink(from.c_str(), name), 0) << name;
+    ASSERT_EQ(symlink(from.c_str(), name.c_str()), 0) << name;
   }
 }
 

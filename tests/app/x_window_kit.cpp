@@ -7,6 +7,11 @@
 #include <thread>
 
 namespace {
+// A window the search lists may be gone by the time it is asked about (the
+// program makes and drops windows while it starts): that error is no
+// failure of the test, so the search's errors are ignored.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 Window FindNamed(Display* d, Window under, const char* title) {
   char* name = nullptr;
   if (XFetchName(d, under, &name) && name != nullptr) {
@@ -27,6 +32,7 @@ Window FindNamed(Display* d, Window under, const char* title) {
 int XWindowKit_DestroyNamed(const char* display, const char* title, int timeoutMs) {
   Display* d = XOpenDisplay(display);
   if (d == nullptr) return 0;
+  XErrorHandler previous = XSetErrorHandler(IgnoreError);
   Window w = 0;
   for (int waited = 0; waited < timeoutMs && w == 0; waited += 100) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -38,5 +44,6 @@ int XWindowKit_DestroyNamed(const char* display, const char* title, int timeoutM
     XSync(d, False);
   }
   XCloseDisplay(d);
+  XSetErrorHandler(previous);
   return w != 0 ? 1 : 0;
 }

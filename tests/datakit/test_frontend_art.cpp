@@ -102,7 +102,15 @@ TEST_F(FrontendArt, EveryIdOfTheKitsTablesIsWrittenAtItsSize) {
     for (int id : s.bitmaps) expected.push_back({id, s.width, s.height});
   for (int id : TeamLogoBitmaps) expected.push_back({id, 79, 92});
   for (int id : ParkPictureBitmaps) expected.push_back({id, 135, 92});
-  for (int id : {120, 241, 245, 250, 480, 482}) expected.push_back({id, 640, 480});
+  for (int id : {120, 241, 245, 250, 480, 482, 156, 125}) expected.push_back({id, 640, 480});
+  expected.push_back({460, 446, 358});
+  // The bullpen's bars: the level bars 0-10 (5 to 59 pixels wide), the
+  // well, the red bar and the WARMING UP header.
+  const int levelIds[] = {152, 138, 139, 140, 141, 142, 144, 147, 135, 136};
+  for (int i = 0; i < 10; ++i) expected.push_back({levelIds[i], i == 0 ? 5 : 5 + 6 * i, 11});
+  expected.push_back({155, 59, 11});
+  expected.push_back({157, 59, 11});
+  expected.push_back({464, 214, 21});
   expected.push_back({171, 293, 369});
   expected.push_back({242, 311, 420});
   expected.push_back({350, 301, 476});
@@ -125,8 +133,9 @@ TEST_F(FrontendArt, EveryIdOfTheKitsTablesIsWrittenAtItsSize) {
     EXPECT_EQ(b.width, e.w) << e.id;
     EXPECT_EQ(b.height, e.h) << e.id;
   }
-  // 95 skin bitmaps (styles 22-24 share theirs), 32 logos, 38 parks, 18 backgrounds.
-  EXPECT_EQ(FrontendArt_Count(), 18 + 18 + 95 + 32 + 38);
+  // 95 skin bitmaps (styles 22-24 share theirs), 32 logos, 38 parks, 21
+  // backgrounds, 13 bullpen bars.
+  EXPECT_EQ(FrontendArt_Count(), 18 + 21 + 95 + 32 + 38 + 13);
 }
 
 int Differing(const Bitmap& a, const Bitmap& b) {

@@ -57,19 +57,12 @@ TEST(ResourceArt, ADamagedPictureIsNamedOnceInABox) {
   EXPECT_EQ(boxes[0].rfind("Art/Frontend/108.bmp: ", 0), 0u) << boxes[0];
 }
 
-// The resume screens go on with the suspended game through the host.
-TEST(FrontendScreens, LineUpAndBullpenResumeTheSuspendedGame) {
-  static int restarts;
-  restarts = 0;
-  static FrontendHost host = {};
-  host.RestartFromPause = [] { ++restarts; };
-  FrontendHost_Install(&host);
-  EXPECT_EQ(CLineUp_Dialog(1).DoModal(), SCREEN_ANSWER_OK);
-  EXPECT_EQ(CBullpen_Dialog(0).DoModal(), SCREEN_ANSWER_OK);
-  EXPECT_EQ(restarts, 2);
+// A screen with nothing to show yet closes at once and is noted as the
+// last one opened. (The line-up and bullpen screens' return to a suspended
+// game is tested with the screens, tests/frontend/screens/test_lineup.cpp.)
+TEST(FrontendScreens, AScreenWithNothingToShowClosesAtOnce) {
   EXPECT_EQ(CStandings_Dialog().DoModal(), SCREEN_ANSWER_CANCEL);
   EXPECT_STREQ(FrontendScreen_LastOpened(), "CStandings_Dialog");
-  FrontendHost_Install(nullptr);
   FrontendScreen_ResetLog();
 }
 

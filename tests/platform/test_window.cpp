@@ -379,3 +379,17 @@ TEST_F(FullScreenOnX, ThePictureKeepsItsShapeAndTheMouseIsMappedThroughTheSameTr
     EXPECT_TRUE(seen) << m.screenX << "," << m.screenY;
   }
 }
+
+// A back-end's GL context put on the window and taken off again (SDL may
+// make the window anew for it) leaves the window covering the display.
+TEST_F(FullScreenOnX, AGlContextComingAndGoingKeepsTheWindowOverTheDisplay) {
+  ASSERT_EQ(Window_SetFullScreen(1, 0), 1);
+  const std::vector<int> full = {0, 0, kWidth, kHeight};
+  ASSERT_EQ(Geometry(), full);
+  if (!Presenter_BeginGl()) GTEST_SKIP() << "no OpenGL on this X server";
+  EXPECT_EQ(Geometry(), full) << "with the context";
+  Presenter_EndGl();
+  EXPECT_EQ(Geometry(), full) << "after it";
+  const auto picture = Pattern();
+  EXPECT_EQ(Presenter_ShowPicture(picture.get()), 1);
+}

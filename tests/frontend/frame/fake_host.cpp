@@ -34,6 +34,7 @@ void StartGame() {
 }
 void RestartFromPause() { ++g_FakeHost.restartFromPause; }
 int PausePhase() { return g_FakeHost.pausePhase; }
+int GameRunning() { return g_FakeHost.gameRunning; }
 int TakeRateLogGame() {
   if (!g_FakeHost.rateLogGame || g_FakeHost.inGame) return 0;
   g_FakeHost.rateLogGame = 0;
@@ -94,6 +95,7 @@ const FrontendHost kHost = {
     .AttractRestartIdle = AttractRestartIdle,
     .NoteClick = NoteClick,
     .EnterStadiumView = nullptr,  // no stadium view: the screen stays up
+    .GameRunning = GameRunning,
 };
 }  // namespace
 

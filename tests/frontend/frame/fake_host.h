@@ -18,6 +18,8 @@ struct FakeHost {
   int inGame;        // 0 the front end, 1 a game
   int suspended, resumePending, exiting;
   int pausePhase;
+  // 1: a game's scene stands (a suspended game waits).
+  int gameRunning;
   int rateLogGame;   // 1: "-ratelog" waits for its game
 };
 

@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/lineup_dialog.h"
 #include "frontend/screens/game_settings.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_script.h"
@@ -99,8 +100,9 @@ class FrontendTest : public testing::Test {
   // so are the game settings after it.
   static void ScriptSetupOk() {
     static const UiScriptStep kOk[] = {{UI_STEP_CLICK_ID, SETUP_ID_OK, 0, nullptr, 0, nullptr},
-                                       {UI_STEP_CLICK_ID, SETTINGS_ID_OK, 0, nullptr, 0, nullptr}};
-    UiScript_Install(kOk, 2, nullptr);
+                                       {UI_STEP_CLICK_ID, SETTINGS_ID_OK, 0, nullptr, 0, nullptr},
+                                       {UI_STEP_CLICK_ID, LINEUP_ID_PLAY_BALL, 0, nullptr, 0, nullptr}};
+    UiScript_Install(kOk, 3, nullptr);
   }
 
   // The events waiting, handed to the window procedure: how many.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fstream>
 
 #include "engine/api/gfx_options.h"
@@ -338,6 +340,18 @@ TEST_F(FrontendModes, AfterGamesTheRightScreenComesBack) {
   for (const Case& c : cases) {
     FakeHost_Reset();
     g_FakeHost.pausePhase = c.phase;
+    g_FakeHost.gameRunning = 1;
+    // The game sent the side to the bullpen (or the player chose the
+    // line-up): the screen's own way out goes back to the game.
+    g_Game->screenReason = c.phase;
+    for (TeamGame& t : g_Game->teams) {
+      for (int i = 0; i < 10; ++i) std::snprintf(t.roster[i].lastName, sizeof t.roster[i].lastName, "Player%d", i);
+      for (int i = 0; i < 9; ++i) t.lineup[i] = LineupEntry{&t.roster[i], i + 1};
+      t.currentPitcher = &t.roster[9];
+    }
+    static const UiScriptStep kPlayBall[] = {{UI_STEP_CLICK_ID, LINEUP_ID_PLAY_BALL, 0, nullptr, 0, nullptr}};
+    static const UiScriptStep kEscape[] = {{UI_STEP_KEY, 0, 0, "Escape", 0, nullptr}};
+    UiScript_Install(c.phase == 0 || c.phase == 3 ? kPlayBall : kEscape, 1, nullptr);
     EXPECT_EQ(Frontend_Step(END_REASON_SUSPENDED), FRONTEND_STEP_RESUME_GAME) << c.phase;
     EXPECT_STREQ(FrontendScreen_LastOpened(), c.screen);
     EXPECT_EQ(g_FakeHost.restartFromPause, 1);

@@ -49,7 +49,7 @@ TEST_F(FrontendRunFolder, NewGameStartsAnExhibitionOfTheDemoRosterSet) {
   ScriptSetupOk();
   Send(EVENT_MOUSE_MOVE, 100, 150);
   Send(EVENT_MOUSE_DOWN, 100, 150);
-  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSettings_Dialog");  // after the set-up
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CLineUp_Dialog");  // after the set-up and the settings
   EXPECT_TRUE(boxes_.texts.empty());
   EXPECT_EQ(g_FakeHost.gameEngineStart, 1);
   // The set-up's OK saves the options, the shell again as it starts.
@@ -90,7 +90,7 @@ TEST_F(FrontendRunFolder, AGameWhoseFilesAreDamagedIsNotStarted) {
   ScriptSetupOk();
   Send(EVENT_MOUSE_MOVE, 100, 150);
   Send(EVENT_MOUSE_DOWN, 100, 150);
-  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSettings_Dialog");  // after the set-up
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CLineUp_Dialog");  // after the set-up and the settings
   EXPECT_EQ(g_FakeHost.gameFilesChecks, 1);
   EXPECT_EQ(g_FakeHost.gameEngineStart, 0);
   EXPECT_EQ(g_FakeHost.prefsSave, 1);  // only the set-up's own

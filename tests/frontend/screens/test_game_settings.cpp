@@ -15,6 +15,7 @@
 #include "frontend/host.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/lineup_dialog.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_script.h"
@@ -177,7 +178,8 @@ TEST_F(GameSettings, OkWritesBothRecordsAndStartsTheGameThatWasChosen) {
                                           Choose(kSettingsColumns[1].device, 0) +
                                           std::vector<UiScriptStep>{ScreenClick(kSettingsColumns[1].boxes[BOX_BATTING])} +
                                           Choose(SETTINGS_ID_STADIUM, 1) +
-                                          std::vector<UiScriptStep>{ScreenClick(SETTINGS_ID_OK)};
+                                          std::vector<UiScriptStep>{ScreenClick(SETTINGS_ID_OK),
+                                                                    ScreenClick(LINEUP_ID_PLAY_BALL)};
   EXPECT_EQ(Run(steps), IDOK);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(starts, 1);
@@ -218,7 +220,7 @@ TEST_F(GameSettings, SwapMakesColumnAEditTheOtherRecord) {
   ASSERT_EQ(Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo"), 1);
   g_Game->teams[0].humanControl = 1;
   g_Game->teams[0].inputDevice = 0;
-  EXPECT_EQ(Run({ScreenClick(SETTINGS_ID_SWAP), ScreenClick(SETTINGS_ID_OK)}), IDOK);
+  EXPECT_EQ(Run({ScreenClick(SETTINGS_ID_SWAP), ScreenClick(SETTINGS_ID_OK), ScreenClick(LINEUP_ID_PLAY_BALL)}), IDOK);
   EXPECT_EQ(g_Game->teams[1].teamIndex, SETUP_DEFAULT_HOME_CLUB);
   EXPECT_EQ(g_Game->teams[0].teamIndex, SETUP_DEFAULT_VISITOR_CLUB);
   EXPECT_EQ(g_Game->teams[1].humanControl, 1);

@@ -17,6 +17,7 @@
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/screens/lineup_dialog.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_file_picker.h"
 #include "frontend/widgets/ui_loop.h"
@@ -117,8 +118,8 @@ TEST_F(GameSetup, ShowsTheRecordAndOkWritesItBack) {
   g_Game->optionAfterInnings = 7;
   g_Game->injuriesOn = 1;
   g_Game->volumeLevels[0] = 6;
-  EXPECT_EQ(Run({ScreenCheck(Look), ScreenCheck(Choose), ScreenClick(SETUP_ID_GUESS_PITCH), ScreenClick(SETUP_ID_OK), ScreenClick(SETTINGS_ID_OK)}), IDOK);
-  EXPECT_STREQ(FrontendScreen_LastOpened(), "CGameSettings_Dialog");  // OK went on to the settings
+  EXPECT_EQ(Run({ScreenCheck(Look), ScreenCheck(Choose), ScreenClick(SETUP_ID_GUESS_PITCH), ScreenClick(SETUP_ID_OK), ScreenClick(SETTINGS_ID_OK), ScreenClick(LINEUP_ID_PLAY_BALL)}), IDOK);
+  EXPECT_STREQ(FrontendScreen_LastOpened(), "CLineUp_Dialog");  // OK went on to the settings and the line-up
   EXPECT_EQ(s_seen.dh, 1);
   EXPECT_EQ(s_seen.replays, 2);
   EXPECT_EQ(s_seen.pace, 0);
@@ -181,7 +182,7 @@ TEST_F(GameSetup, EnterWithOkDisabledAndEscapeAreInert) {
 
 // Enter with OK enabled proceeds.
 TEST_F(GameSetup, EnterProceedsWhileOkIsEnabled) {
-  EXPECT_EQ(Run({ScreenKey("Return"), ScreenClick(SETTINGS_ID_OK)}), IDOK);
+  EXPECT_EQ(Run({ScreenKey("Return"), ScreenClick(SETTINGS_ID_OK), ScreenClick(LINEUP_ID_PLAY_BALL)}), IDOK);
   EXPECT_EQ(starts, 1);
 }
 

@@ -385,3 +385,50 @@ TEST(NetSetupStore, TheRosterMessageKeepsItsByteLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sends while the session holds fewer than two players are dropped; with
+// two they go out whole, guaranteed, the go flag alone when no message is
+// given.
+TEST(NetSetupStore, SendsWaitForTwoPlayers) {
+  static int players;
+  static std::vector<std::vector<uint8_t>> out;
+  static std::vector<int> guaranteed;
+  out.clear();
+  guaranteed.clear();
+  NetSetupOps ops{};
+  ops.Send = [](const uint8_t* bytes, int size, int g) {
+    out.emplace_back(bytes, bytes + size);
+    guaranteed.push_back(g);
+  };
+  ops.PlayerCount = [] { return players; };
+  NetSetup_Install(&ops);
+  RosterSetupMessage m{};
+  m.kind = SETUP_KIND_1998;
+  players = 1;
+  NetSync_SendSetup(&m);
+  NetSync_SendSetting(1053, 4, 0);
+  EXPECT_TRUE(out.empty());
+  players = 2;
+  NetSync_SendSetup(nullptr);
+  NetSync_SendSetting(1053, 4, 0);
+  NetSetup_Install(nullptr);
+  ASSERT_EQ(out.size(), 2u);
+  RosterSetupMessage go;
+  ASSERT_EQ(RosterSetup_Decode(out[0].data(), (int)out[0].size(), &go), 1);
+  EXPECT_EQ(go.go, 1);
+  EXPECT_EQ(guaranteed[0], 1);
+  NetMsg_Setting s;
+  ASSERT_EQ(NetSetting_Decode(out[1].data(), (int)out[1].size(), &s), 1);
+  EXPECT_EQ(s.item, 1053);
+  EXPECT_EQ(s.value, 4);
+  EXPECT_EQ(guaranteed[1], 0);
+  // Alone (nothing installed) the session is this machine only.
+  EXPECT_EQ(Net_PlayerCount(), 1);
+  char name[8] = "x";
+  EXPECT_EQ(Net_GetPlayerName(1, name, sizeof name), 0);
+  EXPECT_STREQ(name, "");
+}
+
+}  // namespace

@@ -267,6 +267,44 @@ TEST_F(ListControls, TheReportListHearsItsClicksKeysAndHeaderAndPaintsItsRows) {
   EXPECT_TRUE(sawPlain);
 }
 
+// The keyboard's context menu: the Menu key and Shift+F10 do what a right
+// click on the focused row does; F10 alone and a list without a focused or
+// selected row open nothing.
+TEST_F(ListControls, TheMenuKeyAndShiftF10OpenTheFocusedRowsContextMenu) {
+  const struct {
+    int focusRow;  // -1: no row focused or selected
+    const char* key;
+    std::vector<int> rights;
+  } cases[] = {
+      {4, "Application", {4}}, {1, "Menu", {1}}, {2, "Shift+F10", {2}}, {2, "F10", {}}, {-1, "Application", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    CListDialog dialog;
+    static int s_row;
+    s_row = c.focusRow;
+    UiScriptStep steps[] = {
+        Check([](void* u, const Picture*, char*, int) -> int {
+          CListDialog* dd = static_cast<CListDialog*>(u);
+          dd->report.SetFocus();
+          dd->report.SetItemState(-1, 0, REPORT_SELECTED | REPORT_FOCUSED);
+          if (s_row >= 0) dd->report.SetItemState(s_row, REPORT_SELECTED | REPORT_FOCUSED, REPORT_SELECTED | REPORT_FOCUSED);
+          return 1;
+        }, "focus"),
+        Step(UI_STEP_KEY, 0, 0, c.key),
+        Step(UI_STEP_KEY, 0, 0, "Return"),
+    };
+    UiLoop_Reset();
+    EXPECT_EQ(RunScripted(&dialog, steps, 3, &dialog), IDOK);
+    EXPECT_EQ(UiScript_Report()->failures, 0) << UiScript_Report()->firstFailure;
+    EXPECT_EQ(dialog.report.rights, c.rights);
+    EXPECT_EQ(dialog.report.clicks, std::vector<int>{}) << "no left click";
+    if (c.focusRow >= 0) {
+      EXPECT_EQ(dialog.report.GetNextItem(-1, REPORT_NEXT_SELECTED), c.focusRow);
+    }
+  }
+}
+
 // A row dragged onto a row of a registered list: the image follows, the
 // marker frames the target row, and the release reports the drop.
 int MarkerOnOtherRow(void* user, const Picture*, char* why, int n) {
