@@ -14,6 +14,7 @@
 #include "core/actor_runner.h"
 #include "core/ball.h"
 #include "core/batter.h"
+#include "core/derby.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
@@ -473,6 +474,9 @@ void Ball_PitchReachesCatcher() {
 
   if (derby) {
     g_PitchInput.derbySwung = swung;
+    // The pitch reached the mitt: no contact, so the last pitch's result
+    // (a home run, say) must not be scored again for this one.
+    g_Derby.derbySwingResult = swung ? DERBY_MISSED : DERBY_TAKEN;
     Announcer_DerbySwingRemark(swung);
     SetNextPlayState(PS_POST_PITCH);
   } else {

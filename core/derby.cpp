@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "engine/api/camera.h"
 #include "engine/api/replay.h"
+#include "platform/debug.h"
 
 DerbyState g_Derby;
 
@@ -77,6 +78,14 @@ void EndDerby(GameState* g) {
   Derby_AwardBonuses();
   int count = Derby_ContestantCount();
   for (int c = 0; c < count; ++c) Derby_InsertBest(g->derbyContestants[c].score, g->derbyScoreTable, c);
+  // The trace says how each contestant's pitches went.
+  for (int c = 0; c < count; ++c) {
+    const DerbyContestant& who = g->derbyContestants[c];
+    int swings = 0;
+    for (int p = 0; p < Derby_PitchesPerContestant(); ++p) swings += who.pitches[p].result != DERBY_TAKEN;
+    Debug_Print("Derby over: contestant %d: %d points, %d home runs, %d of %d pitches swung at\n", c + 1, who.score,
+                who.homeRuns, swings, Derby_PitchesPerContestant());
+  }
   g->nextPlayState = PS_SPECIAL;
   g->nextSpecialKind = SK_GAME_OVER;
 }

@@ -18,14 +18,26 @@ std::mutex g_lock;
 std::condition_variable g_queued;
 std::deque<EventRecord> g_queue;
 enum { KEY_STATES = 512 };
+void ReleaseAllKeys();
 uint8_t g_keys[KEY_STATES];
+// Keys that went down since the last read. The game reads the keys once a
+// step; a tap whose key-down and key-up both arrive between two reads would
+// otherwise never be seen down at all.
+uint8_t g_keysTapped[KEY_STATES];
 
 // The keyboard is read in the foreground only: the keys come from the
 // events themselves, and a window that loses the focus hears no key-up.
 void TrackKeys(const EventRecord& e) {
-  if ((e.kind == EVENT_KEY_DOWN || e.kind == EVENT_KEY_UP) && e.scanCode >= 0 && e.scanCode < KEY_STATES)
+  if ((e.kind == EVENT_KEY_DOWN || e.kind == EVENT_KEY_UP) && e.scanCode >= 0 && e.scanCode < KEY_STATES) {
     g_keys[e.scanCode] = e.kind == EVENT_KEY_DOWN ? 1 : 0;
-  if (e.kind == EVENT_DEACTIVATE) std::memset(g_keys, 0, sizeof g_keys);
+    if (e.kind == EVENT_KEY_DOWN) g_keysTapped[e.scanCode] = 1;
+  }
+  if (e.kind == EVENT_DEACTIVATE) ReleaseAllKeys();
+}
+
+void ReleaseAllKeys() {
+  std::memset(g_keys, 0, sizeof g_keys);
+  std::memset(g_keysTapped, 0, sizeof g_keysTapped);
 }
 
 void Push(const EventRecord& e) {
@@ -196,11 +208,13 @@ void Events_Clear() {
   }
   std::lock_guard<std::mutex> hold(g_lock);
   g_queue.clear();
-  std::memset(g_keys, 0, sizeof g_keys);
+  ReleaseAllKeys();
 }
 
 void Events_ReadKeys(uint8_t* keys, int count) {
   if (keys == nullptr || count <= 0) return;
   std::lock_guard<std::mutex> hold(g_lock);
-  for (int k = 0; k < count; k++) keys[k] = k < KEY_STATES ? g_keys[k] : 0;
+  for (int k = 0; k < count; k++) keys[k] = k < KEY_STATES ? (g_keys[k] | g_keysTapped[k]) : 0;
+  // A tap reads as down once, on the first read after it.
+  std::memset(g_keysTapped, 0, sizeof g_keysTapped);
 }

@@ -70,5 +70,7 @@ void Events_Clear();
 
 // The keys down, as the key events taken in so far say (typed or injected,
 // whether or not the main loop has read them yet): keys[scan code] 1 when
-// down, for scan codes below count. Losing the focus releases every key.
+// down, for scan codes below count. A key pressed since the last read reads
+// as down even when it was released again before it (a quick tap is seen
+// once). Losing the focus releases every key.
 void Events_ReadKeys(uint8_t* keys, int count);

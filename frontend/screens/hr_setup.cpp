@@ -17,6 +17,7 @@
 #include "frontend/screens/lineup_rules.h"
 #include "frontend/screens/player_picker.h"
 #include "frontend/screens/stadium_info.h"
+#include "frontend/screens/stadium_view.h"
 #include "frontend/widgets/ui_loop.h"
 #include "league/season.h"
 #include "league/season_context.h"
@@ -375,8 +376,12 @@ void CHR_Setup_Dialog::OnInfo() {
 }
 
 void CHR_Setup_Dialog::OnView() {
-  // The free view of a park is not built yet: the button stays where the
-  // art has it and does nothing, as on the game settings.
+  // The screen closes for the free view of the chosen park and opens again
+  // when the player leaves it.
+  Dialog_KillFrontEndTimer(this);
+  EndDialog(IDOK);
+  g_StadiumReturnCode = STADIUM_RETURN_DERBY_SETUP;
+  StadiumView_Start(Stadium_MapListIndex(Ui_ComboSelection(park), STADIUM_MAP_TO_PARK));
 }
 
 void CHR_Setup_Dialog::OnStartDerby() {
@@ -419,7 +424,12 @@ void CHR_Setup_Dialog::OnStartDerby() {
     MsgBox_Show("No roster set is loaded, so no derby can be set up.", "Varnel 2000", MSGBOX_OK);
 }
 
+namespace {
+int ReopenAfterView() { return HrSetup_Show(nullptr); }
+}  // namespace
+
 int HrSetup_Show(CUiWnd* parent) {
+  g_StadiumReturnDerbySetup = ReopenAfterView;
   CHR_Setup_Dialog setup(parent);
   return setup.DoModal();
 }

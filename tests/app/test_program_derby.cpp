@@ -1,7 +1,7 @@
 // The home-run derby through the program: "hrbest.bin" written byte for
 // byte as soon as the hall of fame opens (through the shell's own host),
 // and, on a private X server, the derby set up from the frame menu's Home
-// Run Derby -> New Derby with two contestants picked and started.
+// Run Derby -> New Derby with two contestants picked and played to its end.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -110,6 +110,20 @@ class DerbyProgram : public testing::Test {
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
+  // Waits up to the given seconds for the trace to hold the text the given
+  // number of times; the trace as it stands.
+  std::string WaitForTrace(const std::string& text, int times, int seconds) {
+    std::string trace;
+    for (int waited = 0; waited <= seconds * 4; ++waited) {
+      trace = TempDir::ReadFile(dir_ / "derby.err");
+      int seen = 0;
+      for (size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + 1)) ++seen;
+      if (seen >= times) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return trace;
+  }
+  static std::string Tail(const std::string& trace) { return trace.substr(trace.size() > 2000 ? trace.size() - 2000 : 0); }
   void Keys(const char* keys) {
     const std::string cmd = "DISPLAY=" + display_->display() +
                             " xdotool search --onlyvisible --name Varnel key --window %1 " + keys;
@@ -125,8 +139,11 @@ SuiteDisplay* DerbyProgram::display_ = nullptr;
 
 // New Derby on the frame menu opens the set-up; the 10-pitch count, the
 // first player of the first club for place 1 and the second for place 2,
-// and OK start a derby of those two.
-TEST_F(DerbyProgram, NewDerbyOnTheFrameMenuStartsADerbyOfTheTwoPicked) {
+// and OK start a derby of those two. The player at the keyboard then plays
+// it to its end with quick taps of Return (the batter-up wait skipped, a
+// swing now and then): every pitch is thrown to him, the derby's results and
+// the hall of fame open, and "hrbest.bin" is written.
+TEST_F(DerbyProgram, NewDerbyOnTheFrameMenuIsPlayedToItsEndAtTheKeyboard) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   pid_ = ProgramKit_Start(dir_, dir_ / "derby.err");
   // Past the start-up pictures (a loaded machine shows them longer).
@@ -138,22 +155,37 @@ TEST_F(DerbyProgram, NewDerbyOnTheFrameMenuStartsADerbyOfTheTwoPicked) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     trace = TempDir::ReadFile(dir_ / "derby.err");
   }
-  ASSERT_NE(trace.find("CHR_Setup_Dialog"), std::string::npos) << trace.substr(trace.size() > 2000 ? trace.size() - 2000 : 0);
-  Click(318, 88);  // the pitches list: its first entry, "10"
-  Keys("Home");
-  Click(364, 232);  // PLAYER 1's button, the picker's first row, OK
-  Click(230, 167);
-  Click(381, 424);
-  Click(364, 275);  // PLAYER 2's, the second row, OK
-  Click(230, 182);
-  Click(381, 424);
-  Click(366, 407);  // OK: the derby
-  for (int waited = 0; waited < 30 && trace.find("Derby: ") == std::string::npos; ++waited) {
+  ASSERT_NE(trace.find("CHR_Setup_Dialog"), std::string::npos) << Tail(trace);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Click(318, 88);  // the pitches list opened, its first entry: "10"
+  Click(301, 106);
+  const int rows[2] = {167, 182};
+  for (int place = 0; place < 2; ++place) {
+    Click(364, 232 + 43 * place);  // PLAYER n's button: the picker
+    trace = WaitForTrace("screen: CPlayerPicker_Dialog", place + 1, 20);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Click(230, rows[place]);  // the picker's row, then its OK
+    Click(381, 424);
     std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  Click(366, 407);  // OK: the derby
+  trace = WaitForTrace("Derby: ", 1, 30);
+  ASSERT_NE(trace.find("Derby: 2 contestants, 10 pitches each"), std::string::npos) << Tail(trace);
+  // Taps of Return until the hall of fame opens.
+  for (int waited = 0; waited < 400 && trace.find("screen: CHR_HallOfFame") == std::string::npos; ++waited) {
+    // The window may be between the game and the front end: a tap missed.
+    const std::string tap = "DISPLAY=" + display_->display() +
+                            " xdotool search --onlyvisible --name Varnel key --window %1 Return > /dev/null 2>&1";
+    if (std::system(tap.c_str()) != 0) {}
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     trace = TempDir::ReadFile(dir_ / "derby.err");
   }
-  EXPECT_NE(trace.find("Derby: 2 contestants, 10 pitches each"), std::string::npos)
-      << trace.substr(trace.size() > 2000 ? trace.size() - 2000 : 0);
+  ASSERT_NE(trace.find("screen: CHR_HallOfFame"), std::string::npos) << Tail(trace);
+  for (const char* line : {"Derby over: contestant 1: ", "Derby over: contestant 2: "})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << Tail(trace);
+  EXPECT_NE(trace.find("of 10 pitches swung at"), std::string::npos) << Tail(trace);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(TempDir::ReadFile(dir_ / "hrbest.bin").size(), (size_t)DERBY_BEST_FILE_BYTES);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ai/runner.h"
 #include "core/actor.h"
 #include "core/actor_runner.h"
+#include "core/derby.h"
 #include "core/ball.h"
 #include "core/flow.h"
 #include "core/game_clock.h"
@@ -670,6 +671,30 @@ TEST_F(BallPitchTest, DerbyCallsNothing) {
   EXPECT_EQ(g_Hud.callText.index, HUD_CALL_NONE);
   EXPECT_EQ(g_PitchInput.derbySwung, 1);
   EXPECT_EQ(game_.nextPlayState, PS_POST_PITCH);
+}
+
+// A derby pitch that reaches the mitt was taken or missed, whatever the
+// pitch before it became: a home run's result left standing would score the
+// next pitch as another home run.
+TEST_F(BallPitchTest, ADerbyPitchInTheMittIsTakenOrMissedWhateverCameBefore) {
+  struct Case {
+    int before, swingFlag, want;
+  };
+  const Case cases[] = {
+      {DERBY_HOME_RUN, 0, DERBY_TAKEN},
+      {DERBY_IN_PARK, 1, DERBY_MISSED},
+      {DERBY_FOUL, 0, DERBY_TAKEN},
+      {DERBY_TAKEN, 1, DERBY_MISSED},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    game_.gameType = 1;
+    g_Derby.derbySwingResult = c.before;
+    g_PitchInput.swingFlag = c.swingFlag;
+    Arrive(1);
+    EXPECT_EQ(g_Derby.derbySwingResult, c.want) << c.before << " " << c.swingFlag;
+  }
+  g_Derby = DerbyState{};
 }
 
 }  // namespace

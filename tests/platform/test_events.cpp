@@ -124,6 +124,37 @@ namespace {
 // The idle wait of the front end's loop: it sleeps its time out with
 // nothing queued, answers at once for a queued event (leaving it queued),
 // and an event posted from another thread wakes it early.
+// The keys are read once a game step: a tap that goes down and up between
+// two reads is seen down on the next read (and only that one); a key held
+// stays down; losing the focus forgets a tap not yet read.
+TEST_F(Events, AKeyTappedBetweenTwoReadsIsSeenDownOnce) {
+  struct Case {
+    const char* what;
+    std::vector<int> kinds;  // key events for Return, in order, before the first read
+    int firstRead, secondRead;
+  };
+  const Case cases[] = {
+      {"a tap", {EVENT_KEY_DOWN, EVENT_KEY_UP}, 1, 0},
+      {"held", {EVENT_KEY_DOWN}, 1, 1},
+      {"two taps", {EVENT_KEY_DOWN, EVENT_KEY_UP, EVENT_KEY_DOWN, EVENT_KEY_UP}, 1, 0},
+      {"released only", {EVENT_KEY_UP}, 0, 0},
+      {"a tap, then the focus lost", {EVENT_KEY_DOWN, EVENT_KEY_UP, EVENT_DEACTIVATE}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Events_Clear();
+    for (int kind : c.kinds) {
+      const EventRecord e = kind == EVENT_DEACTIVATE ? Make(kind) : Key(kind, 40, "Return");
+      Events_Inject(&e);
+    }
+    uint8_t keys[64] = {};
+    Events_ReadKeys(keys, 64);
+    EXPECT_EQ(keys[40], c.firstRead) << c.what;
+    EXPECT_EQ(keys[41], 0) << c.what;
+    Events_ReadKeys(keys, 64);
+    EXPECT_EQ(keys[40], c.secondRead) << c.what;
+  }
+}
+
 TEST(EventsWait, SleepsItsTimeAndWakesForWhatIsQueued) {
   Events_Clear();
   auto start = std::chrono::steady_clock::now();

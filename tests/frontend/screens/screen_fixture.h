@@ -64,13 +64,8 @@ class ScreenTest : public testing::Test {
   static inline int saves = 0, starts = 0;
   static inline std::vector<std::string> boxes;
 
- private:
-  static void CountSave() { ++saves; }
-  static void CountStart() { ++starts; }
-  static int Answer(const char* text, const char*, int, void*) {
-    boxes.push_back(text);
-    return MSGBOX_ANSWER_OK;
-  }
+ protected:
+  // The host every screen test starts with, for a test that adds to it.
   static FrontendHost MakeHost() {
     FrontendHost h{};
     h.SavePrefs = CountSave;
@@ -78,4 +73,12 @@ class ScreenTest : public testing::Test {
     return h;
   }
   static inline const FrontendHost kHost = MakeHost();
+
+ private:
+  static void CountSave() { ++saves; }
+  static void CountStart() { ++starts; }
+  static int Answer(const char* text, const char*, int, void*) {
+    boxes.push_back(text);
+    return MSGBOX_ANSWER_OK;
+  }
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/screens/player_picker.h"
+#include "frontend/screens/stadium_view.h"
 #include "tests/frontend/screens/screen_fixture.h"
 #include "frontend/widgets/ui_loop.h"
 #include "league/season.h"
@@ -160,6 +161,50 @@ TEST_F(HrSetupTest, EnterClosesTheScreenWithoutADerby) {
   EXPECT_EQ(starts, 0);
   EXPECT_EQ(g_Game->gameType, GAME_TYPE_BASEBALL);
   EXPECT_TRUE(boxes.empty());
+}
+
+// VIEW closes the set-up for the free view of the chosen park (the first
+// three of the list: 28, 2, 25), notes that the set-up is to be reopened and
+// starts no derby; the return from the view opens the set-up again.
+int s_viewPark = -1;
+int ViewPark(int park) {
+  s_viewPark = park;
+  return 1;
+}
+
+TEST_F(HrSetupTest, ViewShowsTheChosenParkAndTheSetUpComesBack) {
+  FrontendHost host = MakeHost();
+  host.EnterStadiumView = ViewPark;
+  FrontendHost_Install(&host);
+  struct Case {
+    int position, park;
+  };
+  const Case cases[] = {{0, 28}, {1, 2}, {2, 25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    s_viewPark = -1;
+    g_StadiumReturnCode = STADIUM_RETURN_NONE;
+    std::vector<UiScriptStep> steps = {ScreenClick(HR_ID_PARK), ScreenKey("Home")};
+    for (int i = 0; i < c.position; ++i) steps.push_back(ScreenKey("Down"));
+    steps.push_back(ScreenKey("Return"));
+    steps.push_back(ScreenClick(HR_ID_VIEW));
+    UiScript_Install(steps.data(), (int)steps.size(), nullptr);
+    EXPECT_EQ(HrSetup_Show(nullptr), IDOK);
+    UiScript_Clear();
+    EXPECT_EQ(s_viewPark, c.park);
+    EXPECT_EQ(g_StadiumReturnCode, STADIUM_RETURN_DERBY_SETUP);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(g_Game->gameType, GAME_TYPE_BASEBALL);
+    FrontendScreen_ResetLog();
+    const UiScriptStep leave[] = {ScreenKey("Escape")};
+    UiScript_Install(leave, 1, nullptr);
+    EXPECT_EQ(Frontend_ReturnFromStadiumView(), 1);
+    UiScript_Clear();
+    EXPECT_STREQ(FrontendScreen_LastOpened(), "CHR_Setup_Dialog");
+    EXPECT_EQ(g_StadiumReturnCode, STADIUM_RETURN_NONE);
+  }
+  g_StadiumReturnCode = STADIUM_RETURN_NONE;
+  FrontendHost_Install(&kHost);
 }
 
 // Reopened after a derby of 15 pitches it selects "15"; other counts select
