@@ -604,19 +604,24 @@ int CGameSettings_Dialog::Proceed() {
     const TeamGame& t = g->teams[s];
     g_PlayerSlots[s] = {t.humanControl, t.remoteSide, t.teamIndex, t.inputDevice, s};
   }
+  Game_AssignMenuPads();
+  // The clubs are set up for the line-up, whose PLAY BALL! starts the game;
+  // a suspended game keeps its teams as they stand.
+  const int running = fromGame || Lineup_GameRunning();
+  const int prepared = running || GameSetup_PrepareExhibition(1);
+  Audio_ServiceStreams();
+  if (prepared) Game_SetupMode();
+  // A game under way keeps its bullpen; every warm-up level starts over.
+  if (running) GameSettings_ApplyWarmUps(g, 0);
   Dialog_KillFrontEndTimer(this);
   Audio_ServiceStreams();
   EndDialog(IDOK);
+  if (!prepared) return 1;
   if (fromGame) {
-    // The clubs exist: only their warm-ups start again, and the line-up
-    // that opened this screen comes back (its caller reopens it).
-    GameSettings_ApplyWarmUps(g, 0);
+    // The line-up that opened this screen comes back (its caller reopens it).
     FrontendHost_SavePrefs();
     return 1;
   }
-  // The clubs are set up for the line-up, whose PLAY BALL! starts the game;
-  // a suspended game keeps its teams as they stand.
-  if (!Lineup_GameRunning() && !GameSetup_PrepareExhibition(1)) return 1;
   CLineUp_Dialog lineup(GetParent());
   lineup.SetFirstSide(side);
   lineup.DoModal();

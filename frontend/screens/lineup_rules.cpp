@@ -215,18 +215,23 @@ void Lineup_FormatDueUp(CUiWnd* screen, int side, int columnSet) {
     if (CUiWnd* label = screen->GetDlgItem(first + i)) label->SetWindowText(texts[i]);
 }
 
+void Game_FindLocalSlot() {
+  g_UserSlot = 0;
+  if (g_Game == nullptr) return;
+  for (int s = 0; s < 4; ++s)
+    if (g_PlayerSlots[s].side == g_Game->screenSide) {
+      g_UserSlot = s;
+      return;
+    }
+}
+
 void Game_SetupMode() {
   g_UserSlot = 0;
   const GameState* g = g_Game;
   if (g == nullptr) return;
   if (Lineup_GameRunning()) {
-    const int local = g->screenSide;
-    for (int s = 0; s < 4; ++s)
-      if (g_PlayerSlots[s].side == local) {
-        g_UserSlot = s;
-        break;
-      }
-    g_SlotTeams[g_UserSlot] = g->teams[local == 1 ? 1 : 0].teamIndex;
+    Game_FindLocalSlot();
+    g_SlotTeams[g_UserSlot] = g->teams[g->screenSide == 1 ? 1 : 0].teamIndex;
   } else if (g->gameType == GAME_TYPE_DERBY) {
     g_UserSlot = g_PlayerSlots[0].side == 0 ? 0 : g_PlayerSlots[1].side == 0 ? 1 : -1;
   }

@@ -113,6 +113,9 @@ void Lineup_DueUpTexts(int side, char out[9][16]);
 // 0 and 1 playing the home side); with a suspended game, the slot of the
 // side the screens were opened for.
 void Game_SetupMode();
+// The user slot becomes the first player slot (of four) playing the running
+// game's local side (0 when none does).
+void Game_FindLocalSlot();
 // Virtual pads 0 and 1 for the front end from player slots 0 and 1.
 void Game_AssignMenuPads();
 // Devices and pads of both team records from player slots 0 and 1: the

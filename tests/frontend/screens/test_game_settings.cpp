@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/input.h"
 #include "frontend/frame/frontend_modes.h"
 #include "frontend/host.h"
 #include "frontend/kit/team_tables.h"
 #include "frontend/screens/game_screens.h"
 #include "frontend/screens/lineup_dialog.h"
+#include "frontend/screens/lineup_rules.h"
 #include "frontend/widgets/ui_button.h"
 #include "frontend/widgets/ui_loop.h"
 #include "frontend/widgets/ui_script.h"
@@ -80,11 +82,15 @@ class GameSettings : public ScreenTest {
     for (ColumnSeen& c : s_seen) c = ColumnSeen{};
     s_open = false;
     Input_ClearDevices();
+    for (int p = 0; p < INPUT_PADS; ++p) Input_ClearPad(p);
     Input_AddDevice(INPUT_KIND_KEYBOARD, 0, 0, "PC Keyboard");
   }
   void TearDown() override {
+    for (int p = 0; p < INPUT_PADS; ++p) Input_ClearPad(p);
     Input_ClearDevices();
     for (PlayerSlot& s : g_PlayerSlots) s = PlayerSlot{};
+    g_UserSlot = 0;
+    for (int32_t& t : g_SlotTeams) t = 0;
     ScreenTest::TearDown();
   }
   int Run(const std::vector<UiScriptStep>& steps) { return RunScreen<CGameSettings_Dialog>(steps); }
@@ -249,6 +255,82 @@ TEST_F(GameSettings, BackReopensTheSetUp) {
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(g_Game->teams[1].humanControl, 1);
   EXPECT_EQ(starts, 0);
+}
+
+// What the pads and the user slot hold once OK has opened the line-up.
+struct AfterOk {
+  int pad0[2] = {-1, -1}, pad1[2] = {-1, -1}, userSlot = -1;
+};
+AfterOk s_after;
+int LookAfterOk(void*, const Picture*, char*, int) {
+  for (int d = 0; d < 2; ++d) {
+    s_after.pad0[d] = g_Pads[0].deviceFlags[d];
+    s_after.pad1[d] = g_Pads[1].deviceFlags[d];
+  }
+  s_after.userSlot = g_UserSlot;
+  return 1;
+}
+
+// Two players, the home one on the game pad and the visitor on the
+// keyboard: OK gives the menus the home player's pad and no keyboard (it
+// is the visitor's), takes from pad 1 what it held, and makes slot 0 the
+// user's.
+TEST_F(GameSettings, OkGivesTheMenusTheHomePlayersDeviceAndChoosesTheUserSlot) {
+  ASSERT_EQ(Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo"), 1);
+  Input_AddDevice(INPUT_KIND_JOYSTICK, 0, 10, "Game pad");
+  g_Game->teams[0].humanControl = 1;
+  g_Game->teams[0].inputDevice = 1;
+  g_Game->teams[1].humanControl = 1;
+  g_Game->teams[1].inputDevice = 0;
+  Input_AssignDevice(1, 0);
+  g_UserSlot = 3;
+  s_after = AfterOk{};
+  EXPECT_EQ(Run({ScreenClick(SETTINGS_ID_OK), ScreenCheck(LookAfterOk), ScreenClick(LINEUP_ID_PLAY_BALL)}), IDOK);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(s_after.pad0[0], 0);
+  EXPECT_EQ(s_after.pad0[1], 1);
+  EXPECT_EQ(s_after.pad1[0], 0);
+  EXPECT_EQ(s_after.pad1[1], 0);
+  EXPECT_EQ(s_after.userSlot, 0);
+}
+
+// One player on the home side with both devices plugged in: the menus
+// answer to either.
+TEST_F(GameSettings, OkGivesALonePlayerEveryDeviceForTheMenus) {
+  ASSERT_EQ(Season_LoadSlot(&g_SeasonMode, "Stats//Rom//Demo"), 1);
+  Input_AddDevice(INPUT_KIND_JOYSTICK, 0, 10, "Game pad");
+  g_Game->teams[0].humanControl = 1;
+  g_Game->teams[0].inputDevice = 1;
+  Input_AssignDevice(1, 1);
+  s_after = AfterOk{};
+  EXPECT_EQ(Run({ScreenClick(SETTINGS_ID_OK), ScreenCheck(LookAfterOk), ScreenClick(LINEUP_ID_PLAY_BALL)}), IDOK);
+  EXPECT_EQ(s_after.pad0[0], 1);
+  EXPECT_EQ(s_after.pad0[1], 1);
+  EXPECT_EQ(s_after.pad1[1], 0);
+}
+
+int GameUnderWay() { return 1; }
+
+// Reopened from a game under way that the screens were opened for the
+// visitors' side: OK makes the visitors' slot the user's and notes its
+// club there, and every player's warm-up starts over.
+TEST_F(GameSettings, OkDuringAGameMakesTheLocalSidesSlotTheUsers) {
+  FrontendHost host = MakeHost();
+  host.GameRunning = GameUnderWay;
+  FrontendHost_Install(&host);
+  g_Game->screenSide = 1;
+  g_Game->pitcherWarmUpOn = 0;
+  g_Game->teams[1].roster[4].warmUpLevel = 0.25f;
+  g_UserSlot = 3;
+  const std::vector<UiScriptStep> steps = {ScreenClick(SETTINGS_ID_OK)};
+  UiScript_Install(steps.data(), (int)steps.size(), nullptr);
+  EXPECT_EQ(GameSettings_ReopenFromGame(nullptr), IDOK);
+  EXPECT_EQ(g_UserSlot, 1);
+  EXPECT_EQ(g_SlotTeams[1], SETUP_DEFAULT_VISITOR_CLUB);
+  EXPECT_EQ(g_SlotTeams[0], 0);
+  EXPECT_FLOAT_EQ(g_Game->teams[1].roster[4].warmUpLevel, 1.0f);
+  FrontendHost_Install(&kHost);
 }
 
 }  // namespace
