@@ -34,6 +34,7 @@
 #include "frontend/frame/main_frame.h"
 #include "frontend/host.h"
 #include "frontend/screens/game_screens.h"
+#include "frontend/widgets/ui_art.h"
 #include "frontend/season/option_records.h"
 #include "hud/hud_debug.h"
 #include "hud/hud_label.h"
@@ -103,6 +104,8 @@ class ShellFrame : public ::testing::Test {
     FrontendHost_Install(nullptr);
     Frontend_Reset();
     Frame_ReleaseArt();
+    // The screens' pictures (the box score viewer's after a game).
+    Ui_ReleaseArt();
     Timer_ClearAll();
     Clock_UseReal();
     Shell_Reset();
