@@ -12,6 +12,7 @@
 #include "core/tuning.h"
 #include "engine/api/camera_director.h"
 #include "engine/api/camera_rig.h"
+#include "engine/api/replay.h"
 #include "hud/api/atbat.h"
 #include "hud/api/hud.h"
 #include "hud/hud_stats.h"
@@ -297,6 +298,62 @@ TEST_F(AtBatBoxesTest, TheFieldingBullpenKeyTogglesThePitcherPanelAndANewStateCl
   Step();
   EXPECT_EQ(HUD_IsShown(HUD_BULLPEN), 0) << "the pitch closes the panel";
   EXPECT_EQ(g_BetweenPitch.bullpenShown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+int s_replayEmpty = 1;
+int FakeReplayIsEmpty() { return s_replayEmpty; }
+
+class AtBatReplayKeyTest : public AtBatControllerTest {
+ protected:
+  void SetUp() override {
+    AtBatControllerTest::SetUp();
+    ops_ = ReplayOps{};
+    ops_.IsEmpty = FakeReplayIsEmpty;
+    Replay_Install(&ops_);
+    s_replayEmpty = 0;
+    g_Flow.replayRequested = 0;
+  }
+  void TearDown() override {
+    g_Flow.replayRequested = 0;
+    g_Game->networkGame = 0;
+    Replay_Install(nullptr);
+    s_replayEmpty = 1;
+    AtBatControllerTest::TearDown();
+  }
+  ReplayOps ops_{};
+};
+
+// F9 on the keyboard's pad asks for the instant replay in every state the
+// hot keys are read in, once a play has been recorded and outside a network
+// game; in the pitch itself, before the first recording or over the network
+// it asks for nothing.
+TEST_F(AtBatReplayKeyTest, F9AsksForTheReplayOnlyWhenOneCanBeShown) {
+  struct Case {
+    int state;
+    int empty;
+    int network;
+    int requested;
+  } const cases[] = {
+      {PS_MENUS, 0, 0, 1},     {PS_PRE_PITCH, 0, 0, 1}, {PS_PRE_AT_BAT, 0, 0, 1}, {PS_POST_PITCH, 0, 0, 1},
+      {PS_PITCH, 0, 0, 0},     {PS_MENUS, 1, 0, 0},     {PS_MENUS, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    g_Flow.replayRequested = 0;
+    s_replayEmpty = c.empty;
+    g_Game->networkGame = c.network;
+    g_Game->playState = c.state;
+    g_Game->stateChanged = 0;
+    g_Game->bOffenseMenusDone = 1;
+    g_Game->bDefenseMenusDone = 1;
+    Input_ScriptPress(2, PAD_F9);
+    Step();
+    Step();
+    EXPECT_EQ(g_Flow.replayRequested, c.requested) << "state " << c.state << " empty " << c.empty << " network " << c.network;
+  }
 }
 
 }  // namespace
