@@ -10,26 +10,6 @@
 #include "core/game_state.h"
 #include "platform/fs.h"
 
-void DerbyBest_WriteEntry(ByteWriter* w, const DerbyBestEntry& e) {
-  Bytes_WriteI32(w, e.value);
-  Bytes_WriteI32(w, e.teamIndex);
-  Bytes_WriteI32(w, e.playerId);
-  Bytes_WriteI32(w, e.stadiumIndex);
-  Bytes_WriteF32(w, e.windDirection);
-  Bytes_WriteF32(w, e.windSpeed);
-  Bytes_WriteI32(w, e.windShown);
-}
-
-void DerbyBest_ReadEntry(ByteReader* r, DerbyBestEntry* e) {
-  e->value = Bytes_ReadI32(r);
-  e->teamIndex = Bytes_ReadI32(r);
-  e->playerId = Bytes_ReadI32(r);
-  e->stadiumIndex = Bytes_ReadI32(r);
-  e->windDirection = Bytes_ReadF32(r);
-  e->windSpeed = Bytes_ReadF32(r);
-  e->windShown = Bytes_ReadI32(r);
-}
-
 namespace {
 void ClearTables() {
   std::memset(g_Game->derbyScoreTable, 0, sizeof g_Game->derbyScoreTable);

@@ -22,7 +22,5 @@ int Derby_SaveBest();
 // unreadable or not exactly 1,120 bytes long gives zero-filled tables; a
 // table is never left half-read. 1 when the file was read, else 0.
 int Derby_LoadBest();
-// One entry of a table, its seven words (the preference file's derby
-// block holds the tables in the same form).
-void DerbyBest_WriteEntry(ByteWriter* w, const DerbyBestEntry& e);
-void DerbyBest_ReadEntry(ByteReader* r, DerbyBestEntry* e);
+// An entry's words: DerbyBest_WriteEntry and DerbyBest_ReadEntry
+// (core/derby.h).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ballpark.h"
+#include "core/bytes.h"
 #include "core/flow.h"
 #include "core/game_state.h"
 #include "engine/api/camera.h"
@@ -206,4 +207,24 @@ void Derby_AwardBonuses() {
     if (mostHomeRuns > 0 && who.homeRuns == mostHomeRuns) who.score += kBonusPoints;
     if (longest > 0 && who.longest == longest) who.score += kBonusPoints;
   }
+}
+
+void DerbyBest_WriteEntry(ByteWriter* w, const DerbyBestEntry& e) {
+  Bytes_WriteI32(w, e.value);
+  Bytes_WriteI32(w, e.teamIndex);
+  Bytes_WriteI32(w, e.playerId);
+  Bytes_WriteI32(w, e.stadiumIndex);
+  Bytes_WriteF32(w, e.windDirection);
+  Bytes_WriteF32(w, e.windSpeed);
+  Bytes_WriteI32(w, e.windShown);
+}
+
+void DerbyBest_ReadEntry(ByteReader* r, DerbyBestEntry* e) {
+  e->value = Bytes_ReadI32(r);
+  e->teamIndex = Bytes_ReadI32(r);
+  e->playerId = Bytes_ReadI32(r);
+  e->stadiumIndex = Bytes_ReadI32(r);
+  e->windDirection = Bytes_ReadF32(r);
+  e->windSpeed = Bytes_ReadF32(r);
+  e->windShown = Bytes_ReadI32(r);
 }

@@ -56,6 +56,13 @@ struct DerbyBestEntry {
 };
 static_assert(sizeof(DerbyBestEntry) == DERBY_BEST_ENTRY_BYTES, "hrbest.bin entry layout");
 
+struct ByteReader;
+struct ByteWriter;
+// One entry of a table, its seven words in order (the file, the preference
+// file's derby block and the season pool's messages hold it so).
+void DerbyBest_WriteEntry(ByteWriter* w, const DerbyBestEntry& e);
+void DerbyBest_ReadEntry(ByteReader* r, DerbyBestEntry* e);
+
 // The pitch being scored.
 struct DerbyState {
   int32_t currentContestant;  // 0 .. contestant count - 1

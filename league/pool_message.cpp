@@ -127,26 +127,6 @@ void ReadPark(ByteReader* r, StadiumRecord* p) {
   for (float* v : tail) *v = Bytes_ReadF32(r);
 }
 
-void WriteBest(ByteWriter* w, const DerbyBestEntry& e) {
-  Bytes_WriteI32(w, e.value);
-  Bytes_WriteI32(w, e.teamIndex);
-  Bytes_WriteI32(w, e.playerId);
-  Bytes_WriteI32(w, e.stadiumIndex);
-  Bytes_WriteF32(w, e.windDirection);
-  Bytes_WriteF32(w, e.windSpeed);
-  Bytes_WriteI32(w, e.windShown);
-}
-
-void ReadBest(ByteReader* r, DerbyBestEntry* e) {
-  e->value = Bytes_ReadI32(r);
-  e->teamIndex = Bytes_ReadI32(r);
-  e->playerId = Bytes_ReadI32(r);
-  e->stadiumIndex = Bytes_ReadI32(r);
-  e->windDirection = Bytes_ReadF32(r);
-  e->windSpeed = Bytes_ReadF32(r);
-  e->windShown = Bytes_ReadI32(r);
-}
-
 // The home-run derby's words, the park's copy before them and the season
 // words after them: everything after the club references.
 void WriteRest(ByteWriter* w, const GameState* g) {
@@ -163,8 +143,8 @@ void WriteRest(ByteWriter* w, const GameState* g) {
     }
   }
   for (int32_t v : g->derbyTopThree) Bytes_WriteI32(w, v);
-  for (const DerbyBestEntry& e : g->derbyLongestTable) WriteBest(w, e);
-  for (const DerbyBestEntry& e : g->derbyScoreTable) WriteBest(w, e);
+  for (const DerbyBestEntry& e : g->derbyLongestTable) DerbyBest_WriteEntry(w, e);
+  for (const DerbyBestEntry& e : g->derbyScoreTable) DerbyBest_WriteEntry(w, e);
   const int32_t tail[] = {g->seasonGame, g->playoffGame,  g->worldSeriesGame, g->attractReturnWord,
                           g->leagueMode, g->computerPlay, g->setupWord};
   for (int32_t v : tail) Bytes_WriteI32(w, v);
@@ -184,8 +164,8 @@ void ReadRest(ByteReader* r, GameState* g) {
     }
   }
   for (int32_t& v : g->derbyTopThree) v = Bytes_ReadI32(r);
-  for (DerbyBestEntry& e : g->derbyLongestTable) ReadBest(r, &e);
-  for (DerbyBestEntry& e : g->derbyScoreTable) ReadBest(r, &e);
+  for (DerbyBestEntry& e : g->derbyLongestTable) DerbyBest_ReadEntry(r, &e);
+  for (DerbyBestEntry& e : g->derbyScoreTable) DerbyBest_ReadEntry(r, &e);
   int32_t* tail[] = {&g->seasonGame, &g->playoffGame,  &g->worldSeriesGame, &g->attractReturnWord,
                      &g->leagueMode, &g->computerPlay, &g->setupWord};
   for (int32_t* v : tail) *v = Bytes_ReadI32(r);
