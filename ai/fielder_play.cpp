@@ -7,6 +7,7 @@
 #include "ai/fielder_internal.h"
 #include "ai/runner.h"
 #include "announcer/api/announcer.h"
+#include "announcer/api/game_sound.h"
 #include "core/actor.h"
 #include "core/ball.h"
 #include "core/ballpark.h"
@@ -409,6 +410,7 @@ void Fielder_PickUp(int f) {
   if (valid) {
     Fielder_Assign(f, bp.x, bp.z, f == s.ballCarrier ? FIELDER_KIND_FIELD : FIELDER_KIND_BACKUP);
     Announcer_FielderRemark();
+    GameSound_FielderCrowd();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "announcer/calls_derby.h"
 #include "announcer/calls_summary.h"
 #include "announcer/play_calls.h"
+#include "announcer/api/game_sound.h"
 #include "audio/api/announcer_sound.h"
 #include "ai/fielder.h"
 #include "ai/runner.h"
@@ -420,6 +421,7 @@ void Announcer_LooseBallRemark() {
   if (!(v.x * v.x + v.z * v.z > 2500.0f)) return;
   Announcer_QueuePhrase(410, 2.0f, 0.0f);
   c.throughInfieldDone = 1;
+  GameSound_AnnouncerCrowd();
 }
 
 void Announcer_GroundRuleDouble() {

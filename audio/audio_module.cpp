@@ -37,7 +37,7 @@ const AnnouncerOps kAnnouncer = MakeAnnouncer();
 void OutReaction(int, int runnerSlot) { GameSound_CloseCallCrowd(runnerSlot); }
 const GameSoundOps kCrowd = {Crowd_StartAmbience, Crowd_StartGame,   Crowd_PitchCrowd,  Crowd_CrowdReaction,
                              GameSound_RunScoredCrowd, Crowd_StealCrowd, Crowd_RunnerCrowd, Crowd_AdvanceCrowd,
-                             OutReaction};
+                             OutReaction, Crowd_FielderCrowd, Crowd_AnnouncerCrowd};
 
 }  // namespace
 

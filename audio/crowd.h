@@ -34,6 +34,7 @@ struct CrowdState {
   float leverage;
   float homeGain, homeLoss;
   int32_t outsBeforePitch;
+  int32_t runsBeforePitch[2];  // both sides' runs as the pitch began (side 0 home)
   float heckleTime, vendorTime, airplaneTime;
   int32_t specialHecklerArmed;
   float specialHecklerTime;

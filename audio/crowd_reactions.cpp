@@ -352,8 +352,23 @@ void Crowd_StealCrowd() {
   if (ValueOf(Batter()) > 10) Crowd_Reaction(home ? 10 : 12, v, 2, 0);
 }
 
+namespace {
+// The last event booked in the game log is a triple: the runners it drove
+// in are cheered as the play's runs.
+int TripleJustBooked() {
+  int count = 0;
+  const GameEvent* e = nullptr;
+  GameLog_GetCount(&count);
+  return count > 0 && GameLog_GetEventPtr(count - 1, &e) == 0 && e != nullptr && e->kind == EV_TRIPLE ? 1 : 0;
+}
+}  // namespace
+
 void Crowd_AdvanceCrowd(int base, int runnerSlot) {
   if (!Crowd_Active() || runnerSlot < 0 || runnerSlot >= RUNNER_SLOTS || base < 1 || base > 4) return;
+  if (TripleJustBooked()) {
+    GameSound_RunsCrowd();
+    return;
+  }
   if (Now() - g_Runners[runnerSlot].reachTime > 1.0f) return;
   const float lev = Lev();
   if (HomeBats()) {
@@ -371,6 +386,39 @@ void Crowd_AdvanceCrowd(int base, int runnerSlot) {
         Now() - touched < 0.15f)
       GameSound_Heckle(20 + X() % 7, 1.2f);
   }
+}
+
+void GameSound_RunsCrowd() {
+  if (!Crowd_Active()) return;
+  const int n = CrowdInputs_PlayRuns();
+  const int32_t v = 5 * n - static_cast<int32_t>(std::trunc(500.0f * (1.0f - Exc())));
+  const int end = CROWD_END_PITCHED;
+  if (!HomeBats()) {
+    if (n > 4) Crowd_Reaction(8, v, 2, end);
+  } else if (n >= 2 && n <= 4) {
+    Crowd_Reaction(8, v, 2, end);
+  } else if (n > 4) {
+    Crowd_Reaction(10, v, 2, end);
+  }
+}
+
+void Crowd_FielderCrowd() {
+  if (!Crowd_Active()) return;
+  const float r0 = R();
+  const float lev = Lev();
+  const int32_t v = Crowd_V(1000);
+  if (HomeBats()) {
+    Crowd_Reaction(lev <= 4 ? 3 : 5, v, 2, 0);
+    return;
+  }
+  Crowd_Reaction(lev <= 4 ? 14 : 13, v, 2, 0);
+  if (g_Ball.phase == BALL_IN_FLIGHT && lev > 4) GameSound_Heckle(r0 < 0.5f ? 15 : 16, 1.2f);
+}
+
+void Crowd_AnnouncerCrowd() {
+  if (!Crowd_Active()) return;
+  const int eight = g_Crowd.lastPlayResult == 8;
+  Crowd_Reaction(HomeBats() ? (eight ? 5 : 2) : (eight ? 13 : 12), Crowd_V(1000), 2, 0);
 }
 
 void GameSound_RunScoredCrowd() {
@@ -499,6 +547,8 @@ void Crowd_RunnerCrowd(int runnerSlot, int callCode) {
 }
 
 void Crowd_StartGame() {
+  g_Crowd.runsBeforePitch[0] = g_Game->runs[0];
+  g_Crowd.runsBeforePitch[1] = g_Game->runs[1];
   if (!Crowd_Active() || g_Game->gameType == 1) return;
   if (!HomeBats())
     GameSound_Heckle(56 + X() % 16, 0.0f);
@@ -516,4 +566,8 @@ float CrowdInputs_FlightDistance() {
   return std::sqrt(Math_GroundDistanceSq(g_Ball.landing, plate));
 }
 float CrowdInputs_FenceDistance() { return Announcer_GetBattedBall()->fence_distance; }
-int CrowdInputs_PlayRuns() { return 0; }
+int CrowdInputs_PlayRuns() {
+  const int side = g_Game->battingSide == 0 ? 0 : 1;
+  const int n = g_Game->runs[side] - g_Crowd.runsBeforePitch[side];
+  return n > 0 ? n : 0;
+}

@@ -18,6 +18,10 @@ void Crowd_RunnerCrowd(int runnerSlot, int callCode);
 void Crowd_AdvanceCrowd(int base, int runnerSlot);
 void GameSound_CloseCallCrowd(int runnerSlot);
 void Crowd_StartGame();
+void Crowd_FielderCrowd();
+void Crowd_AnnouncerCrowd();
+// The cheer for a play's runs, by how many scored.
+void GameSound_RunsCrowd();
 // The chant sample 0..21 of a first name, or -1.
 int GameSound_FirstNameChant(const char* firstName);
 
@@ -25,7 +29,8 @@ int GameSound_FirstNameChant(const char* firstName);
 // (announcer/api/announcer_facts.h): the landing point's distance from home
 // and the fence's at its bearing, feet. Before the announcer has noted a
 // ball (its note all zeros) the ball's own landing point stands in for the
-// flight. The play's runs are not counted for the crowd yet: 0.
+// flight. The play's runs: what the batting side has scored since the pitch
+// began (0-4).
 float CrowdInputs_FlightDistance();
 float CrowdInputs_FenceDistance();
 int CrowdInputs_PlayRuns();

@@ -24,6 +24,10 @@ void GameSound_RunnerCrowd(int runnerSlot, int kind);
 void GameSound_AdvanceCrowd(int base, int runnerSlot);
 // The reaction to an out by that fielder on that runner.
 void GameSound_OutReaction(int fielderActor, int runnerSlot);
+// Reaction when a fielder picks up the ball (the fielder AI).
+void GameSound_FielderCrowd();
+// The crowd's answer to the announcer's call of a ball through the infield.
+void GameSound_AnnouncerCrowd();
 
 // The crowd's implementations. An entry left null keeps the stand-in.
 struct GameSoundOps {
@@ -36,6 +40,8 @@ struct GameSoundOps {
   void (*RunnerCrowd)(int runnerSlot, int kind);
   void (*AdvanceCrowd)(int base, int runnerSlot);
   void (*OutReaction)(int fielderActor, int runnerSlot);
+  void (*FielderCrowd)();
+  void (*AnnouncerCrowd)();
 };
 
 // Installs the crowd's table (null puts the stand-ins back). The table must

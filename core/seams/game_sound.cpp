@@ -35,3 +35,5 @@ void GameSound_AdvanceCrowd(int base, int runnerSlot) { Forward(&GameSoundOps::A
 void GameSound_OutReaction(int fielderActor, int runnerSlot) {
   Forward(&GameSoundOps::OutReaction, fielderActor, runnerSlot);
 }
+void GameSound_FielderCrowd() { Forward(&GameSoundOps::FielderCrowd); }
+void GameSound_AnnouncerCrowd() { Forward(&GameSoundOps::AnnouncerCrowd); }

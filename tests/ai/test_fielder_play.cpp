@@ -2,6 +2,8 @@
 // ball that gets loose again.
 #include "test_fielder_fixture.h"
 #include "core/task_ids.h"
+#include "announcer/api/game_sound.h"
+#include "core/flow.h"
 
 namespace {
 
@@ -119,6 +121,32 @@ TEST_F(PlayTest, SlowBallPickedUpAfterABobbleGoesToTheFastestOther) {
   EXPECT_NE(c, 5);
   EXPECT_EQ(KindOf(c), FIELDER_KIND_FIELD);
   EXPECT_FLOAT_EQ(TargetOf(c).x, 70.0f);
+}
+
+int s_pickUpsHeard = 0;
+
+// The crowd hears a fielder's pick-up, once; a loose ball that no fielder
+// picked up (none named) is not cheered.
+TEST_F(PlayTest, ThePickUpIsHeardByTheCrowd) {
+  const int savedHeadless = g_Flow.headless;
+  g_Flow.headless = 0;
+  GameSoundOps crowd = {};
+  crowd.FielderCrowd = [] { s_pickUpsHeard++; };
+  GameSound_Install(&crowd);
+  g_FielderAi.state = FIELDER_STATE_IN_PLAY;
+  g_Ball.phase = BALL_LOOSE;
+  Put(5, 80.0f, 55.0f);
+  g_Ball.position = Vec3{70.0f, 0.0f, 40.0f};
+  g_Ball.velocity = Vec3{5.0f, 0.0f, -3.0f};
+  const int picks[] = {5, -1};
+  const int heard[] = {1, 0};
+  for (int i = 0; i < 2; i++) {
+    s_pickUpsHeard = 0;
+    Fielder_PickUp(picks[i]);
+    EXPECT_EQ(s_pickUpsHeard, heard[i]) << "fielder " << picks[i];
+  }
+  GameSound_Install(nullptr);
+  g_Flow.headless = savedHeadless;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ai/fielder.h"
 #include "ai/runner.h"
+#include "announcer/api/game_sound.h"
 #include "announcer/calls_summary.h"
 #include "announcer/play_calls.h"
 #include "core/actor.h"
@@ -104,6 +105,39 @@ class PlayCallsTest : public AnnouncerTest {
 Piece Only(const std::vector<Call>& calls) {
   if (calls.size() != 1 || calls[0].size() != 1) return {-1, -1};
   return calls[0][0];
+}
+
+int s_crowdAnswers = 0;
+
+// A grounder past every infielder, still fast: the call through the infield
+// is made once, and the crowd answers it once; a slow ball gets neither.
+TEST_F(PlayCallsTest, TheCrowdAnswersTheCallThroughTheInfieldOnce) {
+  const int savedHeadless = g_Flow.headless;
+  g_Flow.headless = 0;
+  GameSoundOps crowd = {};
+  crowd.AnnouncerCrowd = [] { s_crowdAnswers++; };
+  GameSound_Install(&crowd);
+  struct Case {
+    float speed;
+    int calls, answers;
+  } cases[] = {{80.0f, 1, 1}, {30.0f, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    Announcer_ResetQueue();
+    Announcer_NewPitch();
+    g_PlayCalls.throughInfieldDone = 0;
+    g_PlayCalls.grounder = 1;
+    s_crowdAnswers = 0;
+    g_Ball.phase = BALL_LOOSE;
+    g_Ball.position = Vec3{150.0f, 0.0f, 150.0f};
+    g_Ball.velocity = Vec3{c.speed, 0.0f, 0.0f};
+    Announcer_LooseBallRemark();
+    Announcer_LooseBallRemark();
+    EXPECT_EQ(static_cast<int>(Calls().size()), c.calls);
+    EXPECT_EQ(s_crowdAnswers, c.answers);
+  }
+  GameSound_Install(nullptr);
+  g_Flow.headless = savedHeadless;
 }
 
 TEST_F(PlayCallsTest, ABasesLoadedHitBatterGivesTheHitBatterRemarkAlone) {

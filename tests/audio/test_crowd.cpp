@@ -926,3 +926,105 @@ TEST_F(CrowdTest, AVisitorCalledOutOnStrikes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fielder picking up the ball: the home crowd by the leverage; the
+// visitors' fans too, and a shout at a tense ball still in the air.
+TEST_F(CrowdTest, AFielderPicksUpTheBall) {
+  game_.gameType = 0;
+  struct Case {
+    const char* name;
+    int side;
+    float lev;
+    int phase, reaction, heckleFrom, heckleTo;
+  } cases[] = {
+      {"home, quiet", 0, 4.0f, BALL_HELD, 3, -1, -1},
+      {"home, tense, in the air", 0, 8.0f, BALL_IN_FLIGHT, 5, -1, -1},
+      {"visitors, quiet, in the air", 1, 4.0f, BALL_IN_FLIGHT, 14, -1, -1},
+      {"visitors, tense, on the ground", 1, 8.0f, BALL_LOOSE, 13, -1, -1},
+      {"visitors, tense, in the air", 1, 8.0f, BALL_IN_FLIGHT, 13, 15, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    g_Crowd.excitement = 0.5f;
+    g_Crowd.leverage = c.lev;
+    game_.battingSide = c.side;
+    g_Ball.phase = c.phase;
+    Crowd_FielderCrowd();
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+    ExpectHeckle(c.heckleFrom, c.heckleTo);
+  }
+}
+
+// The announcer's call of a ball through the infield: the crowd answers by
+// the side at bat and the fielders' play on the ball.
+TEST_F(CrowdTest, TheCrowdAnswersTheCallThroughTheInfield) {
+  game_.gameType = 0;
+  struct Case {
+    int side, result, reaction;
+  } cases[] = {{0, 8, 5}, {0, 3, 2}, {1, 8, 13}, {1, 9, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " result " + std::to_string(c.result));
+    Fresh();
+    g_Crowd.excitement = 0.5f;
+    game_.battingSide = c.side;
+    g_Crowd.lastPlayResult = c.result;
+    Crowd_AnnouncerCrowd();
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+    const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, c.reaction);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(g_CrowdEvents[slot].endMask, 0u);
+  }
+}
+
+// A runner reaching a base right after a triple is booked: the play's runs
+// (those scored since the pitch began) are cheered instead of the runner,
+// louder with each run; without the triple the runner's own cheer.
+TEST_F(CrowdTest, ATriplesRunsAreCheered) {
+  game_.gameType = 0;
+  const float savedTime = g_Clock.gameTime;
+  struct Case {
+    const char* name;
+    int side, runsBefore, runsNow, lastEvent, reaction;
+  } cases[] = {
+      {"home, one run", 0, 2, 3, EV_TRIPLE, -1},
+      {"home, two runs", 0, 2, 4, EV_TRIPLE, 8},
+      {"home, bases cleared", 0, 0, 3, EV_TRIPLE, 8},
+      {"visitors, bases cleared", 1, 1, 4, EV_TRIPLE, -1},
+      {"home, no triple", 0, 0, 3, EV_TRIPLE - 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    g_Crowd.excitement = 0.5f;
+    g_Crowd.leverage = 3.0f;
+    game_.battingSide = c.side;
+    game_.runs[c.side] = c.runsBefore;
+    game_.runs[1 - c.side] = 5;
+    Crowd_StartGame();  // the pitch begins: the crowd notes the score
+    game_.runs[c.side] = c.runsNow;
+    game_.runs[1 - c.side] = 0;
+    EXPECT_EQ(CrowdInputs_PlayRuns(), c.runsNow - c.runsBefore);
+    g_Clock.gameTime = 50.0f;
+    g_Runners[0].active = 1;
+    g_Runners[0].reachTime = 49.8f;
+    GameEvent logged = {};
+    logged.kind = c.lastEvent;
+    logged.playerA = logged.playerB = logged.playerC = -1;
+    GameLog_Restore(&game_, &logged, 1, "", 0);
+    Crowd_AdvanceCrowd(3, 0);
+    GameLog_Discard();
+    EXPECT_EQ(OnlyReaction(), c.reaction);
+    if (c.reaction == 8) {
+      const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, 8);
+      ASSERT_GE(slot, 0);
+      EXPECT_EQ(g_CrowdEvents[slot].startAttenuation, 5 * (c.runsNow - c.runsBefore) - 250);
+      EXPECT_EQ(g_CrowdEvents[slot].endMask, static_cast<uint32_t>(CROWD_END_PITCHED));
+    }
+  }
+  g_Clock.gameTime = savedTime;
+}
+
+}  // namespace

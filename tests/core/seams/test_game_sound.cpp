@@ -26,6 +26,8 @@ const GameSoundOps kFakeCrowd = {
     .OutReaction = [](int fielderActor, int runnerSlot) {
       SeamCalls_Record("OutReaction", {double(fielderActor), double(runnerSlot)});
     },
+    .FielderCrowd = [] { SeamCalls_Record("FielderCrowd"); },
+    .AnnouncerCrowd = [] { SeamCalls_Record("AnnouncerCrowd"); },
 };
 
 const std::vector<SeamRow> kCrowdRows = {
@@ -38,6 +40,8 @@ const std::vector<SeamRow> kCrowdRows = {
     {"RunnerCrowd", [] { GameSound_RunnerCrowd(2, 5); }, {2, 5}},
     {"AdvanceCrowd", [] { GameSound_AdvanceCrowd(3, 1); }, {3, 1}},
     {"OutReaction", [] { GameSound_OutReaction(6, 0); }, {6, 0}},
+    {"FielderCrowd", [] { GameSound_FielderCrowd(); }, {}},
+    {"AnnouncerCrowd", [] { GameSound_AnnouncerCrowd(); }, {}},
 };
 
 class GameSoundSeamTest : public SeamTest {
