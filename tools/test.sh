@@ -16,12 +16,13 @@ shuffle_seed=${VRNL_SHUFFLE_SEED:-$((10#$(date -u +%Y%m%d) % 99999 + 1))}
 # Shows the output of the programs that failed, less the tests that passed
 # (a crash leaves the test it crashed in last); 1 when any failed.
 run_shuffled() {
-  local tests=$1 logs program name rc failed=0
+  local tests=$1 skip=${2:-} logs program name rc failed=0
   logs=$(mktemp -d)
   echo "Shuffled runs of $tests/test_*: --gtest_shuffle --gtest_random_seed=$shuffle_seed"
   for program in "$tests"/test_*; do
     [[ -f $program && -x $program ]] || continue
     name=${program##*/}
+    [[ -n $skip && $name == $skip ]] && continue
     (
       cd "$tests"
       rc=0
@@ -58,7 +59,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # What the system's libraries (D-Bus under SDL) keep until exit is not ours.
 export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp
 ctest --test-dir "$top/build-asan" -j "$jobs" --output-on-failure
-run_shuffled "$top/build-asan/tests"
+# The programs that play the real program on an X server hold a few tests
+# of minutes each: their order is shuffled in the normal configuration and
+# each ran alone here under CTest, so the sanitizer's shuffled runs leave
+# them out (they would double its time).
+run_shuffled "$top/build-asan/tests" 'test_app_program*'
 
 # Every reader of outside data fuzzed for a short while (tools/fuzz.sh).
 "$top/tools/fuzz.sh"
