@@ -208,14 +208,16 @@ TEST_F(ProgramSetup, NewGameThroughTheSettingsPlaysTheChosenSidesInTheChosenPark
 // VIEW flies over the chosen park; Esc brings the settings back.
 TEST_F(ProgramSetup, ViewShowsTheParkAndEscReturnsToTheSettings) {
   OpenTheSettings();
-  const int settingsPixels = ScenePixels();
   Choose(kStadium, "Home");
+  // The settings show the chosen park's picture: their own green and sky.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const int settingsPixels = ScenePixels();
   Click(kSettingsView);
   const size_t view = WaitFor("stadium view: park 28", 30);
   ASSERT_NE(view, std::string::npos) << Trace();
   std::this_thread::sleep_for(std::chrono::seconds(3));
   const int viewPixels = ScenePixels();
-  EXPECT_GT(viewPixels, settingsPixels + 50000) << "the park is not on the screen";
+  EXPECT_GT(viewPixels, settingsPixels + 30000) << "the park is not on the screen";
   // The camera turns while Left is held.
   Do("keydown Left sleep 1 keyup Left");
   std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -228,7 +230,7 @@ TEST_F(ProgramSetup, ViewShowsTheParkAndEscReturnsToTheSettings) {
   ASSERT_NE(left, std::string::npos) << Trace();
   EXPECT_NE(WaitFor("screen: CGameSettings_Dialog", 15, left), std::string::npos) << Trace();
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  EXPECT_LT(ScenePixels(), viewPixels / 2) << "the settings did not come back over the park";
+  EXPECT_LT(ScenePixels(), (settingsPixels + viewPixels) / 2) << "the settings did not come back over the park";
 }
 
 // Preferences, the video page, the OpenGL back-end, OK: the display runs
