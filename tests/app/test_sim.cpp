@@ -34,6 +34,7 @@
 #include "platform/events.h"
 #include "league/sim.h"
 #include "core/game_state.h"
+#include "hud/hud_module.h"
 #include "core/mathlib.h"
 #include "core/park_table.h"
 #include "core/random.h"
@@ -739,6 +740,9 @@ TEST_F(SimGames, AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
   SCOPED_TRACE("steps " + std::to_string(steps) + " inning " + std::to_string(f.innings) + " state " +
                std::to_string(g_Game->playState));
   GameLog_Discard();
+  // The game's overlays stay made for a next game after the shutdown: freed
+  // here, so no later test can drop them unfreed.
+  HudSet_DestroyAll();
   Engine_ShutDown();
   Timer_ClearAll();
   Clock_UseReal();
