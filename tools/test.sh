@@ -47,23 +47,39 @@ run_shuffled() {
   return "$failed"
 }
 
-"$top/tools/deps.sh"
+# Runs one phase and says how long it took, so that a CI log shows where
+# the time goes; a phase that fails says so too and ends the run with its
+# status.
+phase() {
+  local name=$1 start=$SECONDS rc=0
+  shift
+  "$@" || rc=$?
+  if [[ $rc == 0 ]]; then
+    echo "$name: $((SECONDS - start)) s"
+  else
+    echo "$name: $((SECONDS - start)) s, failed (exit $rc)"
+  fi
+  return "$rc"
+}
 
-"$top/tools/build.sh" build
-ctest --test-dir "$top/build" -j "$jobs" --output-on-failure
-run_shuffled "$top/build/tests"
+phase deps "$top/tools/deps.sh"
 
-"$top/tools/build.sh" build-asan -DVRNL_SANITIZE=ON -DVRNL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+phase "normal build" "$top/tools/build.sh" build
+phase "normal CTest" ctest --test-dir "$top/build" -j "$jobs" --output-on-failure
+phase "normal shuffled runs" run_shuffled "$top/build/tests"
+
+phase "sanitizer build" "$top/tools/build.sh" build-asan -DVRNL_SANITIZE=ON -DVRNL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # What the system's libraries (D-Bus under SDL) keep until exit is not ours.
 export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp
-ctest --test-dir "$top/build-asan" -j "$jobs" --output-on-failure
+phase "sanitizer CTest" ctest --test-dir "$top/build-asan" -j "$jobs" --output-on-failure
 # The programs that play the real program on an X server hold a few tests
 # of minutes each: their order is shuffled in the normal configuration and
 # each ran alone here under CTest, so the sanitizer's shuffled runs leave
 # them out (they would double its time).
-run_shuffled "$top/build-asan/tests" 'test_app_program*'
+phase "sanitizer shuffled runs" run_shuffled "$top/build-asan/tests" 'test_app_program*'
 
 # Every reader of outside data fuzzed for a short while (tools/fuzz.sh).
-"$top/tools/fuzz.sh"
+phase fuzzing "$top/tools/fuzz.sh"
+echo "all: $SECONDS s"
