@@ -13,34 +13,48 @@ shuffle_seed=${VRNL_SHUFFLE_SEED:-$((10#$(date -u +%Y%m%d) % 99999 + 1))}
 # Runs each test program of a tests folder in one process with its tests in
 # the shuffled order, from that folder (where CTest runs them), side by side:
 # a test that passes only after another one, or only without it, fails here.
+# run_shuffled DIR [SKIP [SHARDS]]: the programs matching SKIP are left out;
+# with SHARDS above 1 each program's tests are split into that many shards
+# (GoogleTest's own), each shard a process of its own, shuffled.
 # Shows the output of the programs that failed, less the tests that passed
-# (a crash leaves the test it crashed in last); 1 when any failed.
+# (a crash leaves the test it crashed in last), with the command that runs
+# it again; 1 when any failed.
 run_shuffled() {
-  local tests=$1 skip=${2:-} logs program name rc failed=0
+  local tests=$1 skip=${2:-} shards=${3:-1} logs program name run shard rc again failed=0
   logs=$(mktemp -d)
-  echo "Shuffled runs of $tests/test_*: --gtest_shuffle --gtest_random_seed=$shuffle_seed"
+  echo "Shuffled runs of $tests/test_*: --gtest_shuffle --gtest_random_seed=$shuffle_seed, $shards shard(s) a program"
   for program in "$tests"/test_*; do
     [[ -f $program && -x $program ]] || continue
     name=${program##*/}
     [[ -n $skip && $name == $skip ]] && continue
-    (
-      cd "$tests"
-      rc=0
-      "./$name" --gtest_shuffle --gtest_random_seed="$shuffle_seed" >"$logs/$name.log" 2>&1 || rc=$?
-      echo "$rc" >"$logs/$name.rc"
-    ) &
+    for ((shard = 0; shard < shards; shard++)); do
+      run=$name.$shard
+      (
+        cd "$tests"
+        if ((shards > 1)); then
+          export GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard
+        fi
+        rc=0
+        "./$name" --gtest_shuffle --gtest_random_seed="$shuffle_seed" >"$logs/$run.log" 2>&1 || rc=$?
+        echo "$rc" >"$logs/$run.rc"
+      ) &
+    done
   done
   wait
   for program in "$logs"/*.rc; do
-    name=$(basename "$program" .rc)
+    run=$(basename "$program" .rc)
     rc=$(<"$program")
     [[ $rc == 0 ]] && continue
     awk '/^\[ RUN/ { run = $0; next }
          /^\[       OK \]/ { run = ""; next }
          /^\[----------\]/ || /^$/ { next }
          { if (run != "") print run; run = ""; print }
-         END { if (run != "") print run }' "$logs/$name.log"
-    echo "FAILED (exit $rc): cd $tests && ./$name --gtest_shuffle --gtest_random_seed=$shuffle_seed"
+         END { if (run != "") print run }' "$logs/$run.log"
+    again="./${run%.*} --gtest_shuffle --gtest_random_seed=$shuffle_seed"
+    if ((shards > 1)); then
+      again="GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=${run##*.} $again"
+    fi
+    echo "FAILED (exit $rc): cd $tests && $again"
     failed=1
   done
   rm -rf "$logs"
@@ -77,8 +91,11 @@ phase "sanitizer CTest" ctest --test-dir "$top/build-asan" -j "$jobs" --output-o
 # The programs that play the real program on an X server hold a few tests
 # of minutes each: their order is shuffled in the normal configuration and
 # each ran alone here under CTest, so the sanitizer's shuffled runs leave
-# them out (they would double its time).
-phase "sanitizer shuffled runs" run_shuffled "$top/build-asan/tests" 'test_app_program*'
+# them out (they would double its time). The others run in four shards each:
+# the sanitizer's slow-down made the largest programs (test_app's season
+# and credits runs) alone a quarter of an hour in one process; the normal
+# configuration runs each whole in one process.
+phase "sanitizer shuffled runs" run_shuffled "$top/build-asan/tests" 'test_app_program*' 4
 
 # Every reader of outside data fuzzed for a short while (tools/fuzz.sh).
 phase fuzzing "$top/tools/fuzz.sh"
