@@ -35,9 +35,6 @@ inline void ProgramKit_LinkRunData(const TempDir& dir) {
 
 // Starts the program in dir with its standard error into errFile.
 pid_t Program_StartIn(const std::string& dir, const std::string& errFile);
-inline pid_t ProgramKit_Start(const TempDir& dir, const std::string& errFile) {
-  return Program_StartIn(dir.path(), errFile);
-}
 
 // The exit status after at most seconds; -1 when it is still running.
 inline int ProgramKit_WaitFor(pid_t pid, double seconds) {

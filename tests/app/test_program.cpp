@@ -174,7 +174,6 @@ double BestMatch(const std::vector<int16_t>& out, const std::vector<float>& t, i
 pid_t Program::StartHeardGame(int heard) {
   std::string from = std::string(VRNL_TEST_RUN_DIR) + "/Sounds";
   EXPECT_EQ(symlink(from.c_str(), (dir_ / "Sounds").c_str()), 0);
-  // The computer plays both sides: the player's side only manages.
   // The announcer and the park's announcer, the crowd and its vendors and
   // hecklers silent unless asked for: each would sound over what the other
   // tests listen for. The levels are both the start-up's "audioP.bin" and
@@ -182,6 +181,7 @@ pid_t Program::StartHeardGame(int heard) {
   int32_t levels[AUDIO_LEVELS] = {5, 5, 5, 5, 5, 5, 5};
   if (!(heard & HEAR_ANNOUNCERS)) levels[3] = levels[6] = 0;
   if (!(heard & HEAR_CROWD)) levels[2] = levels[5] = 0;
+  // The computer plays both sides.
   ProgramKit_WritePreferences(dir_, levels, [heard](GameState* g) {
     g->teams[0].humanControl = 0;
     g->teams[1].humanControl = 0;
