@@ -200,7 +200,7 @@ TEST_F(ProgramLineup, AReliefPitcherAndAPinchHitterGoInAndTheBoxScoreBooksThem) 
 
   // The bottom of the first: the visitors' pitcher in the box, the home
   // club at bat. A pinch hitter for the man due up.
-  const size_t bottom = WaitForTrace("Pitcher box: ", pitch, 400, [&] { SkipWaits(); }, 1);
+  const size_t bottom = WaitForTrace("Pitcher box: ", pitch, 400, [&] { SkipWaits(); });
   ASSERT_NE(bottom, std::string::npos) << "the top of the first never ended";
   const size_t second = OpenLineUp(bottom);
   ASSERT_NE(second, std::string::npos) << "no line-up in the bottom half";
