@@ -113,14 +113,22 @@ class ProgramLineup : public ProgramSuite {
     return t.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size());
   }
 
-  // Pauses (Escape until the umpire calls time) and takes Team Options:
-  // where the line-up's trace line begins.
+  // Pauses (Escape until the umpire calls time) and takes Team Options
+  // (clicked again should the menu not have taken it): where the line-up's
+  // trace line begins. On a loaded machine an Escape sent as the pause
+  // began can end it again: the player then pauses anew.
   size_t OpenLineUp(size_t from) {
-    const size_t paused = WaitFor("Sound 17:15 ", from, 60, [&] { Key("Escape"); });
-    if (paused == std::string::npos) return paused;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    Click({kPauseItem0.x, kPauseItem0.y + kPauseItemStep});
-    return WaitFor("CLineUp_Dialog: ", paused, 30);
+    const At teamOptions = {kPauseItem0.x, kPauseItem0.y + kPauseItemStep};
+    for (int tries = 0; tries < 4; ++tries) {
+      const size_t paused = WaitFor("Sound 17:15 ", from, 60, [&] { Key("Escape"); });
+      if (paused == std::string::npos) return paused;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      Click(teamOptions);
+      const size_t lineUp = WaitForTrace("CLineUp_Dialog: ", paused, 12, [&] { Click(teamOptions); }, 4);
+      if (lineUp != std::string::npos) return lineUp;
+      from = Trace().size();
+    }
+    return std::string::npos;
   }
 };
 
@@ -215,9 +223,10 @@ TEST_F(ProgramLineup, AReliefPitcherAndAPinchHitterGoInAndTheBoxScoreBooksThem) 
   EXPECT_NE(LineAfter(sub, "Line-up: ").find("bats " + std::to_string(low.slot) + " for side 0"), std::string::npos);
   ASSERT_NE(ClickHeard(kPlayBall, sub, 30), std::string::npos) << "PLAY BALL! was never taken: " << Tail(sub);
   // He bats (a pitch to him), then the line-up's Box Score.
-  ASSERT_NE(WaitForTrace("Sound 8:21 ", sub, 60, [&] { Click(kPauseItem0); }, 1), std::string::npos);
+  const size_t toHim = WaitForTrace("Sound 8:21 ", sub, 60, [&] { Click(kPauseItem0); }, 1);
+  ASSERT_NE(toHim, std::string::npos) << "no pitch to the pinch hitter: " << Tail(sub);
   const size_t third = OpenLineUp(Trace().size());
-  ASSERT_NE(third, std::string::npos);
+  ASSERT_NE(third, std::string::npos) << "no line-up after his pitch: " << Tail(toHim);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_NE(WaitFor("Box score generated", third, 20, [&] { Click(kBoxScore); }), std::string::npos)
       << "Box Score wrote nothing: " << Tail(third);
