@@ -199,6 +199,21 @@ void GameSound_PopUpHeckle() {
   Crowd_HeckleFrom(115 + X() % 3, 0.8f, Audio_PanFromPoint(point), volume);
 }
 
+namespace {
+// The home pitcher has been hit hard all half inning: he has allowed at
+// least four hits more than the outs he got, he is the one who began it,
+// and he has pitched in this game before now (a pitch of his in the log).
+int HomePitcherShelled() {
+  const PlayerRecord* pitcher = g_Game->teams[0].currentPitcher;
+  if (pitcher == nullptr || pitcher != Announcer_GetInningPitcher()) return 0;
+  if (g_HalfInning.hits - g_HalfInning.outs < 4.0f) return 0;
+  int count = 0, at = -1;
+  GameLog_GetCount(&count);
+  GameLog_FindPrevMatch(count - 1, &at, EV_PITCH, pitcher->playerId, g_Game->battingSide);
+  return at >= 0 ? 1 : 0;
+}
+}  // namespace
+
 void GameSound_AtBatCrowd() {
   const PlayerRecord* batter = Batter();
   const float value = ValueOf(batter);
@@ -218,6 +233,10 @@ void GameSound_AtBatCrowd() {
     return;
   }
   const float r0 = R();
+  if (!home && HomePitcherShelled()) {
+    GameSound_Heckle(100 + X() % 10, r0 + 3.0f);
+    return;
+  }
   if (!home) {
     if (lev > 15 || (value > 8 && lev > 10) || (value >= 12 && lev > 5)) Crowd_Reaction(8, v, 2, CROWD_END_PITCHED);
     if (r0 < 0.1f) GameSound_Heckle(r0 < 0.05f ? 73 : 74, r0 + 3.0f);

@@ -2,6 +2,7 @@
 // directory of its own, on a private X server. Its first start-up picture
 // reaches the screen as the data kit painted it, a second copy brings the
 // first forward and ends, and the first ends cleanly when asked to.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -33,6 +34,10 @@
 #include "tests/app/x_window_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __asan_init();
+#endif
 
 namespace {
 
@@ -78,10 +83,18 @@ class Program : public testing::Test {
   enum { HEAR_ANNOUNCERS = 1, HEAR_CROWD = 2 };
   pid_t StartHeardGame(int heard);
   pid_t Start(const char* errName) {
+    // The preload reaches the program alone, not the tools the test runs.
+    if (!preload_.empty()) setenv("LD_PRELOAD", preload_.c_str(), 1);
     pid_t pid = StartProgram(dir_, dir_ / errName);
+    if (!preload_.empty()) unsetenv("LD_PRELOAD");
     started_.push_back(pid);
     return pid;
   }
+  // The program's game of a known seed: its calendar clock held at the
+  // moment (seconds since 1970, read as UTC), from which it seeds both
+  // random streams at start-up.
+  void HoldCalendarAt(long long seconds);
+  std::string preload_;
   static SuiteDisplay* display_;
   TempDir dir_;
   TempDir config_;
@@ -89,6 +102,19 @@ class Program : public testing::Test {
   std::vector<pid_t> started_;
 };
 SuiteDisplay* Program::display_ = nullptr;
+
+void Program::HoldCalendarAt(long long seconds) {
+  env_.Set("VRNL_FIXED_CALENDAR_TIME", std::to_string(seconds).c_str());
+  env_.Set("TZ", "UTC0");
+  preload_ = VRNL_TEST_FIXED_CLOCK;
+#if defined(__SANITIZE_ADDRESS__)
+  // A sanitizer build's program wants the sanitizer's runtime first of all
+  // its libraries: the one this test program runs on.
+  Dl_info runtime{};
+  if (dladdr(reinterpret_cast<void*>(&__asan_init), &runtime) != 0 && runtime.dli_fname != nullptr)
+    preload_ = std::string(runtime.dli_fname) + ":" + preload_;
+#endif
+}
 
 TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
   pid_t first = Start("first.err");
@@ -421,6 +447,7 @@ double BestStepMatch(const std::vector<float>& steps, const std::vector<float>& 
 TEST_F(Program, AGameOnScreenHasItsCrowd) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
+  HoldCalendarAt(std::getenv("XX_CAL") ? std::atoll(std::getenv("XX_CAL")) : 1767225600LL);
   pid_t game = StartHeardGame(HEAR_CROWD);
   auto isBed = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_AMBIENT; };
   auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
