@@ -138,17 +138,21 @@ void GameSound_LiveBallCrowd() {
     return;
   }
   const int phase = g_Ball.phase;
-  // The fielders choose the play they make of a batted ball a step after
-  // it leaves the bat: the flight's reaction waits for that choice, once
-  // per batted ball, while the ball is still in the air.
-  if (phase == BALL_IN_FLIGHT && (phase != g_Crowd.seenBallPhase || g_Crowd.flightUnread)) {
-    g_Crowd.flightUnread = Fielder_GetPlayResult() == 0 ? 1 : 0;
-    if (!g_Crowd.flightUnread) {
-      g_Crowd.lastPlayResult = Fielder_GetPlayResult();
-      BattedBallReaction();
-      return;
-    }
-    if (phase != g_Crowd.seenBallPhase) return;
+  // The flight's reaction reads the announcer's note of the flight and the
+  // fielders' choice of play, and neither is there in the step the ball
+  // leaves the bat: the fielders choose a step later, and the announcer
+  // notes the flight in the step the game marks the ball's phase as
+  // changed, after this step's sound. The reaction waits for both, once per
+  // batted ball, while the ball is still in the air.
+  if (phase == BALL_IN_FLIGHT && phase != g_Crowd.seenBallPhase) {
+    g_Crowd.flightUnread = 1;
+    return;
+  }
+  if (phase == BALL_IN_FLIGHT && g_Crowd.flightUnread && !g_Ball.phaseChanged && Fielder_GetPlayResult() != 0) {
+    g_Crowd.flightUnread = 0;
+    g_Crowd.lastPlayResult = Fielder_GetPlayResult();
+    BattedBallReaction();
+    return;
   }
   if (phase != BALL_IN_FLIGHT) g_Crowd.flightUnread = 0;
   if (phase == g_Crowd.seenBallPhase) {

@@ -439,15 +439,17 @@ double BestStepMatch(const std::vector<float>& steps, const std::vector<float>& 
 // the game's start, so every second from the first pitch on is heard and at
 // a pitch the bed's own loop is found in the mix where the trace puts it;
 // the crowd's reactions are in the mix where the trace says they started,
-// and so is a home run's roar when the game hits one. A crowd sound rises
-// over its first half second, so each is listened for from a second in.
-// The game is the clock's: one without a home run in three minutes checks
-// the bed and the reactions. VRNL_KEEP_HEARD=DIR keeps the mix and the trace
-// there for measuring.
+// and so is the roar at a home run. A crowd sound rises over its first half
+// second, so each is listened for from a second in. The game is one of a
+// known seed (the program's calendar held still), and a game on screen
+// plays the same for the same seed: its visitors homer on the fifth pitch,
+// some 40 s after the first. VRNL_KEEP_HEARD=DIR keeps the mix and the
+// trace there for measuring.
 TEST_F(Program, AGameOnScreenHasItsCrowd) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
-  HoldCalendarAt(std::getenv("XX_CAL") ? std::atoll(std::getenv("XX_CAL")) : 1767225600LL);
+  // 2030-01-01 01:00:00 UTC.
+  HoldCalendarAt(1893459600LL);
   pid_t game = StartHeardGame(HEAR_CROWD);
   auto isBed = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_AMBIENT; };
   auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
@@ -456,7 +458,9 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   std::vector<SoundStart> starts;
   SoundStart roar{};
   bool roared = false;
-  for (int waited = 0; waited < 180 && !roared; waited++) {
+  // The home run comes about a minute after the last click; a game whose
+  // pitcher has not thrown in 60 s stops the wait at once.
+  for (int waited = 0; waited < 100 && !roared; waited++) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
     for (const SoundStart& s : starts)
@@ -464,8 +468,7 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
         roar = s;
         roared = true;
       }
-    // A game whose pitcher has not thrown in 90 s gives up waiting for a home run.
-    if (waited > 90 && std::none_of(starts.begin(), starts.end(), isRelease)) break;
+    if (waited > 60 && std::none_of(starts.begin(), starts.end(), isRelease)) break;
   }
   std::this_thread::sleep_for(std::chrono::seconds(3));
   kill(game, SIGKILL);
@@ -475,7 +478,7 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   }
   std::string bytes = TempDir::ReadFile(raw);
   std::vector<int16_t> out(bytes.size() / 2);
-  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * 2);
   const auto firstBed = std::find_if(starts.begin(), starts.end(), isBed);
   const auto firstPitch = std::find_if(starts.begin(), starts.end(), isRelease);
   ASSERT_NE(firstBed, starts.end()) << "no crowd bed started";
@@ -494,7 +497,7 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
     quietest = std::min(quietest, std::sqrt(sum / 96000.0));
   }
   EXPECT_GT(quietest, 30.0) << "a silent second after the first pitch";
-  if (!pitched) GTEST_SKIP() << "no pitch was thrown on screen; the bed was heard from the game's start";
+  ASSERT_TRUE(pitched) << "no pitch was thrown on screen";
 
   // The bed at the pitches: each bed sample loops from its latest start,
   // so the trace says where in its loop it is; a reaction may have ducked it
@@ -552,9 +555,13 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   }
   RecordProperty("bed", std::to_string(bedBest));
   RecordProperty("reactions", std::to_string(clear) + " of " + std::to_string(reactions));
-  // The seeded games' roars are in the record of vrnl-sim --calls; a game on
-  // screen is the clock's, and roars only when it hits a home run in time.
-  if (!roared) return;
+  // The plays as the game's own sounds and the crowd's reactions tell them,
+  // to see where a game that did not homer went its own way.
+  std::string plays;
+  for (const SoundStart& s : starts)
+    if (s.table == SOUND_TABLE_GAME_SFX || s.table == SOUND_TABLE_UMPIRE_CALLS || isReaction(s))
+      plays += " " + std::to_string(s.table) + ":" + std::to_string(s.sample);
+  ASSERT_TRUE(roared) << "the seeded game's home run was not roared at; its plays:" << plays;
   double other = 0;
   const double match = reactionMatch(roar, &other);
   EXPECT_GT(match, 0.5) << "the home run's roar is not in the mix";

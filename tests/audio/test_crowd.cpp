@@ -336,7 +336,9 @@ TEST_F(CrowdTest, ACaughtDeepFlyWithTheHomeSideBatting) {
   landing.z += 260.0f;
   g_Ball.landing = landing;
   Fielder_SetPlayResult(9);
-  GameSound_LiveBallCrowd();
+  GameSound_LiveBallCrowd();  // the ball leaves the bat
+  g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+  GameSound_LiveBallCrowd();  // the flight is noted and the play chosen
   const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, 29);
   ASSERT_GE(slot, 0);
   EXPECT_EQ(g_CrowdEvents[slot].startAttenuation, -750);
@@ -676,12 +678,24 @@ TEST_F(CrowdTest, TheAnnouncersFlightNoteDecidesTheFlyBallReactions) {
     SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.land));
     Crowd_Reset();
     game_.battingSide = c.side;
-    facts_.batted_ball.land_distance = c.land;
+    // The note still holds the ball before (a grounder) as this one leaves
+    // the bat and as the game marks its flight; the announcer notes the
+    // flight after the sound of that step.
+    facts_.batted_ball = BattedBallNote{};
+    facts_.batted_ball.land_distance = 500.0f - c.land;
     facts_.batted_ball.fence_distance = c.fence;
-    facts_.batted_ball.hang_time = 3.0f;
+    facts_.batted_ball.hang_time = 1.0f;
     g_Crowd.seenBallPhase = BALL_PITCHED;
     g_Ball.phase = BALL_IN_FLIGHT;
     Fielder_SetPlayResult(9);
+    GameSound_LiveBallCrowd();
+    g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+    g_Ball.phaseChanged = 1;
+    GameSound_LiveBallCrowd();
+    EXPECT_EQ(OnlyReaction(), -1) << "read before the announcer noted this flight";
+    facts_.batted_ball.land_distance = c.land;
+    facts_.batted_ball.hang_time = 3.0f;
+    g_Ball.phaseChanged = 0;
     GameSound_LiveBallCrowd();
     EXPECT_EQ(OnlyReaction(), c.flight);
     Crowd_Reset();
