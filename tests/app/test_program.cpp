@@ -441,15 +441,29 @@ double BestStepMatch(const std::vector<float>& steps, const std::vector<float>& 
 // the crowd's reactions are in the mix where the trace says they started,
 // and so is the roar at a home run. A crowd sound rises over its first half
 // second, so each is listened for from a second in. The game is one of a
-// known seed (the program's calendar held still), and a game on screen
-// plays the same for the same seed: its visitors homer on the fifth pitch,
-// some 40 s after the first. VRNL_KEEP_HEARD=DIR keeps the mix and the
-// trace there for measuring.
+// known seed (the program's calendar held still): on screen it plays the
+// same for the same seed as long as the program keeps the game's 33 ms
+// step, and its visitors homer on the fifth pitch, some 40 s after the
+// first. A sanitizer build's program draws too slowly to keep the step (its
+// steps come late and long, and the game goes its own way from the first
+// pitch), so there the home run is not awaited once the plays part from the
+// seed's. VRNL_KEEP_HEARD=DIR keeps the mix and the trace there for
+// measuring.
 TEST_F(Program, AGameOnScreenHasItsCrowd) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
   // 2030-01-01 01:00:00 UTC.
   HoldCalendarAt(1893459600LL);
+  // Its plays up to the home run, as the umpire's calls, the pitcher's
+  // releases and the bat tell them: play ball; a hit ball caught for an
+  // out; ball; a foul; ball; the bat's hardest, out of the park.
+  const std::vector<std::pair<int, int>> seedsPlays = {{17, 0},  {8, 21}, {8, 5},  {17, 9}, {8, 21},
+                                                       {17, 1},  {8, 21}, {8, 2},  {17, 13}, {8, 21},
+                                                       {17, 1},  {8, 21}, {8, 7}};
+  auto isPlay = [](const SoundStart& s) {
+    return s.table == SOUND_TABLE_UMPIRE_CALLS ||
+           (s.table == SOUND_TABLE_GAME_SFX && (s.sample == SOUND_GAME_RELEASE || s.sample <= SOUND_GAME_BAT_HARDEST));
+  };
   pid_t game = StartHeardGame(HEAR_CROWD);
   auto isBed = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_AMBIENT; };
   auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
@@ -457,19 +471,28 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   auto isRoar = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL && (s.sample == 30 || s.sample == 32); };
   std::vector<SoundStart> starts;
   SoundStart roar{};
-  bool roared = false;
-  // The home run comes about a minute after the last click; a game whose
-  // pitcher has not thrown in 60 s stops the wait at once.
-  for (int waited = 0; waited < 100 && !roared; waited++) {
+  bool roared = false, parted = false;
+  std::string plays;
+  // The home run comes about a minute after the last click.
+  int waited = 0;
+  for (; waited < 100 && !roared && !parted; waited++) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
-    for (const SoundStart& s : starts)
-      if (!roared && isRoar(s)) {
+    plays.clear();
+    size_t n = 0;
+    for (const SoundStart& s : starts) {
+      if (roared) break;
+      if (isRoar(s)) {
         roar = s;
         roared = true;
+      } else if (isPlay(s)) {
+        plays += " " + std::to_string(s.table) + ":" + std::to_string(s.sample);
+        parted |= n >= seedsPlays.size() || seedsPlays[n] != std::pair<int, int>(s.table, s.sample);
+        n++;
       }
-    if (waited > 60 && std::none_of(starts.begin(), starts.end(), isRelease)) break;
+    }
   }
+  RecordProperty("waited", std::to_string(waited));
   std::this_thread::sleep_for(std::chrono::seconds(3));
   kill(game, SIGKILL);
   WaitFor(game, 5);
@@ -555,13 +578,14 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   }
   RecordProperty("bed", std::to_string(bedBest));
   RecordProperty("reactions", std::to_string(clear) + " of " + std::to_string(reactions));
-  // The plays as the game's own sounds and the crowd's reactions tell them,
-  // to see where a game that did not homer went its own way.
-  std::string plays;
-  for (const SoundStart& s : starts)
-    if (s.table == SOUND_TABLE_GAME_SFX || s.table == SOUND_TABLE_UMPIRE_CALLS || isReaction(s))
-      plays += " " + std::to_string(s.table) + ":" + std::to_string(s.sample);
-  ASSERT_TRUE(roared) << "the seeded game's home run was not roared at; its plays:" << plays;
+  if (parted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the game on screen went its own way (the program cannot keep the step here); its plays:" << plays;
+#else
+    FAIL() << "the game on screen is not the seed's; its plays:" << plays;
+#endif
+  }
+  ASSERT_TRUE(roared) << "the seeded game's home run was not roared at in time; its plays:" << plays;
   double other = 0;
   const double match = reactionMatch(roar, &other);
   EXPECT_GT(match, 0.5) << "the home run's roar is not in the mix";
