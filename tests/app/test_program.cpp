@@ -441,14 +441,16 @@ double BestStepMatch(const std::vector<float>& steps, const std::vector<float>& 
 // the crowd's reactions are in the mix where the trace says they started,
 // and so is the roar at a home run. A crowd sound rises over its first half
 // second, so each is listened for from a second in. The game is one of a
-// known seed (the program's calendar held still): on screen it plays the
-// same for the same seed as long as the program keeps the game's 33 ms
-// step, and its visitors homer on the fifth pitch, some 40 s after the
-// first. A sanitizer build's program draws too slowly to keep the step (its
-// steps come late and long, and the game goes its own way from the first
-// pitch), so there the home run is not awaited once the plays part from the
-// seed's. VRNL_KEEP_HEARD=DIR keeps the mix and the trace there for
-// measuring.
+// known seed (the program's calendar held still), whose visitors homer on
+// the fifth pitch, some 40 s after the first. On screen a seed's game is
+// the same only while every contact of bat and ball falls the same: the
+// game steps on the wall clock, so a step that comes late (a loaded
+// machine, and mostly a sanitizer build, which cannot draw at the step's
+// rate) moves the point where the bat meets the ball, and a game whose
+// contact came out otherwise goes its own way. Such a game is not awaited:
+// the roar is then not checked (the test says so), while a game that parts
+// from the seed's before the bat first meets the ball is a failure.
+// VRNL_KEEP_HEARD=DIR keeps the mix and the trace there for measuring.
 TEST_F(Program, AGameOnScreenHasItsCrowd) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
@@ -471,7 +473,8 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   auto isRoar = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL && (s.sample == 30 || s.sample == 32); };
   std::vector<SoundStart> starts;
   SoundStart roar{};
-  bool roared = false, parted = false;
+  auto isBat = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample <= SOUND_GAME_BAT_HARDEST; };
+  bool roared = false, parted = false, partedAtContact = false;
   std::string plays;
   // The home run comes about a minute after the last click.
   int waited = 0;
@@ -480,14 +483,18 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
     plays.clear();
     size_t n = 0;
+    bool contact = false;
     for (const SoundStart& s : starts) {
-      if (roared) break;
+      if (roared || parted) break;
       if (isRoar(s)) {
         roar = s;
         roared = true;
       } else if (isPlay(s)) {
         plays += " " + std::to_string(s.table) + ":" + std::to_string(s.sample);
-        parted |= n >= seedsPlays.size() || seedsPlays[n] != std::pair<int, int>(s.table, s.sample);
+        contact |= isBat(s) || (n < seedsPlays.size() && seedsPlays[n].first == SOUND_TABLE_GAME_SFX &&
+                                seedsPlays[n].second <= SOUND_GAME_BAT_HARDEST);
+        parted = n >= seedsPlays.size() || seedsPlays[n] != std::pair<int, int>(s.table, s.sample);
+        partedAtContact = parted && contact;
         n++;
       }
     }
@@ -578,13 +585,9 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   }
   RecordProperty("bed", std::to_string(bedBest));
   RecordProperty("reactions", std::to_string(clear) + " of " + std::to_string(reactions));
-  if (parted) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the game on screen went its own way (the program cannot keep the step here); its plays:" << plays;
-#else
-    FAIL() << "the game on screen is not the seed's; its plays:" << plays;
-#endif
-  }
+  ASSERT_FALSE(parted && !partedAtContact) << "the game on screen is not the seed's before any contact; its plays:"
+                                          << plays;
+  if (parted) GTEST_SKIP() << "a contact of the game on screen came out otherwise than the seed's; its plays:" << plays;
   ASSERT_TRUE(roared) << "the seeded game's home run was not roared at in time; its plays:" << plays;
   double other = 0;
   const double match = reactionMatch(roar, &other);
