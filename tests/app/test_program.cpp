@@ -471,9 +471,11 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
   auto isReaction = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL; };
   auto isRoar = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL && (s.sample == 30 || s.sample == 32); };
+  auto isBat = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample <= SOUND_GAME_BAT_HARDEST; };
   std::vector<SoundStart> starts;
   SoundStart roar{};
-  auto isBat = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample <= SOUND_GAME_BAT_HARDEST; };
+  // Parted: a play differs from the seed's; at a contact: the bat had met
+  // the ball by then, or should have at that play.
   bool roared = false, parted = false, partedAtContact = false;
   std::string plays;
   // The home run comes about a minute after the last click.
