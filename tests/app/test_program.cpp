@@ -29,6 +29,7 @@
 #include "core/game_state.h"
 #include "core/sound_ids.h"
 #include "core/bitmap.h"
+#include "engine/api/replay_unit.h"
 #include "platform/window.h"
 #include "tests/app/program_kit.h"
 #include "tests/app/x_window_kit.h"
@@ -42,7 +43,6 @@ extern "C" void __asan_init();
 namespace {
 
 void LinkRunData(const TempDir& dir) { ProgramKit_LinkRunData(dir); }
-pid_t StartProgram(const TempDir& dir, const std::string& errFile) { return ProgramKit_Start(dir, errFile); }
 int WaitFor(pid_t pid, double seconds) { return ProgramKit_WaitFor(pid, seconds); }
 
 int Mismatches(const std::vector<unsigned>& screen, const Bitmap& picture) {
@@ -52,42 +52,26 @@ int Mismatches(const std::vector<unsigned>& screen, const Bitmap& picture) {
   return bad;
 }
 
-class Program : public testing::Test {
+class Program : public ProgramSuite {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new SuiteDisplay;
-    display_->Start();
-  }
-  static void TearDownTestSuite() {
-    display_->Stop();
-    delete display_;
-    display_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
+    ProgramSuite::SetUp();
+    if (HasFatalFailure()) return;
     LinkRunData(dir_);
-    env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
-  }
-  void TearDown() override {
-    for (pid_t pid : started_) {
-      if (WaitFor(pid, 0) == -1) {
-        kill(pid, SIGKILL);
-        WaitFor(pid, 5);
-      }
-    }
   }
   // A shown game heard through SDL's disk driver into heard.raw, the
-  // computer playing both sides, NEW GAME clicked after the start-up
-  // pictures until the click is heard; the announcers and the crowd
-  // silent unless heard asks for them (HEAR_ANNOUNCERS, HEAR_CROWD).
-  enum { HEAR_ANNOUNCERS = 1, HEAR_CROWD = 2 };
+  // computer playing both sides, NEW GAME clicked once the start-up
+  // pictures are over until the click is heard; the announcers and the
+  // crowd silent unless heard asks for them (HEAR_ANNOUNCERS, HEAR_CROWD);
+  // QUICK_GAME: at the fast pace without automatic replays, as a player
+  // who wants to get on with it sets the game.
+  enum { HEAR_ANNOUNCERS = 1, HEAR_CROWD = 2, QUICK_GAME = 4 };
   pid_t StartHeardGame(int heard);
   pid_t Start(const char* errName) {
     // The preload reaches the program alone, not the tools the test runs.
     if (!preload_.empty()) setenv("LD_PRELOAD", preload_.c_str(), 1);
-    pid_t pid = StartProgram(dir_, dir_ / errName);
+    pid_t pid = StartTraced(errName);
     if (!preload_.empty()) unsetenv("LD_PRELOAD");
-    started_.push_back(pid);
     return pid;
   }
   // The program's game of a known seed: its calendar clock held at the
@@ -95,13 +79,7 @@ class Program : public testing::Test {
   // random streams at start-up.
   void HoldCalendarAt(long long seconds);
   std::string preload_;
-  static SuiteDisplay* display_;
-  TempDir dir_;
-  TempDir config_;
-  ScopedEnv env_;
-  std::vector<pid_t> started_;
 };
-SuiteDisplay* Program::display_ = nullptr;
 
 void Program::HoldCalendarAt(long long seconds) {
   env_.Set("VRNL_FIXED_CALENDAR_TIME", std::to_string(seconds).c_str());
@@ -225,11 +203,6 @@ double BestMatch(const std::vector<int16_t>& out, const std::vector<float>& t, i
 pid_t Program::StartHeardGame(int heard) {
   std::string from = std::string(VRNL_TEST_RUN_DIR) + "/Sounds";
   EXPECT_EQ(symlink(from.c_str(), (dir_ / "Sounds").c_str()), 0);
-  // The computer plays both sides: the player's side only manages.
-  EXPECT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-  Prefs_SetDefaults();
-  g_Game->teams[0].humanControl = 0;
-  g_Game->teams[1].humanControl = 0;
   // The announcer and the park's announcer, the crowd and its vendors and
   // hecklers silent unless asked for: each would sound over what the other
   // tests listen for. The levels are both the start-up's "audioP.bin" and
@@ -237,15 +210,20 @@ pid_t Program::StartHeardGame(int heard) {
   int32_t levels[AUDIO_LEVELS] = {5, 5, 5, 5, 5, 5, 5};
   if (!(heard & HEAR_ANNOUNCERS)) levels[3] = levels[6] = 0;
   if (!(heard & HEAR_CROWD)) levels[2] = levels[5] = 0;
-  std::memcpy(g_Game->volumeLevels, levels, sizeof levels);
-  std::string levelBytes;
-  for (int32_t v : levels)
-    for (int b = 0; b < 4; b++) levelBytes.push_back(static_cast<char>((v >> (8 * b)) & 0xff));
-  dir_.WriteFile(AUDIO_LEVELS_FILE_NAME, levelBytes);
+  // The computer plays both sides.
+  ProgramKit_WritePreferences(dir_, levels, [heard](GameState* g) {
+    g->teams[0].humanControl = 0;
+    g->teams[1].humanControl = 0;
+    if (heard & QUICK_GAME) {
+      g->gamePace = 2;
+      g->replayMirror = REPLAY_AUTO_NONE;
+    }
+  });
+  // The preferences read back as written.
+  EXPECT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
   char here[4096];
   EXPECT_NE(getcwd(here, sizeof here), nullptr);
   EXPECT_EQ(chdir(dir_.path().c_str()), 0);
-  Prefs_Save();
   g_Game->teams[0].humanControl = 7;
   EXPECT_EQ(Prefs_Load(0), 1);
   EXPECT_EQ(g_Game->teams[0].humanControl, 0);
@@ -256,23 +234,24 @@ pid_t Program::StartHeardGame(int heard) {
   env_.Set("VRNL_DEBUG", "1");
   pid_t game = Start("game.err");
   // The start-up pictures, then NEW GAME on the main screen, clicked until
-  // the click is heard (a loaded machine shows the pictures longer).
-  // The hot spot lights up on a move over it, so each try moves in anew.
-  std::string click = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
-                      ProgramKit_ScreenPoint(60, 115) + " sleep 0.2 click 1";
-  std::this_thread::sleep_for(std::chrono::seconds(12));
-  for (int tries = 0; tries < 30; tries++) {
-    EXPECT_EQ(std::system(click.c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    if (TempDir::ReadFile(dir_ / "game.err").find("Sound 0:2 ") != std::string::npos) break;
-  }
+  // the click is heard. The hot spot lights up on a move over it, so each
+  // try moves in anew.
+  EXPECT_NE(WaitForMainScreen(), std::string::npos) << "no main screen";
+  const size_t setup = ClickHeard({60, 115}, 0, 60, true);
+  EXPECT_NE(setup, std::string::npos) << "NEW GAME was never taken";
   // The game set-up's OK, then the game settings' OK, as the player leaves
-  // them with the preferences' choices, then the line-up's PLAY BALL!.
-  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}, std::pair<int, int>{574, 447}}) {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + ProgramKit_ScreenPoint(at.first, at.second) +
-                           " sleep 0.2 click 1";
-    EXPECT_EQ(std::system(ok.c_str()), 0);
+  // them with the preferences' choices, then the line-up's PLAY BALL!, each
+  // once its screen is up.
+  const std::pair<const char*, PictureAt> steps[] = {
+      {"screen: CGameSetup_Dialog", {402, 343}}, {"screen: CGameSettings_Dialog", {582, 449}}, {"screen: CLineUp_Dialog", {574, 447}}};
+  size_t at = setup;
+  for (const auto& [screen, button] : steps) {
+    at = WaitForTrace(screen, at, 30);
+    EXPECT_NE(at, std::string::npos) << "no " << screen << ": " << Tail();
+    if (at == std::string::npos) break;
+    at = ClickHeard(button, at, 30);
+    EXPECT_NE(at, std::string::npos) << "the button of " << screen << " was never taken";
+    if (at == std::string::npos) break;
   }
   return game;
 }
@@ -280,7 +259,7 @@ pid_t Program::StartHeardGame(int heard) {
 TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
-  pid_t game = StartHeardGame(0);
+  pid_t game = StartHeardGame(QUICK_GAME);
   auto isBat = [](const SoundStart& s) { return s.table == 8 && (s.sample == 0 || (s.sample >= 2 && s.sample <= 7)); };
   auto isCall = [](const SoundStart& s) { return s.table == 17 && s.sample <= 14; };
   auto isRelease = [](const SoundStart& s) { return s.table == 8 && s.sample == 21; };
@@ -297,6 +276,7 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   std::vector<SoundStart> starts;
   int bat = 0, call = 0, released = 0, sinceCall = 0;
   for (int waited = 0; waited < 240 && !(bat && call) && !(call && !released && sinceCall > 45); waited++) {
+    SkipWaits();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
     call = 0;
