@@ -460,9 +460,15 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   std::string plays;
   // The home run comes about a minute after the last click.
   int waited = 0;
-  for (; waited < 100 && !roared && !parted; waited++) {
+  // A game that parted is played on to its fourth pitch, so that the bed
+  // is still listened for at more than the pitch a reaction may duck it at.
+  int releases = 0;
+  for (; waited < 100 && !roared && !(parted && releases >= 4); waited++) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
+    releases = static_cast<int>(std::count_if(starts.begin(), starts.end(), [](const SoundStart& s) {
+      return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE;
+    }));
     plays.clear();
     size_t n = 0;
     bool contact = false;
@@ -483,6 +489,13 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   }
   RecordProperty("waited", std::to_string(waited));
   std::this_thread::sleep_for(std::chrono::seconds(3));
+  // A loaded machine's output may lag the trace: the mix is awaited until
+  // it holds two seconds past the last sound the trace started.
+  if (!starts.empty()) {
+    const uint64_t want = (starts.back().frame + 2 * 48000) * 4;
+    for (int i = 0; i < 20 && TempDir::ReadFile(raw).size() < want; i++)
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
   kill(game, SIGKILL);
   WaitFor(game, 5);
   if (const char* keep = std::getenv("VRNL_KEEP_HEARD")) {
