@@ -19,11 +19,17 @@ namespace {
 // Pitchers' holds, low: the manager's steal odds take a runner's chance
 // from the runner, the catcher's arm and the pitcher's hold, but on the
 // field the hold only moves the pick-off throws, so low holds with strong
-// catchers' arms (9-10) send the slower runners too and get the late-90s
-// share of them thrown out (about one steal in four).
-constexpr double kHoldMean = 1.2;
+// catchers' arms (9-10) send the slower runners too and get a share of
+// them thrown out (about one steal in four). The hold's mean sets how
+// often they go: 1.2 gave 0.87 steals a team game, 2.2 gives 0.72-0.75.
+constexpr double kHoldMean = 2.2;
 constexpr double kHoldSpread = 1.0;
-constexpr double kLeagueWalks = 0.1013;
+// The spread of the position players' speeds about their position's mean.
+// The manager sends the fast tail most and it is seldom thrown out; a
+// narrower spread (1.15 against 1.3) sends more of the middle and gets
+// more of them caught for the same steals.
+constexpr double kSpeedSpread = 1.15;
+constexpr double kLeagueWalks = 0.1022;
 constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
 constexpr double kPlanHitBattersPerWalk = 0.1;
@@ -38,7 +44,7 @@ constexpr double kPlannedHitBatterKept = 0.98;
 // played within about 2% of their profiles while the league walks as
 // late-90s leagues did.
 constexpr double kPlanLeagueWalks = 0.0883333;
-constexpr double kPitcherWalks = 0.0905;
+constexpr double kPitcherWalks = 0.0913;
 constexpr double kHitBattersPerWalk =
     kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept * (kPitcherWalks / kPlanLeagueWalks);
 }  // namespace
@@ -48,32 +54,40 @@ const double kRosterKitPitcherWalks = kPitcherWalks;
 const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
 
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
-    kLeagueWalks, 0.1672, 0.245, 0.0476, 0.00355, 0.0283333,  // the at-bat model's
-    kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
-    0.00092,                                                           // sacrifice hits (***)
-    0.0057,                                                            // sacrifice flies (*)
-    0.0215,                                                            // stolen bases (**)
-    0.0078,                                                            // caught stealing (**)
+    kLeagueWalks, 0.1672, 0.2460, 0.0478, 0.0039, 0.0288,  // the at-bat model's
+    kLeagueWalks * kHitBattersPerWalk,                      // hit batters among the walks
+    0.00092,                                                // sacrifice hits (***)
+    0.0059,                                                 // sacrifice flies (*)
+    0.0188,                                                 // stolen bases (**)
+    0.0063,                                                 // caught stealing (**)
 };
-// The league is a late-90s major league: about 3.5 walks, 6.5 strikeouts,
-// 1.8 doubles and 1.1 home runs a team game. The at-bat plan matches a
+// The league is a late-90s major league near the top of its ranges: about
+// 3.5 walks, 6.5 strikeouts, 9.3 hits, 1.85 doubles, 0.18 triples and 1.1
+// home runs a team game (BA .270, OBP .342, SLG .431). The runs the
+// game's rules make of that league stay below the late-90s 4.8-5.1 a team
+// game (about 4.7): the double plays are turned more often and the
+// sacrifices are fewer than real baseball's. The at-bat plan matches a
 // batter and a pitcher by log5 against its own league line, so a rate set
 // above that line (walks, doubles, triples) or below it (strikeouts) is
 // played a little further from it than the profiles say: the walks about
-// 3-4.5% more, the strikeouts 1-3% fewer, the triples up to 5% more.
+// 3-4.5% more, the strikeouts 1-3% fewer; the runners stretch more
+// doubles into triples than the profiles hold, 10-13% more triples.
 // (*) The game scores some of the caught flies with a runner on third and
 // fewer than two outs; how often that runner is there follows the
-// offence, which gives 0.0052-0.0060 a plate appearance over a season of
-// every park and over runs of exhibitions.
+// offence, which gives 0.0057-0.0061 a plate appearance over a season.
 // (**) The manager's steal odds, played with the kit's runner speeds,
-// catchers' arms (9-10) and pitchers' holds (about 1.2), give 0.019-0.021
-// steals and 0.0073-0.0076 times caught a plate appearance over runs of
-// exhibitions and 0.0225-0.024 and 0.0078-0.0082 over a season: 0.73-0.91
-// steals and 0.28-0.31 times caught a team game. The rates sit between.
-// (***) The manager's sacrifice calls give 0.00076-0.00099 a plate
-// appearance over a season (six seasons of the two sets) and 0.00090-0.00118
-// over runs of 1,200 exhibitions, which hold only about 85 of them; the
-// comparison allows such a rare count three spreads of its own.
+// catchers' arms (9-10) and pitchers' holds (about 2.2), give
+// 0.0188-0.0196 steals and 0.0063-0.0066 times caught a plate appearance
+// over a season: 0.72-0.75 steals and 0.24-0.25 times caught a team game.
+// The manager goes only when his odds beat the break-even point, so about
+// one steal in four is caught, fewer than the late-90s one in three.
+// (***) The manager's sacrifice calls give 0.00076-0.00102 a plate
+// appearance over a season and 0.00090-0.00118 over runs of 1,200
+// exhibitions, which hold only about 85 of them; the comparison allows
+// such a rare count three spreads of its own. Almost all of them are the
+// pitchers' (the win-expectancy test passes for the other batters only
+// late in close games), and the fielders throw out the lead runner on
+// many bunts.
 const double kRosterKitLeagueGroundBall = 0.56;
 const double kRosterKitErrorsPerMiss = 0.93;
 const double kRosterKitLeftPitcherShare = 0.28;
@@ -372,7 +386,7 @@ void RosterKit_DrawBatter(KitDraft* d) {
   const KitPositionTraits* tr = &kTraits[p->position];
   const double* league = kRosterKitLeagueRates;
   double t = d->quality + tr->bat;
-  double speed = RosterKit_Clamp(tr->speed + 1.3 * RosterKit_Gaussian(), 1.0, 10.0);
+  double speed = RosterKit_Clamp(tr->speed + kSpeedSpread * RosterKit_Gaussian(), 1.0, 10.0);
   double power = 0.5 * t + 0.6 * RosterKit_Gaussian();
   d->batRate[RATE_HIT] = league[RATE_HIT] * exp(0.06 * (0.7 * t + 0.7 * RosterKit_Gaussian()));
   d->batRate[RATE_WALK] = league[RATE_WALK] * exp(0.25 * (0.5 * t + 0.85 * RosterKit_Gaussian()));
