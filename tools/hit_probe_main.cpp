@@ -593,8 +593,9 @@ int main(int argc, char** argv) {
   Random_SetSeed(RANDOM_SOUND, (int32_t)(seed % 2147483646L) + 1);
   Sim_SetStepWatcher(Watch, nullptr);
   SimTotals totals{};
+  long played = games;
   if (days > 0) {
-    Season_QuickSimAll(&season, StopAt, &days);
+    played = Season_QuickSimAll(&season, StopAt, &days);
   } else {
     for (int n = 0; n < games; ++n) {
       int h = 0, v = 0;
@@ -629,7 +630,7 @@ int main(int argc, char** argv) {
     SimCompare_AddPlayers(&targets, &season, SIM_TOTALS_COUNTED_YEAR, sac, RosterKit_FieldingPercentage);
     SimCompare_Print(&targets, &totals, stdout);
   }
-  PrintSituations(days > 0 ? totals.games : games);
+  PrintSituations(played > 0 ? played : 1);
   PrintSums("all games", g_probe.all, 1);
   for (const auto& park : g_probe.byPark) {
     char name[64];

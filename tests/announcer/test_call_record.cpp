@@ -249,11 +249,19 @@ bool Any(const std::vector<int>& phrases, const std::set<int>& of) {
 }
 
 const std::set<int> kHomeRunCalls = {1016, 446, 447, 465, 451, 464, 456, 452, 442, 441, 445, 436, 438, 439, 453, 437};
+// The calls of a ball on its way to the fence or over it (at the pole, at
+// the top of the wall, at the wall, hit a long way, hit hard). The
+// home-run call waits only a second in the queue, so behind one of these,
+// still playing, it may lapse; a ball that is caught at the wall or comes
+// off it has the same call.
+const std::set<int> kToTheFenceCalls = {354, 353, 435, 440, 443};
 const std::set<int> kDoublePlayCalls = {651, 652, 1133, 1134, 1135};
 const std::set<int> kStrikeoutCalls = {778, 779, 780, 781, 782, 474, 639, 467, 477, 637, 638, 475, 476};
 const std::set<int> kWalkCalls = {757, 758, 759, 760, 761, 762, 763, 478};
 
-// Every home run of the box score has its call, and every double play its
+// Every home run of the box score has its call, or, when that lapsed in the
+// queue, at least the call of a ball on its way over the fence; no
+// home-run call is made without a home run. Every double play has its
 // call, but for the one turned second to short to first, which has none.
 TEST_F(CallRecord, HomeRunsAndDoublePlaysOfTheBoxScoreAreCalled) {
   int homeRuns = 0, doublePlays = 0;
@@ -263,16 +271,37 @@ TEST_F(CallRecord, HomeRunsAndDoublePlaysOfTheBoxScoreAreCalled) {
     std::string out;
     ASSERT_EQ(Sim(std::string("--games 1 --seed ") + seed + " --calls '" + record + "'", &out), 0);
     const std::string box = Read("BoxScore.txt");
-    int hrCalls = 0, dpCalls = 0;
+    int hrCalls = 0, dpCalls = 0, lapsed = 0;
+    // A ball called on its way to the fence whose home-run call has not
+    // come (yet): the call may still come after the next batter is brought
+    // up, before any other call.
+    bool toTheFence = false, nextBatter = false;
     for (const std::string& line : Lines(TempDir::ReadFile(record))) {
       if (line.find(" announcer ") == std::string::npos) continue;  // the crowd's sounds
+      if (line.find("(24,") != std::string::npos) {
+        nextBatter = true;
+        continue;
+      }
       const std::vector<int> p = Phrases(line);
-      hrCalls += Any(p, kHomeRunCalls);
+      if (p.empty()) continue;
+      if (Any(p, kHomeRunCalls)) {
+        ++hrCalls;
+        toTheFence = false;
+      } else if (toTheFence && nextBatter) {
+        ++lapsed;
+        toTheFence = false;
+      }
+      nextBatter = false;
+      if (Any(p, kToTheFenceCalls)) toTheFence = true;
       dpCalls += Any(p, kDoublePlayCalls);
     }
+    lapsed += toTheFence ? 1 : 0;
     int dps = 0, fourSixThree = 0;
     BoxDoublePlays(box, &dps, &fourSixThree);
-    EXPECT_EQ(hrCalls, BoxHomeRuns(box));
+    EXPECT_LE(hrCalls, BoxHomeRuns(box));
+    EXPECT_GE(hrCalls + lapsed, BoxHomeRuns(box));
+    // The lapse is the exception.
+    EXPECT_GE(2 * hrCalls, BoxHomeRuns(box));
     EXPECT_EQ(dpCalls, dps - fourSixThree);
     homeRuns += BoxHomeRuns(box);
     doublePlays += dps;

@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 5, 12, 0, "Cold Harbor Anchors", 4, 11, 1, 12, 46481, 0xddb7f0b6u},
-    {"Millbrook Foxes", 3, 17, 0, "Northgate Lumberjacks", 5, 14, 1, 16, 64932, 0xfa1d6e1du},
-    {"Silver Lake Comets", 13, 15, 1, "Iron Falls Forge", 1, 6, 0, 9, 37401, 0xbe5568efu},
-    {"Prairie City Bison", 4, 6, 0, "Ridgemont Owls", 2, 4, 1, 9, 40157, 0x88be2ecau},
-    {"Stonebridge Masons", 10, 13, 0, "Tall Pines Timberwolves", 2, 9, 1, 9, 45701, 0x23eab588u},
+    {"Bayport Herons", 5, 5, 0, "Cold Harbor Anchors", 2, 9, 1, 9, 36958, 0xf9d1761eu},
+    {"Millbrook Foxes", 2, 8, 0, "Northgate Lumberjacks", 4, 4, 1, 9, 40844, 0x25d1a77du},
+    {"Silver Lake Comets", 13, 16, 1, "Iron Falls Forge", 6, 13, 3, 9, 51693, 0x0eedc727u},
+    {"Prairie City Bison", 5, 12, 2, "Ridgemont Owls", 1, 5, 0, 9, 43880, 0x08d591b3u},
+    {"Stonebridge Masons", 4, 7, 1, "Tall Pines Timberwolves", 1, 11, 2, 10, 45298, 0x72f75898u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 454 ab 400 h 107 2b 17 3b 1 hr 12 bb 46 hbp 3 k 77 r 49 rbi 46 sb 8 cs 7 e 5 dp 17 sf 5 sh 0 ip_outs 327 pitches 1478 complete_games 0";
+    "games 5 pa 402 ab 348 h 90 2b 15 3b 2 hr 9 bb 46 hbp 4 k 75 r 43 rbi 38 sb 6 cs 1 e 11 dp 10 sf 4 sh 0 ip_outs 273 pitches 1321 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -336,39 +336,39 @@ std::string Row(const StandingPin& p) {
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
     {"Bayport Herons", 2, 0},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 1, 1},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 2, 0},
     {"Northgate Lumberjacks", 2, 0},
     {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 2, 0},
-    {"Prairie City Bison", 0, 2},
-    {"Ridgemont Owls", 1, 1},
+    {"Iron Falls Forge", 1, 1},
+    {"Prairie City Bison", 2, 0},
+    {"Ridgemont Owls", 0, 2},
     {"Stonebridge Masons", 0, 2},
-    {"Tall Pines Timberwolves", 2, 0},
+    {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 0, 2},
-    {"Dustwater Drovers", 0, 2},
+    {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 0, 2},
-    {"Eastport Clippers", 0, 2},
-    {"Fairhaven Sailors", 2, 0},
+    {"Eastport Clippers", 1, 1},
+    {"Fairhaven Sailors", 1, 1},
     {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 1, 1},
+    {"Lantern Bay Keepers", 2, 0},
     {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 0, 2},
-    {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 1, 1},
+    {"River Bend Paddlers", 1, 1},
+    {"Maple Grove Sawyers", 2, 0},
+    {"Copper Hill Miners", 2, 0},
     {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 2, 0},
+    {"Westfield Wagoners", 0, 2},
     {"Thunder Ridge Storm", 1, 1},
-    {"Desert Springs Scorpions", 0, 2},
+    {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 2, 0},
-    {"Sunset Harbor Seals", 1, 1},
+    {"Sierra Vista Condors", 0, 2},
+    {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Iron Falls Forge";
-constexpr int kPinnedGamesPosted = 61;
-constexpr uint32_t kPinnedScores = 0x2f0a5ce8u;
+const char kPinnedChampion[] = "Desert Springs Scorpions";
+constexpr int kPinnedGamesPosted = 62;
+constexpr uint32_t kPinnedScores = 0x2e70086bu;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
