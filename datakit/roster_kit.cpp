@@ -29,6 +29,11 @@ constexpr double kHoldSpread = 1.0;
 // narrower spread (1.15 against 1.3) sends more of the middle and gets
 // more of them caught for the same steals.
 constexpr double kSpeedSpread = 1.15;
+// A starting pitcher's stamina lies between these (the record's range
+// ends at 8), the better ones higher: from 5.0 the manager's pulls left
+// the starters 5.73-5.81 innings a start.
+constexpr double kStarterStamina = 6.0;
+constexpr double kMostStamina = 8.0;
 constexpr double kLeagueWalks = 0.1015;
 constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
@@ -487,7 +492,8 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   d->pitBf = 3.0 * innings / (1.0 - d->pitRate[RATE_HIT] - d->pitRate[RATE_WALK]);
 
   if (p->role == ROLE_STARTER) {
-    p->stamina = (float)(5.0 + 3.0 * RosterKit_Clamp(0.5 + 0.15 * q + 0.2 * RosterKit_Gaussian(), 0, 1));
+    p->stamina = (float)(kStarterStamina + (kMostStamina - kStarterStamina) *
+                                              RosterKit_Clamp(0.5 + 0.15 * q + 0.2 * RosterKit_Gaussian(), 0, 1));
   } else if (p->role == ROLE_CLOSER) {
     p->stamina = (float)RosterKit_Between(1.5, 3.0);
   } else {

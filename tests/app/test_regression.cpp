@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 5, 5, 0, "Cold Harbor Anchors", 2, 9, 1, 9, 36958, 0xf9d1761eu},
-    {"Millbrook Foxes", 2, 8, 0, "Northgate Lumberjacks", 4, 4, 1, 9, 40844, 0x25d1a77du},
-    {"Silver Lake Comets", 13, 16, 1, "Iron Falls Forge", 6, 13, 3, 9, 51693, 0x0eedc727u},
-    {"Prairie City Bison", 5, 12, 2, "Ridgemont Owls", 1, 5, 0, 9, 43880, 0x08d591b3u},
-    {"Stonebridge Masons", 4, 7, 1, "Tall Pines Timberwolves", 1, 11, 2, 10, 45298, 0x72f75898u},
+    {"Bayport Herons", 5, 11, 1, "Cold Harbor Anchors", 4, 9, 1, 9, 40166, 0x52282404u},
+    {"Millbrook Foxes", 4, 11, 3, "Northgate Lumberjacks", 8, 13, 0, 9, 41104, 0x8b1225cbu},
+    {"Silver Lake Comets", 3, 7, 0, "Iron Falls Forge", 5, 10, 0, 9, 38759, 0xcaacef26u},
+    {"Prairie City Bison", 3, 12, 0, "Ridgemont Owls", 5, 12, 1, 9, 44254, 0x8784dbbeu},
+    {"Stonebridge Masons", 6, 9, 1, "Tall Pines Timberwolves", 8, 11, 1, 9, 46467, 0xfa2787a4u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 402 ab 348 h 90 2b 15 3b 2 hr 9 bb 46 hbp 4 k 75 r 43 rbi 38 sb 6 cs 1 e 11 dp 10 sf 4 sh 0 ip_outs 273 pitches 1321 complete_games 0";
+    "games 5 pa 395 ab 345 h 105 2b 17 3b 1 hr 9 bb 37 hbp 8 k 69 r 51 rbi 44 sb 9 cs 1 e 8 dp 8 sf 5 sh 0 ip_outs 258 pitches 1279 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,14 +335,14 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 2, 0},
+    {"Bayport Herons", 1, 1},
     {"Cold Harbor Anchors", 1, 1},
     {"Millbrook Foxes", 2, 0},
     {"Northgate Lumberjacks", 2, 0},
-    {"Silver Lake Comets", 1, 1},
-    {"Iron Falls Forge", 1, 1},
-    {"Prairie City Bison", 2, 0},
-    {"Ridgemont Owls", 0, 2},
+    {"Silver Lake Comets", 0, 2},
+    {"Iron Falls Forge", 2, 0},
+    {"Prairie City Bison", 1, 1},
+    {"Ridgemont Owls", 2, 0},
     {"Stonebridge Masons", 0, 2},
     {"Tall Pines Timberwolves", 1, 1},
     {"Cedar Bluff Hawks", 0, 2},
@@ -350,15 +350,15 @@ const StandingPin kPinnedStandings[] = {
     {"Granite Peak Goats", 1, 1},
     {"Redwood Valley Sequoias", 0, 2},
     {"Eastport Clippers", 1, 1},
-    {"Fairhaven Sailors", 1, 1},
+    {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
-    {"Lantern Bay Keepers", 2, 0},
+    {"Lantern Bay Keepers", 1, 1},
     {"Oakmont Acorns", 0, 1},
-    {"River Bend Paddlers", 1, 1},
-    {"Maple Grove Sawyers", 2, 0},
+    {"River Bend Paddlers", 0, 2},
+    {"Maple Grove Sawyers", 1, 1},
     {"Copper Hill Miners", 2, 0},
-    {"Sandy Hollow Badgers", 1, 1},
-    {"Westfield Wagoners", 0, 2},
+    {"Sandy Hollow Badgers", 2, 0},
+    {"Westfield Wagoners", 1, 1},
     {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
@@ -366,9 +366,9 @@ const StandingPin kPinnedStandings[] = {
     {"Sierra Vista Condors", 0, 2},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Desert Springs Scorpions";
-constexpr int kPinnedGamesPosted = 62;
-constexpr uint32_t kPinnedScores = 0x2e70086bu;
+const char kPinnedChampion[] = "Sandy Hollow Badgers";
+constexpr int kPinnedGamesPosted = 63;
+constexpr uint32_t kPinnedScores = 0x15024a02u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);
