@@ -19,11 +19,22 @@ namespace {
 // Pitchers' holds, low: the manager's steal odds take a runner's chance
 // from the runner, the catcher's arm and the pitcher's hold, but on the
 // field the hold only moves the pick-off throws, so low holds with strong
-// catchers' arms (9-10) send the slower runners too and get the late-90s
-// share of them thrown out (about one steal in four).
-constexpr double kHoldMean = 1.2;
+// catchers' arms (9-10) send the slower runners too and get a share of
+// them thrown out (about one steal in four). The hold's mean sets how
+// often they go: 1.2 gave 0.87 steals a team game, 2.5 gives 0.72-0.77.
+constexpr double kHoldMean = 2.5;
 constexpr double kHoldSpread = 1.0;
-constexpr double kLeagueWalks = 0.1013;
+// The spread of the position players' speeds about their position's mean.
+// The manager sends the fast tail most and it is seldom thrown out; a
+// narrower spread (1.15 against 1.3) sends more of the middle and gets
+// more of them caught for the same steals.
+constexpr double kSpeedSpread = 1.15;
+// A starting pitcher's stamina lies between these (the record's range
+// ends at 8), the better ones higher: from 5.0 the manager's pulls left
+// the starters 5.73-5.81 innings a start.
+constexpr double kStarterStamina = 6.0;
+constexpr double kMostStamina = 8.0;
+constexpr double kLeagueWalks = 0.1015;
 constexpr double kPlannedWalkShare = 0.935;
 // The at-bat plan makes one walk it draws in ten a hit batter.
 constexpr double kPlanHitBattersPerWalk = 0.1;
@@ -38,46 +49,71 @@ constexpr double kPlannedHitBatterKept = 0.98;
 // played within about 2% of their profiles while the league walks as
 // late-90s leagues did.
 constexpr double kPlanLeagueWalks = 0.0883333;
-constexpr double kPitcherWalks = 0.0905;
+constexpr double kPitcherWalks = 0.0907;
+// The plan draws a triple's share of the hits the same way, against its
+// own line of 2 triples in 147 hits: the pitchers allow triples at that
+// line, so that the batters' triples are played as their profiles hold
+// them while the league hits the late-90s 0.18 a team game.
+constexpr double kLeagueHits = 0.2460;
+constexpr double kPitcherTriples = kLeagueHits * 2.0 / 147.0;
 constexpr double kHitBattersPerWalk =
     kPlanHitBattersPerWalk * kPlannedWalkShare * kPlannedHitBatterKept * (kPitcherWalks / kPlanLeagueWalks);
 }  // namespace
 
 const double kRosterKitPlannedWalkShare = kPlannedWalkShare;
 const double kRosterKitPitcherWalks = kPitcherWalks;
+const double kRosterKitPitcherTriples = kPitcherTriples;
 const double kRosterKitHitBattersPerWalk = kHitBattersPerWalk;
 
 const double kRosterKitLeagueRates[KIT_RATE_COUNT] = {
-    kLeagueWalks, 0.1672, 0.245, 0.0476, 0.00355, 0.0283333,  // the at-bat model's
-    kLeagueWalks * kHitBattersPerWalk,                                 // hit batters among the walks
-    0.00092,                                                           // sacrifice hits (***)
-    0.0057,                                                            // sacrifice flies (*)
-    0.0215,                                                            // stolen bases (**)
-    0.0078,                                                            // caught stealing (**)
+    kLeagueWalks, 0.1660, kLeagueHits, 0.0478, 0.0046, 0.0288,  // the at-bat model's
+    kLeagueWalks * kHitBattersPerWalk,                      // hit batters among the walks
+    0.00092,                                                // sacrifice hits (***)
+    0.0072,                                                 // sacrifice flies (*)
+    0.0188,                                                 // stolen bases (**)
+    0.0063,                                                 // caught stealing (**)
 };
-// The league is a late-90s major league: about 3.5 walks, 6.5 strikeouts,
-// 1.8 doubles and 1.1 home runs a team game. The at-bat plan matches a
-// batter and a pitcher by log5 against its own league line, so a rate set
-// above that line (walks, doubles, triples) or below it (strikeouts) is
+// The league is a late-90s major league in the upper half of its ranges:
+// about 3.5 walks, 6.5 strikeouts, 9.3 hits, 1.84 doubles, 0.18 triples
+// and 1.1 home runs a team game (BA .269, OBP .340, SLG .430). The runs
+// the game's rules make of that league stay below the late-90s 4.8-5.1 a
+// team game (4.66-4.77 over seasons): the sacrifices are far fewer than
+// real baseball's and a runner takes fewer extra bases. The at-bat plan
+// matches a batter and a pitcher by log5 against its own league line, so
+// a rate set above that line (walks, doubles) or below it (strikeouts) is
 // played a little further from it than the profiles say: the walks about
-// 3-4.5% more, the strikeouts 1-3% fewer, the triples up to 5% more.
+// 3-4.5% more, the strikeouts 1-3% fewer.
 // (*) The game scores some of the caught flies with a runner on third and
 // fewer than two outs; how often that runner is there follows the
-// offence, which gives 0.0052-0.0060 a plate appearance over a season of
-// every park and over runs of exhibitions.
+// offence, which gives 0.0070-0.0072 a plate appearance over a season.
 // (**) The manager's steal odds, played with the kit's runner speeds,
-// catchers' arms (9-10) and pitchers' holds (about 1.2), give 0.019-0.021
-// steals and 0.0073-0.0076 times caught a plate appearance over runs of
-// exhibitions and 0.0225-0.024 and 0.0078-0.0082 over a season: 0.73-0.91
-// steals and 0.28-0.31 times caught a team game. The rates sit between.
-// (***) The manager's sacrifice calls give 0.00076-0.00099 a plate
-// appearance over a season (six seasons of the two sets) and 0.00090-0.00118
-// over runs of 1,200 exhibitions, which hold only about 85 of them; the
-// comparison allows such a rare count three spreads of its own.
-const double kRosterKitLeagueGroundBall = 0.56;
+// catchers' arms (9-10) and pitchers' holds (about 2.5), give
+// 0.019-0.020 steals and 0.0059-0.0064 times caught a plate appearance
+// over a season: 0.72-0.77 steals and 0.23-0.25 times caught a team game.
+// The manager goes only when his odds beat the break-even point, so about
+// one steal in four is caught, fewer than the late-90s one in three.
+// (***) The manager's sacrifice calls give 0.00076-0.00102 a plate
+// appearance over a season and 0.00090-0.00118 over runs of 1,200
+// exhibitions, which hold only about 85 of them; the comparison allows
+// such a rare count three spreads of its own. Almost all of them are the
+// pitchers' (the win-expectancy test passes for the other batters only
+// late in close games), and the fielders throw out the lead runner on
+// many bunts.
+// The batters' and pitchers' ground-ball rates centre on 0.51, below the
+// at-bat plan's own line of 0.56, so that its log5 puts about 46% of the
+// outs in play on the ground: at 0.56 the infield turned 1.15-1.2 double
+// plays a team game and too few flies scored a runner from third.
+const double kRosterKitLeagueGroundBall = 0.51;
 const double kRosterKitErrorsPerMiss = 0.93;
 const double kRosterKitLeftPitcherShare = 0.28;
 const double kRosterKitLeftBatterShare[2] = {0.30, 0.38};
+
+double RosterKit_PitcherRate(int rate) {
+  if (rate == KIT_RATE_WALK) return kRosterKitPitcherWalks;
+  if (rate == KIT_RATE_TRIPLE) return kRosterKitPitcherTriples;
+  if (rate == KIT_RATE_HIT_BY_PITCH) return kRosterKitPitcherWalks * kRosterKitHitBattersPerWalk;
+  return rate >= 0 && rate < KIT_RATE_COUNT ? kRosterKitLeagueRates[rate] : 0.0;
+}
 
 double RosterKit_FieldingRating(double fieldingPercentage) {
   double miss = (1.0 - fieldingPercentage) / kRosterKitErrorsPerMiss;
@@ -187,17 +223,17 @@ struct KitPositionTraits {
 };
 
 const KitPositionTraits kTraits[11] = {
-    {0, 5, 2, 4, 0.975, 0.99, 2, 6},              // none
-    {0, 2, 2, 5, 0.95, 0.99, 8, 10},              // P
-    {-0.45, 2.8, 2.0, 4.5, 0.985, 0.995, 9.0, 10.0},  // C
-    {0.35, 3.5, 2.5, 4.5, 0.985, 0.995, 2, 6},    // 1B
-    {-0.2, 6.0, 5.0, 8.5, 0.975, 0.99, 4, 8},     // 2B
-    {0.1, 4.5, 4.0, 7.5, 0.965, 0.98, 6, 9.5},    // 3B
-    {-0.35, 6.5, 5.5, 9.0, 0.965, 0.982, 6, 9.5},  // SS
-    {0.2, 5.2, 4.0, 7.0, 0.975, 0.99, 3, 7},      // LF
-    {-0.05, 7.0, 5.5, 9.0, 0.98, 0.995, 5, 8.5},  // CF
-    {0.2, 5.0, 4.0, 7.0, 0.975, 0.99, 6, 9.5},    // RF
-    {0.45, 3.2, 2.0, 4.0, 0.975, 0.99, 2, 6},     // DH
+    {0, 5, 2, 4, 0.973, 0.988, 2, 6},  // none
+    {0, 2, 2, 5, 0.948, 0.988, 8, 10},  // P
+    {-0.45, 2.8, 2.0, 4.5, 0.983, 0.993, 9.0, 10.0},  // C
+    {0.35, 3.5, 2.5, 4.5, 0.983, 0.993, 2, 6},  // 1B
+    {-0.2, 6.0, 5.0, 8.5, 0.973, 0.988, 4, 8},  // 2B
+    {0.1, 4.5, 4.0, 7.5, 0.963, 0.978, 6, 9.5},  // 3B
+    {-0.35, 6.5, 5.5, 9.0, 0.963, 0.980, 6, 9.5},  // SS
+    {0.2, 5.2, 4.0, 7.0, 0.973, 0.988, 3, 7},  // LF
+    {-0.05, 7.0, 5.5, 9.0, 0.978, 0.993, 5, 8.5},  // CF
+    {0.2, 5.0, 4.0, 7.0, 0.973, 0.988, 6, 9.5},  // RF
+    {0.45, 3.2, 2.0, 4.0, 0.973, 0.988, 2, 6},  // DH
 };
 
 // Familiarity with positions 1..9 by main position (index 0..10): 1.0 at
@@ -372,7 +408,7 @@ void RosterKit_DrawBatter(KitDraft* d) {
   const KitPositionTraits* tr = &kTraits[p->position];
   const double* league = kRosterKitLeagueRates;
   double t = d->quality + tr->bat;
-  double speed = RosterKit_Clamp(tr->speed + 1.3 * RosterKit_Gaussian(), 1.0, 10.0);
+  double speed = RosterKit_Clamp(tr->speed + kSpeedSpread * RosterKit_Gaussian(), 1.0, 10.0);
   double power = 0.5 * t + 0.6 * RosterKit_Gaussian();
   d->batRate[RATE_HIT] = league[RATE_HIT] * exp(0.06 * (0.7 * t + 0.7 * RosterKit_Gaussian()));
   d->batRate[RATE_WALK] = league[RATE_WALK] * exp(0.25 * (0.5 * t + 0.85 * RosterKit_Gaussian()));
@@ -437,7 +473,7 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   d->pitRate[RATE_HOME_RUN] =
       league[RATE_HOME_RUN] * exp(-0.22 * (0.5 * q + 0.5 * RosterKit_Gaussian()) - 0.2 * d->groundTrend);
   d->pitRate[RATE_DOUBLE] = league[RATE_DOUBLE] * exp(-0.08 * (0.5 * q + 0.8 * RosterKit_Gaussian()));
-  d->pitRate[RATE_TRIPLE] = league[RATE_TRIPLE] * exp(0.3 * RosterKit_Gaussian());
+  d->pitRate[RATE_TRIPLE] = kRosterKitPitcherTriples * exp(0.3 * RosterKit_Gaussian());
   d->platoon = RosterKit_Clamp(1.0 + 0.2 * RosterKit_Gaussian(), 0.5, 1.5);
 
   // Innings drawn here; the batters faced follow at his own out rate.
@@ -456,7 +492,8 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   d->pitBf = 3.0 * innings / (1.0 - d->pitRate[RATE_HIT] - d->pitRate[RATE_WALK]);
 
   if (p->role == ROLE_STARTER) {
-    p->stamina = (float)(5.0 + 3.0 * RosterKit_Clamp(0.5 + 0.15 * q + 0.2 * RosterKit_Gaussian(), 0, 1));
+    p->stamina = (float)(kStarterStamina + (kMostStamina - kStarterStamina) *
+                                              RosterKit_Clamp(0.5 + 0.15 * q + 0.2 * RosterKit_Gaussian(), 0, 1));
   } else if (p->role == ROLE_CLOSER) {
     p->stamina = (float)RosterKit_Between(1.5, 3.0);
   } else {
@@ -480,7 +517,7 @@ void RosterKit_DrawPitcher(KitDraft* d) {
   d->defence = RosterKit_Uniform();
   p->infieldRange = (float)(2.0 + 3.0 * d->defence);
   p->outfieldRange = (float)(2.0 + 2.0 * RosterKit_Uniform());
-  d->fieldPct = RosterKit_Between(0.95, 0.99);
+  d->fieldPct = RosterKit_Between(0.948, 0.988);
   p->fieldingSkill = (float)RosterKit_FieldingRating(d->fieldPct);
   p->armStrength = (float)RosterKit_Between(8.0, 10.0);
   for (int i = 0; i < 9; ++i) p->positionSkill[i] = 0.0f;
@@ -525,8 +562,8 @@ void RosterKit_DrawPlayer(KitDraft* d, const KitPlan& plan, int club, int id, do
 
 // Scales the rates of one league's hitters (or pitchers) so that the
 // plate-appearance (batters-faced) weighted means of its major leaguers are
-// the league rates (the pitchers' walks kRosterKitPitcherWalks); minor
-// leaguers move with the same factors.
+// the league rates (the pitchers' own walks and triples,
+// RosterKit_PitcherRate); minor leaguers move with the same factors.
 void RosterKit_Recentre(KitDraft* drafts, int count, int league, int pitchers) {
   double sum[RATE_COUNT] = {};
   double weight = 0.0;
@@ -541,7 +578,7 @@ void RosterKit_Recentre(KitDraft* drafts, int count, int league, int pitchers) {
   if (weight <= 0.0) return;
   double factor[RATE_COUNT];
   for (int r = 0; r < RATE_COUNT; ++r) {
-    double want = pitchers && r == RATE_WALK ? kRosterKitPitcherWalks : kRosterKitLeagueRates[r];
+    double want = pitchers ? RosterKit_PitcherRate(r) : kRosterKitLeagueRates[r];
     factor[r] = sum[r] > 0.0 ? want * weight / sum[r] : 1.0;
   }
   for (int i = 0; i < count; ++i) {
@@ -612,13 +649,14 @@ void RosterKit_FinishProfiles(KitDraft* d) {
 
   // Batted balls: power hitters lift the ball; sinker-ballers keep it down.
   if (p->position == POS_P) {
-    p->groundBallRate = (float)RosterKit_Between(0.5, 0.62);
+    const double g = kRosterKitLeagueGroundBall;
+    p->groundBallRate = (float)RosterKit_Between(g - 0.06, g + 0.06);
     double isoAllowed = RosterKit_Iso(p->pitchingProfile);
     p->pitcherGroundBallRate =
-        (float)RosterKit_Clamp(0.56 + 0.07 * d->groundTrend - 0.4 * (isoAllowed - 0.152), 0.33, 0.8);
+        (float)RosterKit_Clamp(g + 0.07 * d->groundTrend - 0.4 * (isoAllowed - 0.152), 0.33, 0.8);
   } else {
     double iso = RosterKit_Iso(p->battingProfile);
-    p->groundBallRate = (float)RosterKit_Clamp(0.56 + 0.6 * (0.152 - iso) + 0.05 * RosterKit_Gaussian(), 0.35, 0.78);
+    p->groundBallRate = (float)RosterKit_Clamp(kRosterKitLeagueGroundBall + 0.6 * (0.152 - iso) + 0.05 * RosterKit_Gaussian(), 0.35, 0.78);
     p->pitcherGroundBallRate = (float)kRosterKitLeagueGroundBall;
   }
 }

@@ -76,6 +76,14 @@ extern const double kRosterKitHitBattersPerWalk;
 // The walks per batter faced of the kit's pitchers (the league's batters
 // walk at kRosterKitLeagueRates[KIT_RATE_WALK]).
 extern const double kRosterKitPitcherWalks;
+// The triples per batter faced of the kit's pitchers: the at-bat plan's own
+// line of triples among hits, so that its log5 plays the batters' triples
+// as their profiles hold them.
+extern const double kRosterKitPitcherTriples;
+// The rate the kit's major-league pitchers allow, per batter faced, of one
+// KIT_RATE_ (the league's rate but for the walks, the hit batters among
+// them and the triples); 0 for a bad index.
+double RosterKit_PitcherRate(int rate);
 
 // Builds the roster set of iYear `year` from `seed` into a zeroed season
 // (its players go into the season's tree; last year's statistics lines into

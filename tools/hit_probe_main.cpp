@@ -6,8 +6,12 @@
 // sums, per plate appearance, the chances the at-bat plan draws from and
 // the roster profile's own rates (what --compare takes as the target).
 //
-//   vrnl-hit-probe --data DIR [--seed N] [--games N] [--season-days N] [--list]
-//                  [--trace] [--bare] [--no-wind]
+//   vrnl-hit-probe --data DIR [--roster FOLDER] [--seed N] [--games N] [--season-days N]
+//                  [--list] [--trace] [--bare] [--no-wind]
+//
+// After the tables it says how the plate appearances with a sacrifice call,
+// the caught flies with a runner on third and fewer than two outs, and the
+// appearances with a runner on first and fewer than two outs came out.
 //
 // Run it on a copy of the data folder: a season writes into its Stats.
 #include <cmath>
@@ -42,6 +46,7 @@
 #include "league/season.h"
 #include "league/season_post.h"
 #include "league/sim.h"
+#include "league/game_log.h"
 #include "league/stats.h"
 #include "league/team_game.h"
 #include "platform/drivers.h"
@@ -157,11 +162,32 @@ struct PaWatch {
   float wallAt = -1, fieldAt = -1, secondAt = -1, thirdAt = -1, toThird = -1;
   double plan[4] = {}, rested[4] = {}, target[4] = {};
   int steps = 0;
+  // The situation at the first pitch and the game log from there: how the
+  // sacrifice calls, the flies with a runner on third and the grounders
+  // with a runner on first came out.
+  int situated = 0, startOuts = 0, startBases = 0, logStart = 0, sacrificeCall = 0, buntSwings = 0;
+  PlayerRecord* onThird = nullptr;
   std::string trace;  // --trace: the batted ball step by step
+};
+
+// Plate appearances by what came of them, for three situations.
+enum { SAC_SH, SAC_BUNT_HIT, SAC_BUNT_OUT, SAC_BUNT_DP, SAC_K, SAC_BB, SAC_SWUNG, SAC_OTHER, SAC_KINDS };
+const char* const kSacKind[SAC_KINDS] = {"SH", "bunt hit", "bunt out, no SH", "bunt DP", "K", "BB",
+                                         "no bunt, in play", "other"};
+enum { FLY_SF, FLY_HELD, FLY_DP, FLY_OTHER, FLY_KINDS };
+const char* const kFlyKind[FLY_KINDS] = {"SF", "runner held", "runner out (DP)", "other"};
+struct Situations {
+  long sac[SAC_KINDS] = {};
+  long sacBuntSwings = 0;
+  long fly[FLY_KINDS] = {};
+  double flyDist[FLY_KINDS] = {};
+  long dpChances = 0, dpGrounders = 0, dpTurned = 0;  // runner on first, fewer than two outs
+  long dpAll = 0;
 };
 
 struct Probe {
   Sums all;
+  Situations sit;
   std::map<int, Sums> byPark;
   std::map<int, float> parkDoubles;
   PaWatch pa;
@@ -212,6 +238,70 @@ void AddPa(Sums* s, const PaWatch& w, int booked) {
   }
 }
 
+// The game log's events of one kind from `start` on.
+int LoggedSince(int start, int kind) {
+  int n = 0, at = start - 1, found = 0;
+  while (GameLog_FindNext(at + 1, &found, kind) == 0 && found >= at + 1) {
+    ++n;
+    at = found;
+  }
+  return n;
+}
+
+void CountSituation(GameState* g, const PaWatch& w, int booked) {
+  Situations& s = g_probe.sit;
+  int sh = LoggedSince(w.logStart, EV_SACRIFICE), sf = LoggedSince(w.logStart, EV_SACRIFICE_FLY);
+  int dp = LoggedSince(w.logStart, EV_DOUBLE_PLAY);
+  s.dpAll += dp;
+  int bunted = w.batted && (w.contactResult == PR_BUNT || w.contactResult == PR_SQUEEZE);
+  if (w.sacrificeCall) {
+    int k = SAC_OTHER;
+    if (sh > 0) k = SAC_SH;
+    else if (bunted && booked >= KIND_1B && booked <= KIND_HR) k = SAC_BUNT_HIT;
+    else if (bunted && dp > 0) k = SAC_BUNT_DP;
+    else if (bunted) k = SAC_BUNT_OUT;
+    else if (booked == KIND_K) k = SAC_K;
+    else if (booked == KIND_BB) k = SAC_BB;
+    else if (w.batted) k = SAC_SWUNG;
+    s.sac[k]++;
+    s.sacBuntSwings += w.buntSwings;
+  }
+  if ((w.startBases & 4) && w.startOuts < 2 && w.batted && !bunted && w.air && (booked == KIND_OUT || sf > 0)) {
+    int k = FLY_OTHER;
+    if (sf > 0) k = FLY_SF;
+    else if (dp > 0) k = FLY_DP;
+    else if (g->runnerOn3 != nullptr && g->runnerOn3 == w.onThird) k = FLY_HELD;
+    s.fly[k]++;
+    s.flyDist[k] += w.landDist;
+  }
+  if ((w.startBases & 1) && w.startOuts < 2) {
+    s.dpChances++;
+    if (w.batted && !bunted && !w.air) s.dpGrounders++;
+    if (dp > 0) s.dpTurned++;
+  }
+}
+
+void PrintSituations(long games) {
+  const Situations& s = g_probe.sit;
+  long calls = 0;
+  for (long n : s.sac) calls += n;
+  std::printf("== situations over %ld games (%ld team games)\n", games, 2 * games);
+  std::printf("plate appearances with a sacrifice call: %ld (%.3f a team game), bunt swings %ld\n", calls,
+              calls / (2.0 * games), s.sacBuntSwings);
+  for (int k = 0; k < SAC_KINDS; ++k)
+    std::printf("  %-18s %6ld  %5.1f%%\n", kSacKind[k], s.sac[k], calls > 0 ? 100.0 * s.sac[k] / calls : 0.0);
+  long flies = 0;
+  for (long n : s.fly) flies += n;
+  std::printf("fly outs with a runner on third and fewer than two outs: %ld\n", flies);
+  for (int k = 0; k < FLY_KINDS; ++k)
+    std::printf("  %-18s %6ld  %5.1f%%  mean landing %.0f ft\n", kFlyKind[k], s.fly[k],
+                flies > 0 ? 100.0 * s.fly[k] / flies : 0.0, s.fly[k] > 0 ? s.flyDist[k] / s.fly[k] : 0.0);
+  std::printf("runner on first, fewer than two outs: %ld appearances, %ld grounders, %ld double plays (%.1f%% of "
+              "grounders); double plays in all %ld (%.3f a team game)\n",
+              s.dpChances, s.dpGrounders, s.dpTurned, s.dpGrounders > 0 ? 100.0 * s.dpTurned / s.dpGrounders : 0.0,
+              s.dpAll, s.dpAll / (2.0 * games));
+}
+
 void ClosePa(GameState* g) {
   PaWatch& w = g_probe.pa;
   if (w.batter == nullptr) return;
@@ -220,6 +310,7 @@ void ClosePa(GameState* g) {
   for (int i = 0; i < BATTING_TOTALS; ++i) d.v[i] = after.v[i] - w.before.v[i];
   int booked = KindOfLine(d);
   if (w.fielding != nullptr) w.errorsCharged = w.fielding->lineErrors - w.errorsBefore;
+  if (w.situated) CountSituation(g, w, booked);
   if (w.expected && booked != KIND_NONE) {
     AddPa(&g_probe.all, w, booked);
     AddPa(&g_probe.byPark[g->park.stadiumIndex], w, booked);
@@ -261,6 +352,15 @@ void Watch(const GameState* cg, int, void*) {
     p.snapPlan = g_AtBatPlan;
     p.snapPlanActive = PB_PlanActive();
     p.snapOffense = Manager_GetOffensePlay();
+    if (p.snapOffense == 1) w.sacrificeCall = 1;
+    if (!w.situated && w.batter != nullptr) {
+      w.situated = 1;
+      w.startOuts = g->outs;
+      w.startBases = (g->runnerOn1 != nullptr ? 1 : 0) | (g->runnerOn2 != nullptr ? 2 : 0) |
+                     (g->runnerOn3 != nullptr ? 4 : 0);
+      w.onThird = g->runnerOn3;
+      GameLog_GetCount(&w.logStart);
+    }
     if (!w.expected && w.batter != nullptr && g_PitchModel.batter != nullptr) {
       float park[PARK_FACTORS];
       PB_GameParkFactors(g, park);
@@ -288,6 +388,7 @@ void Watch(const GameState* cg, int, void*) {
   if (!w.batted && g_Ball.battedBall == 1 && p.inPitch) {
     w.batted = 1;
     PB_GetContactPlan(nullptr, &w.contactResult, &w.air);
+    if (w.contactResult == PR_BUNT || w.contactResult == PR_SQUEEZE) w.buntSwings++;
     w.hitWall = 0;
     float lx = 0, lz = 0;
     Target_GetLaunch(&w.hang, &lx, &lz);
@@ -425,9 +526,10 @@ int StopAt(int day, void* ctx) { return day >= *static_cast<int*>(ctx) ? 1 : 0; 
 
 void PrintUsage() {
   std::printf(
-      "usage: vrnl-hit-probe [--data DIR] [--seed N] [--games N] [--season-days N] [--list] [--trace]\n"
-      "                      [--bare] [--no-wind]\n\n"
+      "usage: vrnl-hit-probe [--data DIR] [--roster FOLDER] [--seed N] [--games N] [--season-days N] [--list]\n"
+      "                      [--trace] [--bare] [--no-wind]\n\n"
       "  --data DIR         the data folder (default the current one); run it on a copy\n"
+      "  --roster FOLDER    the roster set under it (default Stats/Rom/Demo)\n"
       "  --seed N           the seed, from 1 (default 7)\n"
       "  --games N          exhibitions, 1 to 100000 (default 100)\n"
       "  --season-days N    the first N days of the roster set's season instead\n"
@@ -439,6 +541,7 @@ void PrintUsage() {
 
 int main(int argc, char** argv) {
   const char* data = nullptr;
+  const char* roster = "Stats/Rom/Demo";
   long seed = 7;
   int games = 100, days = 0, bare = 0, noWind = 0;
   for (int i = 1; i < argc; ++i) {
@@ -455,6 +558,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--data" && i + 1 < argc) data = argv[++i];
+    else if (a == "--roster" && i + 1 < argc) roster = argv[++i];
     else if (a == "--seed") seed = v, ++i;
     else if (a == "--games") games = static_cast<int>(v), ++i;
     else if (a == "--season-days") days = static_cast<int>(v), ++i;
@@ -480,7 +584,7 @@ int main(int argc, char** argv) {
       kRosterKitLeagueRates[KIT_RATE_SACRIFICE_HIT] + kRosterKitLeagueRates[KIT_RATE_SACRIFICE_FLY];
   Math_InitTrigTables();
   static Season season;
-  if (!Season_LoadSlot(&season, "Stats/Rom/Demo") || season.numTeams < 2 || !Sim_CheckGameFiles() ||
+  if (!Season_LoadSlot(&season, roster) || season.numTeams < 2 || !Sim_CheckGameFiles() ||
       Game_AllocRecord() != CAPI_RESULT_OK) {
     std::fprintf(stderr, "vrnl-hit-probe: cannot load the roster set or the game files\n");
     return 1;
@@ -489,8 +593,9 @@ int main(int argc, char** argv) {
   Random_SetSeed(RANDOM_SOUND, (int32_t)(seed % 2147483646L) + 1);
   Sim_SetStepWatcher(Watch, nullptr);
   SimTotals totals{};
+  long played = games;
   if (days > 0) {
-    Season_QuickSimAll(&season, StopAt, &days);
+    played = Season_QuickSimAll(&season, StopAt, &days);
   } else {
     for (int n = 0; n < games; ++n) {
       int h = 0, v = 0;
@@ -525,6 +630,7 @@ int main(int argc, char** argv) {
     SimCompare_AddPlayers(&targets, &season, SIM_TOTALS_COUNTED_YEAR, sac, RosterKit_FieldingPercentage);
     SimCompare_Print(&targets, &totals, stdout);
   }
+  PrintSituations(played > 0 ? played : 1);
   PrintSums("all games", g_probe.all, 1);
   for (const auto& park : g_probe.byPark) {
     char name[64];

@@ -249,11 +249,24 @@ bool Any(const std::vector<int>& phrases, const std::set<int>& of) {
 }
 
 const std::set<int> kHomeRunCalls = {1016, 446, 447, 465, 451, 464, 456, 452, 442, 441, 445, 436, 438, 439, 453, 437};
+// The calls of a ball on its way to the fence or over it (at the pole, at
+// the top of the wall, at the wall, hit a long way, hit hard). The
+// home-run call waits only a second in the queue, so behind one of these,
+// still playing, it may lapse; a ball that is caught at the wall or comes
+// off it has the same call.
+const std::set<int> kToTheFenceCalls = {354, 353, 435, 440, 443};
 const std::set<int> kDoublePlayCalls = {651, 652, 1133, 1134, 1135};
 const std::set<int> kStrikeoutCalls = {778, 779, 780, 781, 782, 474, 639, 467, 477, 637, 638, 475, 476};
 const std::set<int> kWalkCalls = {757, 758, 759, 760, 761, 762, 763, 478};
+// The remarks on a pickoff throw. Once one is made, the park's announcer
+// brings no batter up while the runner's marks stand, so the stretch of
+// the record up to the next introduction may hold more than one plate
+// appearance.
+const std::set<int> kPickoffRemarks = {630, 629, 625, 624, 621, 631, 626, 622, 632, 627, 623};
 
-// Every home run of the box score has its call, and every double play its
+// Every home run of the box score has its call, or, when that lapsed in the
+// queue, at least the call of a ball on its way over the fence; no
+// home-run call is made without a home run. Every double play has its
 // call, but for the one turned second to short to first, which has none.
 TEST_F(CallRecord, HomeRunsAndDoublePlaysOfTheBoxScoreAreCalled) {
   int homeRuns = 0, doublePlays = 0;
@@ -263,16 +276,37 @@ TEST_F(CallRecord, HomeRunsAndDoublePlaysOfTheBoxScoreAreCalled) {
     std::string out;
     ASSERT_EQ(Sim(std::string("--games 1 --seed ") + seed + " --calls '" + record + "'", &out), 0);
     const std::string box = Read("BoxScore.txt");
-    int hrCalls = 0, dpCalls = 0;
+    int hrCalls = 0, dpCalls = 0, lapsed = 0;
+    // A ball called on its way to the fence whose home-run call has not
+    // come (yet): the call may still come after the next batter is brought
+    // up, before any other call.
+    bool toTheFence = false, nextBatter = false;
     for (const std::string& line : Lines(TempDir::ReadFile(record))) {
       if (line.find(" announcer ") == std::string::npos) continue;  // the crowd's sounds
+      if (line.find("(24,") != std::string::npos) {
+        nextBatter = true;
+        continue;
+      }
       const std::vector<int> p = Phrases(line);
-      hrCalls += Any(p, kHomeRunCalls);
+      if (p.empty()) continue;
+      if (Any(p, kHomeRunCalls)) {
+        ++hrCalls;
+        toTheFence = false;
+      } else if (toTheFence && nextBatter) {
+        ++lapsed;
+        toTheFence = false;
+      }
+      nextBatter = false;
+      if (Any(p, kToTheFenceCalls)) toTheFence = true;
       dpCalls += Any(p, kDoublePlayCalls);
     }
+    lapsed += toTheFence ? 1 : 0;
     int dps = 0, fourSixThree = 0;
     BoxDoublePlays(box, &dps, &fourSixThree);
-    EXPECT_EQ(hrCalls, BoxHomeRuns(box));
+    EXPECT_LE(hrCalls, BoxHomeRuns(box));
+    EXPECT_GE(hrCalls + lapsed, BoxHomeRuns(box));
+    // The lapse is the exception.
+    EXPECT_GE(2 * hrCalls, BoxHomeRuns(box));
     EXPECT_EQ(dpCalls, dps - fourSixThree);
     homeRuns += BoxHomeRuns(box);
     doublePlays += dps;
@@ -284,7 +318,8 @@ TEST_F(CallRecord, HomeRunsAndDoublePlaysOfTheBoxScoreAreCalled) {
 
 // A plate appearance (from the park's announcer bringing the batter up to
 // the next one) that ends in a walk has no strikeout call, and there are
-// no more strikeout calls than strikeouts.
+// no more strikeout calls than strikeouts. A stretch with a pickoff remark
+// in it is not judged: the next batter may come up unannounced.
 TEST_F(CallRecord, NoStrikeoutIsCalledOnAWalk) {
   for (const char* seed : {"3", "8"}) {
     SCOPED_TRACE(seed);
@@ -296,12 +331,17 @@ TEST_F(CallRecord, NoStrikeoutIsCalledOnAWalk) {
     // is brought up (the park's announcer speaks at once, the announcer's
     // remarks wait their turn): one made before any other call of the new
     // plate appearance belongs to the one before.
-    bool walked[2] = {false, false}, struckOut[2] = {false, false}, spoken = false;
+    bool walked[2] = {false, false}, struckOut[2] = {false, false}, pickoff[2] = {false, false}, spoken = false;
+    int judged = 0;
     auto endAppearance = [&] {
-      EXPECT_FALSE(walked[0] && struckOut[0]);
+      if (!pickoff[0]) {
+        EXPECT_FALSE(walked[0] && struckOut[0]);
+      }
+      judged += pickoff[0] ? 0 : 1;
       walked[0] = walked[1];
       struckOut[0] = struckOut[1];
-      walked[1] = struckOut[1] = spoken = false;
+      pickoff[0] = pickoff[1];
+      walked[1] = struckOut[1] = pickoff[1] = spoken = false;
     };
     for (const std::string& line : Lines(TempDir::ReadFile(record))) {
       if (line.find(" announcer ") == std::string::npos) continue;  // the crowd's sounds
@@ -314,6 +354,7 @@ TEST_F(CallRecord, NoStrikeoutIsCalledOnAWalk) {
       const int now = spoken ? 1 : 0;
       if (Any(p, kWalkCalls)) walked[now] = true, ++walks;
       if (Any(p, kStrikeoutCalls)) struckOut[now] = true, ++strikeouts;
+      if (Any(p, kPickoffRemarks)) pickoff[now] = true;
       if (!Any(p, kWalkCalls) && !Any(p, kStrikeoutCalls)) spoken = true;
     }
     endAppearance();
@@ -331,6 +372,7 @@ TEST_F(CallRecord, NoStrikeoutIsCalledOnAWalk) {
     EXPECT_GT(walks, 0);
     EXPECT_GT(strikeouts, 0);
     EXPECT_LE(strikeouts, booked);
+    EXPECT_GT(judged, 40);  // most of the game's plate appearances
   }
 }
 

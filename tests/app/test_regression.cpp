@@ -244,14 +244,14 @@ std::string Row(const SimTotals& t) {
 // `vrnl-sim --games 5 --seed 7`, game by game.
 constexpr int kRunGames = 5;
 const GamePin kPinnedRun[] = {
-    {"Bayport Herons", 9, 10, 0, "Cold Harbor Anchors", 3, 11, 3, 9, 39631, 0x1d3c8abcu},
-    {"Millbrook Foxes", 5, 11, 1, "Northgate Lumberjacks", 4, 7, 1, 10, 45444, 0x6d3b37dbu},
-    {"Silver Lake Comets", 3, 6, 1, "Iron Falls Forge", 9, 14, 0, 9, 37323, 0x451d0d82u},
-    {"Prairie City Bison", 7, 6, 0, "Ridgemont Owls", 6, 13, 1, 9, 42880, 0x773ae076u},
-    {"Stonebridge Masons", 6, 11, 2, "Tall Pines Timberwolves", 1, 2, 1, 9, 34095, 0x425ef5e9u},
+    {"Bayport Herons", 5, 11, 1, "Cold Harbor Anchors", 4, 9, 1, 9, 40166, 0x52282404u},
+    {"Millbrook Foxes", 4, 11, 3, "Northgate Lumberjacks", 8, 13, 0, 9, 41104, 0x8b1225cbu},
+    {"Silver Lake Comets", 3, 7, 0, "Iron Falls Forge", 5, 10, 0, 9, 38759, 0xcaacef26u},
+    {"Prairie City Bison", 3, 12, 0, "Ridgemont Owls", 5, 12, 1, 9, 44254, 0x8784dbbeu},
+    {"Stonebridge Masons", 6, 9, 1, "Tall Pines Timberwolves", 8, 11, 1, 9, 46467, 0xfa2787a4u},
 };
 const char kPinnedRunTotals[] =
-    "games 5 pa 389 ab 350 h 91 2b 19 3b 2 hr 12 bb 33 hbp 3 k 59 r 53 rbi 48 sb 7 cs 4 e 10 dp 10 sf 3 sh 0 ip_outs 273 pitches 1207 complete_games 0";
+    "games 5 pa 395 ab 345 h 105 2b 17 3b 1 hr 9 bb 37 hbp 8 k 69 r 51 rbi 44 sb 9 cs 1 e 8 dp 8 sf 5 sh 0 ip_outs 258 pitches 1279 complete_games 0";
 
 TEST_F(Regression, ARunOfSeededGamesPlaysThePinnedGames) {
   SeedAsTheSim(kSeed);
@@ -335,40 +335,40 @@ std::string Row(const StandingPin& p) {
 // the sanitizers), then its playoffs; the clubs in team order.
 constexpr int kSeasonDays = 2;
 const StandingPin kPinnedStandings[] = {
-    {"Bayport Herons", 0, 2},
-    {"Cold Harbor Anchors", 2, 0},
-    {"Millbrook Foxes", 1, 1},
-    {"Northgate Lumberjacks", 0, 2},
-    {"Silver Lake Comets", 1, 1},
+    {"Bayport Herons", 1, 1},
+    {"Cold Harbor Anchors", 1, 1},
+    {"Millbrook Foxes", 2, 0},
+    {"Northgate Lumberjacks", 2, 0},
+    {"Silver Lake Comets", 0, 2},
     {"Iron Falls Forge", 2, 0},
     {"Prairie City Bison", 1, 1},
-    {"Ridgemont Owls", 1, 1},
-    {"Stonebridge Masons", 1, 1},
-    {"Tall Pines Timberwolves", 0, 2},
-    {"Cedar Bluff Hawks", 2, 0},
+    {"Ridgemont Owls", 2, 0},
+    {"Stonebridge Masons", 0, 2},
+    {"Tall Pines Timberwolves", 1, 1},
+    {"Cedar Bluff Hawks", 0, 2},
     {"Dustwater Drovers", 1, 1},
     {"Granite Peak Goats", 1, 1},
-    {"Redwood Valley Sequoias", 1, 1},
-    {"Eastport Clippers", 0, 2},
+    {"Redwood Valley Sequoias", 0, 2},
+    {"Eastport Clippers", 1, 1},
     {"Fairhaven Sailors", 2, 0},
     {"Kingsbridge Monarchs", 1, 1},
     {"Lantern Bay Keepers", 1, 1},
-    {"Oakmont Acorns", 1, 0},
-    {"River Bend Paddlers", 1, 1},
+    {"Oakmont Acorns", 0, 1},
+    {"River Bend Paddlers", 0, 2},
     {"Maple Grove Sawyers", 1, 1},
-    {"Copper Hill Miners", 1, 1},
-    {"Sandy Hollow Badgers", 0, 2},
-    {"Westfield Wagoners", 2, 0},
-    {"Thunder Ridge Storm", 0, 2},
+    {"Copper Hill Miners", 2, 0},
+    {"Sandy Hollow Badgers", 2, 0},
+    {"Westfield Wagoners", 1, 1},
+    {"Thunder Ridge Storm", 1, 1},
     {"Desert Springs Scorpions", 1, 1},
     {"Blue Mesa Coyotes", 1, 0},
     {"Golden Shore Pelicans", 1, 1},
-    {"Sierra Vista Condors", 2, 0},
+    {"Sierra Vista Condors", 0, 2},
     {"Sunset Harbor Seals", 0, 2},
 };
-const char kPinnedChampion[] = "Sierra Vista Condors";
-constexpr int kPinnedGamesPosted = 64;
-constexpr uint32_t kPinnedScores = 0x8233345cu;
+const char kPinnedChampion[] = "Sandy Hollow Badgers";
+constexpr int kPinnedGamesPosted = 63;
+constexpr uint32_t kPinnedScores = 0x15024a02u;
 
 TEST_F(Regression, AShortSeasonEndsInThePinnedStandingsAndChampion) {
   ASSERT_EQ(StartShortSeason(season_.get(), kSeasonDays), 1);

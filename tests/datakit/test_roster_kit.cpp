@@ -388,10 +388,8 @@ TEST_F(RosterKit, LeagueRatesAverageTheAtBatModel) {
         ASSERT_GT(weight, 0.0);
         for (int r = 0; r < n; ++r) {
           if (rates[r].hittersOnly && pitchers) continue;
-          double want = kRosterKitLeagueRates[rates[r].rate];
-          // The pitchers walk (and hit) the batters at their own rate.
-          if (pitchers && rates[r].rate == KIT_RATE_WALK) want = kRosterKitPitcherWalks;
-          if (pitchers && rates[r].rate == KIT_RATE_HIT_BY_PITCH) want = kRosterKitPitcherWalks * kRosterKitHitBattersPerWalk;
+          // The pitchers walk (and hit) the batters and allow triples at their own rates.
+          double want = pitchers ? RosterKit_PitcherRate(rates[r].rate) : kRosterKitLeagueRates[rates[r].rate];
           EXPECT_NEAR(sum[r] / weight, want, want * 0.03) << rates[r].rate;
         }
         EXPECT_NEAR(ground / weight, kRosterKitLeagueGroundBall, kRosterKitLeagueGroundBall * 0.03);
