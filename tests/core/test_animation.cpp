@@ -339,10 +339,10 @@ TEST_F(AnimModels, RootPositionAcrossTheFrames) {
   EXPECT_EQ(out[0], 5.0f);  // no animation: left as it was
 }
 
-// The headless actor update reads the root offset through the table of
-// root positions by frame: the very numbers MODEL_GetRootPosition works
-// out, on the first reading of a frame and on every later one, and the
-// table follows the keys when the root is moved.
+// The headless actor update reads the root offset with the length: the
+// very numbers MODEL_GetRootPosition works out, on the first reading of a
+// frame and on every later one, and they follow the keys when the root is
+// moved.
 TEST_F(AnimModels, RootTableReadsWhatTheKeysGive) {
   const float roots[3][3] = {{1.5f, -2.25f, 3.0f}, {10.1f, 20.3f, 40.7f}, {30.9f, 50.2f, 100.6f}};
   ThreeKeys t(roots);
