@@ -121,6 +121,22 @@ void ReportBadRange(const char* fileName, int32_t startKey, int32_t endKey, int3
   MsgBox_Show(text, "_LoadAnimation", MSGBOX_OK);
 }
 
+// The blend weights d / 53 of the frames d = 0 .. 53 into a segment of the
+// usual length, each the very quotient the division gives: the division was
+// the longest wait of every actor's step in a headless game.
+struct KeyFractions {
+  float of[ANIM_FRAMES_PER_KEY + 1];
+};
+
+constexpr KeyFractions MakeKeyFractions() {
+  KeyFractions k{};
+  for (int d = 0; d <= ANIM_FRAMES_PER_KEY; ++d)
+    k.of[d] = static_cast<float>(d) / static_cast<float>(ANIM_FRAMES_PER_KEY);
+  return k;
+}
+
+constexpr KeyFractions kKeyFractions = MakeKeyFractions();
+
 // The segment of the animation around frame f: keys seg and seg + 1 with
 // the blend weight t of the later one. *reset is set when f lies before the
 // first key (the caller snaps the model back to frame 0). Key k sits at
@@ -145,7 +161,11 @@ void FindSegment(const Animation* anim, int32_t f, int32_t* seg, float* t, int* 
   int32_t from = anim->keys[k - 1].frame;
   int32_t span = anim->keys[k].frame - from;
   *seg = k - 1;
-  *t = static_cast<float>(f - from) / static_cast<float>(span);
+  int32_t into = f - from;
+  if (span == ANIM_FRAMES_PER_KEY && into >= 0 && into <= ANIM_FRAMES_PER_KEY)
+    *t = kKeyFractions.of[into];
+  else
+    *t = static_cast<float>(into) / static_cast<float>(span);
 }
 
 const AnimationKey* NextKey(const Animation* anim, int32_t seg) {
