@@ -89,11 +89,13 @@ void AnnouncerModule_Start() {
   if (!Audio_Enabled()) return;
   Announcer_Install(&kOps);
   Announcer_InstallCrowdFacts(&g_PlayCalls.facts);
+  Announcer_InstallInningPitcher(&g_Announcer.inningPitcher);
 }
 
 void AnnouncerModule_Stop() {
   Announcer_Install(nullptr);
   Announcer_InstallCrowdFacts(nullptr);
+  Announcer_InstallInningPitcher(nullptr);
 }
 
 void AnnouncerModule_SetupGame() { Announcer_SetupGameTables(); }

@@ -384,7 +384,9 @@ void Engine_ShutDown() {
   g_Shell.engineShutDownDone = 1;
   if (g_Shell.appState == APP_STATE_FRONTEND || g_Shell.appState == APP_STATE_GAME) {
     Frontend_Leave(0);
-    if (g_Shell.appState == APP_STATE_GAME && g_Shell.gameSceneBuilt != 0) FullTearDown();
+    // A game that ended in the step before the shut-down is still built:
+    // the front end had not yet had its pass to tear it down.
+    if (g_Shell.gameSceneBuilt != 0) FullTearDown();
     // Whatever of a scene is still loaded holds texture slots: it goes
     // before the display's texture memory does.
     Ballpark_Unload();

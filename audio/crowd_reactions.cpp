@@ -138,17 +138,21 @@ void GameSound_LiveBallCrowd() {
     return;
   }
   const int phase = g_Ball.phase;
-  // The fielders choose the play they make of a batted ball a step after
-  // it leaves the bat: the flight's reaction waits for that choice, once
-  // per batted ball, while the ball is still in the air.
-  if (phase == BALL_IN_FLIGHT && (phase != g_Crowd.seenBallPhase || g_Crowd.flightUnread)) {
-    g_Crowd.flightUnread = Fielder_GetPlayResult() == 0 ? 1 : 0;
-    if (!g_Crowd.flightUnread) {
-      g_Crowd.lastPlayResult = Fielder_GetPlayResult();
-      BattedBallReaction();
-      return;
-    }
-    if (phase != g_Crowd.seenBallPhase) return;
+  // The flight's reaction reads the announcer's note of the flight and the
+  // fielders' choice of play, and neither is there in the step the ball
+  // leaves the bat: the fielders choose a step later, and the announcer
+  // notes the flight in the step the game marks the ball's phase as
+  // changed, after this step's sound. The reaction waits for both, once per
+  // batted ball, while the ball is still in the air.
+  if (phase == BALL_IN_FLIGHT && phase != g_Crowd.seenBallPhase) {
+    g_Crowd.flightUnread = 1;
+    return;
+  }
+  if (phase == BALL_IN_FLIGHT && g_Crowd.flightUnread && !g_Ball.phaseChanged && Fielder_GetPlayResult() != 0) {
+    g_Crowd.flightUnread = 0;
+    g_Crowd.lastPlayResult = Fielder_GetPlayResult();
+    BattedBallReaction();
+    return;
   }
   if (phase != BALL_IN_FLIGHT) g_Crowd.flightUnread = 0;
   if (phase == g_Crowd.seenBallPhase) {
@@ -199,6 +203,21 @@ void GameSound_PopUpHeckle() {
   Crowd_HeckleFrom(115 + X() % 3, 0.8f, Audio_PanFromPoint(point), volume);
 }
 
+namespace {
+// The home pitcher has been hit hard all half inning: he has allowed at
+// least four hits more than the outs he got, he is the one who began it,
+// and he has pitched in this game before now (a pitch of his in the log).
+int HomePitcherShelled() {
+  const PlayerRecord* pitcher = g_Game->teams[0].currentPitcher;
+  if (pitcher == nullptr || pitcher != Announcer_GetInningPitcher()) return 0;
+  if (g_HalfInning.hits - g_HalfInning.outs < 4.0f) return 0;
+  int count = 0, at = -1;
+  GameLog_GetCount(&count);
+  GameLog_FindPrevMatch(count - 1, &at, EV_PITCH, pitcher->playerId, g_Game->battingSide);
+  return at >= 0 ? 1 : 0;
+}
+}  // namespace
+
 void GameSound_AtBatCrowd() {
   const PlayerRecord* batter = Batter();
   const float value = ValueOf(batter);
@@ -218,6 +237,10 @@ void GameSound_AtBatCrowd() {
     return;
   }
   const float r0 = R();
+  if (!home && HomePitcherShelled()) {
+    GameSound_Heckle(100 + X() % 10, r0 + 3.0f);
+    return;
+  }
   if (!home) {
     if (lev > 15 || (value > 8 && lev > 10) || (value >= 12 && lev > 5)) Crowd_Reaction(8, v, 2, CROWD_END_PITCHED);
     if (r0 < 0.1f) GameSound_Heckle(r0 < 0.05f ? 73 : 74, r0 + 3.0f);

@@ -10,6 +10,8 @@
 #pragma once
 #include <cstdint>
 
+struct PlayerRecord;
+
 // The flight of the last batted ball, written when the bat meets the ball
 // and kept until the next one.
 struct BattedBallNote {
@@ -41,3 +43,10 @@ const BattedBallNote* Announcer_GetBattedBall();
 // The announcer's own record (null puts the zero record back). It must
 // outlive its installation.
 void Announcer_InstallCrowdFacts(const AnnouncerCrowdFacts* facts);
+
+// The fielding side's pitcher when the half inning began, as the announcer
+// noted him at its set-up: null until the announcer installs its note, and
+// while its note holds nobody. Read live from the announcer's own field
+// (null forgets it), which must outlive its installation.
+const PlayerRecord* Announcer_GetInningPitcher();
+void Announcer_InstallInningPitcher(PlayerRecord* const* note);

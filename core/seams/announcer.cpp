@@ -105,6 +105,7 @@ void Announcer_GameOver() { Forward(&AnnouncerOps::GameOver); }
 namespace {
 const AnnouncerCrowdFacts kNoFacts = {};
 const AnnouncerCrowdFacts* s_facts = nullptr;
+PlayerRecord* const* s_inningPitcher = nullptr;
 }  // namespace
 
 void Announcer_InstallCrowdFacts(const AnnouncerCrowdFacts* facts) { s_facts = facts; }
@@ -112,3 +113,5 @@ const AnnouncerCrowdFacts* Announcer_GetCrowdFacts() { return s_facts != nullptr
 int Announcer_GetCloseTake() { return Announcer_GetCrowdFacts()->close_take; }
 int Announcer_GetIntentionalPitches() { return Announcer_GetCrowdFacts()->intentional_pitches; }
 const BattedBallNote* Announcer_GetBattedBall() { return &Announcer_GetCrowdFacts()->batted_ball; }
+void Announcer_InstallInningPitcher(PlayerRecord* const* note) { s_inningPitcher = note; }
+const PlayerRecord* Announcer_GetInningPitcher() { return s_inningPitcher != nullptr ? *s_inningPitcher : nullptr; }

@@ -2,6 +2,7 @@
 // directory of its own, on a private X server. Its first start-up picture
 // reaches the screen as the data kit painted it, a second copy brings the
 // first forward and ends, and the first ends cleanly when asked to.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -28,16 +29,20 @@
 #include "core/game_state.h"
 #include "core/sound_ids.h"
 #include "core/bitmap.h"
+#include "engine/api/replay_unit.h"
 #include "platform/window.h"
 #include "tests/app/program_kit.h"
 #include "tests/app/x_window_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __asan_init();
+#endif
+
 namespace {
 
 void LinkRunData(const TempDir& dir) { ProgramKit_LinkRunData(dir); }
-pid_t StartProgram(const TempDir& dir, const std::string& errFile) { return ProgramKit_Start(dir, errFile); }
 int WaitFor(pid_t pid, double seconds) { return ProgramKit_WaitFor(pid, seconds); }
 
 int Mismatches(const std::vector<unsigned>& screen, const Bitmap& picture) {
@@ -47,48 +52,47 @@ int Mismatches(const std::vector<unsigned>& screen, const Bitmap& picture) {
   return bad;
 }
 
-class Program : public testing::Test {
+class Program : public ProgramSuite {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new SuiteDisplay;
-    display_->Start();
-  }
-  static void TearDownTestSuite() {
-    display_->Stop();
-    delete display_;
-    display_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
+    ProgramSuite::SetUp();
+    if (HasFatalFailure()) return;
     LinkRunData(dir_);
-    env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
-  }
-  void TearDown() override {
-    for (pid_t pid : started_) {
-      if (WaitFor(pid, 0) == -1) {
-        kill(pid, SIGKILL);
-        WaitFor(pid, 5);
-      }
-    }
   }
   // A shown game heard through SDL's disk driver into heard.raw, the
-  // computer playing both sides, NEW GAME clicked after the start-up
-  // pictures until the click is heard; the announcers and the crowd
-  // silent unless heard asks for them (HEAR_ANNOUNCERS, HEAR_CROWD).
-  enum { HEAR_ANNOUNCERS = 1, HEAR_CROWD = 2 };
+  // computer playing both sides, NEW GAME clicked once the start-up
+  // pictures are over until the click is heard; the announcers and the
+  // crowd silent unless heard asks for them (HEAR_ANNOUNCERS, HEAR_CROWD);
+  // QUICK_GAME: at the fast pace without automatic replays, as a player
+  // who wants to get on with it sets the game.
+  enum { HEAR_ANNOUNCERS = 1, HEAR_CROWD = 2, QUICK_GAME = 4 };
   pid_t StartHeardGame(int heard);
   pid_t Start(const char* errName) {
-    pid_t pid = StartProgram(dir_, dir_ / errName);
-    started_.push_back(pid);
+    // The preload reaches the program alone, not the tools the test runs.
+    if (!preload_.empty()) setenv("LD_PRELOAD", preload_.c_str(), 1);
+    pid_t pid = StartTraced(errName);
+    if (!preload_.empty()) unsetenv("LD_PRELOAD");
     return pid;
   }
-  static SuiteDisplay* display_;
-  TempDir dir_;
-  TempDir config_;
-  ScopedEnv env_;
-  std::vector<pid_t> started_;
+  // The program's game of a known seed: its calendar clock held at the
+  // moment (seconds since 1970, read as UTC), from which it seeds both
+  // random streams at start-up.
+  void HoldCalendarAt(long long seconds);
+  std::string preload_;
 };
-SuiteDisplay* Program::display_ = nullptr;
+
+void Program::HoldCalendarAt(long long seconds) {
+  env_.Set("VRNL_FIXED_CALENDAR_TIME", std::to_string(seconds).c_str());
+  env_.Set("TZ", "UTC0");
+  preload_ = VRNL_TEST_FIXED_CLOCK;
+#if defined(__SANITIZE_ADDRESS__)
+  // A sanitizer build's program wants the sanitizer's runtime first of all
+  // its libraries: the one this test program runs on.
+  Dl_info runtime{};
+  if (dladdr(reinterpret_cast<void*>(&__asan_init), &runtime) != 0 && runtime.dli_fname != nullptr)
+    preload_ = std::string(runtime.dli_fname) + ":" + preload_;
+#endif
+}
 
 TEST_F(Program, TheFirstStartUpPictureReachesTheScreenAndASecondCopyGivesWay) {
   pid_t first = Start("first.err");
@@ -199,11 +203,6 @@ double BestMatch(const std::vector<int16_t>& out, const std::vector<float>& t, i
 pid_t Program::StartHeardGame(int heard) {
   std::string from = std::string(VRNL_TEST_RUN_DIR) + "/Sounds";
   EXPECT_EQ(symlink(from.c_str(), (dir_ / "Sounds").c_str()), 0);
-  // The computer plays both sides: the player's side only manages.
-  EXPECT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-  Prefs_SetDefaults();
-  g_Game->teams[0].humanControl = 0;
-  g_Game->teams[1].humanControl = 0;
   // The announcer and the park's announcer, the crowd and its vendors and
   // hecklers silent unless asked for: each would sound over what the other
   // tests listen for. The levels are both the start-up's "audioP.bin" and
@@ -211,15 +210,20 @@ pid_t Program::StartHeardGame(int heard) {
   int32_t levels[AUDIO_LEVELS] = {5, 5, 5, 5, 5, 5, 5};
   if (!(heard & HEAR_ANNOUNCERS)) levels[3] = levels[6] = 0;
   if (!(heard & HEAR_CROWD)) levels[2] = levels[5] = 0;
-  std::memcpy(g_Game->volumeLevels, levels, sizeof levels);
-  std::string levelBytes;
-  for (int32_t v : levels)
-    for (int b = 0; b < 4; b++) levelBytes.push_back(static_cast<char>((v >> (8 * b)) & 0xff));
-  dir_.WriteFile(AUDIO_LEVELS_FILE_NAME, levelBytes);
+  // The computer plays both sides.
+  ProgramKit_WritePreferences(dir_, levels, [heard](GameState* g) {
+    g->teams[0].humanControl = 0;
+    g->teams[1].humanControl = 0;
+    if (heard & QUICK_GAME) {
+      g->gamePace = 2;
+      g->replayMirror = REPLAY_AUTO_NONE;
+    }
+  });
+  // The preferences read back as written.
+  EXPECT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
   char here[4096];
   EXPECT_NE(getcwd(here, sizeof here), nullptr);
   EXPECT_EQ(chdir(dir_.path().c_str()), 0);
-  Prefs_Save();
   g_Game->teams[0].humanControl = 7;
   EXPECT_EQ(Prefs_Load(0), 1);
   EXPECT_EQ(g_Game->teams[0].humanControl, 0);
@@ -230,23 +234,24 @@ pid_t Program::StartHeardGame(int heard) {
   env_.Set("VRNL_DEBUG", "1");
   pid_t game = Start("game.err");
   // The start-up pictures, then NEW GAME on the main screen, clicked until
-  // the click is heard (a loaded machine shows the pictures longer).
-  // The hot spot lights up on a move over it, so each try moves in anew.
-  std::string click = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
-                      ProgramKit_ScreenPoint(60, 115) + " sleep 0.2 click 1";
-  std::this_thread::sleep_for(std::chrono::seconds(12));
-  for (int tries = 0; tries < 30; tries++) {
-    EXPECT_EQ(std::system(click.c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    if (TempDir::ReadFile(dir_ / "game.err").find("Sound 0:2 ") != std::string::npos) break;
-  }
+  // the click is heard. The hot spot lights up on a move over it, so each
+  // try moves in anew.
+  EXPECT_NE(WaitForMainScreen(), std::string::npos) << "no main screen";
+  const size_t setup = ClickHeard({60, 115}, 0, 60, true);
+  EXPECT_NE(setup, std::string::npos) << "NEW GAME was never taken";
   // The game set-up's OK, then the game settings' OK, as the player leaves
-  // them with the preferences' choices, then the line-up's PLAY BALL!.
-  for (const auto& at : {std::pair<int, int>{402, 343}, std::pair<int, int>{582, 449}, std::pair<int, int>{574, 447}}) {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const std::string ok = "DISPLAY=" + display_->display() + " xdotool mousemove " + ProgramKit_ScreenPoint(at.first, at.second) +
-                           " sleep 0.2 click 1";
-    EXPECT_EQ(std::system(ok.c_str()), 0);
+  // them with the preferences' choices, then the line-up's PLAY BALL!, each
+  // once its screen is up.
+  const std::pair<const char*, PictureAt> steps[] = {
+      {"screen: CGameSetup_Dialog", {402, 343}}, {"screen: CGameSettings_Dialog", {582, 449}}, {"screen: CLineUp_Dialog", {574, 447}}};
+  size_t at = setup;
+  for (const auto& [screen, button] : steps) {
+    at = WaitForTrace(screen, at, 30);
+    EXPECT_NE(at, std::string::npos) << "no " << screen << ": " << Tail();
+    if (at == std::string::npos) break;
+    at = ClickHeard(button, at, 30);
+    EXPECT_NE(at, std::string::npos) << "the button of " << screen << " was never taken";
+    if (at == std::string::npos) break;
   }
   return game;
 }
@@ -254,7 +259,7 @@ pid_t Program::StartHeardGame(int heard) {
 TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
-  pid_t game = StartHeardGame(0);
+  pid_t game = StartHeardGame(QUICK_GAME);
   auto isBat = [](const SoundStart& s) { return s.table == 8 && (s.sample == 0 || (s.sample >= 2 && s.sample <= 7)); };
   auto isCall = [](const SoundStart& s) { return s.table == 17 && s.sample <= 14; };
   auto isRelease = [](const SoundStart& s) { return s.table == 8 && s.sample == 21; };
@@ -271,6 +276,7 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   std::vector<SoundStart> starts;
   int bat = 0, call = 0, released = 0, sinceCall = 0;
   for (int waited = 0; waited < 240 && !(bat && call) && !(call && !released && sinceCall > 45); waited++) {
+    SkipWaits();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
     call = 0;
@@ -413,33 +419,69 @@ double BestStepMatch(const std::vector<float>& steps, const std::vector<float>& 
 // the game's start, so every second from the first pitch on is heard and at
 // a pitch the bed's own loop is found in the mix where the trace puts it;
 // the crowd's reactions are in the mix where the trace says they started,
-// and so is a home run's roar when the game hits one. A crowd sound rises
-// over its first half second, so each is listened for from a second in.
-// The game is the clock's: one without a home run in three minutes checks
-// the bed and the reactions. VRNL_KEEP_HEARD=DIR keeps the mix and the trace
-// there for measuring.
+// and so is the roar at a home run. A crowd sound rises over its first half
+// second, so each is listened for from a second in. The game is one of a
+// known seed (the program's calendar held still), whose visitors homer on
+// the fifth pitch, some 40 s after the first. On screen a seed's game is
+// the same only while every contact of bat and ball falls the same: the
+// game steps on the wall clock, so a step that comes late (a loaded
+// machine, and mostly a sanitizer build, which cannot draw at the step's
+// rate) moves the point where the bat meets the ball, and a game whose
+// contact came out otherwise goes its own way. Such a game is not awaited:
+// the roar is then not checked (the test says so), while a game that parts
+// from the seed's before the bat first meets the ball is a failure.
+// VRNL_KEEP_HEARD=DIR keeps the mix and the trace there for measuring.
 TEST_F(Program, AGameOnScreenHasItsCrowd) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string raw = dir_ / "heard.raw";
+  // 2030-01-01 01:00:00 UTC.
+  HoldCalendarAt(1893459600LL);
+  // Its plays up to the home run, as the umpire's calls, the pitcher's
+  // releases and the bat tell them: play ball; a hit ball caught for an
+  // out; ball; a foul; ball; the bat's hardest, out of the park.
+  const std::vector<std::pair<int, int>> seedsPlays = {{17, 0},  {8, 21}, {8, 5},  {17, 9}, {8, 21},
+                                                       {17, 1},  {8, 21}, {8, 2},  {17, 13}, {8, 21},
+                                                       {17, 1},  {8, 21}, {8, 7}};
+  auto isPlay = [](const SoundStart& s) {
+    return s.table == SOUND_TABLE_UMPIRE_CALLS ||
+           (s.table == SOUND_TABLE_GAME_SFX && (s.sample == SOUND_GAME_RELEASE || s.sample <= SOUND_GAME_BAT_HARDEST));
+  };
   pid_t game = StartHeardGame(HEAR_CROWD);
   auto isBed = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_AMBIENT; };
   auto isRelease = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample == SOUND_GAME_RELEASE; };
   auto isReaction = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL; };
   auto isRoar = [](const SoundStart& s) { return s.table == SOUND_TABLE_CROWD_GENERAL && (s.sample == 30 || s.sample == 32); };
+  auto isBat = [](const SoundStart& s) { return s.table == SOUND_TABLE_GAME_SFX && s.sample <= SOUND_GAME_BAT_HARDEST; };
   std::vector<SoundStart> starts;
   SoundStart roar{};
-  bool roared = false;
-  for (int waited = 0; waited < 180 && !roared; waited++) {
+  // Parted: a play differs from the seed's; at a contact: the bat had met
+  // the ball by then, or should have at that play.
+  bool roared = false, parted = false, partedAtContact = false;
+  std::string plays;
+  // The home run comes about a minute after the last click.
+  int waited = 0;
+  for (; waited < 100 && !roared && !parted; waited++) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     starts = Starts(TempDir::ReadFile(dir_ / "game.err"));
-    for (const SoundStart& s : starts)
-      if (!roared && isRoar(s)) {
+    plays.clear();
+    size_t n = 0;
+    bool contact = false;
+    for (const SoundStart& s : starts) {
+      if (roared || parted) break;
+      if (isRoar(s)) {
         roar = s;
         roared = true;
+      } else if (isPlay(s)) {
+        plays += " " + std::to_string(s.table) + ":" + std::to_string(s.sample);
+        contact |= isBat(s) || (n < seedsPlays.size() && seedsPlays[n].first == SOUND_TABLE_GAME_SFX &&
+                                seedsPlays[n].second <= SOUND_GAME_BAT_HARDEST);
+        parted = n >= seedsPlays.size() || seedsPlays[n] != std::pair<int, int>(s.table, s.sample);
+        partedAtContact = parted && contact;
+        n++;
       }
-    // A game whose pitcher has not thrown in 90 s gives up waiting for a home run.
-    if (waited > 90 && std::none_of(starts.begin(), starts.end(), isRelease)) break;
+    }
   }
+  RecordProperty("waited", std::to_string(waited));
   std::this_thread::sleep_for(std::chrono::seconds(3));
   kill(game, SIGKILL);
   WaitFor(game, 5);
@@ -448,7 +490,7 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   }
   std::string bytes = TempDir::ReadFile(raw);
   std::vector<int16_t> out(bytes.size() / 2);
-  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * 2);
   const auto firstBed = std::find_if(starts.begin(), starts.end(), isBed);
   const auto firstPitch = std::find_if(starts.begin(), starts.end(), isRelease);
   ASSERT_NE(firstBed, starts.end()) << "no crowd bed started";
@@ -467,7 +509,7 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
     quietest = std::min(quietest, std::sqrt(sum / 96000.0));
   }
   EXPECT_GT(quietest, 30.0) << "a silent second after the first pitch";
-  if (!pitched) GTEST_SKIP() << "no pitch was thrown on screen; the bed was heard from the game's start";
+  ASSERT_TRUE(pitched) << "no pitch was thrown on screen";
 
   // The bed at the pitches: each bed sample loops from its latest start,
   // so the trace says where in its loop it is; a reaction may have ducked it
@@ -525,9 +567,10 @@ TEST_F(Program, AGameOnScreenHasItsCrowd) {
   }
   RecordProperty("bed", std::to_string(bedBest));
   RecordProperty("reactions", std::to_string(clear) + " of " + std::to_string(reactions));
-  // The seeded games' roars are in the record of vrnl-sim --calls; a game on
-  // screen is the clock's, and roars only when it hits a home run in time.
-  if (!roared) return;
+  ASSERT_FALSE(parted && !partedAtContact) << "the game on screen is not the seed's before any contact; its plays:"
+                                          << plays;
+  if (parted) GTEST_SKIP() << "a contact of the game on screen came out otherwise than the seed's; its plays:" << plays;
+  ASSERT_TRUE(roared) << "the seeded game's home run was not roared at in time; its plays:" << plays;
   double other = 0;
   const double match = reactionMatch(roar, &other);
   EXPECT_GT(match, 0.5) << "the home run's roar is not in the mix";

@@ -16,6 +16,7 @@
 
 #include "app/derby_best.h"
 #include "core/game_state.h"
+#include "engine/api/replay_unit.h"
 #include "frontend/host.h"
 #include "frontend/screens/hr_results.h"
 #include "frontend/widgets/ui_loop.h"
@@ -78,48 +79,40 @@ TEST(DerbyHallOfFame, OpeningItWritesHrbestBinByteForByte) {
   Game_FreeRecord();
 }
 
-class DerbyProgram : public testing::Test {
+class DerbyProgram : public ProgramSuite {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new SuiteDisplay;
-    display_->Start();
-  }
-  static void TearDownTestSuite() {
-    display_->Stop();
-    delete display_;
-    display_ = nullptr;
-  }
+  // The build's data with its sounds (their trace marks the main screen);
+  // the game at the fast pace without automatic replays, as a player who
+  // wants to get on with it sets it.
   void SetUp() override {
-    ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
+    ProgramSuite::SetUp();
+    if (HasFatalFailure()) return;
     ProgramKit_LinkRunData(dir_);
-    env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
+    ASSERT_EQ(symlink((std::string(VRNL_TEST_RUN_DIR) + "/Sounds").c_str(), (dir_ / "Sounds").c_str()), 0);
+    const int32_t levels[AUDIO_LEVELS] = {5, 5, 5, 5, 5, 5, 5};
+    ProgramKit_WritePreferences(dir_, levels, [](GameState* g) {
+      g->gamePace = 2;
+      g->replayMirror = REPLAY_AUTO_NONE;
+    });
     env_.Set("VRNL_DEBUG", "1");
     env_.Set("SDL_AUDIODRIVER", "dummy");
-  }
-  void TearDown() override {
-    if (pid_ > 0 && ProgramKit_WaitFor(pid_, 0) == -1) {
-      kill(pid_, SIGKILL);
-      ProgramKit_WaitFor(pid_, 5);
-    }
   }
   // A click at a point of the program's 640 x 480 picture on the screen;
   // the pointer moves in anew first so the hover is seen.
   void Click(int x, int y) {
-    const std::string cmd = "DISPLAY=" + display_->display() + " xdotool mousemove 5 5 sleep 0.2 mousemove " +
-                            ProgramKit_ScreenPoint(x, y) + " sleep 0.2 click 1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ClickAnew({x, y});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
   // Waits up to the given seconds for the trace to hold the text the given
   // number of times; the trace as it stands.
-  std::string WaitForTrace(const std::string& text, int times, int seconds) {
+  std::string WaitForTimes(const std::string& text, int times, int seconds) {
     std::string trace;
-    for (int waited = 0; waited <= seconds * 4; ++waited) {
-      trace = TempDir::ReadFile(dir_ / "derby.err");
+    for (int waited = 0; waited <= seconds * 10; ++waited) {
+      trace = Trace();
       int seen = 0;
       for (size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + 1)) ++seen;
       if (seen >= times) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return trace;
   }
@@ -130,12 +123,7 @@ class DerbyProgram : public testing::Test {
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
   }
-  static SuiteDisplay* display_;
-  TempDir dir_, config_;
-  ScopedEnv env_;
-  pid_t pid_ = -1;
 };
-SuiteDisplay* DerbyProgram::display_ = nullptr;
 
 // New Derby on the frame menu opens the set-up; the 10-pitch count, the
 // first player of the first club for place 1 and the second for place 2,
@@ -145,15 +133,15 @@ SuiteDisplay* DerbyProgram::display_ = nullptr;
 // the hall of fame open, and "hrbest.bin" is written.
 TEST_F(DerbyProgram, NewDerbyOnTheFrameMenuIsPlayedToItsEndAtTheKeyboard) {
   if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-  pid_ = ProgramKit_Start(dir_, dir_ / "derby.err");
+  StartTraced("derby.err");
   // Past the start-up pictures (a loaded machine shows them longer).
   std::string trace;
   for (int waited = 0; waited < 60 && trace.find("CHR_Setup_Dialog") == std::string::npos; waited += 2) {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     // The program's menu bar: F10, four groups right, its first item.
     Keys("F10 Right Right Right Right Return");
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    trace = TempDir::ReadFile(dir_ / "derby.err");
+    trace = Trace();
   }
   ASSERT_NE(trace.find("CHR_Setup_Dialog"), std::string::npos) << Tail(trace);
   std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -162,23 +150,24 @@ TEST_F(DerbyProgram, NewDerbyOnTheFrameMenuIsPlayedToItsEndAtTheKeyboard) {
   const int rows[2] = {167, 182};
   for (int place = 0; place < 2; ++place) {
     Click(364, 232 + 43 * place);  // PLAYER n's button: the picker
-    trace = WaitForTrace("screen: CPlayerPicker_Dialog", place + 1, 20);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    trace = WaitForTimes("screen: CPlayerPicker_Dialog", place + 1, 20);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     Click(230, rows[place]);  // the picker's row, then its OK
     Click(381, 424);
     std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   Click(366, 407);  // OK: the derby
-  trace = WaitForTrace("Derby: ", 1, 30);
+  trace = WaitForTimes("Derby: ", 1, 30);
   ASSERT_NE(trace.find("Derby: 2 contestants, 10 pitches each"), std::string::npos) << Tail(trace);
-  // Taps of Return until the hall of fame opens.
-  for (int waited = 0; waited < 400 && trace.find("screen: CHR_HallOfFame") == std::string::npos; ++waited) {
+  // Taps of Return until the hall of fame opens (for four minutes at most).
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+  while (std::chrono::steady_clock::now() < until && trace.find("screen: CHR_HallOfFame") == std::string::npos) {
     // The window may be between the game and the front end: a tap missed.
     const std::string tap = "DISPLAY=" + display_->display() +
                             " xdotool search --onlyvisible --name Varnel key --window %1 Return > /dev/null 2>&1";
     if (std::system(tap.c_str()) != 0) {}
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    trace = TempDir::ReadFile(dir_ / "derby.err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    trace = Trace();
   }
   ASSERT_NE(trace.find("screen: CHR_HallOfFame"), std::string::npos) << Tail(trace);
   for (const char* line : {"Derby over: contestant 1: ", "Derby over: contestant 2: "})

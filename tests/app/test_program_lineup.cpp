@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "app/audio_levels.h"
-#include "app/prefs.h"
 #include "core/game_state.h"
+#include "engine/api/replay_unit.h"
 #include "tests/app/program_kit.h"
 #include "tests/platform/display_kit.h"
 #include "tests/support/tempdir.h"
@@ -34,9 +34,7 @@ namespace {
 // Where the program's 640x480 window stands on the 1024x768 screen.
 
 // The places the player clicks, in the window's pixels.
-struct At {
-  int x, y;
-};
+using At = PictureAt;
 constexpr At kNewGame = {60, 115}, kSetupOk = {402, 343}, kSettingsOk = {582, 449}, kPlayBall = {574, 447};
 constexpr At kBoxScore = {386, 447}, kBullpenOk = {551, 446};
 constexpr At kBullpenButton[2] = {{163, 406}, {475, 406}};  // the first and second column's
@@ -49,83 +47,44 @@ constexpr At kMoundRow = {60, 85}, kRelieverRow = {60, 292};
 constexpr At kOrderRow[2] = {{90, 79}, {403, 79}}, kBenchRow[2] = {{60, 341}, {372, 341}};
 constexpr int kListRowStep = 13;
 
-class ProgramLineup : public testing::Test {
+class ProgramLineup : public ProgramSuite {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new SuiteDisplay;
-    display_->Start();
-  }
-  static void TearDownTestSuite() {
-    display_->Stop();
-    delete display_;
-    display_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
+    ProgramSuite::SetUp();
+    if (HasFatalFailure()) return;
     for (const char* name : {"Art", "Stats", "tune.txt", "qp_kern_sw.dll", "gfxopts.bin", "Sounds"}) {
       const std::string from = std::string(VRNL_TEST_RUN_DIR) + "/" + name;
       ASSERT_EQ(symlink(from.c_str(), (dir_ / name).c_str()), 0) << name;
-    }
-    env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
-  }
-  void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      int status = 0;
-      waitpid(pid_, &status, 0);
     }
   }
 
   // The preferences the program starts with: the player manages the home
   // club on the keyboard (the computer pitches, bats and fields for him),
-  // the computer plays the visitors; no pitcher needs warming up; the menu
-  // sounds audible (their trace marks the main screen), the announcers and
-  // the crowd silent.
+  // the computer plays the visitors; no pitcher needs warming up; the game
+  // at the fast pace without automatic replays, as a player who wants to
+  // get on with it sets it; the menu sounds audible (their trace marks the
+  // main screen and the buttons' clicks), the announcers and the crowd
+  // silent.
   void WritePreferences() {
-    ASSERT_EQ(Game_AllocRecord(), CAPI_RESULT_OK);
-    Prefs_SetDefaults();
-    TeamGame& home = g_Game->teams[0];
-    home.humanControl = 1;
-    home.manageOnly = 1;
-    home.inputDevice = 0;
-    g_Game->teams[1].humanControl = 0;
-    g_Game->pitcherWarmUpOn = 0;
     const int32_t levels[AUDIO_LEVELS] = {5, 5, 0, 0, 5, 0, 0};
-    std::memcpy(g_Game->volumeLevels, levels, sizeof levels);
-    std::string bytes;
-    for (int32_t v : levels)
-      for (int b = 0; b < 4; b++) bytes.push_back(static_cast<char>((v >> (8 * b)) & 0xff));
-    dir_.WriteFile(AUDIO_LEVELS_FILE_NAME, bytes);
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
-    Prefs_Save();
-    ASSERT_EQ(chdir(here), 0);
-    Game_FreeRecord();
+    ProgramKit_WritePreferences(dir_, levels, [](GameState* g) {
+      TeamGame& home = g->teams[0];
+      home.humanControl = 1;
+      home.manageOnly = 1;
+      home.inputDevice = 0;
+      g->teams[1].humanControl = 0;
+      g->pitcherWarmUpOn = 0;
+      g->gamePace = 2;
+      g->replayMirror = REPLAY_AUTO_NONE;
+    });
   }
 
   void Start() {
     env_.Set("SDL_AUDIODRIVER", "dummy");
     env_.Set("VRNL_DEBUG", "1");
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (chdir(dir_.path().c_str()) != 0) _exit(90);
-      if (!freopen((dir_ / "game.err").c_str(), "w", stderr)) _exit(92);
-      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-      execl(VRNL_TEST_PROGRAM, VRNL_TEST_PROGRAM, static_cast<char*>(nullptr));
-      _exit(91);
-    }
+    StartTraced("game.err");
   }
 
-  std::string Trace() const { return TempDir::ReadFile(dir_ / "game.err"); }
-
-  // Runs an xdotool command line on the display.
-  void Xdo(const std::string& args) {
-    const std::string command = "DISPLAY=" + display_->display() + " xdotool " + args;
-    EXPECT_EQ(std::system(command.c_str()), 0) << args;
-  }
-  static std::string Point(At at) { return ProgramKit_ScreenPoint(at.x, at.y); }
-  void Click(At at) { Xdo("mousemove " + Point(at) + " sleep 0.3 click 1"); }
   // A row dragged with the left button held from one place to another.
   void Drag(At from, At to) {
     Xdo("mousemove " + Point(from) + " sleep 0.3 mousedown 1 sleep 0.3 mousemove " + Point({from.x + 10, from.y + 6}) +
@@ -145,19 +104,7 @@ class ProgramLineup : public testing::Test {
   // Waits up to seconds for the trace to hold text after offset: where it
   // begins, or npos.
   size_t WaitFor(const std::string& text, size_t from, int seconds, const std::function<void()>& meanwhile = nullptr) {
-    for (int waited = 0; waited < seconds * 2; ++waited) {
-      const size_t at = Trace().find(text, from);
-      if (at != std::string::npos) return at;
-      if (meanwhile) meanwhile();
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    return std::string::npos;
-  }
-  // The trace from offset on, its last 3000 characters.
-  std::string Tail(size_t from) const {
-    const std::string t = Trace();
-    if (from > t.size()) from = t.size();
-    return t.substr(std::max(from, t.size() > 3000 ? t.size() - 3000 : 0));
+    return WaitForTrace(text, from, seconds, meanwhile);
   }
   // The rest of the trace line at offset (after the text that starts it).
   std::string LineAfter(size_t at, const std::string& head) const {
@@ -166,23 +113,24 @@ class ProgramLineup : public testing::Test {
     return t.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size());
   }
 
-  // Pauses (Escape until the umpire calls time) and takes Team Options:
-  // where the line-up's trace line begins.
+  // Pauses (Escape until the umpire calls time) and takes Team Options
+  // (clicked again should the menu not have taken it): where the line-up's
+  // trace line begins. On a loaded machine an Escape sent as the pause
+  // began can end it again: the player then pauses anew.
   size_t OpenLineUp(size_t from) {
-    const size_t paused = WaitFor("Sound 17:15 ", from, 60, [&] { Key("Escape"); });
-    if (paused == std::string::npos) return paused;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    Click({kPauseItem0.x, kPauseItem0.y + kPauseItemStep});
-    return WaitFor("CLineUp_Dialog: ", paused, 30);
+    const At teamOptions = {kPauseItem0.x, kPauseItem0.y + kPauseItemStep};
+    for (int tries = 0; tries < 4; ++tries) {
+      const size_t paused = WaitFor("Sound 17:15 ", from, 60, [&] { Key("Escape"); });
+      if (paused == std::string::npos) return paused;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      Click(teamOptions);
+      const size_t lineUp = WaitForTrace("CLineUp_Dialog: ", paused, 12, [&] { Click(teamOptions); }, 4);
+      if (lineUp != std::string::npos) return lineUp;
+      from = Trace().size();
+    }
+    return std::string::npos;
   }
-
-  static SuiteDisplay* display_;
-  TempDir dir_;
-  TempDir config_;
-  ScopedEnv env_;
-  pid_t pid_ = -1;
 };
-SuiteDisplay* ProgramLineup::display_ = nullptr;
 
 // The line-up's trace: "side F first; game running R, side B bats, slot K
 // up; people play H V".
@@ -201,25 +149,25 @@ TEST_F(ProgramLineup, AReliefPitcherAndAPinchHitterGoInAndTheBoxScoreBooksThem) 
   WritePreferences();
   Start();
   // The start-up pictures, then NEW GAME until its click is heard; the
-  // set-up's OK, the settings' OK, and the line-up's PLAY BALL!.
-  std::this_thread::sleep_for(std::chrono::seconds(12));
-  ASSERT_NE(WaitFor("Sound 0:2 ", 0, 60,
-                    [&] { Xdo("mousemove 5 5 sleep 0.2 mousemove " + Point(kNewGame) + " sleep 0.2 click 1"); }),
-            std::string::npos)
-      << "NEW GAME was never taken";
-  for (At at : {kSetupOk, kSettingsOk}) {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    Click(at);
-  }
-  const size_t before = WaitFor("CLineUp_Dialog: ", 0, 30);
+  // set-up's OK, the settings' OK, and the line-up's PLAY BALL!, each once
+  // its screen is up.
+  ASSERT_NE(WaitForMainScreen(), std::string::npos) << "no main screen: " << Tail();
+  const size_t newGame = ClickHeard(kNewGame, 0, 60, true);
+  ASSERT_NE(newGame, std::string::npos) << "NEW GAME was never taken";
+  const size_t setupUp = WaitFor("screen: CGameSetup_Dialog", newGame, 30);
+  ASSERT_NE(setupUp, std::string::npos) << Tail();
+  const size_t settingsUp = WaitFor("screen: CGameSettings_Dialog", ClickHeard(kSetupOk, setupUp, 30), 30);
+  ASSERT_NE(settingsUp, std::string::npos) << Tail();
+  ASSERT_NE(ClickHeard(kSettingsOk, settingsUp, 30), std::string::npos) << Tail();
+  const size_t before = WaitFor("CLineUp_Dialog: ", settingsUp, 30);
   ASSERT_NE(before, std::string::npos) << "no line-up before the game: " << Trace();
   const LineUpSeen setUp = ReadLineUp(LineAfter(before, "CLineUp_Dialog: "));
   EXPECT_EQ(setUp.running, 0);
   ASSERT_EQ(setUp.human[0], 1) << "the player does not manage the home club";
   EXPECT_EQ(setUp.human[1], 0);
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  Click(kPlayBall);
-  const size_t starter = WaitFor("Pitcher box: ", before, 90);
+  ASSERT_NE(ClickHeard(kPlayBall, before, 30), std::string::npos) << Tail(before);
+  // The game's opening skipped to its first batter.
+  const size_t starter = WaitFor("Pitcher box: ", before, 90, [&] { SkipWaits(); });
   ASSERT_NE(starter, std::string::npos) << "the game never showed its pitcher";
 
   // Top of the first, the home club in the field: the bullpen.
@@ -231,9 +179,10 @@ TEST_F(ProgramLineup, AReliefPitcherAndAPinchHitterGoInAndTheBoxScoreBooksThem) 
   std::this_thread::sleep_for(std::chrono::seconds(1));
   Shot("lineup-top");
   const int home = top.firstSide == 0 ? 0 : 1;  // the home club's column
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  Click(kBullpenButton[home]);
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  // The bullpen button (again, should the screen not have taken the click).
+  const size_t bullpen = WaitForTrace("screen: CBullpen_Dialog", first, 30, [&] { Click(kBullpenButton[home]); }, 4);
+  ASSERT_NE(bullpen, std::string::npos) << "no bullpen: " << Tail(first);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   Shot("bullpen");
   // The reliever dragged onto the mound (again, should the screen not have
   // taken the first drag), then OK.
@@ -246,43 +195,39 @@ TEST_F(ProgramLineup, AReliefPitcherAndAPinchHitterGoInAndTheBoxScoreBooksThem) 
   const size_t head = Trace().rfind("Bullpen: ", change);
   const std::string reliever = LineAfter(head, "Bullpen: ").substr(0, LineAfter(head, "Bullpen: ").find(','));
   // Back in the line-up: PLAY BALL!, then the pause menu's Return to Game.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  Click(kPlayBall);
-  std::this_thread::sleep_for(std::chrono::seconds(6));
-  Click(kPauseItem0);
+  const size_t playOn = ClickHeard(kPlayBall, change, 30);
+  ASSERT_NE(playOn, std::string::npos) << "PLAY BALL! was never taken: " << Tail(change);
   // The next pitch is his: the box names him, and a pitch is thrown after.
-  const size_t named = WaitFor("Pitcher box: " + reliever, change, 60, [&] { Click(kPauseItem0); });
+  const size_t named = WaitForTrace("Pitcher box: " + reliever, change, 60, [&] { Click(kPauseItem0); }, 1);
   ASSERT_NE(named, std::string::npos) << "the pitcher box never named " << reliever << ": " << Tail(change);
   const std::string trace = Trace();
   const size_t nextBox = trace.find("Pitcher box: ", named + 1);
-  const size_t pitch = WaitFor("Sound 8:21 ", named, 60);
+  const size_t pitch = WaitForTrace("Sound 8:21 ", named, 60, [&] { Click(kPauseItem0); }, 1);
   ASSERT_NE(pitch, std::string::npos) << "no pitch after the change";
   EXPECT_TRUE(nextBox == std::string::npos || nextBox > pitch) << "another pitcher threw the next pitch";
 
   // The bottom of the first: the visitors' pitcher in the box, the home
   // club at bat. A pinch hitter for the man due up.
-  const size_t bottom = WaitFor("Pitcher box: ", pitch, 400);
+  const size_t bottom = WaitForTrace("Pitcher box: ", pitch, 400, [&] { SkipWaits(); });
   ASSERT_NE(bottom, std::string::npos) << "the top of the first never ended";
   const size_t second = OpenLineUp(bottom);
   ASSERT_NE(second, std::string::npos) << "no line-up in the bottom half";
   const LineUpSeen low = ReadLineUp(LineAfter(second, "CLineUp_Dialog: "));
   ASSERT_EQ(low.batting, 0) << "the home club was not batting";
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   const At order = {kOrderRow[home].x, kOrderRow[home].y + kListRowStep * (low.slot - 1)};
   const size_t sub = WaitFor("Line-up: ", second, 20, [&] { Drag(kBenchRow[home], order); });
   ASSERT_NE(sub, std::string::npos) << "no pinch hitter went in: " << Tail(second);
   Shot("lineup-bottom");
   const std::string hitter = LineAfter(sub, "Line-up: ").substr(0, LineAfter(sub, "Line-up: ").find(','));
   EXPECT_NE(LineAfter(sub, "Line-up: ").find("bats " + std::to_string(low.slot) + " for side 0"), std::string::npos);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  Click(kPlayBall);
-  std::this_thread::sleep_for(std::chrono::seconds(6));
-  Click(kPauseItem0);
+  ASSERT_NE(ClickHeard(kPlayBall, sub, 30), std::string::npos) << "PLAY BALL! was never taken: " << Tail(sub);
   // He bats (a pitch to him), then the line-up's Box Score.
-  ASSERT_NE(WaitFor("Sound 8:21 ", sub, 60, [&] { Click(kPauseItem0); }), std::string::npos);
+  const size_t toHim = WaitForTrace("Sound 8:21 ", sub, 60, [&] { Click(kPauseItem0); }, 1);
+  ASSERT_NE(toHim, std::string::npos) << "no pitch to the pinch hitter: " << Tail(sub);
   const size_t third = OpenLineUp(Trace().size());
-  ASSERT_NE(third, std::string::npos);
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_NE(third, std::string::npos) << "no line-up after his pitch: " << Tail(toHim);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_NE(WaitFor("Box score generated", third, 20, [&] { Click(kBoxScore); }), std::string::npos)
       << "Box Score wrote nothing: " << Tail(third);
   std::string box;

@@ -40,9 +40,7 @@ WindowTransform ScreenTransform() {
 }
 
 // Places on the screens, in the window's pixels.
-struct At {
-  int x, y;
-};
+using At = PictureAt;
 constexpr At kNewGame = {108, 146};
 constexpr At kSetupOk = {402, 343};
 constexpr At kControllerA = {165, 92}, kControllerB = {478, 92};
@@ -52,85 +50,56 @@ constexpr At kPlayBall = {574, 447};  // the line-up's
 constexpr At kProgramMenu = {78, 10}, kPreferences = {62, 32};
 constexpr At kRenderer = {246, 125}, kPrefsOk = {500, 461};
 
-class ProgramSetup : public testing::Test {
+class ProgramSetup : public ProgramSuite {
  protected:
-  static void SetUpTestSuite() {
-    display_ = new SuiteDisplay;
-    display_->Start();
-  }
-  static void TearDownTestSuite() {
-    display_->Stop();
-    delete display_;
-    display_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_FALSE(display_->display().empty()) << "no Xvfb";
+    ProgramSuite::SetUp();
+    if (HasFatalFailure()) return;
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    // The build's data, linked; the graphics options are copied, as the
-    // video page writes them.
+    // The build's data with its sounds (their trace marks the main screen
+    // and the buttons' clicks), linked; the graphics options are copied, as
+    // the video page writes them.
     const std::string run = VRNL_TEST_RUN_DIR;
     fs::copy_file(run + "/gfxopts.bin", dir_ / "gfxopts.bin");
-    for (const char* name : {"Art", "Stats", "tune.txt", "qp_kern_sw.dll", "qp_kern_d3d.dll"})
+    for (const char* name : {"Art", "Stats", "tune.txt", "qp_kern_sw.dll", "qp_kern_d3d.dll", "Sounds"})
       ASSERT_EQ(symlink((run + "/" + name).c_str(), (dir_ / name).c_str()), 0) << name;
-    env_.Set("XDG_CONFIG_HOME", config_.path().c_str());
     env_.Set("VRNL_DEBUG", "1");
     env_.Set("SDL_AUDIODRIVER", "dummy");
-    pid_ = Program_StartIn(dir_.path(), dir_ / "trace.err");
+    StartTraced("trace.err");
   }
-  void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-    }
-  }
-  std::string Trace() const { return TempDir::ReadFile(dir_ / "trace.err"); }
   // Waits until the trace holds text after position from: where it starts,
   // or npos after seconds.
   size_t WaitFor(const std::string& text, double seconds, size_t from = 0) const {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-      const size_t at = Trace().find(text, from);
-      if (at != std::string::npos || std::chrono::steady_clock::now() > until) return at;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    return WaitForTrace(text, from, seconds);
   }
-  void Do(const std::string& actions) const {
-    const std::string command = "DISPLAY=" + display_->display() + " xdotool " + actions;
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  static std::string Point(At at) {
-    const WindowTransform t = ScreenTransform();
-    int x = 0, y = 0;
-    Window_FromPicture(&t, at.x, at.y, &x, &y);
-    return std::to_string(x) + " " + std::to_string(y);
-  }
-  void Click(At at) const { Do("mousemove " + Point(at) + " sleep 0.3 click 1"); }
+  void Do(const std::string& actions) const { Xdo(actions); }
   // Drops a combo and walks its list with the keys before Return takes it.
   void Choose(At combo, const std::string& keys) const {
     Do("mousemove " + Point(combo) + " sleep 0.3 click 1 sleep 0.5 key " + keys + " sleep 0.3 key Return");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
-  // NEW GAME on the main screen (clicked until the set-up opens, as a
-  // loaded machine shows the start-up pictures longer), then the set-up's
-  // OK: the settings are up.
+  // NEW GAME on the main screen once the start-up pictures are over
+  // (clicked until the set-up opens), then the set-up's OK (clicked until
+  // it is heard): the settings are up.
   void OpenTheSettings() {
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    for (int tries = 0; tries < 30 && WaitFor("screen: CGameSetup_Dialog", 0) == std::string::npos; tries++) {
-      Do("mousemove 5 5 sleep 0.2 mousemove " + Point(kNewGame) + " sleep 0.2 click 1");
-      WaitFor("screen: CGameSetup_Dialog", 2);
-    }
-    ASSERT_NE(WaitFor("screen: CGameSetup_Dialog", 1), std::string::npos) << Trace();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    Click(kSetupOk);
-    ASSERT_NE(WaitFor("screen: CGameSettings_Dialog", 20), std::string::npos) << Trace();
+    const size_t main = WaitForMainScreen();
+    ASSERT_NE(main, std::string::npos) << "no main screen: " << Trace();
+    const size_t setup =
+        WaitForTrace("screen: CGameSetup_Dialog", main, 60, [&] { ClickAnew(kNewGame); }, 2);
+    ASSERT_NE(setup, std::string::npos) << Trace();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const size_t ok = ClickHeard(kSetupOk, setup, 20);
+    ASSERT_NE(ok, std::string::npos) << Trace();
+    ASSERT_NE(WaitFor("screen: CGameSettings_Dialog", 20, ok), std::string::npos) << Trace();
     std::this_thread::sleep_for(std::chrono::seconds(1));
   }
-  // The settings' OK opens the line-up: its PLAY BALL! starts the game.
+  // The settings' OK opens the line-up: its PLAY BALL! (clicked until it
+  // is heard) starts the game.
   void PlayBall() {
-    ASSERT_NE(WaitFor("CLineUp_Dialog", 20), std::string::npos) << Trace();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    Click(kPlayBall);
+    const size_t lineUp = WaitFor("CLineUp_Dialog", 20);
+    ASSERT_NE(lineUp, std::string::npos) << Trace();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NE(ClickHeard(kPlayBall, lineUp, 20), std::string::npos) << Trace();
   }
   // The game's line in the trace: its home club, visitors, park and back-end.
   struct GameLine {
@@ -166,12 +135,7 @@ class ProgramSetup : public testing::Test {
       }
     return n;
   }
-  static SuiteDisplay* display_;
-  TempDir dir_, config_;
-  ScopedEnv env_;
-  pid_t pid_ = -1;
 };
-SuiteDisplay* ProgramSetup::display_ = nullptr;
 
 // The player takes the visitors on the keyboard (the home side goes to the
 // computer) and moves the game to the second park: the game that starts is
@@ -237,7 +201,7 @@ TEST_F(ProgramSetup, ViewShowsTheParkAndEscReturnsToTheSettings) {
 // on it at once, the options file names it, and the next game is drawn by
 // it.
 TEST_F(ProgramSetup, TheOpenGLBackEndChosenInThePreferencesDrawsTheNextGame) {
-  std::this_thread::sleep_for(std::chrono::seconds(12));
+  ASSERT_NE(WaitForMainScreen(), std::string::npos) << "no main screen: " << Trace();
   for (int tries = 0; tries < 20 && WaitFor("screen: CPrefsSheet", 0) == std::string::npos; tries++) {
     Do("mousemove 5 5 sleep 0.2 mousemove " + Point(kProgramMenu) + " sleep 0.3 click 1 sleep 0.8 mousemove " +
        Point(kPreferences) + " sleep 0.3 click 1");

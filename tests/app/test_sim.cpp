@@ -740,9 +740,9 @@ TEST_F(SimGames, AKeyboardPlayerPlaysAWholeGameAgainstTheComputer) {
   SCOPED_TRACE("steps " + std::to_string(steps) + " inning " + std::to_string(f.innings) + " state " +
                std::to_string(g_Game->playState));
   GameLog_Discard();
-  // The game's overlays stay made for a next game after the shutdown: freed
-  // here, so no later test can drop them unfreed.
-  HudSet_DestroyAll();
+  // The game has just ended and the front end has not had its pass: the
+  // shut-down itself tears the game down, overlays and all (the sanitizer's
+  // leak check of a shuffled run sees any it leaves).
   Engine_ShutDown();
   Timer_ClearAll();
   Clock_UseReal();

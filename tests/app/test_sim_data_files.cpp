@@ -35,29 +35,36 @@ SimRun RunSim(const std::string& folder, const std::string& args) {
   return SimRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::ReadFile(err)};
 }
 
-// The data kit's folder, written once for the suite.
 class SimDataFiles : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    kit_ = new TempDir();
-    std::string cmd = "'" + Tool("vrnl-datakit") + "' '" + (*kit_ / "run") + "' >/dev/null";
-    ASSERT_EQ(0, std::system(cmd.c_str()));
-  }
-  static void TearDownTestSuite() {
-    delete kit_;
-    kit_ = nullptr;
-  }
-  // A fresh copy of the kit's folder for one run.
+  // A fresh copy for one run of what the data kit wrote into the build's run
+  // folder and vrnl-sim reads: the art (less the contact sheet drawn from
+  // it), the statistics (less the saves that games left there) and the
+  // tuning.
   std::string CopyOfRun() {
-    std::string to = dir_ / "run";
-    std::filesystem::copy(*kit_ / "run", to, std::filesystem::copy_options::recursive);
-    return to;
+    namespace fs = std::filesystem;
+    const fs::path from = VRNL_TEST_RUN_DIR;
+    const fs::path to = dir_ / "run";
+    fs::create_directory(to);
+    fs::copy_file(from / "tune.txt", to / "tune.txt");
+    for (const char* tree : {"Art", "Stats"}) {
+      fs::create_directory(to / tree);
+      for (auto it = fs::recursive_directory_iterator(from / tree); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path part = fs::relative(it->path(), from);
+        if (part == "Art/contact_sheet.bmp" || part == "Stats/Saves") {
+          it.disable_recursion_pending();
+          continue;
+        }
+        if (it->is_directory())
+          fs::create_directory(to / part);
+        else
+          fs::copy_file(it->path(), to / part);
+      }
+    }
+    return to.string();
   }
-  static TempDir* kit_;
   TempDir dir_;
 };
-
-TempDir* SimDataFiles::kit_ = nullptr;
 
 TEST_F(SimDataFiles, AnOutputThatCannotBeWrittenFailsTheRun) {
   // The tests run as root, who may write anywhere: a folder in the

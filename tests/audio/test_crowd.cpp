@@ -336,7 +336,9 @@ TEST_F(CrowdTest, ACaughtDeepFlyWithTheHomeSideBatting) {
   landing.z += 260.0f;
   g_Ball.landing = landing;
   Fielder_SetPlayResult(9);
-  GameSound_LiveBallCrowd();
+  GameSound_LiveBallCrowd();  // the ball leaves the bat
+  g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+  GameSound_LiveBallCrowd();  // the flight is noted and the play chosen
   const int slot = SlotOf(SOUND_TABLE_CROWD_GENERAL, 29);
   ASSERT_GE(slot, 0);
   EXPECT_EQ(g_CrowdEvents[slot].startAttenuation, -750);
@@ -676,12 +678,24 @@ TEST_F(CrowdTest, TheAnnouncersFlightNoteDecidesTheFlyBallReactions) {
     SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.land));
     Crowd_Reset();
     game_.battingSide = c.side;
-    facts_.batted_ball.land_distance = c.land;
+    // The note still holds the ball before (a grounder) as this one leaves
+    // the bat and as the game marks its flight; the announcer notes the
+    // flight after the sound of that step.
+    facts_.batted_ball = BattedBallNote{};
+    facts_.batted_ball.land_distance = 500.0f - c.land;
     facts_.batted_ball.fence_distance = c.fence;
-    facts_.batted_ball.hang_time = 3.0f;
+    facts_.batted_ball.hang_time = 1.0f;
     g_Crowd.seenBallPhase = BALL_PITCHED;
     g_Ball.phase = BALL_IN_FLIGHT;
     Fielder_SetPlayResult(9);
+    GameSound_LiveBallCrowd();
+    g_Crowd.seenBallPhase = BALL_IN_FLIGHT;
+    g_Ball.phaseChanged = 1;
+    GameSound_LiveBallCrowd();
+    EXPECT_EQ(OnlyReaction(), -1) << "read before the announcer noted this flight";
+    facts_.batted_ball.land_distance = c.land;
+    facts_.batted_ball.hang_time = 3.0f;
+    g_Ball.phaseChanged = 0;
     GameSound_LiveBallCrowd();
     EXPECT_EQ(OnlyReaction(), c.flight);
     Crowd_Reset();
@@ -1025,6 +1039,77 @@ TEST_F(CrowdTest, ATriplesRunsAreCheered) {
     }
   }
   g_Clock.gameTime = savedTime;
+}
+
+// A home pitcher shelled all half inning: when the visitors come up again
+// with him still on the mound, a heckler calls for his removal, 3-4 s on,
+// and the crowd starts no reaction. Each part of the rule is needed.
+TEST_F(CrowdTest, AHomePitcherShelledAllHalfInningIsHeckled) {
+  game_.gameType = 0;
+  game_.inning = 4;
+  g_Crowd.excitement = 0.5f;
+  g_Crowd.leverage = 2.0f;
+  struct Case {
+    const char* name;
+    int side;
+    float hits, outs;
+    int installed;      // the announcer's note of the half inning's pitcher
+    int sameStarter;    // the note names the pitcher on the mound now
+    int loggedPitcher;  // roster index of the pitcher of the logged pitch, -1 none
+    int shelled;
+  } cases[] = {
+      {"five hits, one out", 1, 5, 1, 1, 1, 0, 1},
+      {"four hits, no out", 1, 4, 0, 1, 1, 0, 1},
+      {"three more hits than outs", 1, 4, 1, 1, 1, 0, 0},
+      {"a reliever on the mound", 1, 5, 0, 1, 0, 0, 0},
+      {"no pitch of his in the log", 1, 5, 0, 1, 1, -1, 0},
+      {"only the other pitcher's pitch", 1, 5, 0, 1, 1, 1, 0},
+      {"no announcer's note", 1, 5, 0, 0, 1, 0, 0},
+      {"the home side bats", 0, 5, 0, 1, 1, 0, 0},
+  };
+  TeamGame& home = game_.teams[0];
+  PlayerRecord* starter = &home.roster[0];
+  PlayerRecord* reliever = &home.roster[1];
+  starter->position = reliever->position = 1;
+  starter->playerId = 31;
+  reliever->playerId = 32;
+  PlayerRecord* note = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Random_SetSeed(RANDOM_SOUND, 4242);
+    game_.battingSide = c.side;
+    SetBatter(5.0f);
+    home.currentPitcher = c.sameStarter ? starter : reliever;
+    note = starter;
+    Announcer_InstallInningPitcher(c.installed ? &note : nullptr);
+    GameStats_ResetHalfInning();
+    g_HalfInning.hits = c.hits;
+    g_HalfInning.outs = c.outs;
+    GameEvent logged = {};
+    logged.kind = c.loggedPitcher >= 0 ? EV_PITCH : EV_NEW_BATTER;
+    logged.playerA = c.loggedPitcher >= 0 ? home.roster[c.loggedPitcher].playerId : -1;
+    logged.playerB = logged.playerC = -1;
+    logged.battingSide = 1;
+    GameLog_Restore(&game_, &logged, 1, "", 0);
+    GameSound_AtBatCrowd();
+    GameLog_Discard();
+    Announcer_InstallInningPitcher(nullptr);
+    GameStats_ResetHalfInning();
+    const int heckle = PendingHeckle();
+    if (c.shelled) {
+      EXPECT_GE(heckle, 100);
+      EXPECT_LE(heckle, 109);
+      EXPECT_EQ(OnlyReaction(), -1);
+      float delay = -1;
+      for (const DelaySlot& d : g_Delays.slots)
+        if (d.active && d.table == SOUND_TABLE_CROWD_HECKLERS) delay = d.delay;
+      EXPECT_GE(delay, 3.0f);
+      EXPECT_LE(delay, 4.0f);
+    } else {
+      EXPECT_FALSE(heckle >= 100 && heckle <= 109) << heckle;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/file.h"
@@ -123,7 +124,13 @@ TEST_F(TuneWriter, ReplacesAnOldFileAndFailsCleanly) {
 TEST_F(TuneWriter, ToolMakesTheFolderAndWritesTheFile) {
   std::string tool = std::string(VRNL_TEST_TOOLS_DIR) + "/vrnl-datakit";
   std::string out = dir_ + "/run/data";
-  std::string command = "'" + tool + "' '" + out + "' > /dev/null";
+  // The spoken samples come from a copy of the build's speech cache: the
+  // kit speaks nothing anew (half a minute of speech), and what it prunes
+  // from the cache is the copy's.
+  const std::string speech = dir_ + "/speech";
+  std::error_code copied;
+  std::filesystem::copy(VRNL_TEST_SOUND_CACHE, speech, std::filesystem::copy_options::recursive, copied);
+  std::string command = "'" + tool + "' '" + out + "' '" + speech + "' > /dev/null";
   ASSERT_EQ(system(command.c_str()), 0);
   ASSERT_EQ(Datakit_WriteTuning(dir_.c_str()), 1);
   EXPECT_EQ(ReadText(out + "/tune.txt"), ReadText(dir_ + "/tune.txt"));

@@ -188,21 +188,14 @@ TEST(RookieModel, TableLookupInterpolatesRows) {
   for (int pos = 0; pos <= 10; ++pos) EXPECT_EQ(groups[pos], Rookie_GroupOfPosition(pos)) << pos;
 }
 
-// The data kit's model files and names, written once by the kit's tool.
+// The data kit's model files and names, as the build wrote them into the
+// run folder.
 class RookieKitData : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    kit_ = new TempDir();
-    std::string tool = std::string(VRNL_TEST_TOOLS_DIR) + "/vrnl-datakit";
-    std::string command = "'" + tool + "' '" + kit_->path() + "' > /dev/null";
-    kitWritten_ = std::system(command.c_str()) == 0;
-  }
-  static void TearDownTestSuite() {
-    delete kit_;
-    kit_ = nullptr;
+  static std::string KitFile(const char* name) {
+    return TempDir::ReadFile(std::string(VRNL_TEST_RUN_DIR) + "/Stats/" + name);
   }
   void SetUp() override {
-    ASSERT_TRUE(kitWritten_);
     StatsDB_FreeAll();
     season_ = std::make_unique<Season>();
     season_->iYear = 2001;
@@ -220,7 +213,8 @@ class RookieKitData : public ::testing::Test {
   void UseKit(const char* names = nullptr) {
     run_.MakeDir("Stats");
     for (const char* f : {"Batter Max Ability.csv", "Pitcher Max Ability.csv", "Names.txt"}) {
-      std::string text = TempDir::ReadFile(kit_->path() + "/Stats/" + f);
+      std::string text = KitFile(f);
+      ASSERT_FALSE(text.empty()) << "the build wrote no " << f;
       if (names != nullptr && std::strcmp(f, "Names.txt") == 0) text = names;
       run_.WriteFile(std::string("Stats/") + f, text);
     }
@@ -245,8 +239,6 @@ class RookieKitData : public ::testing::Test {
     return p;
   }
 
-  static TempDir* kit_;
-  static bool kitWritten_;
   TempDir run_;
   std::unique_ptr<Season> season_;
   RookieModelRow* hitters_ = nullptr;
@@ -254,8 +246,6 @@ class RookieKitData : public ::testing::Test {
   int hitterCount_ = 0;
   int pitcherCount_ = 0;
 };
-TempDir* RookieKitData::kit_ = nullptr;
-bool RookieKitData::kitWritten_ = false;
 
 void ExpectCommon(const PlayerRecord& p) {
   EXPECT_EQ(3, p.level);
@@ -454,7 +444,7 @@ TEST_F(RookieKitData, MissingModelsMakeNoRookie) {
   EXPECT_EQ(nullptr, season_->teams[0].slots[1]);
   EXPECT_EQ(nullptr, g_RookieFirstNames.entries);
 
-  run_.WriteFile("Stats/Pitcher Max Ability.csv", TempDir::ReadFile(kit_->path() + "/Stats/Pitcher Max Ability.csv"));
+  run_.WriteFile("Stats/Pitcher Max Ability.csv", KitFile("Pitcher Max Ability.csv"));
   run_.WriteFile("Stats/Batter Max Ability.csv", "0\n");
   EXPECT_EQ(CAPI_RESULT_GENERAL, Rookie_CreateAll(season_.get()));
   EXPECT_EQ(1, season_->playerCount);

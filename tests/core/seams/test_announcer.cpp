@@ -250,4 +250,21 @@ TEST(AnnouncerCrowdFacts, ZerosUntilTheAnnouncerInstallsItsRecord) {
   EXPECT_EQ(Announcer_GetBattedBall()->fence_distance, 0.0f);
 }
 
+// The half inning's pitcher is read through the announcer's own field: who
+// it names now, not who it named when installed.
+TEST(AnnouncerCrowdFacts, TheInningPitcherIsReadLiveFromTheAnnouncersNote) {
+  Announcer_InstallInningPitcher(nullptr);
+  EXPECT_EQ(Announcer_GetInningPitcher(), nullptr);
+  PlayerRecord starter = {}, reliever = {};
+  PlayerRecord* note = nullptr;
+  Announcer_InstallInningPitcher(&note);
+  EXPECT_EQ(Announcer_GetInningPitcher(), nullptr);
+  note = &starter;
+  EXPECT_EQ(Announcer_GetInningPitcher(), &starter);
+  note = &reliever;
+  EXPECT_EQ(Announcer_GetInningPitcher(), &reliever);
+  Announcer_InstallInningPitcher(nullptr);
+  EXPECT_EQ(Announcer_GetInningPitcher(), nullptr);
+}
+
 }  // namespace
