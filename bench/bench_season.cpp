@@ -2,8 +2,13 @@
 // the run directory: the CPU time of one day of its schedule played in
 // this process (every club's game of that day, through the post-game), and
 // the wall time of the whole season with its playoffs on one worker per
-// processor and in this process alone (--jobs 1).
+// processor and in this process alone (--jobs 1), and the schedule's
+// critical path from the measured time of every game.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
 
 #include "core/game_state.h"
 #include "core/mathlib.h"
@@ -40,14 +45,74 @@ void BM_SeasonDay(benchmark::State& state) {
 }
 BENCHMARK(BM_SeasonDay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole season: range(0) workers, 0 for one per processor.
-void BM_WholeSeason(benchmark::State& state) {
-  static Season season;
+// The run directory entered and the game record made; a skip when not.
+bool EnterRunDir(benchmark::State& state) {
   Math_InitTrigTables();
   if (!Path_SetCurrentDir(VRNL_BENCH_RUN_DIR) || (g_Game == nullptr && Game_AllocRecord() != CAPI_RESULT_OK)) {
     state.SkipWithError("no run directory");
-    return;
+    return false;
   }
+  return true;
+}
+
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The schedule's critical path at today's cost of a game: every game of the
+// regular season is played here in schedule order and its processor time
+// (set-up, play and post) measured; a game can start once both its clubs'
+// earlier games are done, so the longest chain of such games is the least
+// time the season's games take on any number of workers (the playoffs and
+// the posting order aside).
+void BM_ScheduleCriticalPath(benchmark::State& state) {
+  static Season season;
+  if (!EnterRunDir(state)) return;
+  enum { kMaxClubs = 64 };
+  int games = 0, longestChain = 0;
+  double total = 0.0, path = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!Season_LoadSlot(&season, "Stats/Rom/Demo") || season.numTeams > kMaxClubs) {
+      state.SkipWithError("no Demo roster set in the run directory");
+      return;
+    }
+    Random_SetSeed(RANDOM_GAME, 11);
+    state.ResumeTiming();
+    double done[kMaxClubs] = {};
+    int chain[kMaxClubs] = {};
+    for (int day = 0; day < SEASON_DAYS; ++day) {
+      season.curDay = day;
+      for (int s = 0; s < SEASON_GAMES_PER_DAY; ++s) {
+        ScheduleGame* g = &season.schedule[day][s];
+        if (g->home < 0 || g->visitors < 0 || g->home >= kMaxClubs || g->visitors >= kMaxClubs) continue;
+        double started = ProcessSeconds();
+        if (!Season_QuickSimGame(&season, g, 0)) continue;
+        double seconds = ProcessSeconds() - started;
+        double finish = std::max(done[g->home], done[g->visitors]) + seconds;
+        int links = std::max(chain[g->home], chain[g->visitors]) + 1;
+        done[g->home] = done[g->visitors] = finish;
+        chain[g->home] = chain[g->visitors] = links;
+        path = std::max(path, finish);
+        longestChain = std::max(longestChain, links);
+        total += seconds;
+        ++games;
+      }
+    }
+  }
+  state.counters["games"] = games;
+  state.counters["mean_game_ms"] = games > 0 ? 1000.0 * total / games : 0.0;
+  state.counters["critical_path_s"] = path;
+  state.counters["longest_chain_games"] = longestChain;
+}
+BENCHMARK(BM_ScheduleCriticalPath)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The whole season: range(0) workers, 0 for one per processor.
+void BM_WholeSeason(benchmark::State& state) {
+  static Season season;
+  if (!EnterRunDir(state)) return;
   int jobs = state.range(0) > 0 ? static_cast<int>(state.range(0)) : Process_CountCores();
   int games = 0;
   for (auto _ : state) {
