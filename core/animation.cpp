@@ -12,9 +12,6 @@
 
 namespace {
 
-// Throws away the root positions kept for anim (see below).
-void ForgetRootTable(const Animation* anim);
-
 enum {
   KEY_RECORD_BYTES = 20,
   PART_RECORD_BYTES = 16,
@@ -124,6 +121,22 @@ void ReportBadRange(const char* fileName, int32_t startKey, int32_t endKey, int3
   MsgBox_Show(text, "_LoadAnimation", MSGBOX_OK);
 }
 
+// The blend weights d / 53 of the frames d = 0 .. 53 into a segment of the
+// usual length, each the very quotient the division gives: the division was
+// the longest wait of every actor's step in a headless game.
+struct KeyFractions {
+  float of[ANIM_FRAMES_PER_KEY + 1];
+};
+
+constexpr KeyFractions MakeKeyFractions() {
+  KeyFractions k{};
+  for (int d = 0; d <= ANIM_FRAMES_PER_KEY; ++d)
+    k.of[d] = static_cast<float>(d) / static_cast<float>(ANIM_FRAMES_PER_KEY);
+  return k;
+}
+
+constexpr KeyFractions kKeyFractions = MakeKeyFractions();
+
 // The segment of the animation around frame f: keys seg and seg + 1 with
 // the blend weight t of the later one. *reset is set when f lies before the
 // first key (the caller snaps the model back to frame 0). Key k sits at
@@ -148,7 +161,11 @@ void FindSegment(const Animation* anim, int32_t f, int32_t* seg, float* t, int* 
   int32_t from = anim->keys[k - 1].frame;
   int32_t span = anim->keys[k].frame - from;
   *seg = k - 1;
-  *t = static_cast<float>(f - from) / static_cast<float>(span);
+  int32_t into = f - from;
+  if (span == ANIM_FRAMES_PER_KEY && into >= 0 && into <= ANIM_FRAMES_PER_KEY)
+    *t = kKeyFractions.of[into];
+  else
+    *t = static_cast<float>(into) / static_cast<float>(span);
 }
 
 const AnimationKey* NextKey(const Animation* anim, int32_t seg) {
@@ -212,7 +229,6 @@ int ANIM_Create(const char* fileName, Animation** out, int32_t startKey, int32_t
 }
 
 CAPI_RESULT ANIM_LoadFile(const char* fileName, Animation* anim, int32_t startKey, int32_t endKey) {
-  ForgetRootTable(anim);
   if (anim == nullptr) return CAPI_RESULT_GENERAL;
   anim->keyCount = 0;
   anim->partCount = 0;
@@ -276,7 +292,6 @@ CAPI_RESULT ANIM_LoadFile(const char* fileName, Animation* anim, int32_t startKe
 }
 
 CAPI_RESULT ANIM_Free(Animation* anim) {
-  ForgetRootTable(anim);
   if (anim == nullptr) return CAPI_RESULT_OK;
   for (int i = 0; i < ANIM_MAX_MODELS; ++i) {
     AnimModel* model = g_models[i];
@@ -300,7 +315,6 @@ CAPI_RESULT ANIM_Free(Animation* anim) {
 }
 
 CAPI_RESULT ANIM_NormaliseRoot(Animation* anim, int mode) {
-  ForgetRootTable(anim);
   if (anim == nullptr || anim->keyCount < 1 || anim->keys == nullptr) return CAPI_RESULT_OK;
   const AnimationKey last = anim->keys[anim->keyCount - 1];
   for (int32_t k = 0; k < anim->keyCount; ++k) {
@@ -320,7 +334,6 @@ int32_t ANIM_GetLength(const Animation* anim) {
 // generation above, so a released handle never finds a later animation.
 
 uint32_t ANIM_RegisterHandle(Animation* anim) {
-  ForgetRootTable(anim);
   if (anim == nullptr) return 0;
   for (int i = 0; i < ANIM_MAX_HANDLES; ++i) {
     if (g_handleAnims[i] != nullptr) continue;
@@ -341,7 +354,6 @@ Animation* ANIM_FromHandle(uint32_t handle) {
 void ANIM_ReleaseHandle(uint32_t handle) {
   Animation* anim = ANIM_FromHandle(handle);
   if (anim == nullptr) return;
-  ForgetRootTable(anim);
   uint32_t index = (handle & 0xFFFFu) - 1;
   g_handleAnims[index] = nullptr;
   g_handleGen[index]++;
@@ -510,82 +522,6 @@ void RootOffset(const AnimModel* model, const Animation* anim, float out[3]) {
   RootToFeet(model, p, out);
 }
 
-// ---- The root positions by frame ----
-//
-// Every step of a headless game asks each actor's model for the root offset
-// at its frame, and the same few animations play again and again: their
-// root positions are kept by animation and frame as they are worked out,
-// so a frame asked for again is read back. A table belongs to one
-// animation record with its keys; loading, moving the root, freeing, or
-// registering or releasing a handle of the record throws its table away.
-// The tables are reached from s_RootTables, so nothing is lost track of.
-
-enum { ROOT_TABLE_SLOTS = 2048 };
-
-struct RootTable {
-  const Animation* anim;  // null: a free slot
-  const AnimationKey* keys;
-  int32_t keyCount;
-  int32_t lastFrame;  // the frame of the last key
-  float* byFrame;     // per frame 0 .. lastFrame: x, y, z, and 1 once filled
-};
-
-RootTable s_RootTables[ROOT_TABLE_SLOTS];
-
-RootTable* RootTableSlot(const Animation* anim) {
-  uintptr_t bits = reinterpret_cast<uintptr_t>(anim);
-  return &s_RootTables[(bits >> 4 ^ bits >> 13) % ROOT_TABLE_SLOTS];
-}
-
-void DropRootTable(RootTable* table) {
-  Mem_Free(table->byFrame);
-  *table = RootTable{};
-}
-
-void ForgetRootTable(const Animation* anim) {
-  if (anim == nullptr) return;
-  RootTable* table = RootTableSlot(anim);
-  if (table->anim == anim) DropRootTable(table);
-}
-
-// The table of anim (an animation with keys), made when missing; null when
-// there is no memory for it.
-RootTable* RootTableOf(const Animation* anim) {
-  RootTable* table = RootTableSlot(anim);
-  if (table->anim == anim && table->keys == anim->keys && table->keyCount == anim->keyCount) return table;
-  // A slot taken by another animation stays its: this one goes without.
-  if (table->anim != nullptr && table->anim != anim) return nullptr;
-  DropRootTable(table);
-  int32_t lastFrame = anim->keys[anim->keyCount - 1].frame;
-  if (lastFrame < 0) return nullptr;
-  void* block = nullptr;
-  size_t bytes = sizeof(float) * 4 * (static_cast<size_t>(lastFrame) + 1);
-  if (Mem_Alloc(bytes, &block) != CAPI_RESULT_OK) return nullptr;
-  std::memset(block, 0, bytes);
-  *table = RootTable{anim, anim->keys, anim->keyCount, lastFrame, static_cast<float*>(block)};
-  return table;
-}
-
-// RootOffset through the table: the same numbers, worked out once a frame.
-void RootOffsetByTable(const AnimModel* model, const Animation* anim, float out[3]) {
-  if (model->rootMotionOff) {
-    out[0] = out[1] = out[2] = 0.0f;
-    return;
-  }
-  int32_t f = model->currentFrame;
-  RootTable* table = RootTableOf(anim);
-  if (table == nullptr || f < 0 || f > table->lastFrame) {
-    RootOffset(model, anim, out);
-    return;
-  }
-  float* p = table->byFrame + 4 * static_cast<size_t>(f);
-  if (p[3] == 0.0f) {
-    RootAt(anim, f, p);
-    p[3] = 1.0f;
-  }
-  RootToFeet(model, p, out);
-}
-
 }  // namespace
 
 int MODEL_GetRootPosition(const AnimModel* model, float out[3]) {
@@ -599,7 +535,7 @@ int32_t MODEL_GetRootAndLength(const AnimModel* model, float out[3]) {
   if (model == nullptr) return 0;
   const Animation* anim = CurrentAnimation(model);
   if (anim == nullptr) return 0;
-  if (out != nullptr) RootOffsetByTable(model, anim, out);
+  if (out != nullptr) RootOffset(model, anim, out);
   return anim->keys[anim->keyCount - 1].frame;
 }
 

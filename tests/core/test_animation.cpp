@@ -339,10 +339,41 @@ TEST_F(AnimModels, RootPositionAcrossTheFrames) {
   EXPECT_EQ(out[0], 5.0f);  // no animation: left as it was
 }
 
-// The headless actor update reads the root offset through the table of
-// root positions by frame: the very numbers MODEL_GetRootPosition works
-// out, on the first reading of a frame and on every later one, and the
-// table follows the keys when the root is moved.
+// Between two keys the later one weighs (frame - its key's frame) / span,
+// the very quotient, whether the keys are the usual 53 frames apart or not
+// (a key file read whole spaces its keys evenly; a record built by hand need
+// not).
+TEST_F(AnimModels, EveryFrameBlendsByItsShareOfTheSpan) {
+  const float roots[3][3] = {{1.5f, -2.25f, 3.0f}, {10.1f, 20.3f, 40.7f}, {30.9f, 50.2f, 100.6f}};
+  for (int lastFrame : {106, 53 + 40, 53 + 61}) {
+    SCOPED_TRACE(lastFrame);
+    ThreeKeys t(roots);
+    t.keys[2].frame = lastFrame;
+    MODEL_SetAnimation(model_, &t.anim, 0, 0);
+    for (int frame = 0; frame <= lastFrame; ++frame) {
+      int seg = frame <= 53 ? 0 : 1;
+      int from = t.keys[seg].frame, span = t.keys[seg + 1].frame - from;
+      // The keys are found by index (53 frames a key): past frame 106 the
+      // last key holds, wherever it sits.
+      float w = frame > 106 ? 1.0f : static_cast<float>(frame - from) / static_cast<float>(span);
+      float s = 1.0f - w;
+      const AnimationKey& k0 = t.keys[seg];
+      const AnimationKey& k1 = t.keys[seg + 1];
+      float px = w * k1.x + s * k0.x, py = w * k1.y + s * k0.y, pz = w * k1.z + s * k0.z;
+      MODEL_SetFrame(model_, frame);
+      float out[3] = {-1, -1, -1};
+      MODEL_GetRootPosition(model_, out);
+      EXPECT_EQ(out[0], -0.09f * px) << frame;
+      EXPECT_EQ(out[1], 0.09f * pz) << frame;
+      EXPECT_EQ(out[2], 0.09f * py) << frame;
+    }
+  }
+}
+
+// The headless actor update reads the root offset with the length: the
+// very numbers MODEL_GetRootPosition works out, on the first reading of a
+// frame and on every later one, and they follow the keys when the root is
+// moved.
 TEST_F(AnimModels, RootTableReadsWhatTheKeysGive) {
   const float roots[3][3] = {{1.5f, -2.25f, 3.0f}, {10.1f, 20.3f, 40.7f}, {30.9f, 50.2f, 100.6f}};
   ThreeKeys t(roots);
