@@ -251,10 +251,17 @@ TEST_F(ProgramLineup, AReliefPitcherAndAPinchHitterGoInAndTheBoxScoreBooksThem) 
   }
   ASSERT_FALSE(box.empty()) << "no BoxScore.txt";
   // The pinch hitter with his note, and the reliever among the pitchers.
-  const size_t line = box.find(hitter);
-  ASSERT_NE(line, std::string::npos) << box;
-  const std::string hitterLine = box.substr(line, box.find('\n', line) - line);
-  EXPECT_NE(hitterLine.find("ph"), std::string::npos) << hitterLine;
+  // His name alone may stand earlier too (a visitor of that name, or a
+  // note of the visitors' half): the line that books him is the one with
+  // his note.
+  ASSERT_NE(box.find(hitter), std::string::npos) << box;
+  bool booked = false;
+  for (size_t line = box.find(hitter); line != std::string::npos && !booked; line = box.find(hitter, line + 1)) {
+    const size_t begins = box.rfind('\n', line) == std::string::npos ? 0 : box.rfind('\n', line) + 1;
+    const std::string hitterLine = box.substr(begins, box.find('\n', line) - begins);
+    booked = hitterLine.find("ph") != std::string::npos;
+  }
+  EXPECT_TRUE(booked) << hitter << " has no line with his \"ph\" note: " << box;
   EXPECT_NE(box.find(reliever), std::string::npos) << box;
 }
 
