@@ -23,6 +23,7 @@
 #include "hud/pause_options.h"
 #include "hud/pause_view.h"
 #include "net/api/net.h"
+#include "platform/debug.h"
 
 PauseState g_Pause = {0, 0, 0, 0, -1, nullptr};
 ClickRect g_PauseRects[PAUSE_ITEMS];
@@ -91,6 +92,7 @@ void FirstStep() {
   HudArt_Show(Hud_Group(HUDG_PAUSE_MENU), 1);
   PauseMenu_Open(PauseMenu_Main(), 1);
   GivePadZeroItsDevices();
+  Debug_Print("pause menu: up\n");
 }
 
 void Step(int* value, int count, int by) { *value = ((*value + by) % count + count) % count; }
@@ -145,6 +147,7 @@ void LeaveCommon() {
   g_Pause.open = nullptr;
   g_Pause.viewActive = 0;
   if (g_Game != nullptr) g_Game->screenReason = 0;
+  Debug_Print("pause menu: closed\n");
 }
 
 // Items of the game's pause menu.

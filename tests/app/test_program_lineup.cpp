@@ -113,23 +113,37 @@ class ProgramLineup : public ProgramSuite {
     return t.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size());
   }
 
-  // Pauses (Escape until the umpire calls time) and takes Team Options
-  // (clicked again should the menu not have taken it): where the line-up's
-  // trace line begins. On a loaded machine an Escape sent as the pause
-  // began can end it again: the player then pauses anew.
+  // Pauses and takes Team Options: where the line-up's trace line begins.
+  // The umpire's "time" is no sign of a pause: it is called as the pause is
+  // asked for, and a pitch released in the same step goes on regardless. So
+  // one Escape at a time, each given its while to bring the menu up (a
+  // second one sent meanwhile would close it again); Team Options is clicked
+  // only while the menu is up, and should the menu close without a line-up
+  // the player pauses anew.
   size_t OpenLineUp(size_t from) {
     const At teamOptions = {kPauseItem0.x, kPauseItem0.y + kPauseItemStep};
-    for (int tries = 0; tries < 4; ++tries) {
-      const size_t paused = WaitFor("Sound 17:15 ", from, 60, [&] { Key("Escape"); });
-      if (paused == std::string::npos) return paused;
-      std::this_thread::sleep_for(std::chrono::seconds(1));
-      Click(teamOptions);
-      const size_t lineUp = WaitForTrace("CLineUp_Dialog: ", paused, 12, [&] { Click(teamOptions); }, 4);
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::seconds(90);
+    while (Clock::now() < until) {
+      Key("Escape");
+      const size_t up = WaitFor(kMenuUp, from, 6);
+      if (up == std::string::npos) {
+        from = Trace().size();
+        continue;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      const auto takeTeamOptions = [&] {
+        if (Trace().find(kMenuClosed, up) == std::string::npos) Click(teamOptions);
+      };
+      takeTeamOptions();
+      const size_t lineUp = WaitForTrace("CLineUp_Dialog: ", up, 12, takeTeamOptions, 4);
       if (lineUp != std::string::npos) return lineUp;
       from = Trace().size();
     }
     return std::string::npos;
   }
+  static constexpr const char* kMenuUp = "pause menu: up";
+  static constexpr const char* kMenuClosed = "pause menu: closed";
 };
 
 // The line-up's trace: "side F first; game running R, side B bats, slot K
@@ -237,10 +251,17 @@ TEST_F(ProgramLineup, AReliefPitcherAndAPinchHitterGoInAndTheBoxScoreBooksThem) 
   }
   ASSERT_FALSE(box.empty()) << "no BoxScore.txt";
   // The pinch hitter with his note, and the reliever among the pitchers.
-  const size_t line = box.find(hitter);
-  ASSERT_NE(line, std::string::npos) << box;
-  const std::string hitterLine = box.substr(line, box.find('\n', line) - line);
-  EXPECT_NE(hitterLine.find("ph"), std::string::npos) << hitterLine;
+  // His name alone may stand earlier too (a visitor of that name, or a
+  // note of the visitors' half): the line that books him is the one with
+  // his note.
+  ASSERT_NE(box.find(hitter), std::string::npos) << box;
+  bool booked = false;
+  for (size_t line = box.find(hitter); line != std::string::npos && !booked; line = box.find(hitter, line + 1)) {
+    const size_t begins = box.rfind('\n', line) == std::string::npos ? 0 : box.rfind('\n', line) + 1;
+    const std::string hitterLine = box.substr(begins, box.find('\n', line) - begins);
+    booked = hitterLine.find("ph") != std::string::npos;
+  }
+  EXPECT_TRUE(booked) << hitter << " has no line with his \"ph\" note: " << box;
   EXPECT_NE(box.find(reliever), std::string::npos) << box;
 }
 
