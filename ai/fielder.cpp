@@ -3,6 +3,7 @@
 #include "ai/fielder.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "ai/defense.h"
 #include "ai/fielder_internal.h"
@@ -90,6 +91,14 @@ float SinClean(float h) {
 float CosClean(float h) {
   float c = CosDeg(h);
   return std::fabs(c) < 0.001f ? 0.0f : c;
+}
+
+void SinCosClean(HeadingTrig* memo, float h, float* s, float* c) {
+  uint32_t bits;
+  std::memcpy(&bits, &h, sizeof bits);
+  if (!memo->valid || memo->bits != bits) *memo = HeadingTrig{bits, true, SinClean(h), CosClean(h)};
+  *s = memo->s;
+  *c = memo->c;
 }
 
 float Dist(Vec3 a, Vec3 b) { return Math_GroundDistance(a, b); }

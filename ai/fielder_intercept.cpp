@@ -152,7 +152,9 @@ void Answer(float* ox, float* oz, float* ot, int* orr, float x, float z, float t
 float Fielder_BallTimeToPoint(float x, float z) {
   const BallState& b = g_Ball;
   float v = BallGroundSpeed();
-  float s = SinClean(b.curveEndHeading), c = CosClean(b.curveEndHeading);
+  static HeadingTrig memo{};
+  float s = 0.0f, c = 0.0f;
+  SinCosClean(&memo, b.curveEndHeading, &s, &c);
   Vec3 ref = b.touchedGround ? b.position : b.landingWind;
   if (!Ahead(x, z, ref.x, ref.z, s, c)) return -10000.0f;
   float d = DistXZ(b.position.x, b.position.z, x, z);
@@ -189,9 +191,12 @@ void Fielder_InterceptPoint(int f, float* outX, float* outZ, float* outTime, int
   }
 
   Vec3 ref = b.touchedGround ? bp : b.landingWind;
-  float h = b.touchedGround ? Math_HeadingDeg(Vec3{0.0f, 0.0f, 0.0f}, Vec3{v.x, 0.0f, v.z})
+  static MathHeadingMemo velocityMemo{};
+  float h = b.touchedGround ? Math_HeadingDegKept(&velocityMemo, Vec3{0.0f, 0.0f, 0.0f}, Vec3{v.x, 0.0f, v.z})
                             : b.curveEndHeading;
-  float s = SinClean(h), c = CosClean(h);
+  static HeadingTrig memo{};
+  float s = 0.0f, c = 0.0f;
+  SinCosClean(&memo, h, &s, &c);
   Vec3 fp = Pos(f);
   float dx = fp.x - ref.x, dz = fp.z - ref.z;
 

@@ -1,6 +1,8 @@
 // Helpers shared by the fielder AI's source files.
 #pragma once
 
+#include <cstdint>
+
 #include "ai/fielder.h"
 
 struct PlayerRecord;
@@ -29,6 +31,15 @@ float CosDeg(float h);
 // Sine or cosine with magnitudes below 0.001 taken as 0.
 float SinClean(float h);
 float CosClean(float h);
+// SinClean and CosClean of h, kept in *memo for the last h it was asked of
+// (bit for bit): the intercept asks of the ball's heading, which holds over
+// a flight, on every fielder's every step.
+struct HeadingTrig {
+  uint32_t bits;
+  bool valid;
+  float s, c;
+};
+void SinCosClean(HeadingTrig* memo, float h, float* s, float* c);
 float Dist(Vec3 a, Vec3 b);
 float DistXZ(float ax, float az, float bx, float bz);
 float Heading(Vec3 from, Vec3 to);

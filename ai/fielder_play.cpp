@@ -102,7 +102,8 @@ void Fielder_UpdateFlyBall() {
     s.aimZ = s.ballTarget.z;
   }
 
-  float landingBearing = Math_HeadingDeg(Vec3{0.0f, 0.0f, 0.0f}, b.landingWind);
+  static MathHeadingMemo landingMemo{};
+  float landingBearing = Math_HeadingDegKept(&landingMemo, Vec3{0.0f, 0.0f, 0.0f}, b.landingWind);
   for (int f = 0; f < FIELDER_COUNT; f++) {
     const FielderAssignment& a = s.assignments[f];
     if (a.kind == FIELDER_KIND_FIELD || a.kind == FIELDER_KIND_BACKUP) {

@@ -121,6 +121,15 @@ float Math_HeadingDeg(Vec3 from, Vec3 to) {
   return deg;
 }
 
+float Math_HeadingDegKept(MathHeadingMemo* memo, Vec3 from, Vec3 to) {
+  float dx = to.x - from.x, dz = to.z - from.z;
+  uint32_t bx, bz;
+  std::memcpy(&bx, &dx, sizeof bx);
+  std::memcpy(&bz, &dz, sizeof bz);
+  if (!memo->valid || memo->dx != bx || memo->dz != bz) *memo = MathHeadingMemo{bx, bz, 1, Math_HeadingDeg(from, to)};
+  return memo->deg;
+}
+
 float Math_ElevationDeg(Vec3 from, Vec3 to) {
   return 90.0f + std::atan2(from.y - to.y, Math_GroundDistance(from, to)) * MATH_DEG_PER_RAD;
 }

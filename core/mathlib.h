@@ -85,6 +85,15 @@ int Math_TrigIndex(float a);
 // Ground plane and points.
 // atan2(dx, dz) in degrees, in [0, 360): 0 along +z, 90 along +x.
 float Math_HeadingDeg(Vec3 from, Vec3 to);
+// Math_HeadingDeg kept in *memo for the last pair of differences (to - from,
+// in x and z, bit for bit) it was asked of: for a caller asking every step
+// of a heading that mostly holds, such as a flight's.
+struct MathHeadingMemo {
+  uint32_t dx, dz;
+  int valid;
+  float deg;
+};
+float Math_HeadingDegKept(MathHeadingMemo* memo, Vec3 from, Vec3 to);
 // 90 + atan2(from.y - to.y, ground distance) in degrees: 90 level, 0 straight
 // up, 180 straight down.
 float Math_ElevationDeg(Vec3 from, Vec3 to);

@@ -4,6 +4,8 @@
 #include "core/pitch_model.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/game_state.h"
 #include "core/pitch_model_internal.h"
@@ -211,9 +213,84 @@ float PM_GroundChance(const PlayerRecord* batter, const PlayerRecord* pitcher) {
   return PB_Log5(b, p, 0.56f);
 }
 
+namespace {
+
+// Everything the odds of a matchup are made from: the batter's profile and
+// his rates against the pitcher's hand, the pitcher's profile and pitch mix
+// against the batter's side, and the park. The manager weighs the same
+// matchups many times a pitch (every reliever against the batters due up),
+// and the values change only as the game wears a pitcher down, so the odds
+// are kept by what they were made from, never by whose they were.
+struct MatchupInputs {
+  int32_t batterHand;   // the side of the batter's rates (the pitcher's hand)
+  int32_t pitcherHand;  // the side of the pitcher's rates (the batter's)
+  float batting[sizeof(PlayerRecord::battingProfile) / sizeof(float)];
+  float batterVs[3];    // average, on-base, slugging vs that hand
+  float pitching[sizeof(PlayerRecord::pitchingProfile) / sizeof(float)];
+  float slots[PLAYER_PITCH_SLOTS][4];  // share, average, on-base, slugging allowed
+  float park[PARK_FACTORS];
+};
+
+struct MatchupMemo {
+  bool valid;
+  MatchupInputs in;
+  float out[PB_RATES];
+};
+
+enum { kMatchupMemos = 512 };
+MatchupMemo s_Matchups[kMatchupMemos];
+
+void GatherMatchup(const PlayerRecord* pitcher, const PlayerRecord* batter, const float* park, MatchupInputs* in) {
+  std::memset(in, 0, sizeof *in);
+  in->batterHand = pitcher->throws == 0 ? 0 : 1;
+  in->pitcherHand = PB_HandIndex(batter, pitcher) == 0 ? 0 : 1;
+  std::memcpy(in->batting, batter->battingProfile, sizeof in->batting);
+  in->batterVs[0] = batter->batVsHand[in->batterHand];
+  in->batterVs[1] = batter->obpVsHand[in->batterHand];
+  in->batterVs[2] = batter->slgVsHand[in->batterHand];
+  std::memcpy(in->pitching, pitcher->pitchingProfile, sizeof in->pitching);
+  for (int i = 0; i < PLAYER_PITCH_SLOTS; ++i) {
+    const PitchSlot& s = pitcher->pitchSlots[i];
+    in->slots[i][0] = s.share;
+    in->slots[i][1] = s.avgAllowed[in->pitcherHand];
+    in->slots[i][2] = s.obpAllowed[in->pitcherHand];
+    in->slots[i][3] = s.slgAllowed[in->pitcherHand];
+  }
+  for (int i = 0; i < PARK_FACTORS; ++i) in->park[i] = Factor(park, i);
+}
+
+// By the players' ids: the manager's look-ahead weighs copies of the
+// players, at other addresses.
+MatchupMemo* MatchupSlot(const PlayerRecord* pitcher, const PlayerRecord* batter) {
+  uint32_t h = static_cast<uint32_t>(pitcher->playerId) * 2654435761u ^ static_cast<uint32_t>(batter->playerId);
+  return &s_Matchups[(h ^ (h >> 13)) % kMatchupMemos];
+}
+
+void MatchupOdds(const PlayerRecord* pitcher, const PlayerRecord* batter, const float* park, float* out);
+
+}  // namespace
+
 void PB_MatchupOdds(const PlayerRecord* pitcher, const PlayerRecord* batter, const float* park,
                     float* out) {
   if (out == nullptr) return;
+  if (pitcher == nullptr || batter == nullptr) {
+    MatchupOdds(pitcher, batter, park, out);
+    return;
+  }
+  MatchupInputs in;
+  GatherMatchup(pitcher, batter, park, &in);
+  MatchupMemo* memo = MatchupSlot(pitcher, batter);
+  if (!memo->valid || std::memcmp(&memo->in, &in, sizeof in) != 0) {
+    MatchupOdds(pitcher, batter, park, memo->out);
+    memo->in = in;
+    memo->valid = true;
+  }
+  std::memcpy(out, memo->out, sizeof memo->out);
+}
+
+namespace {
+
+void MatchupOdds(const PlayerRecord* pitcher, const PlayerRecord* batter, const float* park, float* out) {
   float bat[PB_RATES], pit[PB_RATES];
   PM_MatchupRates(pitcher, batter, bat, pit);
 
@@ -256,6 +333,8 @@ void PB_MatchupOdds(const PlayerRecord* pitcher, const PlayerRecord* batter, con
   out[PB_RATE_RC] = reach * advance / 600.0f;
   out[PB_RATE_RC2] = out[PB_RATE_RC];
 }
+
+}  // namespace
 
 // The log5 shares of doubles, triples and home runs among the hits.
 static void HitShares(const float* bat, const float* pit, const float* league, float* out) {

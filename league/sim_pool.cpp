@@ -714,13 +714,9 @@ int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t 
       if (jobs[j].state == JOB_WAITING) MakeRequest(&jobs[j].request);
     }
     while (firstNotSetUp < n && jobs[firstNotSetUp].state != JOB_NOT_SET_UP) ++firstNotSetUp;
-    // The answers in for the next game's day are posted now; a later day's
-    // wait, so that a run stopped at the end of a day has posted none of them.
-    // A game the step limit stopped waits for its turn, so that the stopped
-    // games are counted and told in list order.
-    for (int j = next; j < n && games[j].day == games[next].day; ++j)
-      if (jobs[j].state == JOB_ANSWERED && (j == next || Answer_Ended(jobs[j])))
-        Batch_Post(season, g, games[j], &jobs[j], hooks);
+    // What was just set up goes to the idle workers at once: the posts and
+    // set-ups still to come in this burst are this process's alone.
+    Batch_Dispatch(games, jobs.data(), next, setUpEnd);
     Job& job = jobs[next];
     if (job.state == JOB_POSTED || job.state == JOB_STOPPED || job.state == JOB_SKIPPED) {
       if (Batch_Take(season, games[next], &job, &streams)) count++;
@@ -731,7 +727,18 @@ int SimPool_PlayGames(Season* season, const SimBatchGame* games, int n, int32_t 
       ++next;
       continue;
     }
-    Batch_Dispatch(games, jobs.data(), next, setUpEnd);
+    // One answer in for the next game's day is posted, and the loop goes
+    // round to set up and hand out the games it frees before the next post.
+    // A later day's answers wait, so that a run stopped at the end of a day
+    // has posted none of them. A game the step limit stopped waits for its
+    // turn, so that the stopped games are counted and told in list order.
+    int answered = -1;
+    for (int j = next; j < n && games[j].day == games[next].day && answered < 0; ++j)
+      if (jobs[j].state == JOB_ANSWERED && (j == next || Answer_Ended(jobs[j]))) answered = j;
+    if (answered >= 0) {
+      Batch_Post(season, g, games[answered], &jobs[answered], hooks);
+      continue;
+    }
     if (job.state == JOB_WAITING && s_WorkerCount == 0) job.state = JOB_HERE;
     // Played here: without workers, or its worker was lost.
     if (job.state == JOB_HERE) {

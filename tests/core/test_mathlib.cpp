@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <limits>
 
@@ -162,6 +164,23 @@ TEST(MathGroundTest, HeadingStaysBelow360) {
   EXPECT_GE(h, 0.0f);
   EXPECT_LT(h, 360.0f);
   EXPECT_EQ(Math_HeadingDeg({1, 2, 3}, {1, 2, 3}), 0.0f);
+}
+
+// A kept heading is the heading of the differences asked now, one after
+// another, a zero of either sign told apart (atan2 tells them apart).
+TEST(MathGroundTest, AKeptHeadingIsTheHeadingAskedNow) {
+  const HeadingCase asks[] = {
+      {{0, 0, 0}, {90, 0, 90}, 0.0f}, {{0, 0, 0}, {90, 0, 90}, 0.0f},  // the same twice
+      {{10, 0, 10}, {100, 0, 100}, 0.0f},                              // the same differences
+      {{0, 0, 0}, {90, 0, 91}, 0.0f},  {{0, 0, 0}, {0, 0, -10}, 0.0f},
+      {{0, 0, 0}, {-0.0f, 0, -10}, 0.0f},  // 180 either side of the wrap
+      {{0, 0, 0}, {0, 0, -10}, 0.0f},  {{0, 0, 0}, {-10, 0, 0}, 0.0f},
+  };
+  MathHeadingMemo memo{};
+  for (const HeadingCase& c : asks) {
+    float kept = Math_HeadingDegKept(&memo, c.from, c.to), now = Math_HeadingDeg(c.from, c.to);
+    EXPECT_EQ(std::memcmp(&kept, &now, sizeof kept), 0) << "to " << c.to.x << "," << c.to.z << ": " << kept << " vs " << now;
+  }
 }
 
 TEST(MathGroundTest, ElevationMeasuresDownFromStraightUp) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "test_pitch_model_fixture.h"
@@ -116,6 +117,54 @@ TEST_F(ModelTest, MatchupOddsOfLeagueAveragePlayers) {
   EXPECT_NEAR(parked[PB_RATE_H], out[PB_RATE_H] * 1.1f, 0.1f);
   EXPECT_NEAR(parked[PB_RATE_HR], out[PB_RATE_HR] * 1.5f, 0.1f);
   EXPECT_NEAR(parked[PB_RATE_W], out[PB_RATE_W] * 0.8f, 0.1f);
+}
+
+// The odds of a matchup are those its players' values make now: after wear
+// or any other change to what they are made of, the same two records give
+// the odds that fresh copies of them give, and the old odds when changed back.
+TEST_F(ModelTest, MatchupOddsFollowTheirPlayersValues) {
+  struct Change {
+    const char* what;
+    void (*apply)(PlayerRecord* pitcher, PlayerRecord* batter, float* park, float sign);
+  };
+  const Change changes[] = {
+      {"wear on the pitch mix", [](PlayerRecord* p, PlayerRecord*, float*, float d) {
+         for (PitchSlot& s : p->pitchSlots)
+           for (int h = 0; h < 2; ++h) s.avgAllowed[h] += 0.004f * d, s.slgAllowed[h] += 0.006f * d;
+       }},
+      {"the pitcher's profile", [](PlayerRecord* p, PlayerRecord*, float*, float d) {
+         p->pitchingProfile[PB_RATE_HR] += 5.0f * d;
+       }},
+      {"the batter's rates vs the hand", [](PlayerRecord*, PlayerRecord* b, float*, float d) {
+         for (int h = 0; h < 2; ++h) b->obpVsHand[h] += 0.03f * d;
+       }},
+      {"the batter's profile", [](PlayerRecord*, PlayerRecord* b, float*, float d) {
+         b->battingProfile[PB_RATE_K] += 20.0f * d;
+       }},
+      {"the pitcher's hand", [](PlayerRecord* p, PlayerRecord*, float*, float) { p->throws = p->throws == 0 ? 1 : 0; }},
+      {"the park", [](PlayerRecord*, PlayerRecord*, float* park, float d) { park[1] += 0.2f * d; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    pmtest::MakeBatter(batter);
+    pmtest::MakePitcher(pitcher, 1);
+    batter->batVsHand[0] = 0.2f;  // a batter who hits left-handers worse
+    batter->batVsHand[1] = 0.32f;
+    float park[PARK_FACTORS] = {1.05f, 1.0f, 1.0f, 1.2f, 0.9f, 1.1f};
+    float before[PB_RATES], after[PB_RATES], fresh[PB_RATES], back[PB_RATES];
+    PB_MatchupOdds(pitcher, batter, park, before);
+    c.apply(pitcher, batter, park, 1.0f);
+    PB_MatchupOdds(pitcher, batter, park, after);
+    EXPECT_NE(std::memcmp(before, after, sizeof before), 0);
+    PlayerRecord p2 = *pitcher, b2 = *batter;
+    p2.playerId = 9001;
+    b2.playerId = 9002;
+    PB_MatchupOdds(&p2, &b2, park, fresh);
+    EXPECT_EQ(std::memcmp(after, fresh, sizeof after), 0);
+    c.apply(pitcher, batter, park, -1.0f);
+    PB_MatchupOdds(pitcher, batter, park, back);
+    for (int i = 0; i < PB_RATES; ++i) EXPECT_NEAR(back[i], before[i], 1e-3f) << i;
+  }
 }
 
 TEST_F(ModelTest, MatchupOddsKeepTheChancesWithinOne) {
