@@ -181,6 +181,25 @@ std::vector<float> Template(const char* table, int sample, int skip, int frames)
   return out;
 }
 
+// Where in the sample (frames at 48 kHz, from `from` on) its loudest stretch
+// of `frames` starts: a voice's vowel, which the mix carries whole, rather
+// than a consonant's hiss, which the mixer's resampling and the template's
+// part ways on.
+int LoudestSkip(const char* table, int sample, int from, int frames) {
+  const std::vector<float> all = Template(table, sample, 0, 48000 * 4);
+  int best = from;
+  double bestEnergy = -1;
+  for (int at = from; at + frames <= static_cast<int>(all.size()); at += 240) {
+    double e = 0;
+    for (int i = at; i < at + frames; i++) e += double(all[i]) * all[i];
+    if (e > bestEnergy) {
+      bestEnergy = e;
+      best = at;
+    }
+  }
+  return best;
+}
+
 // The best normalised correlation of the template with the output's mono
 // sum at an offset within [from, to).
 double BestMatch(const std::vector<int16_t>& out, const std::vector<float>& t, int64_t from, int64_t to) {
@@ -298,10 +317,10 @@ TEST_F(Program, AGameOnScreenSoundsItsBatAndItsUmpire) {
   for (const SoundStart& s : starts) {
     if (!isBat(s) && !isCall(s)) continue;
     // A call starts with the mitt's pop: it is listened for after the pop
-    // (from 0.1 s on), the bat from its start.
-    const int skip = isBat(s) ? 0 : 4800;
-    std::vector<float> t =
-        Template(s.table == 8 ? "Sounds/GameSfx.Table" : "Sounds/UmpireCalls.Table", s.sample, skip, 2400);
+    // (from 0.1 s on) where its voice is loudest, the bat from its start.
+    const char* table = s.table == 8 ? "Sounds/GameSfx.Table" : "Sounds/UmpireCalls.Table";
+    const int skip = isBat(s) ? 0 : LoudestSkip(table, s.sample, 4800, 2400);
+    std::vector<float> t = Template(table, s.sample, skip, 2400);
     ASSERT_GT(t.size(), 1000u);
     // The start is mixed within the next few device blocks. A sample that
     // sounds with others matches the mix less well: every one must be
