@@ -40,7 +40,7 @@ void ClearWalls(BallparkGeometry* park) {
   park->wallFingerprint = WallFingerprint(park);
   park->poleCount = 0;
   park->segmentCount = 0;
-  for (ParkQuadrant& q : park->quadrants) q = {-1, -1, 0.0f};
+  for (ParkQuadrant& q : park->quadrants) q = {-1, -1, 0.0f, 0.0f};
   park->lastCrossing = {0.0f, 0.0f, -1, -1};
 }
 
@@ -115,7 +115,7 @@ void IndexQuadrants() {
     }
     ParkQuadrant& q = g_Park.quadrants[slot];
     if (first < 0) {
-      q = {-1, -1, 0.0f};
+      q = {-1, -1, 0.0f, 0.0f};
       continue;
     }
     int count = last - first + 1;
@@ -124,8 +124,9 @@ void IndexQuadrants() {
     if (bit == PARK_QUAD_THIRD_FOUL && first + count < g_Park.segmentCount) ++count;
     float nearest = 1.0e9f;
     for (int s = first; s < first + count; ++s) nearest = std::fmin(nearest, DistanceFromHome(g_Park.segments[s]));
-    float radius = (nearest - 2.0f) * PARK_FRAME_SCALE;
-    q = {first, count, radius > 0.0f ? radius : 0.0f};
+    float clear = nearest - 2.0f;
+    float radius = clear * PARK_FRAME_SCALE;
+    q = {first, count, radius > 0.0f ? radius : 0.0f, clear > 0.0f ? clear * clear : 0.0f};
   }
 }
 
@@ -221,12 +222,15 @@ int CountCrossings(float x, float z, bool inFlight, Hits* hits) {
   const ParkQuadrant& q = g_Park.quadrants[QuadrantSlot(bit)];
   if (q.firstSegment < 0) return 0;
   if (std::fabs(x) < q.innerRadius && std::fabs(z) < q.innerRadius) return 0;
+  bool sideLines = inFlight && (bit == PARK_QUAD_FIRST_FOUL || bit == PARK_QUAD_THIRD_FOUL);
+  // A line from home that ends nearer home than every wall crosses none
+  // (the side lines start elsewhere, so they are tested whole).
+  if (!sideLines && x * x + z * z < q.clearRadiusSq) return 0;
   // The heading in degrees only once the quick order cannot tell.
   float order = OrderNumber(x, z);
   bool quickOrder = order > kOrderMargin && order < 4.0f - kOrderMargin;
   bool haveHeading = false;
   float h = 0.0f;
-  bool sideLines = inFlight && (bit == PARK_QUAD_FIRST_FOUL || bit == PARK_QUAD_THIRD_FOUL);
   float sideX = bit == PARK_QUAD_FIRST_FOUL ? x + kSideLine : x - kSideLine;
   float sideZ = bit == PARK_QUAD_FIRST_FOUL ? z - kSideLine : z + kSideLine;
   int end = q.firstSegment + q.count;

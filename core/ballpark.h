@@ -96,6 +96,9 @@ struct ParkQuadrant {
   int32_t firstSegment;  // -1 none
   int32_t count;         // -1 none
   float innerRadius;     // |x| and |z| both below it: inside the walls
+  // x * x + z * z below it: nearer home than any of the quadrant's walls,
+  // so that a line from home to the point crosses none.
+  float clearRadiusSq;
 };
 
 struct ParkPoint {
