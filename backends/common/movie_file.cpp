@@ -92,10 +92,19 @@ MovieFile* MovieFile_Open(const char* path, char* error, int errorChars) {
   m->frame = av_frame_alloc();
   m->packet = av_packet_alloc();
   const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-  m->frameMs = rate.num > 0 && rate.den > 0 ? static_cast<uint32_t>(1000.0 * rate.den / rate.num + 0.5) : 1000 / 15;
-  if (m->frameMs == 0) m->frameMs = 1;
+  m->frameMs = MovieFile_FrameMsOfRate(rate.num, rate.den);
   Place(m);
   return m;
+}
+
+uint32_t MovieFile_FrameMsOfRate(int num, int den) {
+  // A rate the header got wrong (a frame a day, or a thousand a
+  // millisecond) is held to one frame a millisecond to one every ten seconds.
+  if (num <= 0 || den <= 0) return 1000 / 15;
+  const double ms = 1000.0 * den / num + 0.5;
+  constexpr uint32_t kLongestFrameMs = 10000;
+  if (!(ms >= 1.0)) return 1;
+  return ms > kLongestFrameMs ? kLongestFrameMs : static_cast<uint32_t>(ms);
 }
 
 void MovieFile_Close(MovieFile* m) {

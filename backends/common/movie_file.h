@@ -21,5 +21,8 @@ int MovieFile_NextFrame(MovieFile* movie, uint16_t* picture);
 // Milliseconds from one frame to the next (from the stream's frame rate;
 // 1000 / 15 when the file does not say).
 uint32_t MovieFile_FrameMs(const MovieFile* movie);
+// The milliseconds a frame of a stream with frame rate num / den lasts,
+// rounded, and held to 1 to 10000; 1000 / 15 when either is not above 0.
+uint32_t MovieFile_FrameMsOfRate(int num, int den);
 // The size the frames are placed at in the picture.
 void MovieFile_PlacedSize(const MovieFile* movie, int* width, int* height);

@@ -127,6 +127,19 @@ TEST_F(Movie, FilesThatAreNoMovieFailClearlyAndNothingPlays) {
   EXPECT_NE(std::string(error).find("text.avi"), std::string::npos) << error;
 }
 
+// A header's frame rate, however wrong, gives a frame time a player can
+// wait out: never none, never past ten seconds, never a wrapped number.
+TEST(MovieFrameTime, ComesFromTheRateAndStaysWithinBounds) {
+  const struct {
+    int num, den;
+    uint32_t ms;
+  } cases[] = {
+      {25, 1, 40},         {15, 1, 67},         {30000, 1001, 33}, {0, 1, 1000 / 15}, {25, 0, 1000 / 15},
+      {-25, 1, 1000 / 15}, {1, 73453, 10000},   {1, 2147483647, 10000}, {2147483647, 1, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MovieFile_FrameMsOfRate(c.num, c.den), c.ms) << c.num << "/" << c.den;
+}
+
 TEST_F(Movie, AMovieCutShortOfItsEndShowsWhatItHoldsAndThenEnds) {
   const std::string good = Make("whole.avi", 160, 120, 12);
   std::ifstream in(good, std::ios::binary);
